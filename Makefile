@@ -1,0 +1,53 @@
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
+
+# Lets ccache keep sources that use the precompiled header.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: build run test gallery sanitize fuzz bench format packages clean
+
+build: build/build.ninja
+	cmake --build build -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    echo "There is no display to open a window on. 'make gallery' draws the screens into build/gallery/."; \
+	    exit 1; \
+	fi
+	build/bin/ombrix $(ARGS)
+
+test: build/build.ninja
+	cmake --build build -j $(JOBS) --target all tests
+	ctest --preset default -j $(JOBS)
+
+gallery: build
+	OMBRIX_GALLERY=$(CURDIR)/build/gallery ctest --preset default -j $(JOBS) -L scenario
+
+sanitize: packages
+	for preset in asan tsan; do \
+	    cmake --preset $$preset && cmake --build build/$$preset -j $(JOBS) --target all tests && \
+	    ctest --preset $$preset -j $(JOBS) || exit 1; \
+	done
+
+fuzz:
+	scripts/install-packages clang libclang-rt-14-dev
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	scripts/run-fuzzers $(FUZZ_SECONDS) $(JOBS)
+
+bench: build/build.ninja
+	cmake --build build -j $(JOBS) --target all benchmarks
+	for benchmark in build/bench/*_bench; do $$benchmark || exit 1; done
+
+format:
+	scripts/install-packages clang-format
+	git ls-files '*.h' '*.cpp' | xargs -P $(JOBS) -n 50 clang-format -i
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build
+
+build/build.ninja: | packages
+	cmake --preset default

@@ -1,0 +1,11 @@
+# Compiles the shader sources into a library as string literals, so that the host can draw before any content is loaded.
+function(ombrix_embed_shaders library folder)
+    file(GLOB shaders CONFIGURE_DEPENDS ${folder}/*.glsl)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shaders})
+    foreach(shader IN LISTS shaders)
+        file(READ ${shader} source)
+        string(APPEND literals "R\"glsl(${source})glsl\",\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/shader_sources.inc CONTENT "@literals@" @ONLY)
+    target_include_directories(${library} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

@@ -1,0 +1,6 @@
+//! name Particles/Alpha Blended
+//! tint _TintColor
+
+void main() {
+    result = texture(_MainTex, uv) * color;
+}

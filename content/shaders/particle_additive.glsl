@@ -1,0 +1,7 @@
+//! name Particles/Additive
+//! tint _TintColor
+//! blend Add
+
+void main() {
+    result = texture(_MainTex, uv) * color;
+}

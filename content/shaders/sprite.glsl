@@ -1,0 +1,6 @@
+//! name Sprites/Default
+//! tint _TintColor
+
+void main() {
+    result = texture(_MainTex, uv) * color;
+}

@@ -1,0 +1,173 @@
+#include "host/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "host/base/log.h"
+#include "host/base/numbers.h"
+#include "host/render/device.h"
+
+namespace ombrix::gfx {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+u64 NextRevision() {
+    static std::atomic<u64> last = 0;
+    return ++last;
+}
+
+int LimitSide(int side) {
+    return std::clamp(side, 1, Texture::kMaxSide);
+}
+
+/// Only the two formats that the game uses are tried, so that downloaded bytes reach no other decoder.
+SurfacePtr DecodeSurface(std::span<const u8> encoded) {
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), SaturateCast<int>(encoded.size()));
+    if (!stream) return {nullptr, SDL_FreeSurface};
+
+    SurfacePtr decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!decoded) return decoded;
+    return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+void CopyRows(const u8* from, size_t fromPitch, u8* to, size_t toPitch, size_t rowBytes, int rows) {
+    for (int row = 0; row < rows; ++row) std::memcpy(to + row * toPitch, from + row * fromPitch, rowBytes);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, PixelFormat format, DeviceOnly)
+    : _width(LimitSide(width)), _height(LimitSide(height)), _format(format), _revision(NextRevision()) {}
+
+Texture::Texture(int width, int height, PixelFormat format) : Texture(width, height, format, DeviceOnly{}) {
+    _pixels.resize(static_cast<size_t>(_width) * _height * bytesPerPixel());
+}
+
+Texture::~Texture() {
+    if (_upload.handle != 0) Device::Release(*this);
+}
+
+TexturePtr Texture::FromImageFile(std::span<const u8> encoded) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    return texture->LoadImage(encoded) ? texture : nullptr;
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = [] {
+        auto texture = std::make_shared<Texture>(1, 1);
+        std::ranges::fill(texture->EditPixels(), 255);
+        return texture;
+    }();
+    return white;
+}
+
+bool Texture::LoadImage(std::span<const u8> encoded) {
+    const SurfacePtr surface = DecodeSurface(encoded);
+    if (!surface || surface->w > kMaxSide || surface->h > kMaxSide) {
+        console::Error(fmt::format("Cannot decode an image: {}", surface ? "too large" : SDL_GetError()));
+        return false;
+    }
+
+    _width = surface->w;
+    _height = surface->h;
+    _format = PixelFormat::Rgba8;
+    const size_t pitch = static_cast<size_t>(_width) * bytesPerPixel();
+    _pixels.resize(pitch * _height);
+    CopyRows(static_cast<const u8*>(surface->pixels), surface->pitch, _pixels.data(), pitch, pitch, _height);
+    Touch(0, _height);
+    return true;
+}
+
+std::vector<u8> Texture::EncodePng() const {
+    if (_format != PixelFormat::Rgba8 || _pixels.empty()) return {};
+
+    // SDL wants writable pixels even to read them.
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<u8*>(_pixels.data()), _width, _height, 32,
+                                                                _width * bytesPerPixel(), SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
+    constexpr size_t kHeaderRoom = 4096;
+    std::vector<u8> encoded(_pixels.size() + _pixels.size() / 2 + kHeaderRoom);
+    SDL_RWops* stream = SDL_RWFromMem(encoded.data(), Count(encoded));
+    const bool saved = IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    encoded.resize(saved ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return encoded;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return kClear;
+
+    const u8* pixel = &_pixels[(static_cast<size_t>(y) * _width + x) * bytesPerPixel()];
+    if (_format == PixelFormat::Alpha8) return Color::FromBytes(255, 255, 255, *pixel);
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+std::span<u8> Texture::EditPixels() {
+    Touch(0, _height);
+    return _pixels;
+}
+
+bool Texture::SetPixels(int x, int y, int width, int height, std::span<const u8> block) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > _width - x || height > _height - y) return false;
+    const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
+    if (_pixels.empty() || block.size() < rowBytes * height) return false;
+
+    const size_t pitch = static_cast<size_t>(_width) * bytesPerPixel();
+    u8* corner = &_pixels[y * pitch + static_cast<size_t>(x) * bytesPerPixel()];
+    CopyRows(block.data(), rowBytes, corner, pitch, rowBytes, height);
+    Touch(y, y + height);
+    return true;
+}
+
+void Texture::Resize(int width, int height) {
+    width = LimitSide(width);
+    height = LimitSide(height);
+    if (!_pixels.empty()) {
+        const size_t oldPitch = static_cast<size_t>(_width) * bytesPerPixel();
+        const size_t pitch = static_cast<size_t>(width) * bytesPerPixel();
+        std::vector<u8> resized(pitch * height);
+        CopyRows(_pixels.data(), oldPitch, resized.data(), pitch, std::min(pitch, oldPitch), std::min(height, _height));
+        _pixels = std::move(resized);
+    }
+    _width = width;
+    _height = height;
+    Touch(0, _height);
+}
+
+void Texture::SetWrapMode(WrapMode mode) {
+    _wrapMode = mode;
+    _revision = NextRevision();
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    _filterMode = mode;
+    _revision = NextRevision();
+}
+
+void Texture::Touch(int firstRow, int endRow) {
+    const bool clean = _upload.firstStaleRow == _upload.endStaleRow;
+    _upload.firstStaleRow = clean ? firstRow : std::min(_upload.firstStaleRow, firstRow);
+    _upload.endStaleRow = clean ? endRow : std::max(_upload.endStaleRow, endRow);
+    _revision = NextRevision();
+}
+
+RenderTexture::RenderTexture(int width, int height, PixelFormat format)
+    : Texture(width, height, format, DeviceOnly{}) {}
+
+RenderTexturePtr RenderTexture::GetTemporary(int width, int height, PixelFormat format) {
+    static std::vector<RenderTexturePtr> pool;
+
+    for (const RenderTexturePtr& texture : pool) {
+        const bool fits = texture->width() == LimitSide(width) && texture->height() == LimitSide(height);
+        if (fits && texture->format() == format && texture.use_count() == 1) return texture;
+    }
+    return pool.emplace_back(std::make_shared<RenderTexture>(width, height, format));
+}
+
+}  // namespace ombrix::gfx

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "host/base/types.h"
+
+namespace ombrix::gfx {
+
+enum class PixelFormat : u8 {
+    Rgba8,   ///< Four bytes a pixel, alpha not premultiplied.
+    Alpha8,  ///< One byte of coverage a pixel; draws as white.
+    Rgb565,  ///< Render textures only.
+};
+
+enum class WrapMode : u8 { Clamp, Repeat };
+enum class FilterMode : u8 { Bilinear, Point };
+
+/// A picture kept in main memory, top row first. It reaches the graphics device when it is first drawn and again after
+/// a change, so textures can be made and read without one.
+class Texture {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    /// A transparent picture. Sides are limited to 1..kMaxSide.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// The picture in a PNG or JPEG file; null, with a log line, when the bytes are damaged.
+    static std::shared_ptr<Texture> FromImageFile(std::span<const u8> encoded);
+    /// One white pixel.
+    static const std::shared_ptr<Texture>& White();
+
+    /// Takes size and pixels from a PNG or JPEG file. Damaged bytes are logged and change nothing.
+    bool LoadImage(std::span<const u8> encoded);
+    std::vector<u8> EncodePng() const;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Vec2 size() const { return {_width, _height}; }
+    PixelFormat format() const { return _format; }
+    int bytesPerPixel() const { return _format == PixelFormat::Alpha8 ? 1 : 4; }
+
+    std::span<const u8> pixels() const { return _pixels; }
+    /// The pixel in column x and row y from the top; transparent outside the picture.
+    Color GetPixel(int x, int y) const;
+    /// All pixels, for writing.
+    std::span<u8> EditPixels();
+    /// Copies a tightly packed block of this texture's format in. A block that does not fit is refused.
+    bool SetPixels(int x, int y, int width, int height, std::span<const u8> block);
+    /// Changes the size, keeping the pixels of the top-left corner.
+    void Resize(int width, int height);
+
+    WrapMode wrapMode() const { return _wrapMode; }
+    void SetWrapMode(WrapMode mode);
+    FilterMode filterMode() const { return _filterMode; }
+    void SetFilterMode(FilterMode mode);
+
+    /// Differs between any two textures, and after any change of one.
+    u64 revision() const { return _revision; }
+
+protected:
+    struct DeviceOnly {};
+    Texture(int width, int height, PixelFormat format, DeviceOnly);
+
+private:
+    friend class Device;
+
+    /// What the device holds of this texture.
+    struct Upload {
+        u32 device = 0;
+        u32 handle = 0;
+        u32 framebuffer = 0;
+        u64 revision = 0;
+        int width = 0;
+        int height = 0;
+        int firstStaleRow = 0;
+        int endStaleRow = 0;
+    };
+
+    void Touch(int firstRow, int endRow);
+
+    int _width;
+    int _height;
+    PixelFormat _format;
+    WrapMode _wrapMode = WrapMode::Clamp;
+    FilterMode _filterMode = FilterMode::Bilinear;
+    std::vector<u8> _pixels;
+    u64 _revision = 0;
+    mutable Upload _upload;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture that cameras and image effects draw into. Its pixels exist on the device only.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+
+    /// A pooled texture with undefined contents; it returns to the pool when the last pointer to it is dropped.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+};
+
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace ombrix::gfx

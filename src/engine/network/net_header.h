@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/base/types.h"
+
+namespace ombrix {
+
+class ByteArray;
+
+/// The head of a frame: a big-endian size that counts the whole frame (2 bytes, or 4 with the top bit set), then the
+/// main and sub protocol. A frame of size 2 is its size field alone.
+class OmbrixNetHeader {
+public:
+    /// The bytes set aside for the size field while the body is written.
+    static constexpr i32 SIZE = 4;
+    static constexpr u32 kEmptyFrameSize = 2;
+
+    static constexpr u16 BuildKey(u8 main, u8 sub) { return static_cast<u16>(main << 8 | sub); }
+
+    OmbrixNetHeader(u8 main, u8 sub) : _mainProtocol(main), _subProtocol(sub) {}
+
+    u8 mainProtocol() const { return _mainProtocol; }
+    u8 subProtocol() const { return _subProtocol; }
+    u16 key() const { return BuildKey(_mainProtocol, _subProtocol); }
+    /// As read from the wire; 0 for a size that could not hold its own header.
+    u32 packetSize() const { return _packetSize; }
+    i32 startPos() const { return _startPos; }
+
+    /// Leaves the buffer's error flag set when the header is not all there yet.
+    void Read(ByteArray& bytes);
+    /// Call `Write` before the body and `UpdateSize` after it; that leaves the cursor on the frame's first byte.
+    void Write(ByteArray& bytes);
+    void UpdateSize(ByteArray& bytes) const;
+
+private:
+    u32 _packetSize = 0;
+    u8 _mainProtocol;
+    u8 _subProtocol;
+    i32 _startPos = 0;
+};
+
+}  // namespace ombrix

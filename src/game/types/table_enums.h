@@ -7,7 +7,7 @@ namespace ombrix {
 // clang-format off
 
 /// A row of the constant table.
-OMBRIX_ENUM(ConstantType, i32,
+OMBRIX_ENUM(ConstantType, u16,
     BuyBackpackGridCount = 1,
     EquipBackpackCount = 2,
     MaxBuyBackpackGridCount = 3,

@@ -20,7 +20,7 @@ public:
 
 /// What the message catalogue declares: a plain record with a key, and a field list unless its body is empty.
 template <class T>
-concept MessageRecord = requires {
+concept MessageRecord = !std::derived_from<T, OmbrixNetMessage> && requires {
     { T::kKey } -> std::convertible_to<u16>;
 };
 

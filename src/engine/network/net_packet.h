@@ -37,8 +37,7 @@ std::vector<u8> BuildFrame(const OmbrixNetMessage& message);
 
 template <MessageRecord T>
 std::vector<u8> BuildFrame(T record) {
-    const NetMessage<T> message(std::move(record));
-    return BuildFrame(static_cast<const OmbrixNetMessage&>(message));
+    return BuildFrame(NetMessage(std::move(record)));
 }
 
 }  // namespace ombrix

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/byte_array.h"
+#include "engine/core/singleton.h"
+#include "engine/datacfg/data_config_table.h"
+
+namespace ombrix {
+
+/// Finds the data-configuration package, splits it into tables and routes typed lookups to them.
+///
+/// The package is a run of blocks: table name, u32 size of the rest, an unused u32, u32 index count, and the table as a
+/// zlib stream whose head is scrambled. Load runs on the main thread; Init, Load<V> and Finish on one worker; lookups
+/// on the main thread again, once that worker has reported.
+class DataConfigTablePool : public OmbrixSingleton<DataConfigTablePool> {
+public:
+    /// Scrambles the head of every block; a setting of the build.
+    static std::string_view SecryptKey();
+    /// The part of a block's size that comes before its compressed table.
+    static constexpr u32 kBlockHeaderSize = 8;
+
+    /// Takes the downloaded package, else the one built into the app, unless one is held already.
+    void Load();
+    /// Holds this package in place of the stored ones.
+    void Load(ByteArray package) { _dataBytes = std::move(package); }
+    bool hasPackage() const { return _dataBytes.has_value(); }
+
+    /// Drops all tables and splits the package into blocks. False when it is damaged or missing.
+    bool Init();
+    /// Releases the blocks that no table has claimed.
+    void Finish() { _dataConfigBytes.reset(); }
+    /// Whether anything since Init was unreadable. A table without a block is not damage.
+    bool damaged() const { return _damaged; }
+
+    void UseStorage(bool value) { _useLocalStorage = value; }
+
+    /// Whether the blocks from the cursor on fit the buffer exactly. Inflates nothing; any thread may call it.
+    static bool Verify(ByteArray& bytes);
+
+    /// Builds V's table from the block `cfgName`. Throws when its index is unsound.
+    template <class V>
+    bool Load(const std::string& cfgName) {
+        std::optional<ConfigBytes> block = Claim(cfgName);
+        if (!block) {
+            return false;
+        }
+        V::tableKey = File(std::make_unique<Table<V>>(std::move(block->bytes), block->indicesCount));
+        return true;
+    }
+
+    template <class V>
+    const V* GetData(const typename V::Key& key) {
+        Table<V>* table = Find<V>();
+        return table ? table->GetData(key) : nullptr;
+    }
+
+    /// Empty while the table is not loaded.
+    template <class V>
+    Rows<V> GetAllData() {
+        Table<V>* table = Find<V>();
+        return table ? table->GetDataPool() : Rows<V>();
+    }
+
+    template <class V>
+    bool HasRows() {
+        const Table<V>* table = Find<V>();
+        return table && !table->empty();
+    }
+
+private:
+    template <class V>
+    using Table = DataConfigTable<typename V::Key, V>;
+
+    /// An inflated block that waits for its table; the error flag marks one that did not inflate.
+    struct ConfigBytes {
+        ByteArray bytes;
+        u32 indicesCount = 0;
+    };
+
+    template <class V>
+    Table<V>* Find() {
+        return static_cast<Table<V>*>(_dataConfigPool[V::tableKey].get());
+    }
+
+    bool ReadBlock(ByteArray& package);
+    std::optional<ConfigBytes> Claim(const std::string& cfgName);
+    u32 File(std::unique_ptr<IDataConfigTable> table);
+
+    /// By table key. Slot 0 stays empty for the tables that never loaded, and no key is given out twice.
+    std::vector<std::unique_ptr<IDataConfigTable>> _dataConfigPool = decltype(_dataConfigPool)(1);
+    /// None after a damaged package and after Finish.
+    std::optional<std::map<std::string, ConfigBytes>> _dataConfigBytes{std::in_place};
+    std::optional<ByteArray> _dataBytes;
+    bool _useLocalStorage = true;
+    bool _damaged = false;
+};
+
+}  // namespace ombrix

@@ -1,6 +1,7 @@
 #include "host/scene/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "host/scene/guarded.h"
@@ -10,6 +11,7 @@ namespace {
 
 /// After a stall the game slows down rather than catching up with a burst of fixed steps.
 constexpr double kLongestFrameSeconds = 1.0 / 3;
+constexpr float kSmoothingWeight = 0.2f;
 
 int CountNodes(const std::vector<Node*>& nodes) {
     int count = 0;
@@ -50,6 +52,7 @@ void Scene::RunFrame(double elapsedSeconds) {
     const double scaled = unscaled * _timeScale;
     _unscaledDeltaTime = static_cast<float>(unscaled);
     _deltaTime = static_cast<float>(scaled);
+    _smoothDeltaTime = _frameCount == 0 ? _deltaTime : std::lerp(_smoothDeltaTime, _deltaTime, kSmoothingWeight);
     _unscaledTime += unscaled;
     _time += scaled;
     ++_frameCount;
@@ -67,8 +70,8 @@ void Scene::RunFixedSteps(double seconds) {
     constexpr double kRoundingSlack = 1e-6;
     _fixedStepDebt += seconds;
     _inFixedStep = true;
-    while (_fixedStepDebt + kRoundingSlack >= kFixedStepSeconds) {
-        _fixedStepDebt -= kFixedStepSeconds;
+    while (_fixedStepDebt + kRoundingSlack >= _fixedDeltaTime) {
+        _fixedStepDebt -= _fixedDeltaTime;
         RunPhase(Phase::FixedStep);
     }
     _inFixedStep = false;
@@ -165,11 +168,12 @@ void Scene::Clear() {
     Settle();
     _timeScale = 1;
     _deltaTime = _unscaledDeltaTime = 0;
-    _time = _unscaledTime = _fixedStepDebt = 0;
+    _time = _unscaledTime = _loadTime = _fixedStepDebt = 0;
     _frameCount = 0;
 }
 
 void Scene::ClearTransient() {
+    _loadTime = _time;
     for (const Ref<Node>& root : Snapshot(_roots)) {
         if (root && !root->_persistent) root->DestroyNow();
     }
@@ -206,6 +210,11 @@ Ref<Node> Scene::TryFind(std::string_view path) const {
 
 int Scene::nodeCount() const {
     return CountNodes(_roots);
+}
+
+void Scene::SetFixedDeltaTime(float seconds) {
+    constexpr float kShortest = 0.001f;
+    _fixedDeltaTime = seconds > kShortest ? seconds : kShortest;
 }
 
 void Scene::SetTimeScale(float scale) {

@@ -53,11 +53,18 @@ public:
     int nodeCount() const;
 
     /// Scaled seconds since the last frame; inside a fixed step, the length of that step.
-    float deltaTime() const { return _inFixedStep ? kFixedStepSeconds : _deltaTime; }
+    float deltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    float smoothDeltaTime() const { return _smoothDeltaTime; }
+    float fixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float seconds);
     float unscaledDeltaTime() const { return _unscaledDeltaTime; }
     /// Scaled seconds since start, as of this frame.
     double time() const { return _time; }
     double unscaledTime() const { return _unscaledTime; }
+    /// The time of the latest fixed step.
+    double fixedTime() const { return _time - _fixedStepDebt; }
+    /// Scaled seconds since the transient nodes last made way for another scene.
+    double timeSinceLoad() const { return _time - _loadTime; }
     u64 frameCount() const { return _frameCount; }
     float timeScale() const { return _timeScale; }
     void SetTimeScale(float scale);
@@ -105,9 +112,12 @@ private:
     bool _inFixedStep = false;
     float _timeScale = 1;
     float _deltaTime = 0;
+    float _smoothDeltaTime = 0;
+    float _fixedDeltaTime = kFixedStepSeconds;
     float _unscaledDeltaTime = 0;
     double _time = 0;
     double _unscaledTime = 0;
+    double _loadTime = 0;
     double _fixedStepDebt = 0;
     u64 _frameCount = 0;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -52,6 +53,7 @@ struct State {
     std::atomic<i64> virtualUptime = 0;
     std::atomic<i64> clockShift = 0;
     std::atomic<i32> utcOffset = DeviceUtcOffset();
+    std::atomic<bool> isDeviceZone = true;
     std::atomic<u32> seed = std::random_device()();
 
     std::mutex folderMutex;
@@ -104,6 +106,22 @@ i32 Environment::utcOffsetSeconds() {
 
 void Environment::SetUtcOffsetSeconds(i32 seconds) {
     Current().utcOffset = seconds;
+    Current().isDeviceZone = false;
+}
+
+i32 Environment::daylightSavingSeconds() {
+    const std::time_t now = unixMilliseconds() / 1000;
+    std::tm local{};
+    if (!Current().isDeviceZone || localtime_r(&now, &local) == nullptr) return 0;
+    return static_cast<i32>(local.tm_gmtoff) - utcOffsetSeconds();
+}
+
+std::string Environment::locale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != 0) return {value, std::strcspn(value, ".@")};
+    }
+    return "C";
 }
 
 u32 Environment::randomSeed() {

@@ -26,7 +26,13 @@ public:
 
     /// The standard offset of the device's zone, east of UTC, without daylight saving.
     static i32 utcOffsetSeconds();
+    /// A zone that is set has no daylight saving.
     static void SetUtcOffsetSeconds(i32 seconds);
+    /// How far the device's own clock is now ahead of its zone's standard time.
+    static i32 daylightSavingSeconds();
+
+    /// The device's language and region, as in "zh_TW"; "C" when it names none.
+    static std::string locale();
 
     /// The seed of the game's random numbers; drawn at random unless set.
     static u32 randomSeed();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/assets/image.h"
+#include "host/render/texture.h"
 
 namespace ombrix {
 
@@ -20,8 +20,8 @@ struct SpriteBorder {
 
 /// A named part of an atlas page.
 struct SpriteFrame {
-    std::shared_ptr<Image> image;
-    /// In pixels of the image, from its top left corner.
+    gfx::TexturePtr texture;
+    /// In pixels of the texture, from its top left corner.
     int x = 0;
     int y = 0;
     int width = 0;
@@ -29,12 +29,12 @@ struct SpriteFrame {
     SpriteBorder border;
 
     Vec2 size() const { return Vec2(width, height); }
-    /// Left, top, right, bottom, with v = 0 at the image's top row.
+    /// Left, top, right, bottom, with v = 0 at the texture's top row.
     Vec4 uv() const;
     bool sliced() const { return border.left + border.top + border.right + border.bottom > 0; }
 };
 
-/// The index of sprites over one or more pages, each page an image resource.
+/// The index of sprites over one or more pages, each page a texture resource.
 class Atlas final : public Asset {
 public:
     struct Record {

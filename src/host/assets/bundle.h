@@ -32,12 +32,15 @@ public:
         return std::dynamic_pointer_cast<T>(AssetAt(0));
     }
     std::shared_ptr<Asset> AssetAt(std::size_t index);
+    std::shared_ptr<Asset> FindAsset(std::string_view path);
     std::size_t assetCount() const { return _entries.size(); }
 
     /// True when it holds host scenes: templates below "Scenes/".
     bool isSceneBundle() const;
 
 private:
+    static std::shared_ptr<Bundle> Parse(std::span<const u8> bytes, std::string_view origin);
+
     std::vector<BundleEntry> _entries;
     std::vector<std::shared_ptr<Asset>> _assets;
 };

@@ -18,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Stored as the bytes it is made of.
+template <class T>
+concept PlainValue = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> && !std::is_pointer_v<T>;
+
 // The two archives below write and read asset payloads from one field list. They take numbers, enumerations, vectors,
 // colours and other padding-free plain values (in the machine's little-endian form), strings and lists (behind a u32
 // count), and records with `void Fields(auto& io) { io(a, b); }`.
@@ -59,7 +63,7 @@ private:
         if constexpr (requires(T record) { record.Fields(*this); }) {
             const_cast<T&>(value).Fields(*this);  // the list is shared with reading; writing changes nothing
         } else {
-            static_assert(std::is_trivially_copyable_v<T>);
+            static_assert(PlainValue<T>);
             Append(&value, sizeof value);
         }
     }
@@ -121,7 +125,7 @@ private:
         if constexpr (requires { value.Fields(*this); }) {
             value.Fields(*this);
         } else {
-            static_assert(std::is_trivially_copyable_v<T>);
+            static_assert(PlainValue<T>);
             std::memcpy(static_cast<void*>(&value), Take(sizeof value).data(), sizeof value);
         }
     }

@@ -8,6 +8,8 @@
 
 namespace ombrix {
 
+class Bundle;
+
 /// A load of a host scene, which takes a few frames.
 struct SceneLoad {
     float progress = 0;  // 0 to 1
@@ -18,6 +20,8 @@ struct SceneLoad {
 /// or else from the built-in resources.
 class SceneLoader {
 public:
+    static constexpr std::string_view kFolder = "Scenes/";
+
     using Listener = std::function<void(const std::string& name)>;
 
     /// A scene that does not exist is logged; its load ends without a change or a notification.
@@ -25,6 +29,9 @@ public:
 
     /// Calls `listener` after each load, for as long as its owner lives. An owner has one listener: the latest.
     static void OnLoaded(Owner owner, Listener listener);
+
+    /// Makes the scenes of a bundle loadable for as long as it stays loaded; loading the bundle does this.
+    static void Offer(const std::shared_ptr<Bundle>& bundle);
 };
 
 }  // namespace ombrix

@@ -18,6 +18,9 @@ struct SettingSpec {
 };
 
 struct ComponentSpec {
+    /// The one setting that every component has.
+    static constexpr std::string_view kEnabled = "enabled";
+
     std::string type;
     std::vector<SettingSpec> settings;
 
@@ -61,16 +64,15 @@ public:
     explicit Template(const std::vector<NodeSpec>& nodes);
     /// Stores a copy of a tree that was built in code.
     explicit Template(const Node& model);
-    ~Template() override;
 
     /// The stored tree: read it or clone it. It lives as long as the template.
-    Ref<Node> root() const { return _root; }
+    Ref<Node> root() const { return _root.get(); }
     Ref<Node> Instantiate(Ref<Node> parent = {}) const { return _root->Clone(parent); }
 
 private:
     void Build(const std::vector<NodeSpec>& specs);
 
-    Ref<Node> _root;
+    std::unique_ptr<Node> _root;
 };
 
 }  // namespace ombrix

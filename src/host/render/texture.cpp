@@ -74,6 +74,7 @@ bool Texture::LoadImage(std::span<const u8> encoded) {
         return false;
     }
 
+    _deflated.reset();
     _width = surface->w;
     _height = surface->h;
     _format = PixelFormat::Rgba8;
@@ -85,6 +86,7 @@ bool Texture::LoadImage(std::span<const u8> encoded) {
 }
 
 std::vector<u8> Texture::EncodePng() const {
+    Inflate();
     if (_format != PixelFormat::Rgba8 || _pixels.empty()) return {};
 
     // SDL wants writable pixels even to read them.
@@ -101,6 +103,7 @@ std::vector<u8> Texture::EncodePng() const {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Inflate();
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return kClear;
 
     const u8* pixel = &_pixels[(static_cast<size_t>(y) * _width + x) * bytesPerPixel()];
@@ -109,11 +112,13 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 std::span<u8> Texture::EditPixels() {
+    Inflate();
     Touch(0, _height);
     return _pixels;
 }
 
 bool Texture::SetPixels(int x, int y, int width, int height, std::span<const u8> block) {
+    Inflate();
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > _width - x || height > _height - y) return false;
     const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
     if (_pixels.empty() || block.size() < rowBytes * height) return false;
@@ -126,6 +131,7 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const u8>
 }
 
 void Texture::Resize(int width, int height) {
+    Inflate();
     width = LimitSide(width);
     height = LimitSide(height);
     if (!_pixels.empty()) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "host/assets/asset.h"
 #include "host/base/types.h"
 
 namespace ombrix::gfx {
@@ -19,15 +20,21 @@ enum class FilterMode : u8 { Bilinear, Point };
 
 /// A picture kept in main memory, top row first. It reaches the graphics device when it is first drawn and again after
 /// a change, so textures can be made and read without one.
-class Texture {
+class Texture : public Asset {
 public:
+    static constexpr std::string_view kKind = "texture";
     static constexpr int kMaxSide = 8192;
 
     /// A transparent picture. Sides are limited to 1..kMaxSide.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    virtual ~Texture();
+    ~Texture() override;
+
+    /// A packed texture is inflated when its pixels are first wanted, so a run that draws nothing never pays for it.
+    static std::shared_ptr<Texture> Decode(std::span<const u8> payload);
+    std::vector<u8> EncodePayload() const;
+    std::shared_ptr<Asset> Copy() const override;
 
     /// The picture in a PNG or JPEG file; null, with a log line, when the bytes are damaged.
     static std::shared_ptr<Texture> FromImageFile(std::span<const u8> encoded);
@@ -44,7 +51,7 @@ public:
     PixelFormat format() const { return _format; }
     int bytesPerPixel() const { return _format == PixelFormat::Alpha8 ? 1 : 4; }
 
-    std::span<const u8> pixels() const { return _pixels; }
+    std::span<const u8> pixels() const;
     /// The pixel in column x and row y from the top; transparent outside the picture.
     Color GetPixel(int x, int y) const;
     /// All pixels, for writing.
@@ -81,6 +88,7 @@ private:
         int endStaleRow = 0;
     };
 
+    void Inflate() const;
     void Touch(int firstRow, int endRow);
 
     int _width;
@@ -88,7 +96,8 @@ private:
     PixelFormat _format;
     WrapMode _wrapMode = WrapMode::Clamp;
     FilterMode _filterMode = FilterMode::Bilinear;
-    std::vector<u8> _pixels;
+    mutable std::vector<u8> _pixels;
+    mutable std::shared_ptr<const std::vector<u8>> _deflated;  // until the pixels are first wanted
     u64 _revision = 0;
     mutable Upload _upload;
 };

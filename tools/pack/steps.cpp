@@ -1,0 +1,20 @@
+#include "host/system/environment.h"
+#include "pack/pack.h"
+
+namespace ombrix::pack {
+namespace {
+
+using Step = void (*)(Job&);
+
+/// In order: a step may load the resources of those before it, as templates do to check the assets they name.
+const std::vector<Step> kSteps = {};
+
+}  // namespace
+
+void PackAll(Job& job) {
+    sys::Environment::SetContentFolder(job.outputFolder());
+    for (const Step step : kSteps) job.Attempt([&] { step(job); });
+    job.Finish();
+}
+
+}  // namespace ombrix::pack

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/base/types.h"
+
+namespace ombrix {
+
+/// The fixed colours of label markup. Those of the qualities come from the language table.
+namespace TextColor {
+inline constexpr std::string_view kNeutral = "006080";
+inline constexpr std::string_view kEnough = "009500";
+inline constexpr std::string_view kLacking = "DB0000";
+}  // namespace TextColor
+
+/// How a duration is written. The examples are of one day, two hours, three minutes and four seconds; the styles that
+/// show no days drop them. Any other number picks that part of the language table's duration text.
+enum class DurationStyle : i32 {
+    Words = 1,          // 1d 2h: from the largest unit that is not 0; empty for no time at all
+    AllWords = 2,       // 1d 2h 3m 4s
+    HourWords = 3,      // 2h 3m
+    Clock = 4,          // 02:03:04
+    MinuteClock = 5,    // 03:04
+    DayClock = 6,       // 01:02:03:04
+    TotalClock = 7,     // 26:03:04
+    LargestUnit = 9,    // 1d: days, hours or minutes
+    DaysOrClock = 10,   // days and hours from two days on, else as Clock
+    ChineseClock = 11,  // 02小时03分钟04秒
+};
+
+/// How a moment is written.
+enum class DateStyle : i32 {
+    DateMinute = 0,        // 2019-6-7 08:05
+    Date = 2,              // 2019-6-7
+    Clock = 3,             // 08:05:09
+    DateClock = 4,         // 2019-6-7 08:05:09
+    DottedDateClock = 5,   // 2019.6.7 08:05:09
+    ChineseDayClock = 6,   // 6月7日08:05
+    HourMinute = 7,        // 08:05
+    ChineseDayMinute = 8,  // 06月07日08时05分
+    MinuteSecond = 9,      // 05:09
+    ChineseDate = 10,      // 2019年6月7日
+    ChineseClock = 11,     // 08小时05分钟09秒
+    DottedDate = 12,       // 2019.6.7
+};
+
+}  // namespace ombrix

@@ -16,6 +16,7 @@ public:
 
     static constexpr u16 BuildKey(u8 main, u8 sub) { return static_cast<u16>(main << 8 | sub); }
 
+    OmbrixNetHeader() = default;
     OmbrixNetHeader(u8 main, u8 sub) : _mainProtocol(main), _subProtocol(sub) {}
 
     u8 mainProtocol() const { return _mainProtocol; }
@@ -33,8 +34,8 @@ public:
 
 private:
     u32 _packetSize = 0;
-    u8 _mainProtocol;
-    u8 _subProtocol;
+    u8 _mainProtocol = 0;
+    u8 _subProtocol = 0;
     i32 _startPos = 0;
 };
 

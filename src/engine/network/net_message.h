@@ -47,4 +47,12 @@ public:
     }
 };
 
+/// Decodes the body at the cursor.
+template <MessageRecord T>
+T ReadMessage(ByteArray& body) {
+    NetMessage<T> message;
+    message.Read(body);
+    return message;
+}
+
 }  // namespace ombrix

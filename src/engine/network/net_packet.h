@@ -26,7 +26,7 @@ public:
     void Exec();
 
 private:
-    OmbrixNetHeader _header{0, 0};
+    OmbrixNetHeader _header;
     const OmbrixNetMessage* _outgoing = nullptr;
     std::unique_ptr<OmbrixNetMessage> _body;
     const NetHandler* _callback = nullptr;

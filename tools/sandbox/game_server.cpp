@@ -12,8 +12,12 @@ constexpr size_t kMaxRecordedFrames = 4096;
 
 }  // namespace
 
-GameServer::GameServer(GameOptions options)
-    : _game(std::make_unique<Game>(options)), _listener(options.port), _acceptor([this] { AcceptUntilShutDown(); }) {}
+GameServer::GameServer(const GameOptions& options) : GameServer(options, AllAnswers()) {}
+
+GameServer::GameServer(const GameOptions& options, Answers answers)
+    : _game(std::make_unique<Game>(options, std::move(answers))),
+      _listener(options.port),
+      _acceptor([this] { AcceptUntilShutDown(); }) {}
 
 GameServer::~GameServer() {
     _listener.Shutdown();

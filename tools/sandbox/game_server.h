@@ -12,6 +12,7 @@
 
 namespace ombrix::sandbox {
 
+class Answers;
 class Game;
 class GameConnection;
 
@@ -19,7 +20,8 @@ class GameConnection;
 /// requests are answered inside `Update`, so everything here is for the owner's thread.
 class GameServer {
 public:
-    explicit GameServer(GameOptions options = {});
+    explicit GameServer(const GameOptions& options = {});
+    GameServer(const GameOptions& options, Answers answers);
     ~GameServer();
 
     u16 port() const { return _listener.port(); }

@@ -30,7 +30,7 @@ public:
             RowIndex<K> index;
             index.Read(_bytes);
             if (_bytes.hasError() || !_indices.try_emplace(std::move(index.keyValue), index.offset).second) {
-                throw std::runtime_error("Load Data Config Error: row index is cut short or repeats a key.");
+                throw std::runtime_error("row index is cut short or repeats a key.");
             }
         }
         _dataPosition = _bytes.position();

@@ -88,6 +88,7 @@ private:
         return static_cast<Table<V>*>(_dataConfigPool[V::tableKey].get());
     }
 
+    bool Split(ByteArray& package);
     bool ReadBlock(ByteArray& package);
     std::optional<ConfigBytes> Claim(const std::string& cfgName);
     u32 File(std::unique_ptr<IDataConfigTable> table);

@@ -19,7 +19,7 @@ struct RowIndex {
     /// Throws when the entry's key is not a K.
     void Read(ByteArray& bytes) {
         if (!IsKindOfKey(bytes.ReadUInt8())) {
-            throw std::runtime_error("Load Data Config Error: row index key is of the wrong type.");
+            throw std::runtime_error("row index key is of the wrong type.");
         }
         ReadFields(bytes, *this);
     }

@@ -32,10 +32,10 @@ bool LoadDCVipEx(const DCVip& cfg, DCVipEx& ex);
 
 /// For the packer, which tries every row before it ships.
 inline constexpr std::tuple kDerivedRowBuilders{
-    LoadDCBirthEx,     LoadDCBuffEx,     LoadDCDynamicEx,   LoadDCExchangeEx,  LoadDCGuideEx,
-    LoadDCItemEx,      LoadDCLevelUpEx,  LoadDCMallEx,      LoadDCMallGoodsEx, LoadDCMonsterEx,
-    LoadDCNumericalEx, LoadDCOpenFuncEx, LoadDCSceneRuleEx, LoadDCSkillEx,     LoadDCSkillUpgradeEx,
-    LoadDCTaskEx,      LoadDCTroopsEx,   LoadDCUiConfigEx,  LoadDCVipEx,
+    &LoadDCBirthEx,     &LoadDCBuffEx,     &LoadDCDynamicEx,   &LoadDCExchangeEx,  &LoadDCGuideEx,
+    &LoadDCItemEx,      &LoadDCLevelUpEx,  &LoadDCMallEx,      &LoadDCMallGoodsEx, &LoadDCMonsterEx,
+    &LoadDCNumericalEx, &LoadDCOpenFuncEx, &LoadDCSceneRuleEx, &LoadDCSkillEx,     &LoadDCSkillUpgradeEx,
+    &LoadDCTaskEx,      &LoadDCTroopsEx,   &LoadDCUiConfigEx,  &LoadDCVipEx,
 };
 
 }  // namespace ombrix

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/datacfg/ombrix_data_func.h"
+#include "engine/datacfg/strict_number.h"
+#include "host/base/log.h"
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Ids = std::vector<int>;
+
+class ValueLanguage : public testing::Test {
+protected:
+    ValueLanguage() {
+        OmbrixRandom::SetSeed(1);
+        OmbrixDataFunc::RegisterCallback(
+            [this](u16 id) { return refers[id]; },
+            [](ConfigCapital& capital, std::string_view code) { capital.id = ParseStrict<u16>(code); });
+    }
+
+    static OmbrixDataFunc Capitals(std::string_view text) {
+        OmbrixDataFunc node;
+        EXPECT_TRUE(node.Parse(ConfigType::Capital, text)) << text;
+        return node;
+    }
+
+    /// The result, and the ids that the callback saw. It refuses ids from 90 up.
+    static std::pair<bool, Ids> Walk(std::string_view text) {
+        Ids seen;
+        const bool result = Capitals(text).Exec([&](const ConfigData& value) {
+            seen.push_back(value.As<ConfigCapital>()->id);
+            return seen.back() < 90;
+        });
+        return {result, seen};
+    }
+
+    std::map<u16, std::string> refers{{1, "and(7|1, 8|1)"}, {2, "5|1;6|1"}, {3, "and(ref(4))"}, {4, "or(ref(3))"}};
+};
+
+TEST_F(ValueLanguage, ReadsCapitalsAndAttributesInBothForms) {
+    const OmbrixDataFunc list = Capitals(" 1|5-10|2|3;capital(2, 7, 1, 4, 9|20|5%;attr(3, 100, 0));3\n");
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.GetCapital(0)->count.ToString(), "5 - 10");
+    EXPECT_EQ(list.GetCapital(0)->level.value, 2);
+    EXPECT_EQ(list.GetCapital(0)->quality.value, 3);
+    EXPECT_EQ(list.GetCapital(2)->id, 0) << "a code without a count sets nothing";
+    EXPECT_EQ(list.GetArg(3), nullptr);
+    EXPECT_EQ(list.GetArg(-1), nullptr);
+    EXPECT_EQ(list.GetAttribute(0), nullptr);
+
+    const ConfigList& attrs = list.GetCapital(1)->attrs;
+    ASSERT_EQ(attrs.size(), 2u);
+    EXPECT_EQ(attrs[0]->As<ConfigAttribute>()->type, 9);
+    EXPECT_EQ(attrs[0]->As<ConfigAttribute>()->extra.value, 5);
+    EXPECT_EQ(attrs[1]->As<OmbrixDataFunc>()->GetAttribute()->value.value, 100u);
+}
+
+TEST_F(ValueLanguage, ReadsOddsDropsAndRewards) {
+    const OmbrixDataFunc mutex = Capitals("mutex(1|10;30%, capital(2|20);70, 3|1)");
+    EXPECT_EQ(mutex.count(), 3);
+    EXPECT_EQ(mutex.GetArg(0)->randOdds.value, 30);
+    EXPECT_EQ(mutex.randOdds.maxValue, 100);
+
+    const OmbrixDataFunc values = Capitals("drop(1|1, 2|5, 3|5);reward(4|1;foo(1);5|1, 6|1)");
+    EXPECT_EQ(values.GetArg(0)->As<ConfigDrop>()->conds.size(), 1u);
+    EXPECT_EQ(values.GetArg(0)->As<ConfigDrop>()->capitals.size(), 2u);
+    EXPECT_EQ(values.GetArg(1)->As<ConfigReward>()->rewards.size(), 1u) << "keeps what came before the failure";
+    EXPECT_EQ(values.GetArg(1)->As<ConfigReward>()->conds.size(), 1u);
+}
+
+TEST_F(ValueLanguage, AFailedParseIsLoggedAndLeavesTheNodeEmpty) {
+    const std::tuple<ConfigType, const char*, const char*> cases[] = {
+        {ConfigType::Capital, "1|1;foo(1)", "invalid data func: foo"},
+        {ConfigType::Capital, "f(1", "parse data func error: f(1, near '1' at index: 2"},
+        {ConfigType::Capital, "1|1;ref(9)", "refer id[9] is not exist or content is empty"},
+        {ConfigType::Capital, "and(ref(3))", "refer id[3] func parse error"},  // a cycle
+        {ConfigType::None, "mutex(1|10;30)", "parse data func[None] error: mutex(1|10;30)"},
+        {ConfigType::Drop, "1|1", "parse data func[Drop] error"},
+        {ConfigType::Attr, "attr(1, 100)", "parse data func[Attr] error"},
+        {ConfigType::Capital, "mutex()", "error"},
+        {ConfigType::Capital, "exec(1|10)", "error"},
+        {ConfigType::Capital, "drop(1|1)", "error"},
+        {ConfigType::Capital, "capital(, 1)", "error"},
+        {ConfigType::None, "time(a, b)", "error"},
+        {ConfigType::None, "time(\"[*][13][*][10:00]\")", "error"},
+    };
+    for (const auto& [kind, text, message] : cases) {
+        std::string log;
+        const console::Capture capture([&](console::Level, std::string_view line) { log += line; });
+        OmbrixDataFunc node;
+        EXPECT_FALSE(node.Parse(kind, text)) << text;
+        EXPECT_TRUE(node.empty()) << text;
+        EXPECT_THAT(log, HasSubstr(message));
+    }
+    EXPECT_THROW(OmbrixDataFunc::FromText("rand(1|1;often)", ConfigType::Capital), std::invalid_argument);
+    EXPECT_THROW(OmbrixDataFunc::FromText("256|1", ConfigType::Attr), std::invalid_argument);
+}
+
+TEST_F(ValueLanguage, EachFunctionSteersTheCallback) {
+    const std::tuple<const char*, bool, Ids> cases[] = {
+        {"", false, {}},
+        {"capital(1|1)", true, {1}},
+        {"1|1;90|1;2|1", false, {1, 90}},
+        {"and(1|1, 90|1, 2|1)", false, {1, 90}},
+        {"or(90|1, 1|1, 2|1)", true, {90, 1}},
+        {"or(90|1, 91|1)", false, {90, 91}},
+        {"or(rand(90|1, 1|1), 2|1)", true, {90, 1, 2}},
+        {"and(or(90|1, 1|1))", false, {90, 1, 90, 1}},
+        {"mutex(1|1, 2|1)", true, {1}},
+        {"rand(1|1;10000, 2|1)", true, {1, 2}},
+        {"exec(0, 1|1)", true, {}},
+        {"exec(2, 90|1, 1|1)", false, {90, 90}},
+        {"rand(ref(1))", true, {7, 8, 7, 8}},
+        {"1|1;ref(2)", true, {1, 5}},
+        {"ref(1)", true, {0}},  // not resolved as the whole text
+    };
+    for (const auto& [text, result, seen] : cases) {
+        EXPECT_EQ(Walk(text), std::pair(result, seen)) << text;
+    }
+}
+
+TEST_F(ValueLanguage, DrawsFollowRangesAndOdds) {
+    std::map<int, int> times;
+    std::set<u32> counts;
+    const OmbrixDataFunc node = Capitals("mutex(1|3-5;25, 2|9-4;75);rand(3|1;1000)");
+    for (int i = 0; i < 4000; ++i) {
+        node.Exec([&](const ConfigData& value) {
+            const auto* capital = value.As<ConfigCapital>();
+            EXPECT_EQ(capital->count.maxValue, 0u);
+            ++times[capital->id];
+            counts.insert(capital->count);
+            return true;
+        });
+    }
+    EXPECT_THAT(counts, ElementsAre(1, 3, 4, 5, 9));
+    EXPECT_EQ(times[1] + times[2], 4000);
+    EXPECT_NEAR(times[1], 1000, 150);
+    EXPECT_NEAR(times[3], 400, 100);
+
+    u32 highest = 0;
+    for (int i = 0; i < 50; ++i) highest = std::max(highest, OmbrixDataFunc::RandomSpan(0, 0xFFFFFFFF));
+    EXPECT_GT(highest, 0x80000000u);
+}
+
+TEST_F(ValueLanguage, EvaluationSharesTimeRulesAndCloningSharesNothing) {
+    const auto node = OmbrixDataFunc::FromText("time(\"[*][*][w6,w7][20:00-21:00]\")");
+    const auto rule = node.GetArg(0)->As<ConfigTime>()->time;
+    EXPECT_TRUE(node.Exec([&](const ConfigData& value) { return value.As<ConfigTime>()->time == rule; }));
+    EXPECT_NE(node.Clone()->As<OmbrixDataFunc>()->GetArg(0)->As<ConfigTime>()->time, rule);
+
+    const ConfigCapital source = *Capitals("capital(1, 2-3, 0, 0, 9|20)").GetCapital();
+    ConfigCapital target = source;
+    source.CloneInto(target);
+    ASSERT_EQ(target.attrs.size(), 2u);
+    EXPECT_NE(target.attrs[1], source.attrs[0]);
+    EXPECT_EQ(target.attrs[1]->As<ConfigAttribute>()->value.value, 20u);
+}
+
+}  // namespace
+}  // namespace ombrix

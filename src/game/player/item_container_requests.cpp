@@ -3,9 +3,7 @@
 #include "engine/core/not_built.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
-#include "game/net/records/common_records.h"
-
-#pragma GCC diagnostic ignored "-Wunused-parameter"  // NOT_BUILT: goes with the last mark in this file
+#include "game/net/handlers/player_msg_sender.h"
 
 namespace ombrix {
 namespace {
@@ -28,32 +26,32 @@ void ItemContainer::EquipItem(EquipType equipType, u32 sn) const {
         NOT_BUILT("BroadcastManager::AddBroadcast(refusal)");
         return;
     }
-    NOT_BUILT("PlayerMsgSender::EquipItem(equipType, sn, 0)");
+    PlayerMsgSender::EquipItem(equipType, sn, 0);
 }
 
 void ItemContainer::EquipYuhunItem(u16 monsterID, u32 sn) const {
     const ItemPtr gem = GetItem(sn);
     if (!gem) return;
     // The level of a soul gem's row is the slot that it goes in.
-    NOT_BUILT("PlayerMsgSender::EquipItem(static_cast<EquipType>(gem->itemCfg()->level), sn, monsterID)");
+    PlayerMsgSender::EquipItem(static_cast<EquipType>(gem->itemCfg()->level), sn, monsterID);
 }
 
 bool ItemContainer::UseItem(u32 sn, u32 count) const {
     const ItemPtr item = GetItem(sn);
     if (!item || !CheckItemByList(item->itemCfgEx()->needNumerical, true)) return false;
-    NOT_BUILT("PlayerMsgSender::UseItem(sn, count)");
+    PlayerMsgSender::UseItem(sn, count);
     return true;
 }
 
 void ItemContainer::SaleItem(u32 sn, u32 count) const {
-    NOT_BUILT("PlayerMsgSender::SaleItem(sn, count)");
+    PlayerMsgSender::SaleItem(sn, count);
 }
 
 bool ItemContainer::ExchangeItem(u32 id, ExchangeType type, bool checkEquip, u32 count,
                                  const ConfigCapital* needcapital) const {
     if (!DataConfigFactory::GetExchange(id, type)) return false;
     if (count != 0 && !CanExchange(id, type, checkEquip, needcapital)) return false;
-    NOT_BUILT("PlayerMsgSender::ExchangeItem(id, type, checkEquip, count)");
+    PlayerMsgSender::ExchangeItem(id, type, checkEquip, count);
     return true;
 }
 
@@ -67,11 +65,11 @@ bool ItemContainer::CanExchange(u32 id, ExchangeType type, bool checkEquip, cons
 }
 
 void ItemContainer::ExchangeMingGe(u32 id, u32 sn1, u32 sn2) const {
-    if (sn1 != 0 && sn2 != 0) NOT_BUILT("PlayerMsgSender::SendMingGeExchange(id, sn1, sn2)");
+    if (sn1 != 0 && sn2 != 0) PlayerMsgSender::SendMingGeExchange(id, sn1, sn2);
 }
 
 void ItemContainer::DecomposeItem(const std::vector<StUseItem>& items) const {
-    if (!items.empty()) NOT_BUILT("PlayerMsgSender::DecomposeItem(items)");
+    if (!items.empty()) PlayerMsgSender::DecomposeItem(items);
 }
 
 void ItemContainer::DecomposeItem(u32 sn, u16 count) const {
@@ -79,11 +77,11 @@ void ItemContainer::DecomposeItem(u32 sn, u16 count) const {
 }
 
 void ItemContainer::UseChangeNameCard(const std::string& name, u32 sn) const {
-    NOT_BUILT("PlayerMsgSender::ChangePlayerName(name, sn)");
+    PlayerMsgSender::ChangePlayerName(name, sn);
 }
 
 void ItemContainer::Refinemet(RefinementType type, Subtype subType, bool isHigh, bool save) const {
-    NOT_BUILT("PlayerMsgSender::SendRefinement(type, subType, isHigh, save)");
+    PlayerMsgSender::SendRefinement(type, subType, isHigh, save);
 }
 
 void ItemContainer::TalismanMake(bool isHigh, bool isAutoBuy) const {
@@ -92,14 +90,14 @@ void ItemContainer::TalismanMake(bool isHigh, bool isAutoBuy) const {
     if (!costs) return;
     const bool serverBuys = isHigh && isAutoBuy;
     if (!serverBuys && !CheckItemByList(isHigh ? costs->secondCapitals : costs->firstCapitals, true)) return;
-    NOT_BUILT("PlayerMsgSender::SendTalismanMake(isHigh)");
+    PlayerMsgSender::SendTalismanMake(isHigh);
 }
 
 void ItemContainer::XuanNvEquipCompound(const ItemList& materials) const {
     if (materials.size() < GameConstant::GetValue(ConstantType::XuanNvCompoundCount)) return;
     std::vector<u32> sns;
     for (const ItemPtr& material : materials) sns.push_back(material->sn());
-    NOT_BUILT("PlayerMsgSender::SendXuanNvEquipCompound(sns, Count(sns))");
+    PlayerMsgSender::SendXuanNvEquipCompound(sns, static_cast<i32>(sns.size()));
 }
 
 bool ItemContainer::IsCanSmel(u32 sn) const {
@@ -116,7 +114,7 @@ void ItemContainer::SmeltItem(u32 sn) const {
 }
 
 void ItemContainer::SmeltItem(const std::vector<u32>& sns) const {
-    if (!sns.empty()) NOT_BUILT("PlayerMsgSender::SmeltItem(sns)");
+    if (!sns.empty()) PlayerMsgSender::SmeltItem(sns);
 }
 
 void ItemContainer::AutoSmelt(const ItemMap& bag) const {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/scene/faults.h"
+#include "host/scene/guarded.h"
 #include "host/scene/ref.h"
 
 namespace ombrix::ui {

@@ -1,6 +1,7 @@
 #include "host/ui/curve.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ombrix::ui {
 
@@ -41,6 +42,19 @@ float Curve::Evaluate(float time) const {
     const float values = rest * rest * (1 + 2 * t) * previous.value + t * t * (3 - 2 * t) * next->value;
     const float slopes = t * rest * span * (rest * previous.slope - t * next->slope);
     return values + slopes;
+}
+
+bool ParseProperty(std::string_view text, Curve& curve) {
+    static const std::map<std::string_view, Curve> named{
+        {"Linear", Curve()},
+        {"EaseIn", Curve::EaseIn()},
+        {"EaseOut", Curve::EaseOut()},
+        {"EaseInOut", Curve::EaseInOut()},
+        {"Overshoot", Curve::Overshoot()},
+    };
+    const auto found = named.find(text);
+    if (found != named.end()) curve = found->second;
+    return found != named.end();
 }
 
 }  // namespace ombrix::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace ombrix::ui {
@@ -29,5 +30,8 @@ public:
 private:
     std::vector<Key> _keys;
 };
+
+/// Linear, EaseIn, EaseOut, EaseInOut or Overshoot.
+bool ParseProperty(std::string_view text, Curve& curve);
 
 }  // namespace ombrix::ui

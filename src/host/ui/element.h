@@ -25,7 +25,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
     /// Whether this element places nodes, and so takes part in the layout phase.
     virtual bool arranges() const { return false; }

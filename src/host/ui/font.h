@@ -29,6 +29,8 @@ public:
     float Advance(char32_t c, FontStyle style);
     /// With `outline`, the glyph grown by that many pixels all round.
     const Glyph& GlyphOf(char32_t c, FontStyle style, int size, int outline = 0);
+    /// Plain ink on the glyphs' page, so that underlines share their draw call.
+    const Picture& solid();
     /// The sprite that stands for `c` in this style, if any.
     static const SpriteFrame* EmblemOf(char32_t c, FontStyle style);
 

@@ -18,8 +18,7 @@ public:
 
     /// A second tint, which belongs to the node's button.
     void SetStateTint(Color tint) { Change(_stateTint, tint); }
-
-protected:
+    /// Both tints together.
     Color shade() const { return _tint * _stateTint; }
 
 private:

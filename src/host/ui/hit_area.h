@@ -16,9 +16,9 @@ public:
 
     static void Describe(ClassBuilder<HitArea> type);
 
-    /// Without a size of its own it covers the node's widgets.
+    /// It covers the node's widgets; a size of its own is centred on them.
     Vec2 size() const;
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size) { _hitSize = size; }
     /// Whether it stops touches even when nothing on the node handles them.
     void SetSolid(bool solid) { _solid = solid; }
 
@@ -43,7 +43,8 @@ private:
     Uncloned<Callback<const Pointer&>> _onDragStart;
     Uncloned<Callback<const Pointer&>> _onDrag;
     Uncloned<Callback<const Pointer&>> _onDragEnd;
-    Vec2 _size{0};
+    std::optional<Vec2> _hitSize;
+    Vec2 _nodeSize{0};  // stands in for widgets on a node that has none
     Pivot _pivot = Pivot::Center;
     bool _solid = true;
 };

@@ -23,11 +23,11 @@ public:
     void SetIndexRange(int min, int max);
     /// The indexes 0 to `count` - 1.
     void SetCount(int count) { SetIndexRange(0, count - 1); }
-    /// No ends, as at first: the indexes run on in both directions.
+    /// As at first: the indexes run on from 0, and the rows come round again and again.
     void SetEndless();
     bool endless() const { return !_range; }
 
-    void SetOnFillItem(Owner owner, Filler filler) { _filler.Set(owner, std::move(filler)); }
+    void SetOnFillItem(Owner owner, Filler filler);
     /// Places the rows for the current scroll position and fills every one of them, now.
     void Refill();
 

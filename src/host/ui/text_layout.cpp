@@ -57,6 +57,7 @@ void WrapParagraph(std::u32string_view text, size_t begin, const TextStyle& styl
     do {
         const size_t next = FindWrap(text, begin, style, maxWidth);
         size_t end = next;
+        if (next < text.size() && !MayBreakBetween(text[next - 1], text[next])) layout.splitsWord = true;
         while (next < text.size() && end > begin && text[end - 1] == U' ') {
             --end;
         }

@@ -32,6 +32,7 @@ struct TextLine {
 struct TextLayout {
     std::vector<TextLine> lines;
     Vec2 size{0};  ///< rounded up to whole pixels
+    bool splitsWord = false;
 };
 
 constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();

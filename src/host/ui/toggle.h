@@ -25,6 +25,7 @@ public:
 
     /// Runs when the player changes the value.
     void SetOnChange(Owner owner, std::function<void(bool)> handler) { _onChange.Set(owner, std::move(handler)); }
+    bool hasHandler() const { return static_cast<bool>(_onChange); }
 
     void OnClick(const Pointer&) override;
     PaintLayer paintLayer() const override { return PaintLayer::Overlay; }

@@ -37,7 +37,7 @@ public:
 
     /// Finish callbacks stay for later plays. They may restart the tween or destroy its node.
     void SetOnFinished(Owner owner, std::function<void()> callback);
-    /// Keeps those of other owners.
+    /// Keeps those of other owners, and replaces an earlier one of this owner.
     void AddOnFinished(Owner owner, std::function<void()> callback);
     void ClearOnFinished() { _onFinished.clear(); }
 
@@ -49,9 +49,6 @@ protected:
     virtual void OnUpdate(float factor, bool isFinished) = 0;
 
     void OnStarted() override;
-    // A tween shows nothing by being on or off.
-    void OnEnable() override {}
-    void OnDisable() override {}
 
     /// Prepares a single, even play without callbacks.
     void Rearm(float seconds);

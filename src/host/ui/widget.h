@@ -33,6 +33,8 @@ public:
     void SetAlpha(float alpha);
 
 protected:
+    /// The size last set, whatever a subclass makes of it.
+    Vec2 givenSize() const { return _size; }
     void OnCreate() override;
 
 private:

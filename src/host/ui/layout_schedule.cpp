@@ -1,0 +1,54 @@
+#include "host/ui/layout_schedule.h"
+
+#include "host/scene/scene.h"
+
+namespace ombrix::ui {
+namespace {
+
+// Each pass settles at least one level of nesting. The limit ends anchors that chase each other.
+constexpr int kMaxPasses = 8;
+
+}  // namespace
+
+LayoutSchedule& LayoutSchedule::Inst() {
+    static LayoutSchedule schedule;
+    return schedule;
+}
+
+void LayoutSchedule::Add(Element& element) {
+    if (!std::exchange(element._layout.scheduled, true)) _elements.emplace_back(element);
+}
+
+void LayoutSchedule::Run() {
+    const Scene& scene = Scene::Inst();
+    for (int pass = 0; pass < kMaxPasses && _sceneRevision != scene.revision(); ++pass) {
+        _sceneRevision = scene.revision();
+        DropIdle();
+        // By index: filling a recycled row may add elements.
+        for (size_t i = 0; i < _elements.size(); ++i) {
+            const Ref<Element> element = _elements[i];
+            if (element && element->running() && element->ArrangeIfStale()) ++_arrangeCount;
+        }
+    }
+}
+
+void LayoutSchedule::DropIdle() {
+    std::erase_if(_elements, [](const Ref<Element>& element) {
+        if (!element) return true;
+        element->_layout.scheduled = element->running();
+        return !element->running();
+    });
+}
+
+void ArrangeDescendants(const Node& node) {
+    for (const Ref<Node>& child : node.children()) {
+        if (!child || !child->active()) continue;
+        ArrangeDescendants(*child);
+        if (!child) continue;
+        for (const Ref<Element>& element : child->GetAll<Element>()) {
+            if (element && element->enabled()) element->ArrangeIfStale();
+        }
+    }
+}
+
+}  // namespace ombrix::ui

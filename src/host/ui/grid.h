@@ -24,6 +24,7 @@ public:
 protected:
     bool arranges() const override { return true; }
     void Arrange() override;
+    void OnChildrenChanged() override { _placements.clear(); }
 
     /// Where each item's node belongs.
     virtual std::vector<Vec2> PlacesOf(const std::vector<Ref<Node>>& items) const = 0;

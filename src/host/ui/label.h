@@ -58,6 +58,8 @@ public:
 
     Vec2 size() const override;
     void SetSize(Vec2 size) override;
+    void SetWidth(int width) override { SetSize({width, givenSize().y}); }
+    void SetHeight(int height) override { SetSize({givenSize().x, height}); }
     /// The room that the label's size leaves for text.
     Rect contentRect() const { return Deflate(rect(), _padding); }
     /// What the printed text covers, in the node's space.

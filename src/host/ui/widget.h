@@ -13,8 +13,8 @@ public:
     int width() const;
     int height() const;
     virtual void SetSize(Vec2 size);
-    void SetWidth(int width);
-    void SetHeight(int height);
+    virtual void SetWidth(int width);
+    virtual void SetHeight(int height);
 
     /// The point of the rectangle that lies at the node's position.
     Pivot pivot() const { return _pivot; }

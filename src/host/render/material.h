@@ -15,7 +15,7 @@ namespace ombrix::gfx {
 
 /// A shader with values for its named properties. Every shader honours its tint colour, `_MainTex` with its offset,
 /// `_Alpha`, and `_ClipRect` (x, y, width, height in the world).
-class Material {
+class Material final : public Asset {
 public:
     using Value = std::variant<float, Vec4, Mat4, TexturePtr>;
 

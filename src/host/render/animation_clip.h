@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/assets/asset.h"
+#include "host/base/enum.h"
+#include "host/scene/node.h"
+
+namespace ombrix::gfx {
+
+class Renderer;
+
+/// What a track sets: its node's local position, angles in degrees or scale, or a tint on all renderers below it.
+OMBRIX_ENUM(Channel, u8, Position, Rotation, Scale, Color);
+
+struct Keyframe {
+    float time = 0;
+    Vec4 value{};
+};
+
+/// One value of one node over time.
+struct Track {
+    /// From the animated node; a track whose node is missing does nothing.
+    std::string path;
+    Channel channel = Channel::Position;
+    /// Whether the value slows down at each key, rather than moving evenly between them.
+    bool eased = true;
+    /// In order of time.
+    std::vector<Keyframe> keys;
+
+    Vec4 ValueAt(float time) const;
+    void Fields(auto& io) { io(path, channel, eased, keys); }
+};
+
+/// Keyframes for a tree of nodes. A clip that does not loop holds its last pose.
+class AnimationClip final : public Asset {
+public:
+    static constexpr std::string_view kKind = "clip";
+    static std::shared_ptr<AnimationClip> Decode(std::span<const u8> payload);
+
+    /// In seconds.
+    float length = 1;
+    bool loops = false;
+    std::vector<Track> tracks;
+
+    std::shared_ptr<Asset> Copy() const override { return std::make_shared<AnimationClip>(*this); }
+    void Fields(auto& io) { io(length, loops, tracks); }
+};
+
+using AnimationClipPtr = std::shared_ptr<AnimationClip>;
+
+/// A clip playing on a tree of nodes. It remembers what it changes, so that the next clip starts from the rest pose.
+class Playback {
+public:
+    /// Restores the rest pose and starts `clip`, which may be null, from its beginning.
+    void Start(const Node& root, AnimationClipPtr clip);
+    /// Moves on and poses the nodes.
+    void Advance(float seconds);
+    /// Restores the rest pose.
+    void Stop();
+
+    const AnimationClipPtr& clip() const { return _clip; }
+    /// Passes through the clip so far; it keeps growing after the end, looping or not.
+    float normalizedTime() const;
+    bool finished() const { return !_clip || (!_clip->loops && _time >= _clip->length); }
+
+private:
+    /// A node, or one renderer for a colour track.
+    struct Binding {
+        size_t track = 0;
+        Ref<Node> node;
+        Ref<Renderer> renderer;
+        Vec4 rest;
+    };
+
+    void Bind(size_t track, Node& node);
+    void Apply(const Binding& binding, const Vec4& value) const;
+
+    AnimationClipPtr _clip;
+    std::vector<Binding> _bindings;
+    double _time = 0;
+    bool _holding = false;
+};
+
+}  // namespace ombrix::gfx

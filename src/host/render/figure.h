@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/render/sprite_renderer.h"
+
+namespace ombrix::gfx {
+
+/// The flat rig of a model: a child of the model's root that keeps facing the camera however the root is turned, and
+/// mirrors when the root faces right. Its bones and cut-outs lie below it and are sorted as one thing standing on the
+/// root. A figure on a bone of another (wings, a weapon, a mount) moves and is sorted with that one.
+class Figure final : public Component {
+public:
+    static constexpr bool kCopyOnClone = true;
+    static void Describe(ClassBuilder<Figure> type);
+
+    /// Against other figures, or against the parts of the figure that carries this one.
+    int sortingOrder = 0;
+
+    bool mirrored() const { return _mirrored; }
+
+    /// For the host: turns all running figures, once the frame has moved them.
+    static void FaceAll();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Face();
+
+    bool _mirrored = false;
+};
+
+/// A model's skinned mesh: one picture of a figure, moved by the bone that is its node. Pictures are drawn facing left.
+class CutoutRenderer final : public Renderer {
+public:
+    static void Describe(ClassBuilder<CutoutRenderer> type);
+
+    Sprite sprite;
+    /// In the node's units; the width follows from the picture.
+    float height = 1;
+    /// The point of the picture that lies on the node, in fractions from its bottom-left corner.
+    Vec2 pivot{0.5f, 0};
+    bool flipX = false;
+    /// False leaves the picture out of a material that lays it on the ground.
+    bool castsShadow = true;
+
+    const Texture* BuildQuads(Color tint, std::vector<Quad>& quads) const override;
+};
+
+}  // namespace ombrix::gfx

@@ -6,7 +6,6 @@
 #include "host/assets/template.h"
 #include "host/host.h"
 #include "host/render/camera.h"
-#include "host/scene/scene.h"
 #include "host/ui/layout_schedule.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
@@ -49,31 +48,30 @@ Ref<Node> MakeRows(Ref<Node> parent, int nodeCount) {
 }
 
 void StillScreen(benchmark::State& state) {
-    Host host;
+    Host host(OnVirtualTime());
     gfx::Camera::CreateForUi();
     MakeRows(ui::Root::CreateWindow("Window"), 2000)->SetLocalScale(0.08f);  // all of it on the screen
     host.StepFor(kSettlingMilliseconds);
 
     const u64 layouts = ui::LayoutSchedule::Inst().arrangeCount();
     const u64 repaints = ui::Root::repaintCount();
+    const u64 redraws = host.drawStats().redraws;
     std::size_t allocations = 0;
-    int redraws = 0;
     for (auto _ : state) {
         const std::size_t before = allocationCount;
         host.Step();
         allocations += allocationCount - before;
-        redraws += host.drawStats().changed ? 1 : 0;
     }
     state.counters["layouts"] = static_cast<double>(ui::LayoutSchedule::Inst().arrangeCount() - layouts);
     state.counters["repaints"] = static_cast<double>(ui::Root::repaintCount() - repaints);
-    state.counters["redraws"] = redraws;
+    state.counters["redraws"] = static_cast<double>(host.drawStats().redraws - redraws);
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(StillScreen)->Unit(benchmark::kMicrosecond);
 
 void ScrollingWindow(benchmark::State& state) {
     constexpr int kStops = 100;
-    Host host;
+    Host host(OnVirtualTime());
     gfx::Camera::CreateForUi();
     const Ref<ui::ScrollView> list = OpenWidgetSampler()->Find<ui::ScrollView>("List");
 
@@ -89,7 +87,7 @@ void ScrollingWindow(benchmark::State& state) {
 BENCHMARK(ScrollingWindow)->Unit(benchmark::kMicrosecond);
 
 void CloneTemplate(benchmark::State& state) {
-    Host host;
+    Host host(OnVirtualTime());
     const Template rows(*MakeRows({}, static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const Ref<Node> clone = rows.Instantiate();

@@ -31,6 +31,11 @@ void Panel::UpdateRQ() {
     for (size_t i = 0; i < _ombrixRQ.size(); ++i) _ombrixRQ[i]();
 }
 
+void Panel::OnCreate() {
+    Widget::OnCreate();
+    node().SetLayer(kLayer);  // the UI camera sees a panel by its layer
+}
+
 int Panel::ClaimQueues(int drawCalls, bool isFirstStretch, int& running) {
     // Two queues for each draw call leave the one after the last call free for renderers.
     constexpr int kQueuesPerCall = 2;

@@ -38,6 +38,9 @@ public:
     void RemoveRQ(Owner link);
     void UpdateRQ();
 
+protected:
+    void OnCreate() override;
+
 private:
     friend class Root;
 

@@ -91,7 +91,7 @@ TEST_F(ScrollTest, DraggingARowScrollsWithoutClickingAndSpringsBackFromTheEnd) {
     Drag({0, -100}, {0, 100});
     host.StepFor(1000);
     EXPECT_THAT(clicks, IsEmpty());
-    EXPECT_NEAR(view->node().localPosition().y, 250 - 50 + 100, 2);
+    EXPECT_NEAR(view->node().localPosition().y, 100 + 200, 2);
     EXPECT_THAT(CenterOf(view.node()), IsAt(0, 0));
     TapAt(0, 100);
     TapAt(0, 200);

@@ -21,7 +21,7 @@ MATCHER_P2(IsAt, x, y, "") {
 /// A host with one empty window. Any fault fails the test.
 class ScreenTest : public testing::Test {
 protected:
-    explicit ScreenTest(DisplayMode display = DisplayMode::None) : host({.display = display}) {
+    explicit ScreenTest(DisplayMode display = DisplayMode::None) : host(OnVirtualTime(display)) {
         ProvideSamplerSprites();
         gfx::Camera::CreateForUi();
     }
@@ -44,7 +44,6 @@ protected:
     console::Capture faults{[](console::Level level, std::string_view text) {
         if (level == console::Level::Fault) ADD_FAILURE() << text;
     }};
-    VirtualClockPlaceholder
     Host host;
     Ref<Node> window = Root::CreateWindow("Window");
     std::vector<std::string> clicks;

@@ -3,6 +3,7 @@
 #include "host/assets/atlas.h"
 #include "host/assets/template.h"
 #include "host/base/numbers.h"
+#include "host/system/environment.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
 
@@ -112,6 +113,11 @@ void ReportTouches(Ref<Node> window) {
 }
 
 }  // namespace
+
+HostOptions OnVirtualTime(DisplayMode display) {
+    sys::Environment::UseVirtualTime(0);
+    return {.display = display};
+}
 
 void ProvideSamplerSprites() {
     constexpr float kCorner = 12;

@@ -3,9 +3,13 @@
 #include <map>
 #include <string>
 
+#include "host/host.h"
 #include "host/scene/node.h"
 
 namespace ombrix {
+
+/// Switches to virtual time, and gives the options of a host that is to run on it.
+HostOptions OnVirtualTime(DisplayMode display = DisplayMode::None);
 
 /// Makes the few sprites that the sampler uses, so that it needs no packed content: "Box" and "Frame" (sliced), "Disc",
 /// "Ring" and the emblem "EmblemPower".

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "app/client.h"
+#include "drive/script.h"
+#include "host/base/log.h"
+#include "host/scene/node.h"
+
+namespace ombrix::drive {
+
+/// Plays the real client without a window, one command a line. Against the embedded sandbox time is virtual, and the
+/// same script and seed give the same run.
+class Driver {
+public:
+    /// Launches the game. What commands print goes to `output`.
+    Driver(app::Options options, std::ostream& output);
+    ~Driver();
+
+    /// Throws `Failure` when the command fails, or the game faults while it runs.
+    void Execute(std::string_view line);
+    /// Executes lines until one fails, which is reported with its number. True when none did.
+    bool Play(std::istream& script, std::string_view scriptName);
+
+    /// One line for each command.
+    static std::string Help();
+
+    app::Client& client() { return *_client; }
+    Host& host() { return _client->host(); }
+
+private:
+    struct Command;
+    static std::span<const Command> Commands();
+
+    // Time and panels
+    void Login(Words);
+    void Wait(Words words);
+    void Until(Words words);
+    void Open(Words words);
+    void Close(Words words);
+    void AllowErrors(Words);
+
+    // Input
+    void Tap(Words words);
+    void Drag(Words words);
+    void Type(Words words);
+
+    // The screen
+    void Expect(Words words);
+    void ExpectShown(Words words);
+    void ExpectHidden(Words words);
+    void Remember(Words words);
+    void ExpectRisen(Words words);
+    void Print(Words words);
+    void Dump(Words words);
+    void AuditPanel(Words words);
+    void Shot(Words words);
+    void Stats(Words);
+
+    // The link
+    void Push(Words words);
+    void ExpectSent(Words words);
+    void ExpectUnsent(Words words);
+    void Drop(Words);
+    void Kick(Words);
+
+    void Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition);
+    /// Lets what a command set off reach the sandbox, be answered and be shown.
+    void Settle();
+    Vec2 Reach(std::string_view path);
+    sandbox::GameServer& gameServer();
+    void CollectSentFrames();
+
+    void OnConsoleLine(console::Level level, std::string_view text);
+    bool hasFault();
+    void FailOnFault();
+
+    std::ostream& _output;
+    std::map<std::string, double> _remembered;
+    /// What the client has sent and no check has passed over yet, as hexadecimal texts.
+    std::deque<std::string> _sent;
+
+    std::mutex _consoleLock;
+    std::deque<std::string> _recentLog;
+    std::vector<std::string> _faults;
+    bool _errorsAllowed = false;
+    console::Capture _console;
+
+    sys::TempFolder _scratch;
+    std::optional<app::Client> _client;
+};
+
+}  // namespace ombrix::drive

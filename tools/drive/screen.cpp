@@ -1,0 +1,103 @@
+#include "drive/screen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/script.h"
+#include "host/base/numbers.h"
+#include "host/scene/scene.h"
+#include "host/ui/inspect.h"
+#include "host/ui/root.h"
+#include "host/ui/sprite.h"
+
+namespace ombrix::drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Nodes = std::vector<Ref<Node>>;
+
+Nodes Windows() {
+    Nodes windows;
+    for (const Ref<ui::Root>& root : Scene::Inst().GetAll<ui::Root>(true)) windows.push_back(root.node());
+    return windows;
+}
+
+Ref<Node> Choose(Nodes nodes, std::string_view step) {
+    std::erase_if(nodes, [](const Ref<Node>& node) { return node->doomed(); });
+    const auto hidden = std::ranges::stable_partition(nodes, [](const Ref<Node>& node) { return node->active(); });
+    if (step.starts_with('#')) {
+        nodes.erase(hidden.begin(), hidden.end());
+        return ValueAt(nodes, ParseNumber(step.substr(1)));
+    }
+    const auto match = std::ranges::find_if(nodes, [step](const Ref<Node>& node) {
+        return step.starts_with('~') ? ShownText(*node).find(step.substr(1)) != std::string::npos
+                                     : node->name() == step;
+    });
+    return match != nodes.end() ? *match : nullptr;
+}
+
+/// Where a path leads: to its node, or to a step that none of the candidates answers to.
+struct Walk {
+    Ref<Node> node;
+    std::string_view step;
+    Nodes candidates = Windows();
+
+    explicit Walk(std::string_view path) {
+        while (true) {
+            step = path.substr(0, path.find('/'));
+            node = Choose(candidates, step);
+            if (!node || step.size() == path.size()) return;
+            candidates = node->children();
+            path.remove_prefix(step.size() + 1);
+        }
+    }
+};
+
+Json Describe(const Node& node) {
+    const Rect rect = ui::ScreenRect(node);
+    Json json{{"name", node.name()},
+              {"rect",
+               {RoundHalfEven(rect.x), RoundHalfEven(rect.y), RoundHalfEven(rect.width), RoundHalfEven(rect.height)}}};
+    if (const auto text = ui::PlainText(node)) json["text"] = *text;
+    if (const auto sprite = node.Get<ui::Sprite>()) json["sprite"] = sprite->spriteName();
+    if (ui::IsControl(node)) json["control"] = true;
+    for (const Node* child : node.childList()) {
+        if (child->active()) json["children"].push_back(Describe(*child));
+    }
+    return json;
+}
+
+}  // namespace
+
+Ref<Node> TryFindWidget(std::string_view path) {
+    return Walk(path).node;
+}
+
+Ref<Node> FindWidget(std::string_view path) {
+    const Walk walk(path);
+    if (walk.node) return walk.node;
+
+    std::vector<std::string> names;
+    for (const Ref<Node>& candidate : walk.candidates) names.push_back(candidate->name());
+    throw Failure("there is no '{}' among [{}]", walk.step, fmt::join(names, ", "));
+}
+
+std::string ShownText(const Node& node) {
+    if (!node.activeInHierarchy()) return {};
+
+    std::string text = ui::PlainText(node).value_or("");
+    for (const Node* child : node.childList()) {
+        const std::string more = ShownText(*child);
+        text += text.empty() || more.empty() ? more : " " + more;
+    }
+    return text;
+}
+
+std::string DumpScreen(Ref<Node> window) {
+    Json json = window ? Describe(*window) : Json::array();
+    if (!window) {
+        for (const Ref<ui::Root>& root : ui::Root::Windows()) json.push_back(Describe(root->node()));
+    }
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace ombrix::drive

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ombrix::drive {
+
+/// How much the running game holds. What leaks shows here first.
+struct Usage {
+    int nodes = 0;
+    int timers = 0;
+    int listeners = 0;
+    int resources = 0;
+
+    static Usage Now();
+    bool operator==(const Usage&) const = default;
+};
+
+}  // namespace ombrix::drive

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/engine_component.h"
+
+namespace ombrix {
+
+class BattleUnit;
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+/// What floats over a unit and follows it across the screen: its HP, its title above and its name below.
+class HpComponent final : public OmbrixEngineComponent {
+public:
+    /// May be called again, to bring the name's colour and the title up to date.
+    void Init(Ref<BattleUnit> owner);
+
+    void UpdateHp();
+    /// Shows or hides the HP alone.
+    void UpdateShow(bool isShow);
+    void UpdateTitle();
+    /// Applies the "hide title" setting, which concerns the main player's own bar only.
+    void UpdateHideTitle();
+    void UpdateName(std::string_view name);
+    void UpdateNamePos(bool isRide);
+
+private:
+    void OnFrame() override;
+    void InitName();
+    void FollowOwner();
+
+    Ref<BattleUnit> _owner;
+    Ref<ui::Sprite> _hpSprite;
+    Ref<Node> _data;
+    Ref<Node> _hpGroup;
+    Ref<ui::Label> _labName;
+    Ref<ui::Sprite> _titleIcon;
+    Ref<Node> _topGroup;
+    Ref<Node> _bottomGroup;
+};
+
+}  // namespace ombrix

@@ -11,7 +11,7 @@ enum class OmbrixResultType : i32;
 enum class OmbrixResultCode : i32;
 
 /// What the player may have refused the app.
-enum class DevicePermission : u8 { Microphone };
+enum class DevicePermission : u8 { Microphone = 2 };
 
 /// The engine's events. All event enumerations share one number space; the game's begins at `Max`.
 enum class SystemEventType : i32 {

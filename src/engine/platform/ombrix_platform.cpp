@@ -1,12 +1,12 @@
 #include "engine/platform/ombrix_platform.h"
 
-#include "engine/core/not_built.h"
 #include "engine/platform/ombrix_android.h"
+#include "host/render/screen.h"
 
 namespace ombrix {
 
-void OmbrixPlatform::KeepScreenOn([[maybe_unused]] bool enable) {
-    NOT_BUILT("Screen::SetSleep");
+void OmbrixPlatform::KeepScreenOn(bool enable) {
+    Screen::settings().sleepTimeout = enable ? Screen::kNeverSleep : Screen::kSystemSleep;
 }
 
 IOmbrixTerminal& OmbrixPlatform::terminal() {

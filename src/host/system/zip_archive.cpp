@@ -83,6 +83,8 @@ ZipReader::ZipReader(Bytes archive) : _archive(std::make_unique<Archive>()), _ar
 ZipReader::~ZipReader() = default;
 
 void ZipReader::ListEntries() {
+    // The library takes an empty file for an archive without entries.
+    if (_archiveSize < kEmptyArchive.size()) throw ZipError("Not a zip archive");
     zip_t* zip = _archive->zip.get();
     const auto count = static_cast<u64>(zip_get_num_entries(zip, 0));
     for (u64 index = 0; index < count; ++index) {

@@ -1,5 +1,6 @@
 #include "engine/core/common_helper.h"
 
+#include "engine/core/script_type.h"
 #include "host/system/files.h"
 
 namespace ombrix::CommonHelper {
@@ -25,6 +26,13 @@ void CreateDirectory(const std::string& path) {
     if (!folder.empty()) {
         sys::CreateFolder(folder);
     }
+}
+
+const ScriptMethod* GetMethod(const ScriptType& type, std::string_view name, bool staticMethod) {
+    for (const ScriptMethod& method : type.methods) {
+        if (method.name == name && (staticMethod || !method.isStatic)) return &method;
+    }
+    return nullptr;
 }
 
 }  // namespace ombrix::CommonHelper

@@ -2,8 +2,14 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/base/types.h"
+
+namespace ombrix {
+struct ScriptMethod;
+struct ScriptType;
+}  // namespace ombrix
 
 namespace ombrix::CommonHelper {
 
@@ -14,6 +20,9 @@ u32 GetHash(std::span<const u8> bytes, i32 offset, i32 length);
 
 /// Creates the folder that is to hold the file `path`, with every missing parent.
 void CreateDirectory(const std::string& path);
+
+/// The type's operation of that name, or null. Static ones count only with `staticMethod`.
+const ScriptMethod* GetMethod(const ScriptType& type, std::string_view name, bool staticMethod);
 
 constexpr u16 ChangeEndian16(u32 value) {
     return __builtin_bswap16(static_cast<u16>(value));

@@ -2,5 +2,8 @@
 
 #include "host/base/log.h"
 
-/// Stands where a call belongs whose target has not been written yet.
-#define NOT_BUILT(operation) ::ombrix::console::Warning("not built: " operation)
+/// Stands where a call belongs whose target has not been written yet. Each mark warns once.
+#define NOT_BUILT(operation)                                                                                     \
+    static_cast<void>([] {                                                                                       \
+        [[maybe_unused]] static const bool warned = (::ombrix::console::Warning("not built: " operation), true); \
+    }())

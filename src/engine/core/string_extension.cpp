@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/common_helper.h"
+#include "engine/network/ombrix_json.h"
 #include "host/base/utf8.h"
 #include "host/system/digest.h"
 
@@ -123,6 +124,10 @@ std::string FromBase64(std::string_view text) {
     const auto bytes = sys::FromBase64(text);
     if (!bytes) throw std::invalid_argument("the text is not valid Base64");
     return RepairUtf8(sys::AsText(*bytes));
+}
+
+std::optional<OmbrixJson> ToJson(std::string_view text) {
+    return OmbrixJson::Parse(text);
 }
 
 std::string ToMD5(std::string_view text) {

@@ -7,6 +7,10 @@
 
 #include "host/base/types.h"
 
+namespace ombrix {
+class OmbrixJson;
+}
+
 /// Texts as numbers, bytes and digests. The parsers take the whole text, with white space around it allowed, and give
 /// 0 for anything that does not parse or fit.
 namespace ombrix::StringExtension {
@@ -36,6 +40,9 @@ std::vector<u8> ToBytes(std::string_view text);
 std::string ToBase64(std::string_view text);
 /// Throws `std::invalid_argument` for a text that is not Base64.
 std::string FromBase64(std::string_view text);
+
+/// Nothing for an empty or malformed text.
+std::optional<OmbrixJson> ToJson(std::string_view text);
 
 /// 32 lower-case hexadecimal digits.
 std::string ToMD5(std::string_view text);

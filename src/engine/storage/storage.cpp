@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/not_built.h"
+#include "engine/network/http_network.h"
 #include "host/base/numbers.h"
 #include "host/system/environment.h"
 #include "host/system/files.h"
@@ -76,8 +76,7 @@ void OmbrixStorage::DeleteCache(std::string_view path) {
 
 u32 OmbrixStorage::GetCacheSize(const std::string& packagePath) {
     if (const auto size = sys::FileSize(packagePath)) return SaturateCast<u32>(*size);
-    NOT_BUILT("OmbrixStorageComponent::GetCacheSize");
-    return 0;
+    return OmbrixHttpNetwork::GetCacheSize(packagePath);
 }
 
 }  // namespace ombrix

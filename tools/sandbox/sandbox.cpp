@@ -24,7 +24,6 @@ Sandbox::Sandbox(const SandboxOptions& options)
       }) {}
 
 void Sandbox::Update() {
-    sys::SyncWithWorkers();
     _gameServer.Update();
 }
 

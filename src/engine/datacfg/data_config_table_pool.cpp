@@ -3,23 +3,13 @@
 #include "engine/core/debug.h"
 #include "engine/core/encrypt_helper.h"
 #include "engine/platform/ombrix_platform.h"
+#include "engine/res/res_bytes.h"
 #include "engine/storage/storage.h"
-#include "host/assets/assets.h"
 
 namespace ombrix {
 namespace {
 
 constexpr std::string_view kPackageFile = "datacfg.ombrix";
-
-/// The bytes are a copy, which may be unscrambled in place.
-std::optional<ByteArray> LoadBuiltInPackage() {
-    const auto asset = Assets::Load<BinaryAsset>("DataCfgs/" + std::string(kPackageFile));
-    if (!asset) {
-        return std::nullopt;
-    }
-    ByteArray package(asset->bytes());
-    return package;
-}
 
 /// Reads a block's size; none when that fails or the block runs past the end.
 std::optional<i32> ReadBlockSize(ByteArray& package) {
@@ -41,7 +31,7 @@ void DataConfigTablePool::Load() {
         _dataBytes = OmbrixStorage::LoadRes(kPackageFile);
     }
     if (!_dataBytes) {
-        _dataBytes = LoadBuiltInPackage();
+        _dataBytes = LoadResBytes(ResType::DataTable, kPackageFile);
     }
     if (!_dataBytes) {
         OmbrixDebug::Error("Load Data Config Error: data config package is not exist.");

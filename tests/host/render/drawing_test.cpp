@@ -1,0 +1,257 @@
+#include "host/render/image_effect.h"
+#include "host/render/mesh_renderer.h"
+#include "host/render/stage.h"
+#include "host/ui/root.h"
+
+namespace ombrix::gfx {
+namespace {
+
+using DrawingTest = Stage;
+
+/// Red and green above, blue and white below.
+TexturePtr Quarters() {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixels(0, 0, 2, 2, std::vector<u8>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    texture->SetFilterMode(FilterMode::Point);
+    return texture;
+}
+
+Quad SquareAt(float x) {
+    return MakeQuad({x, 0}, {x + 1, 1}, {}, {});
+}
+
+TEST(DrawListTest, RunsShareABatchUnlessSomethingBetweenCoversThem) {
+    const DrawState cards{std::make_shared<Texture>(1, 1)};
+    const DrawState glyphs{std::make_shared<Texture>(1, 1)};
+    DrawList list;
+    for (const float x : {0.0f, 4.0f, 2.0f}) {
+        list.Add(cards, SquareAt(x));
+        list.Add(glyphs, SquareAt(x));
+    }
+    ASSERT_EQ(list.drawCallCount(), 2);
+    EXPECT_EQ(list.batches()[0].state, cards);
+
+    list.Add(cards, SquareAt(2.5f));
+    EXPECT_EQ(list.drawCallCount(), 3);
+}
+
+TEST(TextureTest, APngComesBackAndDamagedBytesChangeNothing) {
+    std::vector<u8> png = Quarters()->EncodePng();
+    Texture texture(1, 1);
+    ASSERT_TRUE(texture.LoadImage(png));
+    EXPECT_EQ(texture.GetPixel(0, 1), kBlue);
+
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(texture.LoadImage(png));
+    EXPECT_FALSE(texture.LoadImage({}));
+    EXPECT_EQ(texture.width(), 2);
+}
+
+TEST_F(DrawingTest, ScreenAndWorldPointsAgreeForBothProjections) {
+    EXPECT_THAT(camera->WorldToScreenPoint({1, -2, 0}), IsNear(Vec3(460, 440, 100)));
+
+    camera->orthographic = false;
+    camera->node().SetEulerAngles({10, -5, 0});
+    const Vec3 point(-3, -8, 2);
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(point));
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_THAT(glm::normalize(point - ray.origin), IsNear(ray.direction));
+
+    PutSquare(point, kRed);
+    EXPECT_THAT(host.Screenshot()->GetPixel(int(screen.x), 1279 - int(screen.y)), Looks(kRed));
+}
+
+TEST_F(DrawingTest, OrderIsQueueThenSortingOrderThenDepthThenHeight) {
+    const auto low = PutSquare({0, -0.2f, 0}, kRed);
+    const auto high = PutSquare({0, 0.2f, 0}, kGreen);
+    EXPECT_THAT(ColorAt({}), Looks(kRed));
+    EXPECT_EQ(host.drawStats().drawCalls, 1);
+
+    high->node().SetLocalZ(-1);
+    EXPECT_THAT(ColorAt({}), Looks(kGreen));
+    low->sortingOrder = 1;
+    EXPECT_THAT(ColorAt({}), Looks(kRed));
+    high->material()->SetRenderQueue(kTransparentQueue + 1);
+    EXPECT_THAT(ColorAt({}), Looks(kGreen));
+    high->node().SetLayer(kUiLayer);
+    EXPECT_THAT(ColorAt({}), Looks(kRed));
+}
+
+TEST_F(DrawingTest, AMaterialFadesAndClipsOnlyItsOwnRenderer) {
+    const auto original = PutSquare({}, kWhite);
+    original->material()->SetFloat("_Alpha", 0.5f);
+    const Ref<Node> copy = original->node().Clone();
+    copy->SetLocalX(2);
+    original->material()->SetVector("_ClipRect", {0, 0, 1, 1});
+    original->material()->SetColor("_TintColor", kRed);
+
+    EXPECT_THAT(ColorAt({0.2f, 0.2f}), Looks(Color{0.5f, 0, 0}));
+    EXPECT_THAT(ColorAt({0.2f, -0.2f}), Looks(kBlack));
+    EXPECT_THAT(ColorAt({2, -0.2f}), Looks(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, MeshesAreUprightAndFollowTheirTextureAndLightMap) {
+    const auto ground = Node::Create("Ground")->Add<MeshRenderer>();
+    const TexturePtr texture = Quarters();
+    ground->material()->SetMainTexture(texture);
+    EXPECT_THAT(ColorAt({-0.25f, 0.25f}), Looks(kRed));
+    EXPECT_THAT(ColorAt({-0.25f, -0.25f}), Looks(kBlue));
+
+    texture->SetPixels(0, 1, 1, 1, std::vector<u8>{255, 255, 0, 255});
+    ground->material()->SetTextureOffset("_MainTex", {0, -0.5f});
+    EXPECT_THAT(ColorAt({-0.25f, 0.25f}), Looks(Color{1, 1, 0}));
+
+    Lightmaps() = {{Quarters()}};
+    ground->lightmapIndex = 0;
+    EXPECT_THAT(ColorAt({-0.25f, 0.25f}), Looks(kRed));
+}
+
+TEST_F(DrawingTest, AStillSceneIsNotRedrawnAndWhatIsOutOfViewIsNotDrawn) {
+    const auto seen = PutSquare({}, kRed);
+    const auto unseen = PutSquare({50, 0, 0}, kRed);
+    host.Step();
+    const u64 redraws = host.drawStats().redraws;
+    EXPECT_EQ(host.drawStats().quads, 1);
+
+    unseen->node().SetLocalY(3);
+    host.StepFor(200);
+    EXPECT_EQ(host.drawStats().redraws, redraws);
+
+    const std::function<void()> changes[] = {
+        [&] { seen->color = kBlue; },
+        [&] { seen->sprite.texture = Quarters(); },
+        [&] { seen->sprite.texture->EditPixels()[0] = 7; },
+        [&] { camera->node().SetLocalX(1); },
+        [&] { camera->backgroundColor = kGreen; },
+        [&] { seen->node().Destroy(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        host.StepFor(50);
+    }
+    EXPECT_EQ(host.drawStats().redraws, redraws + std::size(changes));
+}
+
+TEST_F(DrawingTest, RenderersInAPanelAreAboveItClippedByItAndBelowTheNextWindow) {
+    ProvideSamplerSprites();
+    Camera::CreateForUi();
+    const Ref<Node> window = ui::Root::CreateWindow("Window");
+    const Ref<Node> view = Put(window, "View", {}, "ScrollView", {{"size", "200 200"}});
+    const Ref<Node> holder = Node::Create("Holder", view);
+    Put(view, "Card", {}, "Sprite", {{"sprite", "Box"}, {"size", "180 180"}, {"color", "0000FF"}});
+    const auto model = PutSquare({100, 0, 0}, kRed, holder);
+    model->node().SetLocalScale(100);
+    model->node().SetLayer(0);
+
+    EXPECT_THAT(ColorAt({0.7f, 0}), Looks(kRed));
+    EXPECT_THAT(ColorAt({1.3f, 0}), Looks(kBlack));
+
+    Put(ui::Root::CreateWindow("Dialog", 1), "Card", {}, "Sprite",
+        {{"sprite", "Box"}, {"size", "400 400"}, {"color", "00FF00"}});
+    EXPECT_THAT(ColorAt({0.7f, 0}), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, AProjectorCastsWhatACameraRenderedOnDemand) {
+    Node::Create("Ground")->Add<MeshRenderer>()->node().SetLocalScale(6);
+    PutSquare({1, 1, 0}, kRed)->node().SetLayer(8);
+    camera->cullingMask = MaskOf(0);
+
+    const auto light = camera->node().Clone()->Get<Camera>();
+    light->SetEnabled(false);
+    light->cullingMask = MaskOf(8);
+    light->backgroundColor = kClear;
+    light->targetTexture = std::make_shared<RenderTexture>(128, 128);
+    light->Render();
+    const MaterialPtr material = Node::Create("Projector")->Add<Projector>()->material;
+    material->SetMatrix("ShadowMatrix", light->textureProjectionMatrix() * light->worldToCameraMatrix());
+    material->SetTexture("_ShadowTex", light->targetTexture);
+
+    EXPECT_THAT(ColorAt({1, 1}), Looks(Color{0.6f, 0.6f, 0.6f}));
+    EXPECT_THAT(ColorAt({1, -1}), Looks(kWhite));
+}
+
+/// Runs every pass of a shader on a small copy, then its last pass on the picture.
+class PassesEffect : public Component, public ImageEffect {
+public:
+    MaterialPtr material;
+
+    void OnRenderImage(const RenderTexturePtr& source, const RenderTexturePtr& destination) override {
+        const int lastPass = material->shader().passCount - 1;
+        RenderTexturePtr small = source;
+        for (int pass = 0; pass < lastPass; ++pass) {
+            const auto next = RenderTexture::GetTemporary(90, 160, PixelFormat::Rgb565);
+            Blit(std::exchange(small, next), next, material, pass);
+        }
+        material->SetTexture("_Bloom", small);
+        material->SetTexture("_BlurTex", small);
+        Blit(source, destination, material, lastPass);
+    }
+};
+
+TEST_F(DrawingTest, ImageEffectsReworkThePictureWhileTheyRun) {
+    PutSquare({0, 4, 0}, kWhite);
+    const auto effect = camera->node().Add<PassesEffect>();
+    for (const char* name : {"OmbrixBloom", "OmbrixRadialBlur"}) {
+        SCOPED_TRACE(name);
+        effect->material = std::make_shared<Material>(Shader::Find(std::string("Ombrix Shader System/Unlit/") + name));
+        effect->material->SetColor("_ColorMix", kWhite);
+        effect->material->SetVector("_Parameter", {2, 0, 2, 0.3f});
+        effect->material->SetFloat("_SampleDist", 0.2f);
+        effect->material->SetFloat("_SampleStrength", 2);
+
+        effect->SetEnabled(true);
+        EXPECT_GT(ColorAt({0, 4.6f}).r, 0.1f);
+        EXPECT_THAT(ColorAt({0, -4.6f}), Looks(kBlack));
+        effect->SetEnabled(false);
+        EXPECT_THAT(ColorAt({0, 4.6f}), Looks(kBlack));
+    }
+}
+
+class FigureTest : public Stage {
+protected:
+    /// A model with one square part, `x` in front of its middle.
+    static Ref<Node> PutModel(Color color, float x, Ref<Node> parent = {}) {
+        const Ref<Node> model = Node::Create("Model", parent);
+        const Ref<Node> figure = Node::Create("Figure", model)->Add<Figure>().node();
+        const auto part = Node::Create("Part", figure)->Add<CutoutRenderer>();
+        part->sprite = WhiteSquare();
+        part->color = color;
+        part->node().SetLocalX(-x);
+        return model;
+    }
+};
+
+TEST_F(FigureTest, StaysUprightAndMirrorsWithWhatItCarries) {
+    const Ref<Node> hero = PutModel(kRed, 1);
+    hero->SetLocalEulerAngles({-45, 0, 0});
+    hero->Rotate({0, 1, 0}, 180);
+    PutModel(kGreen, 1, hero->Find("Figure/Part"))->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_THAT(ColorAt({-1, 0.95f}), Looks(kRed));
+    EXPECT_THAT(ColorAt({-2, 0.95f}), Looks(kGreen));
+
+    hero->Rotate({0, 1, 0}, -90);
+    EXPECT_THAT(ColorAt({1, 0.95f}), Looks(kRed));
+    EXPECT_THAT(ColorAt({2, 0.95f}), Looks(kGreen));
+}
+
+TEST_F(FigureTest, IsSortedAsOneThingAndThrowsAShadowOnTheGround) {
+    camera->backgroundColor = kWhite;
+    const Ref<Node> front = PutModel(kRed, 0);
+    const Ref<Node> back = PutModel(kGreen, 0);
+    back->SetLocalPosition({-0.5f, 0.3f, 0});
+    PutModel(kBlue, 0, back->Find("Figure/Part"))->Find<Figure>("Figure")->sortingOrder = 1;
+    EXPECT_THAT(ColorAt({-0.2f, 0.5f}), Looks(kRed));
+    EXPECT_THAT(ColorAt({-0.8f, 0.5f}), Looks(kBlue));
+
+    const auto shadow = std::make_shared<Material>(Shader::Find("Ombrix Shader System/Shadow/PlaneShdow"));
+    shadow->SetColor("_ShadowCol", kBlack.WithAlpha(0.5f));
+    shadow->SetVector("_LightDir", {0.3f, 0.1f, 0.8f, 1});
+    front->GetInChildren<CutoutRenderer>()->AddSharedMaterial(shadow);
+    EXPECT_THAT(ColorAt({0.65f, 0.25f}), Looks(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(ColorAt({0.65f, 0.6f}), Looks(kWhite));
+    EXPECT_THAT(ColorAt({0.3f, 0.2f}), Looks(kRed));
+}
+
+}  // namespace
+}  // namespace ombrix::gfx

@@ -1,5 +1,6 @@
 #include "host/system/environment.h"
 #include "pack/pack.h"
+#include "pack/packaged_manifest.h"
 #include "pack/tables/table_packer.h"
 
 namespace ombrix::pack {
@@ -8,7 +9,7 @@ namespace {
 using Step = void (*)(Job&);
 
 /// In order: a step may load the resources of those before it, as templates do to check the assets they name.
-const std::vector<Step> kSteps = {PackTableStep};
+const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest};
 
 }  // namespace
 

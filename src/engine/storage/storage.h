@@ -13,6 +13,7 @@
 #include "engine/core/auto_object.h"
 #include "engine/core/byte_array.h"
 #include "engine/core/callback.h"
+#include "engine/core/encrypt_helper.h"
 #include "host/base/enum.h"
 
 namespace ombrix {
@@ -36,6 +37,9 @@ class OmbrixStorage {
 public:
     static constexpr std::string_view kVersionFile = "version.ombrix";
     static constexpr std::string_view kManifestFile = "allres";
+
+    /// The key that version lists and packages are scrambled with.
+    static std::string_view EncryptKey() { return EncryptHelper::defaultKey(); }
 
     /// Sets the four folders, below `path` in the persistent data folder, and forgets all update and bundle state.
     static void Init(std::string_view path);

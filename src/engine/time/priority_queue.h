@@ -15,9 +15,9 @@ namespace ombrix {
 template <class T>
 class PriorityQueue {
 public:
-    static constexpr i32 kDefaultCapacity = 32;
+    static constexpr i32 DEFAULT_CAPACITY = 32;
 
-    explicit PriorityQueue(i32 capacity = 0) { _elems.reserve(capacity < 1 ? kDefaultCapacity : capacity); }
+    explicit PriorityQueue(i32 capacity = 0) { _elems.reserve(capacity < 1 ? DEFAULT_CAPACITY : capacity); }
 
     i32 Count() const { return static_cast<i32>(_elems.size()); }
     /// The elements in no particular order.

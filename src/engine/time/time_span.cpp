@@ -1,6 +1,7 @@
 #include "engine/time/time_span.h"
 
 #include "engine/core/format.h"
+#include "host/base/numbers.h"
 
 #include <algorithm>
 
@@ -170,15 +171,23 @@ bool TimeSpan::GetTime(const OmbrixDate& date, OmbrixDate& begin, OmbrixDate& en
 void TimeSpan::GetBeginEndTime(const OmbrixDate& date, OmbrixDate& begin, OmbrixDate& end) const {
     begin = end = {};
     for (const TimeType type : {TimeType::Year, TimeType::Month, TimeType::Day, TimeType::HM}) {
-        const TimeSpanValue value = values(type).empty() ? TimeSpanValue{LevelOf(type, date)} : values(type).front();
-        SetLevel(type, begin, value.begin);
-        SetLevel(type, end, value.last());
+        const TimeSpanValue limit = ValueAt(values(type), 0);
+        u16 first = 0;
+        u16 last = 0;
+        GetTime(first, last, LevelOf(type, date), !values(type).empty(), limit.begin, limit.last());
+        SetLevel(type, begin, first);
+        SetLevel(type, end, last);
     }
     for (OmbrixDate* bound : {&begin, &end}) {
         // "[2019][6][1-31]" means the whole of June.
         bound->day = std::min(bound->day, OmbrixTime::GetMonthDays(bound->year, bound->month));
         FloorZeroTime(*bound);
     }
+}
+
+void TimeSpan::GetTime(u16& begin, u16& end, u16 value, bool hasLimit, u16 beginVal, u16 endVal) {
+    begin = hasLimit ? beginVal : value;
+    end = hasLimit ? endVal : value;
 }
 
 u32 TimeSpan::GetTrigger(const OmbrixDate& date) const {

@@ -70,6 +70,9 @@ struct TimeSpan {
     bool GetTime(const OmbrixDate& date, OmbrixDate& begin, OmbrixDate& end) const;
     void GetBeginEndTime(const OmbrixDate& date, OmbrixDate& begin, OmbrixDate& end) const;
 
+    /// One level's bounds: the two limits if there are any, else `value` twice.
+    static void GetTime(u16& begin, u16& end, u16 value, bool hasLimit, u16 beginVal, u16 endVal);
+
     /// The first trigger point in or after the minute of `date`; 0 when there is none.
     u32 GetTrigger(const OmbrixDate& date) const;
     bool GetTrigger(const OmbrixDate& date, OmbrixDate& trigger) const;

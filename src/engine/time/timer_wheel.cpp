@@ -7,8 +7,9 @@
 namespace ombrix {
 namespace {
 
-constexpr std::array<u64, 5> kSlotCounts = {256, 64, 64, 64, 64};
-constexpr std::array<u64, 5> kSlotMilliseconds = {1, 256, 16'384, 1'048'576, 67'108'864};
+// For each wheel: its slots, and the milliseconds of one slot.
+constexpr std::array<u64, 5> WHEEL_SIZE_LIST = {256, 64, 64, 64, 64};
+constexpr std::array<u64, 5> WHEEL_DELAY_FACTOR_LIST = {1, 256, 16'384, 1'048'576, 67'108'864};
 constexpr u64 kReach = u64{1} << 32;
 constexpr u64 kLongestGap = 1'999;
 
@@ -24,12 +25,12 @@ void TimerWheel::Add(TimerHandle node) {
     u64 slots = node->left;
     u64 innerProgress = 0;
     size_t wheel = 0;
-    for (; slots >= kSlotCounts[wheel]; ++wheel) {
-        innerProgress += _ticks[wheel] * kSlotMilliseconds[wheel];
-        slots /= kSlotCounts[wheel];
+    for (; slots >= WHEEL_SIZE_LIST[wheel]; ++wheel) {
+        innerProgress += _ticks[wheel] * WHEEL_DELAY_FACTOR_LIST[wheel];
+        slots /= WHEEL_SIZE_LIST[wheel];
     }
-    node->left = node->left + innerProgress - slots * kSlotMilliseconds[wheel];
-    _wheels[wheel][(_ticks[wheel] + slots) % kSlotCounts[wheel]].push_back(std::move(node));
+    node->left = node->left + innerProgress - slots * WHEEL_DELAY_FACTOR_LIST[wheel];
+    _wheels[wheel][(_ticks[wheel] + slots) % WHEEL_SIZE_LIST[wheel]].push_back(std::move(node));
 }
 
 void TimerWheel::Remove(const TimerHandle& node, bool exec) {
@@ -48,7 +49,7 @@ void TimerWheel::Step() {
     size_t turned = 0;
     bool cameRound = true;
     for (; cameRound && turned < kWheelCount; ++turned) {
-        _ticks[turned] = (_ticks[turned] + 1) % kSlotCounts[turned];
+        _ticks[turned] = (_ticks[turned] + 1) % WHEEL_SIZE_LIST[turned];
         cameRound = _ticks[turned] == 0;
     }
     for (size_t wheel = 0; wheel < turned; ++wheel) EmptySlot(wheel);

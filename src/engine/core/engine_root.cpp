@@ -80,8 +80,7 @@ void OmbrixEngineRoot::Init() {
     _entryType = FindEntryType();
     if (_entryType == nullptr) return;
     _gameEntry = _entryType->create();
-    NOT_BUILT(
-        "AIManagerComponent::SetMaxFrame");  // node().Add<AIManagerComponent>()->SetMaxFrame(_settings.aiMaxFrame);
+    NOT_BUILT("AIManagerComponent::SetMaxFrame");  // on this node, with `_settings.aiMaxFrame`
     node().Add<OmbrixStorageComponent>();
     node().KeepAcrossScenes();
 }

@@ -1,7 +1,9 @@
 #include "host/system/environment.h"
+#include "pack/art/art_step.h"
 #include "pack/pack.h"
 #include "pack/packaged_manifest.h"
 #include "pack/tables/table_packer.h"
+#include "pack/templates/template_step.h"
 
 namespace ombrix::pack {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 using Step = void (*)(Job&);
 
 /// In order: a step may load the resources of those before it, as templates do to check the assets they name.
-const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest};
+const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt, PackTemplates};
 
 }  // namespace
 

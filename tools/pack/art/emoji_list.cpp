@@ -91,7 +91,7 @@ Picture Draw(const Entry& entry, const Origin& origin, Gallery& gallery) {
         int size = entry.lettering ? kLetteringSize : kEmojiSize;
         if (background != nullptr) size = static_cast<int>(background->bitmap->size().y * kShareOfBackground);
         picture.bitmap =
-            gallery.Glyphs(entry.glyphs, entry.size > 0 ? entry.size : size, entry.color, kLetteringRim, origin);
+            gallery.Glyphs(entry.glyphs, entry.size != 0 ? entry.size : size, entry.color, kLetteringRim, origin);
     }
 
     if (entry.hue != 0) {

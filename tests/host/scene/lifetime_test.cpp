@@ -1,0 +1,147 @@
+#include "probe.h"
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using LifetimeTest = SceneTest;
+
+TEST_F(LifetimeTest, HandlesEmptyWithTheirTargetAndNeverComeBack) {
+    const Ref<Node> node = Node::Create("A");
+    const Ref<Probe> probe = Spawn("B", node);
+    const Owner owner = probe;
+
+    node->Destroy();
+    node->Destroy();
+    EXPECT_TRUE(probe);
+    scene.Settle();
+    for (int i = 0; i < 10; ++i) Spawn("TakesTheStorage");
+
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(probe.node());
+    EXPECT_FALSE(owner.alive());
+    EXPECT_THROW(probe->enabled(), EmptyRefError);
+    EXPECT_TRUE(Owner().alive());
+}
+
+TEST_F(LifetimeTest, AHandlerRunsOnAfterDestroyingItsOwnNode) {
+    const Ref<Node> panel = Node::Create("Panel");
+    const Ref<Node> button = Node::Create("A name too long to lie inside the string", panel);
+    std::string seen;
+    button->SetOnClick([&, note = std::string(100, 'x')](Ref<Node> clicked) {
+        Node& self = *clicked;
+        self.SetOnClick(nullptr);
+        panel->DestroyNow();
+        self.DestroyNow();
+        self.SetLocalX(1);
+        EXPECT_FALSE(self.Add<Probe>());
+        seen = self.name() + note;
+    });
+
+    scene.AddSystem(
+        Phase::Input, [&] { button->Click(); }, button);
+    ShortFrame();
+    EXPECT_THAT(seen, HasSubstr("stringxxx"));
+    EXPECT_EQ(scene.nodeCount(), 0);
+}
+
+TEST_F(LifetimeTest, CallbacksEndWithTheirOwner) {
+    const Ref<Node> button = Node::Create("Button");
+    const Ref<Probe> owner = Spawn("Owner");
+    int owned = 0;
+    int unowned = 0;
+    button->SetOnClick(owner, [&](Ref<Node>) { ++owned; });
+    owner->StartRoutine([&] { return ++owned > 0; });
+    scene.StartRoutine({}, [&] { return ++unowned < 3; });
+
+    ShortFrame();
+    owner->RemoveNow();
+    EXPECT_FALSE(button->Click());
+    for (int i = 0; i < 5; ++i) ShortFrame();
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(unowned, 3);
+}
+
+TEST_F(LifetimeTest, AWindowClosedAndReopenedInOneFrameEndsBeforeItsSuccessorStarts) {
+    const Ref<Probe> old = Spawn("Old");
+    ShortFrame();
+    Probe::TakeCalls();
+
+    old->during["frame"] = [&] {
+        Spawn("Never")->node().Destroy();
+        old->node().Destroy();
+        Spawn("New");
+    };
+    ShortFrame();
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("Old.frame", "Never.create", "New.create", "Never.destroy",
+                                                "Old.destroy", "New.start", "New.late"));
+}
+
+TEST_F(LifetimeTest, DestroyHooksSeeTheirTreeAndMayDestroyMoreOfIt) {
+    const Ref<Probe> top = Spawn("Top");
+    const Ref<Probe> middle = Spawn("Middle", top.node());
+    const Ref<Probe> leaf = Spawn("Leaf", middle.node());
+    Probe::TakeCalls();
+
+    middle->during["destroy"] = [&] {
+        EXPECT_TRUE(leaf);
+        Spawn("Late", leaf.node());
+        top->node().DestroyNow();
+    };
+    middle->node().DestroyNow();
+    EXPECT_THAT(Probe::TakeCalls(),
+                ElementsAre("Middle.destroy", "Late.create", "Top.destroy", "Leaf.destroy", "Late.destroy"));
+    EXPECT_EQ(scene.nodeCount(), 0);
+}
+
+TEST_F(LifetimeTest, StartWaitsForTheFirstActivationAndRunsOnce) {
+    const Ref<Node> group = Node::Create("Group");
+    group->SetActive(false);
+    Spawn("A", group);
+    ShortFrame();
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("A.create"));
+
+    for (const bool active : {true, false, true}) {
+        group->SetActive(active);
+        ShortFrame();
+    }
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("A.start", "A.frame", "A.late", "A.frame", "A.late"));
+}
+
+TEST_F(LifetimeTest, AnExceptionEndsOnlyItsOwnCall) {
+    Spawn("Bad")->during["start"] = [] { Ref<Node>()->SetActive(true); };
+    Spawn("Good");
+    Probe::TakeCalls();
+
+    ShortFrame();
+    scene.Quit();
+    EXPECT_THAT(Probe::TakeCalls(), ElementsAre("Bad.start", "Good.start", "Bad.frame", "Good.frame", "Bad.late",
+                                                "Good.late", "Bad.quit", "Good.quit", "Bad.destroy", "Good.destroy"));
+    EXPECT_THAT(TakeFaults(), ElementsAre("Uncaught error in Probe: use of an absent Node"));
+}
+
+TEST_F(LifetimeTest, FixedStepsAndDelaysFollowGameTime) {
+    const Ref<Probe> probe = Spawn("A");
+    int steps = 0;
+    probe->during["fixed"] = [&] {
+        ++steps;
+        EXPECT_EQ(scene.deltaTime(), Scene::kFixedStepSeconds);
+    };
+    probe->node().DestroyAfter(3.05f);
+
+    for (int frame = 0; frame < 30; ++frame) scene.RunFrame(1.0 / 30);
+    EXPECT_EQ(steps, 50);
+    scene.SetTimeScale(2);
+    for (int frame = 0; frame < 30; ++frame) scene.RunFrame(1.0 / 30);
+    EXPECT_EQ(steps, 150);
+    EXPECT_TRUE(probe);
+    scene.RunFrame(3600);
+    EXPECT_LT(steps, 190) << "a stall must not be caught up with";
+    EXPECT_FALSE(probe);
+}
+
+}  // namespace
+}  // namespace ombrix

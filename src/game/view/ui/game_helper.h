@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/types/battle_enums.h"
 #include "game/types/item_enums.h"
@@ -11,21 +12,30 @@
 #include "game/types/subtype.h"
 #include "game/types/table_enums.h"
 #include "game/types/ui_enums.h"
+#include "game/view/ui/fill_options.h"
+#include "game/view/ui/node_ref.h"
 #include "game/view/ui/text_styles.h"
 #include "host/base/ordered_map.h"
 #include "host/scene/ref.h"
 
 namespace ombrix {
 
+class Args;
 class Node;
 class OmbrixDataFunc;
 struct AttributeData;
+struct BroadcastCapitalData;
 struct ConfigAttribute;
 struct ConfigCapital;
+struct DCUiConfig;
+struct OutputData;
+struct StUseItem;
 
 namespace ui {
+class Graphic;
 class Label;
-}
+class Table;
+}  // namespace ui
 
 /// Attribute values by type, in the order in which they are shown.
 using AttrMap = OrderedMap<AttributeType, u32>;
@@ -63,8 +73,69 @@ public:
     static void SetTextColor(Ref<ui::Label> label, u32 colorValue);
     /// Shows where an item comes from, as a link to that panel.
     static void SetOutputLink(Ref<ui::Label> label, u32 itemID);
+    /// Closes the open windows and goes to an item's source.
+    static void OpenOutput(const OutputData& source);
     /// A click handler that opens the URL under the finger.
     static void OnTextLink(Ref<Node> obj);
+
+    // Item cells (see the template "IconItem"). A missing cell or grid is ignored.
+
+    static void ShowItemData(NodeRef item, const ConfigCapital& data, ItemCellOptions options = {});
+    /// One cell for each capital, but none for a numerical with a subtype.
+    static void ShowCapitalData(NodeRef grid, const OmbrixDataFunc& func, ItemGridOptions options = {});
+    static void ShowCapitalData(NodeRef grid, std::span<const ConfigCapital* const> list, ItemGridOptions options = {});
+    static void ShowCapitalData(NodeRef grid, std::span<const ConfigCapital> list, ItemGridOptions options = {});
+    static void ShowCapitalData(NodeRef grid, std::span<const BroadcastCapitalData> list, ItemGridOptions options = {});
+    /// Makes a cell of orange quality or better sparkle.
+    static void AddQualityEffect(EquipQuality quality, NodeRef item);
+    /// The three main moneys have a small icon too.
+    static std::string GetItemIcon(u32 id, Subtype subType, CapitalType capitalType, bool isSmall = false);
+    static std::string GetItemIcon(const ConfigCapital& capital, bool isSmall = false);
+    static EquipQuality GetItemQuality(u32 id, Subtype subType, CapitalType capitalType);
+    static EquipQuality GetItemQuality(const ConfigCapital& capital);
+    /// What the main player holds of an item or a money.
+    static u64 GetMaterialCount(u32 id, Subtype subType, CapitalType type);
+    static u64 GetMaterialCount(const ConfigCapital& capital);
+
+    // Tips. The two that take a node are the click handlers of item and skill cells.
+
+    static void OpenTips(Ref<Node> btn);
+    static void ShowTips(u32 itemID, u32 count = 0);
+    static void ShowMoneyTips(Subtype subType, CapitalType type, u32 count = 0);
+    static void ShowSkillTips(Ref<Node> btn);
+
+    // Skill and pet cells.
+
+    /// The cell is a frame with "Icon", "Type", "Desc", "SkillName" and perhaps "Lock".
+    static void ShowPetSkillInitiativeItem(NodeRef item, u32 skillID, SkillCellOptions options = {});
+    static void SetSkillName(Ref<ui::Label> label, u32 skillID, u32 level);
+    /// The name that the main player has given the pet, or else its kind's, in the colour of its quality.
+    static void SetPetName(Ref<ui::Label> label, u32 monsterID);
+    static void ShowPetQuality(NodeRef grid, u32 quality);
+
+    // The look of a control that cannot be used.
+
+    /// Dims a node with its shown descendants, labels excepted, and makes them deaf to touch; or undoes that.
+    static void EnableControl(Ref<Node> item, bool enable);
+    /// Dims one sprite, texture or label.
+    static void EnableControl(Ref<ui::Graphic> widget, bool enable);
+    static Color GetEnableColor(bool enable);
+
+    // Sprite names; empty when the UI table has none.
+
+    /// One of the ';'-separated parts of a row's `res`.
+    static std::string GetUIConfigRes(Subtype type, Subtype subType, Subtype index);
+    /// The frame of an item cell. Monsters give their level as the quality.
+    static std::string GetQualityRes(Subtype quality, Subtype subtype = 0);
+    static std::string GetUnEquipResName(EquipType type);
+    static std::string GetPetTypeResName(Subtype type);
+    static std::string GetTroopsJobIcon(Subtype job);
+    static std::string GetCrossBattleCampRes(u32 camp, bool bigIcon);
+    static std::string GetHeadIconRes(SexType sex, JobType job);
+    static std::string GetRoleImage(JobType job, SexType sex);
+    static std::string GetLockRes(bool locked);
+    /// The rows of one type, in table order.
+    static std::span<const DCUiConfig* const> GetUIConfigData(Subtype type);
 
     // Attributes.
 
@@ -79,6 +150,29 @@ public:
                                    bool percentSymbol = true);
     /// "HP+100"
     static std::string GetAttrText(AttributeType type, u32 value);
+
+    // Attribute lines. Each call replaces all the lines of its grid or table.
+
+    static void ShowAttr(NodeRef grid, const OmbrixDataFunc& func, AttrLineOptions options = {});
+    static void ShowAttr(NodeRef grid, const AttrMap& attrs, AttrLineOptions options = {});
+    static void ShowAttr(NodeRef grid, std::span<const AttributeData> attrs, AttrLineOptions options = {});
+    /// Always centred, and with the real values.
+    static void ShowAttr(Ref<ui::Table> table, const OmbrixDataFunc& func, AttrLineOptions options = {});
+    /// Fills one line and appends it to the grid.
+    static void ShowAttrData(NodeRef grid, Ref<Node> item, const ConfigAttribute& attr, AttrLineOptions options = {});
+
+    // Sets of attributes. Sums and products wrap; differences stop at 0.
+
+    /// Of a type that is listed twice the first value counts.
+    static AttrMap ToAttrMap(const OmbrixDataFunc& func) { return MultiplyAttr(func, 1); }
+    static AttrMap MultiplyAttr(const OmbrixDataFunc& func, u32 count);
+    static AttrMap AddAttr(const OmbrixDataFunc& nextFunc, const OmbrixDataFunc& lastFunc);
+    /// With `isZero` the map only gains the types that it lacks, at 0.
+    static AttrMap AddAttr(AttrMap nextDic, const OmbrixDataFunc& lastFunc, bool isZero = false);
+    static AttrMap AddAttr(AttrMap nextDic, const AttrMap& lastDic);
+    static AttrMap SubAttr(const OmbrixDataFunc& nextFunc, const OmbrixDataFunc& lastFunc);
+    /// What the step from `level` to the next adds, for the attributes that both rows list in the same place.
+    static OrderedMap<AttributeType, i32> GetLevelAttrDiffVal(NumericalType numericalType, Subtype subtype, u32 level);
 
     // Fight power: each value times its attribute's weight, summed and then truncated.
 
@@ -156,6 +250,48 @@ public:
     /// The amount that a list of conditions asks of one numerical; 0 when it asks none. With `isCheck` an amount of 0
     /// reads as 1.
     static u32 GetLevel(const OmbrixDataFunc& config, NumericalType type = NumericalType::Level, bool isCheck = false);
+    static u32 TaskAwardTypeValue(const OmbrixDataFunc& data, CapitalType type, Subtype subtype);
+    /// The lowest level worn in the slots from `minType` up to, but not including, `maxType`; 0 when one is empty or
+    /// of another quality. `EquipQuality::Max` stands for any.
+    static u32 GetEquipMinLevel(EquipType minType, EquipType maxType, EquipQuality quality);
+    /// The stars that so many re-rolls of skills have earned.
+    static u32 GetXilianStars(u32 count, BapitzeStarType starType);
+    /// The grade of a rating in the king contest, or with `big` the group of grades that it is in.
+    static u32 GetKingChampionshipStage(u32 level, bool big);
+    static u32 GetDynamicSubType(DynamicDataType type, u32 value);
+    static EquipQuality GetEscortQuality(u32 type);
+    /// The first list, with each capital of the second added to its like or else appended.
+    static std::vector<ConfigCapital> CombineMailRewards(std::span<const ConfigCapital> attachList1,
+                                                         std::span<const ConfigCapital> attachList2);
+
+    // Confirmations, which the player can switch off.
+
+    /// True when it has asked, and a confirmation will draw; on false the caller draws. `count` is the part of the text
+    /// that names the kind of draw.
+    static bool TreasueReminderTips(IsTipsType tips, TreasureBtnType type, const ConfigCapital& capital, bool isFree,
+                                    MiscType subType, i32 count);
+    /// Asks before decomposing. Does nothing when the question is switched off.
+    static void ResolveItemTips(IsTipsType tips, std::vector<StUseItem> list);
+    static void OnConfirmZhaoHuan(const Args& data);
+    static void OnConfirmResolve(const Args& data);
+
+    // Previews.
+
+    /// The first item of a list that has a model, or 0.
+    static u32 GetCanShowModelItem(const OmbrixDataFunc& fun);
+    /// Builds an item's model under the holder and turns the holder to suit it. Empty for an item that has none.
+    static Ref<Node> ShowItemModel(u32 itemID, Ref<Node> modelShowObj);
+
+    // Geometry on the map. `Dir` and `ConvertTwoDir` count as the engine does: 0 is none, 1 is up, and on clockwise.
+
+    static u32 Distance(i32 fromX, i32 fromY, i32 toX, i32 toY);
+    static i32 Dir(i32 fromX, i32 fromY, i32 toX, i32 toY);
+    /// In degrees, from -180 to 180.
+    static float GetAngle(i32 fromX, i32 fromY, i32 toX, i32 toY);
+    /// A diagonal step goes `distance` along both axes.
+    static Vec3 GetForwordPos(DirectionType dirType, Vec3 curPos, float distance);
+    /// The nearest of the four diagonal facings.
+    static i32 ConvertTwoDir(DirectionType dirType);
 };
 
 }  // namespace ombrix

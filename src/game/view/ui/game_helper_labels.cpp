@@ -1,8 +1,8 @@
 #include "game/view/ui/game_helper.h"
 
-#include "engine/core/not_built.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/view/ui/ui_manager.h"
 #include "host/scene/node.h"
 #include "host/system/browser.h"
 #include "host/ui/label.h"
@@ -12,10 +12,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNoSource{98};
-
-void OpenSource([[maybe_unused]] const OutputData& source) {
-    NOT_BUILT("UIManager::CloseAllPanel(false), then OpenPanel(source.panel, {source.tabIndex})");
-}
 
 }  // namespace
 
@@ -41,7 +37,12 @@ void GameHelper::SetOutputLink(Ref<ui::Label> label, u32 itemID) {
         return;
     }
     label->SetText(Format("[u]{0}[-]", source->desc));
-    if (source->panel != PanelEnum::None) label->node().SetOnClick([source](Ref<Node>) { OpenSource(*source); });
+    if (source->panel != PanelEnum::None) label->node().SetOnClick([source](Ref<Node>) { OpenOutput(*source); });
+}
+
+void GameHelper::OpenOutput(const OutputData& source) {
+    UIManager::Inst().CloseAllPanel();
+    OpenPanel(source.panel, {source.tabIndex});
 }
 
 void GameHelper::OnTextLink(Ref<Node> obj) {

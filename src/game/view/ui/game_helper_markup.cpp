@@ -1,6 +1,5 @@
 #include "game/view/ui/game_helper.h"
 
-#include "engine/core/not_built.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "host/base/utf8.h"
@@ -27,12 +26,6 @@ std::string RainbowText(std::string_view text) {
         result += GameHelper::GetColorText(EncodeUtf8({&character, 1}), colors[index++ % colors.size()]);
     }
     return result;
-}
-
-u64 HeldByMainPlayer([[maybe_unused]] u32 id, [[maybe_unused]] Subtype subType, CapitalType type) {
-    if (type == CapitalType::Item) NOT_BUILT("PlayerManager: the main player's GetItemCount(id, ItemBag)");
-    if (type == CapitalType::Money) NOT_BUILT("PlayerManager: the main player's GetMoney(subType)");
-    return 0;
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ std::string GameHelper::GetHaveNeedText(u64 have, u64 need) {
 }
 
 std::string GameHelper::GetMaterialStr(u64 count, u32 id, Subtype subType, CapitalType type) {
-    return GetHaveNeedText(HeldByMainPlayer(id, subType, type), count);
+    return GetHaveNeedText(GetMaterialCount(id, subType, type), count);
 }
 
 }  // namespace ombrix

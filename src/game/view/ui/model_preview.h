@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/types/battle_enums.h"
+#include "game/types/player_enums.h"
+#include "game/view/ui/node_ref.h"
+
+namespace ombrix {
+
+/// The one model or effect on show under a holder. Each `Show` replaces the last and gives the new model, or nothing
+/// where the tables or the resources have none. The model goes with its holder.
+///
+///     _preview = ModelPreview(view("ModelShow"));
+///     _preview.ShowMonster(petID);
+class ModelPreview {
+public:
+    ModelPreview() = default;
+    explicit ModelPreview(NodeRef holder) : _holder(holder) {}
+
+    Ref<Node> holder() const { return _holder; }
+    Ref<Node> model() const { return _model; }
+
+    /// A monster, pet or companion.
+    Ref<Node> ShowMonster(u32 monsterID);
+    /// A look of a growth line, by its resource name. Auras are tilted and pulse.
+    Ref<Node> ShowLook(std::string_view res, ModelType kind);
+    Ref<Node> ShowItem(u32 itemID);
+    /// The main player in the looks that they have chosen.
+    Ref<Node> ShowMainPlayer();
+    Ref<Node> ShowEffect(std::string_view name, float scale);
+    /// Takes over a model that was made under the holder in some other way.
+    Ref<Node> Show(Ref<Node> model);
+    void Clear();
+
+    /// Sizes the model in UI pixels, times the scale that its template asks for in previews.
+    void ApplyShowScale() const;
+
+private:
+    Ref<Node> _holder;
+    Ref<Node> _model;
+};
+
+}  // namespace ombrix

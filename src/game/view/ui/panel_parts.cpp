@@ -1,0 +1,62 @@
+#include "game/view/ui/panel_parts.h"
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/view/ui/rows.h"
+#include "game/view/ui/ui_manager.h"
+
+namespace ombrix {
+
+void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost) {
+    icon.Sprite("", GameHelper::GetItemIcon(cost, /*isSmall=*/true));
+    amount.Text("", cost.count.value);
+}
+
+void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material) {
+    icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
+    count.Text("", GameHelper::GetHaveNeedText(GameHelper::GetMaterialCount(material), material.count));
+}
+
+void ShowItemIcon(ui::View cell, const ConfigCapital& capital, std::string_view icon) {
+    cell.Sprite("", GameHelper::GetQualityRes(GameHelper::GetItemQuality(capital)));
+    cell.Sprite(icon, GameHelper::GetItemIcon(capital));
+}
+
+void ShowItemIcon(ui::View cell, u32 itemID, std::string_view icon) {
+    cell.Sprite("", GameHelper::GetQualityRes(GameHelper::GetItemQuality(itemID, 0, CapitalType::Item)));
+    cell.Sprite(icon, GameHelper::GetItemIcon(itemID, 0, CapitalType::Item));
+}
+
+void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view pattern, std::string_view item) {
+    FillRows(list, item, attrs, [pattern](Row line, const AttrMap::value_type& attr) {
+        line.Text("", Format(pattern, GameHelper::GetAttrName(attr.first), attr.second));
+    });
+}
+
+void FillOutputLinks(NodeRef list, u32 itemID) {
+    ClearRows(list);
+    const DCItemEx* item = DataConfigExtraFactory::GetItemEx(itemID);
+    if (!item) return;
+    for (const OutputData& source : item->outputs) {
+        const Row line = AddRow(list, "LinkLabel", UIPrefabType::Common);
+        if (source.panel == PanelEnum::None) {
+            line.Text("", source.desc);
+        } else {
+            line.Text("", Format("[u]{0}[-]", source.desc)).OnClick([source] { GameHelper::OpenOutput(source); });
+        }
+    }
+}
+
+void Remind(RemindData data) {
+    OpenPanel(PanelEnum::ReminderPanel, {Value::Of(std::move(data))});
+}
+
+void Confirm(std::string question, std::function<void()> onConfirm, IsTipsType tips) {
+    RemindData data;
+    data.type = ReminderType::TwoButton;
+    data.msg = std::move(question);
+    data.confirmCallback = [onConfirm = std::move(onConfirm)](const Args&) { onConfirm(); };
+    data.otherValue = ToNumber(tips);
+    Remind(std::move(data));
+}
+
+}  // namespace ombrix

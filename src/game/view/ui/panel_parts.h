@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/types/remind_data.h"
+#include "game/view/ui/game_helper.h"
+#include "host/ui/view.h"
+
+// The small arrangements of widgets that recur from panel to panel. Whole item cells, reward grids and the standard
+// attribute lines are `GameHelper`'s.
+namespace ombrix {
+
+/// A price: its small icon, and its amount in plain digits.
+void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost);
+/// A material: its small icon, and "have/need" in the colour of enough or of lacking.
+void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material);
+/// Only the pictures of a cell: the quality frame on the node itself and the icon on its child.
+void ShowItemIcon(ui::View cell, const ConfigCapital& capital, std::string_view icon = "ItemIcon");
+void ShowItemIcon(ui::View cell, u32 itemID, std::string_view icon = "ItemIcon");
+
+/// One line for each attribute, worded by `pattern` from the name and the plain value; rows are reused.
+void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view pattern = "[006080]{0}[-][009500]+{1}[-]",
+                   std::string_view item = "AttrLabel");
+
+/// One line for each way to obtain an item. Those that name a panel are links, which close the open windows.
+void FillOutputLinks(NodeRef list, u32 itemID);
+
+/// Opens the reminder panel.
+void Remind(RemindData data);
+/// Asks a question. `onConfirm` may run after the asker has closed, so it holds panels by `Ref` only. With `tips` the
+/// player is offered not to be asked again.
+void Confirm(std::string question, std::function<void()> onConfirm, IsTipsType tips = IsTipsType::None);
+
+}  // namespace ombrix

@@ -2,6 +2,7 @@
 #include "pack/art/art_step.h"
 #include "pack/pack.h"
 #include "pack/packaged_manifest.h"
+#include "pack/recipes/recipe_steps.h"
 #include "pack/tables/table_packer.h"
 #include "pack/templates/template_step.h"
 
@@ -11,7 +12,8 @@ namespace {
 using Step = void (*)(Job&);
 
 /// In order: a step may load the resources of those before it, as templates do to check the assets they name.
-const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt, PackTemplates};
+const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt,      PackModels,
+                                  PackEffects,   PackSounds,           PackTemplates};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/view/ui/panel_parts.h"
 
+#include "engine/core/format.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_manager.h"

@@ -1,7 +1,5 @@
 #include "pack/templates/theme.h"
 
-#include "host/scene/component_class.h"
-
 namespace ombrix::pack {
 
 std::vector<Source> Theme::Add(const XmlFile& file, pugi::xml_node holder) {
@@ -16,9 +14,6 @@ std::vector<Source> Theme::Add(const XmlFile& file, pugi::xml_node holder) {
 
         const std::string name = node.attribute("name").value();
         if (name.empty()) source.origin().Fail(fmt::format("a {} needs a name", tag));
-        if (tag == "Style" && ComponentClass::Named(name) != nullptr) {
-            source.origin().Fail(fmt::format("the style {} has the name of a component", name));
-        }
         const bool added = tag == "Style" ? _styles.emplace(name, source).second
                                           : _constants.emplace(name, node.attribute("value").value()).second;
         if (!added) source.origin().Fail(fmt::format("{} is defined twice", name));

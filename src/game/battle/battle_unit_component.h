@@ -73,9 +73,9 @@ private:
     void AdvanceTurn(float seconds);
     void MoveBallEffect(float seconds);
     Ref<Node> LoadBodyPart(ModelType kind, u32 id) const;
+    void PlayOnMount(ActionType action);
     void SeatOnMount();
     void AttachWing();
-    void PlaceName();
     u32 fashionShape() const;
 
     Ref<gfx::ClipPlayer> _anim;

@@ -11,14 +11,14 @@ namespace ombrix {
 
 class BattleUnit;
 class PlayerUnit;
-class RenderAnimation2DObject;
+class RenderObject;
 
 /// Moves and removes the 2D effect objects of skills. The game's skills are shown by `SkillManager` instead, which is
 /// why the operations that would play one are empty.
 class GameActionManager : public OmbrixSingleton<GameActionManager> {
 public:
     /// Flies an effect from `curPos` along a facing, in one second.
-    void FlyAction(DirectionType dirType, Ref<RenderAnimation2DObject> action, float distance, Vec3 curPos);
+    void FlyAction(DirectionType dirType, Ref<RenderObject> action, float distance, Vec3 curPos);
     /// Removes the copies of an effect that were made for an action.
     void StopSkillAction(u32 action);
     /// Repeats `SustainPlay` for seven and a half seconds.
@@ -32,7 +32,7 @@ public:
     void PlaySkill(u32 /*skillID*/, Vec3 /*pos*/, float /*distance*/, DirectionType /*dirType*/) {}
 
 private:
-    std::map<u32, std::vector<Ref<RenderAnimation2DObject>>> _cloneObjs;
+    std::map<u32, std::vector<Ref<RenderObject>>> _cloneObjs;
 };
 
 }  // namespace ombrix

@@ -72,6 +72,8 @@ private:
     OrderedMap<u32, Ref<MonsterUnit>> _monsterDic;
     std::map<MonsterType, MonsterRows> _monsterCfgDic;
     std::map<u32, MonsterRows> _petAtlasDic;
+    bool _typesListed = false;
+    bool _atlasListed = false;
     // The battleUnitID in each slot.
     OrderedMap<u8, u32> _fomalhautMonsterDic;
     OrderedMap<u16, u32> _troopsWarMonsterDic;

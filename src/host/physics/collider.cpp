@@ -28,6 +28,7 @@ std::optional<Vec3> IntersectTriangle(const Ray& ray, const Vec3& a, const Vec3&
 OMBRIX_COMPONENT(RigidBody);
 OMBRIX_COMPONENT(BoxCollider);
 OMBRIX_COMPONENT(SphereCollider);
+OMBRIX_COMPONENT(CapsuleCollider);
 OMBRIX_COMPONENT(MeshCollider);
 OMBRIX_COMPONENT(Collider2D);
 
@@ -89,16 +90,47 @@ void SphereCollider::Describe(ClassBuilder<SphereCollider> type) {
     type.Property("center", &SphereCollider::center).Property("radius", &SphereCollider::radius);
 }
 
-std::optional<ShapeHit> SphereCollider::Intersect(const Ray& localRay) const {
-    const Vec3 toCenter = center - localRay.origin;
-    const float paceSquared = glm::dot(localRay.direction, localRay.direction);
-    const float closest = glm::dot(toCenter, localRay.direction) / paceSquared;
-    const Vec3 miss = toCenter - localRay.direction * closest;
+namespace {
+
+std::optional<ShapeHit> IntersectSphere(const Ray& ray, Vec3 center, float radius) {
+    const Vec3 toCenter = center - ray.origin;
+    const float paceSquared = glm::dot(ray.direction, ray.direction);
+    const float closest = glm::dot(toCenter, ray.direction) / paceSquared;
+    const Vec3 miss = toCenter - ray.direction * closest;
     const float chordSquared = radius * radius - glm::dot(miss, miss);
     if (chordSquared < 0) return std::nullopt;
 
     const float enters = closest - std::sqrt(chordSquared / paceSquared);
     return enters >= 0 ? std::optional(ShapeHit{enters}) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShapeHit> SphereCollider::Intersect(const Ray& localRay) const {
+    return IntersectSphere(localRay, center, radius);
+}
+
+void CapsuleCollider::Describe(ClassBuilder<CapsuleCollider> type) {
+    Collider::Describe(type);
+    type.Property("center", &CapsuleCollider::center)
+        .Property("radius", &CapsuleCollider::radius)
+        .Property("height", &CapsuleCollider::height);
+}
+
+std::optional<ShapeHit> CapsuleCollider::Intersect(const Ray& localRay) const {
+    // A capsule is a sphere swept along its shaft. The one to test is at the height where the ray enters the endless
+    // cylinder, which from above is a circle, or else at the height where the ray starts.
+    const Vec3 level(1, 0, 1);
+    const auto side = IntersectSphere({localRay.origin * level, localRay.direction * level}, center * level, radius);
+    const float y = localRay.origin.y + (side ? localRay.direction.y * side->along : 0);
+    const float onShaft = glm::clamp(y, center.y - halfShaft(), center.y + halfShaft());
+    if (side && onShaft == y) return side;
+    return IntersectSphere(localRay, {center.x, onShaft, center.z}, radius);
+}
+
+Bounds CapsuleCollider::localBounds() const {
+    const Vec3 reach(radius, halfShaft() + radius, radius);
+    return {center - reach, center + reach};
 }
 
 std::optional<ShapeHit> MeshCollider::Intersect(const Ray& localRay) const {

@@ -78,6 +78,22 @@ public:
     Bounds localBounds() const override { return {center - radius, center + radius}; }
 };
 
+/// A cylinder along the y axis with a half sphere on each end; `height` includes those.
+class CapsuleCollider final : public Collider {
+public:
+    static void Describe(ClassBuilder<CapsuleCollider> type);
+
+    Vec3 center{};
+    float radius = 0.5f;
+    float height = 1;
+
+    std::optional<ShapeHit> Intersect(const Ray& localRay) const override;
+    Bounds localBounds() const override;
+
+private:
+    float halfShaft() const { return std::max(height / 2 - radius, 0.0f); }
+};
+
 /// The only collider whose hits have texture coordinates.
 class MeshCollider final : public Collider {
 public:

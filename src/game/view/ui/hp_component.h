@@ -29,7 +29,7 @@ public:
     void UpdateNamePos(bool isRide);
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     void InitName();
     void FollowOwner();
 

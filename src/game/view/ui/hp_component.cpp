@@ -1,0 +1,142 @@
+#include "game/view/ui/hp_component.h"
+
+#include "engine/core/engine_object_extension.h"
+#include "engine/unit/model_component.h"
+#include "game/battle/battle_manager.h"
+#include "game/data/data_config_factory.h"
+#include "game/player/player_unit.h"
+#include "game/view/ui/ui_manager.h"
+#include "host/base/numbers.h"
+#include "host/ui/label.h"
+#include "host/ui/sprite.h"
+
+namespace ombrix {
+namespace {
+
+constexpr Color kCreatureColor = Color::FromBytes(255, 246, 105);
+constexpr Color kFriendColor = Color::FromBytes(6, 219, 6);
+constexpr Color kStrangerColor = Color::FromBytes(219, 0, 0);
+
+// Pixels above the unit's position.
+constexpr float kTitleHeight = 130;
+constexpr float kRidingTitleHeight = 80;
+constexpr float kNameHeight = -25;
+constexpr float kRidingNameHeight = -70;
+
+bool ShowsName(const BattleUnit& unit) {
+    if (unit.type() == BattleUnitType::Monster) {
+        return unit.monsterType() == MonsterType::Pet && BattleManager::Inst().IsInBattle();
+    }
+    return unit.type() == BattleUnitType::Player || unit.type() == BattleUnitType::ShengShou;
+}
+
+Color NameColor(const BattleUnit& unit) {
+    if (unit.type() != BattleUnitType::Player) return kCreatureColor;
+    if (unit.isMainPlayer() || BattleManager::Inst().IsInBattle()) return kFriendColor;
+
+    const Ref<PlayerUnit> self = MainPlayer();
+    const bool sameGuild = self && self->troopsID() != 0 && self->troopsID() == unit.troopsID();
+    return sameGuild ? kFriendColor : kStrangerColor;
+}
+
+std::string LookIcon(UIConfigType type, u32 titleID) {
+    const DCUiConfig* look = DataConfigFactory::GetUiConfig(type, titleID);
+    return look ? look->res : "";
+}
+
+/// Empty for a unit without a title.
+std::string TitleIcon(const BattleUnit& unit) {
+    if (unit.type() == BattleUnitType::Player) {
+        const DCItem* title = DataConfigFactory::GetItem(unit.titleID());
+        return title ? title->shape : "";
+    }
+    if (unit.monsterType() == MonsterType::XianLv) return LookIcon(UIConfigType::XianWei, unit.titleID());
+    if (unit.monsterType() == MonsterType::XuanNv) return LookIcon(UIConfigType::LingQi, unit.titleID());
+    return "";
+}
+
+bool Rides(const PlayerUnit& player) {
+    if (!player.isMainPlayer()) return player.mountShape() != 0;
+    return player.GetNumerical(NumericalType::ShowSkin, NumericalType::MountLevel) != 0;
+}
+
+float TitleHeight(const Ref<BattleUnit>& unit) {
+    const auto player = unit.As<PlayerUnit>();
+    if (!player || !Rides(*player)) return kTitleHeight;
+    const auto model = player->GetComponent<ModelComponent>();
+    return model && model->offsetY != 0 ? model->offsetY : kRidingTitleHeight;
+}
+
+}  // namespace
+
+OMBRIX_COMPONENT(HpComponent);
+
+void HpComponent::Init(Ref<BattleUnit> owner) {
+    _owner = owner;
+    _data = Find("Data");
+    _topGroup = Find("Data/TopGroup");
+    _titleIcon = Find<ui::Sprite>("Data/TopGroup/TitleIcon");
+    _hpGroup = Find("Data/TopGroup/HPGroup");
+    _hpSprite = Find<ui::Sprite>("Data/TopGroup/HPGroup/HP");
+    _bottomGroup = Find("Data/BottomGroup");
+    _labName = Find<ui::Label>("Data/BottomGroup/LabName");
+    if (!owner) return;
+
+    InitName();
+    UpdateTitle();
+    UpdateHp();
+    FollowOwner();
+    node().SetName(std::to_string(owner->battleID()));
+}
+
+void HpComponent::InitName() {
+    if (!ShowsName(*_owner)) return;
+    EngineObjectExtension::Show(_bottomGroup, true);
+    UpdateName(_owner->name());
+    if (_labName) _labName->SetColor(NameColor(*_owner));
+}
+
+void HpComponent::UpdateHp() {
+    if (!_hpSprite || !_owner || !_owner->renderObject()) return;
+    _hpSprite->SetFillAmount(Ratio(_owner->curHP(), _owner->maxHP()));
+}
+
+void HpComponent::UpdateShow(bool isShow) {
+    EngineObjectExtension::Show(_hpGroup, isShow);
+}
+
+void HpComponent::UpdateTitle() {
+    if (!_owner) return;
+    if (_topGroup) _topGroup->SetLocalPosition({0, TitleHeight(_owner), 0});
+    if (!_titleIcon) return;
+
+    const std::string icon = TitleIcon(*_owner);
+    _titleIcon->SetActive(!icon.empty());
+    _titleIcon->SetSpriteName(icon);
+    if (!icon.empty()) _titleIcon->SnapToPixelSize();
+}
+
+void HpComponent::UpdateHideTitle() {
+    if (!_owner || _owner->type() != BattleUnitType::Player || !_owner->isMainPlayer()) return;
+    const bool hidden = MainNumerical(NumericalType::ClientSaveValues, ClientSaveType::HideTitle) != 0;
+    EngineObjectExtension::Show(_titleIcon, !hidden);
+}
+
+void HpComponent::UpdateName(std::string_view name) {
+    if (_labName) _labName->SetText(name);
+}
+
+void HpComponent::UpdateNamePos(bool isRide) {
+    if (_bottomGroup) _bottomGroup->SetLocalPosition({0, isRide ? kRidingNameHeight : kNameHeight, 0});
+}
+
+/// Late in the frame, when the unit and the camera have both moved; else the bar would trail behind.
+void HpComponent::OnLateFrame() {
+    FollowOwner();
+}
+
+void HpComponent::FollowOwner() {
+    if (_data && _owner && _owner->renderObject()) _data->SetPosition(UIManager::Inst().GetUIPos(_owner->position()));
+}
+
+}  // namespace ombrix

@@ -1,5 +1,7 @@
 #include "engine/render/render_object.h"
 
+#include <utility>
+
 #include "engine/core/engine_object_extension.h"
 
 namespace ombrix {

@@ -34,7 +34,7 @@ bool BattleUnit::Move(Vec2i targetGridPos, MoveCallback callback, bool) {
     const GridPath path = scene->FindPath(cell, targetGridPos, 0, false);
     if (path.empty()) return stay();
 
-    for (const Vec2i turn : path) _moveList.push_back(scene->GetGridPixelPos(turn));
+    for (const Vec2i& turn : path) _moveList.push_back(scene->GetGridPixelPos(turn));
     LeadFollowers(SceneData::WorldPosToPixelPos(position()));
 
     _moveCall = std::move(callback);
@@ -155,7 +155,8 @@ void BattleUnit::CheckFollowerMove(i32 idx) {
     if (CellDistance(*scene, *follower, *ahead) < kFollowerGap) return;
 
     ClearFollowerMoveTimer(follower->battleUnitID());
-    // In this order a follower whose path was dropped when its leader arrived ends up standing, not running on the spot.
+    // In this order a follower whose path was dropped when its leader arrived ends up standing, not running on the
+    // spot.
     follower->PlayAction(ActionType::Move);
     follower->OnMove();
 }

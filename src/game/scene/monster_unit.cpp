@@ -1,5 +1,6 @@
 #include "game/scene/monster_unit.h"
 
+#include "engine/datacfg/string_data_parser.h"
 #include "game/battle/model_paths.h"
 #include "game/battle/skill_data.h"
 #include "game/data/data_config_extra_factory.h"
@@ -32,16 +33,14 @@ void MonsterUnit::InitMonster() {
     UpdateAttr(GameHelper::ToAttrMap(_monsterCfgEx->attributes));
 
     _skills.clear();
-    for (const u32 skillID : _monsterCfgEx->skillList) {
-        if (skillID != 0) _skills.push_back(std::make_shared<SkillData>(skillID));
-    }
+    for (const u32 skillID : _monsterCfgEx->skillList) _skills.push_back(std::make_shared<SkillData>(skillID));
     InitSpeech();
 }
 
 void MonsterUnit::InitSpeech() {
     const DCSceneRule* rule = SceneManager::Inst().GetCurSceneRule();
     const std::string& lines = rule && !rule->speakContent.empty() ? rule->speakContent : _monsterCfg->speakContent;
-    if (!lines.empty()) _speakContent = Split(lines, ';');
+    if (!lines.empty()) _speakContent = StringDataParser::Cut(lines, ';');
 }
 
 }  // namespace ombrix

@@ -3,6 +3,7 @@
 #include "engine/core/not_built.h"
 #include "game/data/derived_rows.h"
 #include "game/data/game_constant.h"
+#include "game/player/player_manager.h"
 #include "game/view/ui/game_helper.h"
 
 namespace ombrix {
@@ -73,7 +74,7 @@ u32 ItemContainer::NumericalOf(const ConfigCapital& data) const {
     const NumericalType type = NumericalTypeOf(data);
     if (type == NumericalType::Level) return _owner.level();
     if (type == NumericalType::VIPLevel) return _owner.vipLevel();
-    if (kServerDay.Matches(data)) NOT_BUILT("PlayerManager::GetServerOpenDay: return it");
+    if (kServerDay.Matches(data)) return PlayerManager::Inst().GetServerOpenDay();
     if (kGuildLevel.Matches(data)) NOT_BUILT("TroopsManager::GetMainTroopsData: in a guild, return its level");
     return _owner.GetNumerical(type, data.level.value);
 }

@@ -225,6 +225,7 @@ private:
     using RowGroups = std::map<Key, std::vector<const Row*>>;
 
     void RemoveMainPlayer();
+    void ForgetRemovedPlayers();
     bool StartShowCoolDown();
 
     OrderedMap<u32, Ref<PlayerUnit>> _playerDic;

@@ -184,12 +184,12 @@ public:
     void ResponseProposal(u32 targetID, bool agree) const;
     void GiveWedding(u32 targetID, u8 type) const;
 
-    void UpdateMentorDataList(const LookForMentorPtr& data, bool remove);
+    void UpdateMentorDataList(LookForMentorPtr data, bool remove);
     const OrderedMap<u32, LookForMentorPtr>& GetmentorListDatas() const { return _mentorDataList; }
     void LookForMentor();
     /// The latest invitations to become an apprentice, oldest first.
     const std::vector<RecruitNotifyPtr>& recruitNotifylist() const { return _recruitNotifylist; }
-    void AddRecruitNotifyData(const RecruitNotifyPtr& data);
+    void AddRecruitNotifyData(RecruitNotifyPtr data);
     /// Drops one player's invitation, or with 0 all of them.
     void ClearRecruitNotifyList(u32 playerID);
     void OnRecruitNotify(u32 targetID) const;
@@ -320,8 +320,9 @@ public:
     /// Brings out all the chosen companions.
     void AddFollowerPet();
     void CreatePetUnit(u32 petID, FollType follType);
+    void DismissFollower(FollType follType);
 
-    // ---- Stage battles (stage_battle.cpp). ----
+    // ---- Stage battles (player_unit_battle.cpp). ----
 
     /// In the field, computes the fight against one wave and has it replayed.
     void OnUpdateBattlein();
@@ -340,6 +341,7 @@ private:
     void UpgradeMingGe(EquipType type, bool awaken) const;
     u32 LookOf(NumericalType line) const;
     u32 ShownLook(NumericalType line, u32 sceneLook) const;
+    u32 PreviewModelID(JobType job, SexType sex, i32 clothID) const;
     Vec3 SpiritHome() const;
     void AlignSpirit();
     void DressFollower(BattleUnit& follower, FollType follType) const;
@@ -405,6 +407,7 @@ private:
     u32 _godWeaponShape = 0;
     u32 _guardingShape = 0;
     std::map<NumericalType, u32> _setLooks;
+    bool _isPreview = false;  // its fashion is a model id already, not to be taken for an item
     u32 _spiritID = 0;
     Ref<Node> _spiritObj;
 };

@@ -54,6 +54,9 @@ struct TestRole {
 /// sends requests: start a `FakeLink` afterwards, or drop what it has caught.
 PlayerUnit& GiveMainPlayer(const TestRole& role = {});
 
+/// The same through a real login message, with the model and the looks; this needs the sample content.
+Ref<PlayerUnit> SignIn(const TestRole& role = {});
+
 /// The role as the server would send it.
 StPlayer RecordOf(const TestRole& role);
 std::vector<StItemContainer> BagsOf(const TestRole& role);

@@ -1,0 +1,166 @@
+#include "game/player/player_manager.h"
+
+#include "game/data/data_config_factory.h"
+#include "game/player/record_data.h"
+#include "support/engine/engine_fixture.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PlayerManagerTest : public EngineTest {
+protected:
+    std::shared_ptr<RecordData> ArenaFight(u32 time) {
+        const std::shared_ptr<RecordData> record = PlayerManager::CreateRecord(RecordType::Arena, 0);
+        record->Init({"Rival"}, {time, 1}, {});
+        return record;
+    }
+
+    PlayerManager& manager = PlayerManager::Inst();
+    FakeLink link;
+};
+
+TEST_F(PlayerManagerTest, ARecordForAHistoryThatIsNotLoadedAsksForIt) {
+    manager.UpdateRecord(ArenaFight(1));
+
+    EXPECT_THAT(manager.GetRecords(RecordType::Arena, 0), IsEmpty());
+    EXPECT_THAT(link.Take<C2SQueryRecordMsg>(), SizeIs(1));
+}
+
+TEST_F(PlayerManagerTest, AFullHistoryDropsItsOldestRecord) {
+    manager.SetRecords(RecordType::Arena, 0, {ArenaFight(1)});
+    for (u32 time = 2; time <= 51; ++time) manager.UpdateRecord(ArenaFight(time));
+
+    const RecordList& history = manager.GetRecords(RecordType::Arena, 0);
+    ASSERT_THAT(history, SizeIs(50));
+    EXPECT_EQ(history.front()->As<ArenaRecordData>()->time, 2u);
+}
+
+TEST_F(PlayerManagerTest, RecordsReadNoFurtherThanTheirLists) {
+    ArenaRecordData fight(RecordType::Arena, 0);
+    fight.Init({}, {9, 1, 30}, {});
+    EXPECT_EQ(fight.oldRankIdx, 0u);
+    fight.Init({}, {9, 1, 30, 12}, {});
+    EXPECT_EQ(fight.oldRankIdx, 30u);
+    EXPECT_EQ(fight.rankIdx, 12u);
+
+    EscortLootRecordData loot(RecordType::EscortLoot, 0);
+    loot.Init({"Bandit"}, {7}, {});
+    EXPECT_EQ(loot.troopsName, "");
+    EXPECT_EQ(loot.lootStatus, 0u);
+}
+
+TEST_F(PlayerManagerTest, NothingOfARoleIsLeftForTheNext) {
+    GiveMainPlayer();
+    manager.SetRecords(RecordType::Arena, 0, {ArenaFight(1)});
+    manager.UpdateOfflineData(1, 2, 3, 4, 5, 6);
+    manager.UpdataEscortData({});
+    manager.OnSetMatchPlanData(SceneRuleType::XianDaoHui, {});
+    manager.LookForMentor();
+
+    manager.ResetRole();
+
+    EXPECT_FALSE(MainPlayer());
+    EXPECT_THAT(manager.GetAllPlayers(), IsEmpty());
+    EXPECT_THAT(manager.GetRecords(RecordType::Arena, 0), IsEmpty());
+    EXPECT_FALSE(manager.GetOfflineData());
+    EXPECT_THAT(manager.GetEscortDic(), IsEmpty());
+    EXPECT_EQ(manager.OnGettMatchPlanDataList(SceneRuleType::XianDaoHui), nullptr);
+    manager.LookForMentor();
+    EXPECT_THAT(link.Take<C2SLookForMentorMsg>(), SizeIs(2));
+}
+
+TEST_F(PlayerManagerTest, TheServersDaysAreCalendarDays) {
+    manager.GetAccountData()->serverOpenTime = LocalTime("2019-06-09 23:59");
+    EXPECT_EQ(manager.GetServerOpenDay(), 2u);
+}
+
+TEST_F(PlayerManagerTest, TheNextPrivilegeLevelIsTheFirstThatGivesMore) {
+    LoadTables({{"vip", R"(
+        type      level  privileges
+        VIPLevel  0..1   -
+        VIPLevel  2..3   3|3
+        VIPLevel  4      3|5
+    )"}});
+    for (const auto& [vipLevel, next] : {std::pair<u8, u32>{0, 2}, {2, 4}, {4, 0}}) {
+        GiveMainPlayer({.vipLevel = vipLevel});
+        EXPECT_EQ(manager.GetNextPrivilegeLevel(PrivilegeType::ArenaBuyCount), next) << +vipLevel;
+    }
+}
+
+TEST_F(PlayerManagerTest, ADynamicRowCoversItsRangeOrEverythingAbove) {
+    LoadTables({{"dynamic", R"(
+        type              subtype  minValue  maxValue  useMax
+        MentorTeachData   1        1         10        0
+        MentorTeachData   2        11        20        0
+        SkillUpgradeData  1        1         10        1
+    )"}});
+
+    EXPECT_EQ(manager.GetDynamicData(DynamicDataType::MentorTeachData, 15)->subtype, 2);
+    EXPECT_EQ(manager.GetDynamicData(DynamicDataType::MentorTeachData, 21), nullptr);
+    EXPECT_EQ(manager.GetDynamicData(DynamicDataType::SkillUpgradeData, 15)->subtype, 1);
+}
+
+TEST_F(PlayerManagerTest, ALookIsAnItemOrElseAConfigRow) {
+    LoadTables(
+        {{"item", "id  shape\n7  31"}, {"ui_config", "type  subtype  res\n200  7  32\n200  8  33\n200  9  Cloud"}});
+
+    for (const auto& [look, model] : {std::pair{0, 0}, {7, 31}, {8, 33}, {9, 0}, {10, 0}}) {
+        EXPECT_EQ(PlayerManager::GetShapeResName(UIConfigType::Mount, look), model) << look;
+    }
+    EXPECT_EQ(PlayerManager::GetShapeResName(UIConfigType::GodWeapon, 0), 1001);
+}
+
+TEST_F(PlayerManagerTest, ASpiritChildsPowerAddsUpItsSlots) {
+    LoadTables({{"fight_power", "type  subtype  value\n1  HP  1"},
+                {"item", "id  quality\n9  Blue"},
+                {"monster", "id  attributes\n40  HP|1"},
+                {"numerical", R"(
+                    type           subtype  level  attributes
+                    SoulBoyLevel   40       2      HP|20
+                    SoulBoyYuLing  40       3001   HP|300
+                    SoulBoyYuHun   2        5      HP|4000
+                )"}});
+    PlayerUnit& player = GiveMainPlayer();
+    player.UpdateYulingData(40, 3, 1);
+    player.UpdateYuhunData(40, 0, ItemContainer::CreateTempItem(9), 5);
+    player.UpdateYuhunData(40, 1, nullptr, 5);
+    EXPECT_EQ(manager.ShenLingTongAllPower(40), 0);
+
+    player.SetNumerical(SoulBoyLevel, 40, 2);
+    EXPECT_EQ(manager.ShenLingTongAllPower(40), 4321);
+}
+
+TEST_F(PlayerManagerTest, ItemsAndCompanionsShareTheShowCoolDown) {
+    LoadTables({{"language", "id  textCn\n827  Wait {0} s"}});
+
+    manager.ShowItem(1, false);
+    StepFor(4500);
+    manager.ShowAssistUnit(20);
+    EXPECT_THAT(link.TakeSent(), SizeIs(1));
+
+    StepFor(1500);
+    manager.ShowAssistUnit(20);
+    EXPECT_THAT(link.Take<C2SShowAssistUnitMsg>(), SizeIs(1));
+}
+
+TEST_F(PlayerManagerTest, AnEscortEndsWithItsOutcomeOrItsTime) {
+    GiveMainPlayer({.numericals = {{EscortsRelated, EscortsSubType::EndTime, LocalTime("2019-06-10 09:10")}}});
+    EXPECT_TRUE(manager.IsEscorting());
+
+    manager.SetEscortCompleteData({});
+    EXPECT_FALSE(manager.IsEscorting());
+
+    manager.ClearEscortCompleteData();
+    StepTo("2019-06-10 09:10");
+    EXPECT_FALSE(manager.IsEscorting());
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -1,0 +1,151 @@
+#include "game/battle/battle_unit_component.h"
+#include "game/battle/battle_unit_manager.h"
+#include "game/player/pet_manager.h"
+#include "game/player/player_manager.h"
+#include "host/physics/collider.h"
+#include "support/engine/engine_fixture.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr u16 kFox = 20;
+constexpr u16 kSpiritLook = 7;
+
+/// Players with their models.
+class PlayerSceneTest : public EngineTest {
+protected:
+    PlayerSceneTest() {
+        LoadTables({{"monster", "id  name  type  shape\n20  Fox  Pet  1001"},
+                    {"item", "id  shape\n7  1001"},
+                    {"language", "id  textCn\n154  {0}/{1}"}});
+    }
+
+    static Ref<PlayerUnit> SignInWith(std::vector<TestRole::Numerical> numericals = {}) {
+        return SignIn({.sex = SexType::Female, .numericals = std::move(numericals)});
+    }
+
+    Ref<PlayerUnit> MeetPlayer(u32 id) {
+        StScenePlayer record;
+        record.id = record.battleUnitID = id;
+        record.job = JobType::RenZu;
+        record.pos = {300, 200};
+        return manager.OnCreatePlayer(record);
+    }
+
+    PlayerManager& manager = PlayerManager::Inst();
+    FakeLink link;
+};
+
+TEST_F(PlayerSceneTest, ALoginRepairsAndEchoesTheBattleSpeed) {
+    ASSERT_TRUE(SignInWith({{ClientSaveValues, ClientSaveType::BattleoubleSpeed, 0}}));
+
+    EXPECT_THAT(link.Take<C2SUpdateNumericalMsg>(),
+                ElementsAre(FieldsAre(ClientSaveValues, 15, 1000), FieldsAre(ClientUseUpdate, 0, 0),
+                            FieldsAre(ClientSaveValues, 15, 1000)));
+}
+
+TEST_F(PlayerSceneTest, AReconnectReplacesThePlayerAndItsFollowersButKeepsTheRolesState) {
+    const Ref<PlayerUnit> before = SignInWith();
+    before->UpdateFollower(PetLevel, kFox);
+    manager.SetWorldLevel(80);
+
+    const Ref<PlayerUnit> after = SignInWith();
+
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(BattleUnitManager::Inst().GetBattleUnit(after->battleUnitID()).get(), after.get());
+    EXPECT_EQ(GameUnitManager::Inst().GetGameUnitCount(), 1u);
+    EXPECT_EQ(manager.GetWorldLevel(), 80u);
+}
+
+TEST_F(PlayerSceneTest, ARecordThatCannotBeBuiltLeavesThePlayerAlone) {
+    const Ref<PlayerUnit> player = SignInWith();
+
+    EXPECT_FALSE(manager.CreateMainPlayer(ByteArray(std::vector<u8>{1, 2, 3}), {}));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("stPlayer net msg error")));
+    EXPECT_FALSE(SignIn({.job = JobType{77}}));
+
+    EXPECT_TRUE(player);
+    EXPECT_EQ(MainPlayer(), player);
+}
+
+TEST_F(PlayerSceneTest, OtherPlayersCanBeTouchedHiddenAndCleared) {
+    const Ref<PlayerUnit> self = SignInWith();
+    const Ref<PlayerUnit> other = MeetPlayer(2);
+    MeetPlayer(3);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->position(), Vec3(3, -2, 0));
+    EXPECT_TRUE(other->GetComponent<SphereCollider>());
+
+    manager.SetClientValues(SaveValuesType::HidePlayer, true);
+    EXPECT_FALSE(other->transform()->active());
+    EXPECT_TRUE(self->transform()->active());
+
+    manager.RemovePlayer(self->id());
+    manager.RemovePlayer(3);
+    EXPECT_THAT(manager.GetAllPlayers(), SizeIs(2));
+    manager.RemoveAllScenePlayer();
+    EXPECT_FALSE(other);
+    EXPECT_THAT(manager.GetAllPlayers().Values(), ElementsAre(self));
+}
+
+TEST_F(PlayerSceneTest, AFollowerIsNamedAfterItsOwnerAndNeverDoubled) {
+    const Ref<PlayerUnit> player = SignInWith({{BattleInSetting1, PetLevel, kFox}});
+    player->UpdatePetName(kFox, "Ember");
+
+    player->AddFollowerPet();
+    player->AddFollowerPet();
+    ASSERT_TRUE(player->GetFollower(FollType::Pet));
+    EXPECT_EQ(player->GetFollower(FollType::Pet)->name(), "Tester/Ember");
+    EXPECT_EQ(GameUnitManager::Inst().GetGameUnitCount(), 2u);
+
+    player->UpdateFollower(PetLevel, 0);
+    EXPECT_FALSE(player->GetFollower(FollType::Pet));
+    EXPECT_FALSE(PetManager::Inst().GetPet(3'000'000'000 + kFox));
+}
+
+TEST_F(PlayerSceneTest, TheSpiritDriftsAfterItsOwnerAndJumpsWhenLeftFarBehind) {
+    const Ref<PlayerUnit> player = SignInWith({{ShowSkin, GuardingLevel, kSpiritLook}});
+    const Ref<Node> spirit = player->spiritObj();
+    ASSERT_TRUE(spirit);
+    const float start = spirit->position().x;
+    OnGameFrame([this] { manager.Update(); });
+
+    player->SetPosition({1, 0, 0});
+    Step(40);
+    EXPECT_NEAR(spirit->position().x - start, 0.2f, 1e-4);
+
+    player->SetPosition({10, 0, 0});
+    Step(40);
+    EXPECT_NEAR(spirit->position().x - start, 10, 1e-4);
+
+    manager.ResetRole();
+    Step();
+    EXPECT_FALSE(spirit);
+}
+
+TEST_F(PlayerSceneTest, APreviewOutlivesThePlayerThatItShows) {
+    const Ref<Node> holder = Node::Create("Holder");
+    holder->SetLayer(5);
+    const Ref<Node> model = SignInWith()->CreateShowModel(holder);
+    ASSERT_TRUE(model);
+
+    manager.ResetRole();
+    model->Get<BattleUnitComponent>()->PlayAction(ActionType::Move);
+
+    EXPECT_EQ(model->layer(), 5);
+    EXPECT_EQ(model->Get<BattleUnitComponent>()->GetBattleUnit()->GetActionPath(), "Characters/AnimClips/1000/");
+}
+
+}  // namespace
+}  // namespace ombrix

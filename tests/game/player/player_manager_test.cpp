@@ -84,9 +84,9 @@ TEST_F(PlayerManagerTest, TheServersDaysAreCalendarDays) {
 TEST_F(PlayerManagerTest, TheNextPrivilegeLevelIsTheFirstThatGivesMore) {
     LoadTables({{"vip", R"(
         type      level  privileges
-        VIPLevel  0..1   -
-        VIPLevel  2..3   3|3
-        VIPLevel  4      3|5
+        3         0..1   -
+        3         2..3   3|3
+        3         4      3|5
     )"}});
     for (const auto& [vipLevel, next] : {std::pair<u8, u32>{0, 2}, {2, 4}, {4, 0}}) {
         GiveMainPlayer({.vipLevel = vipLevel});

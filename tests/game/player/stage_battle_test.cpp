@@ -110,7 +110,7 @@ TEST_F(StageBattleTest, AFixedSeedGivesTheBattleWorkedOutByHand) {
     PlayerUnit& player = GiveMainPlayer();
     player.UpdateAttr(
         {{DC, 1000}, {IgnoreDef, 100}, {PhysicDef, 100}, {CriticalChance, 1250}, {AmplifyCriticalDamage, 5000}});
-    OmbrixRandom::SetSeed(1);
+    OmbrixRandom::SetSeed(13);  // rolls 8594, 8929 and 1791, against the player's odds of 3000
 
     StageBattle battle(player, Stage(1));
 

@@ -7,7 +7,7 @@
 #include "game/types/item_records.h"
 #include "game/types/social_enums.h"
 
-// Chat, mail, rankings, and the members of guilds and teams. Times are Unix seconds.
+// Chat, rankings, and the members of guilds and teams. Times are Unix seconds.
 namespace ombrix {
 
 struct ConfigCapital;
@@ -75,22 +75,6 @@ struct ChatTargetData {
     u32 power = 0;
     bool onlineStatus = false;
 };
-
-struct MailData {
-    u32 mailID = 0;
-    u8 flag = 0;                              // MailFlag bits
-    TriggerType trigger = TriggerType::None;  // chooses the title and the text that are shown
-    u32 value = 0;                            // a rank, a score, an item or a scene rule, as the trigger has it
-    std::string title;
-    std::string content;
-    std::vector<std::shared_ptr<const ConfigCapital>> attachList;  // a slot may be null
-    u32 time = 0;
-    u32 durationTime = 0;
-
-    bool HasFlag(MailFlag bit) const { return (flag & ToNumber(bit)) != 0; }
-};
-
-using MailPtr = std::shared_ptr<MailData>;
 
 /// One row of a ranking.
 struct RankListData {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/not_built.h"
 #include "engine/event/event_manager.h"
+#include "game/social/broadcast_manager.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/records/common_records.h"
 #include "game/types/event_types.h"
@@ -224,7 +224,7 @@ void ItemContainer::AddDecomposeEarning(u32 id, Subtype subType, CapitalType typ
 
 void ItemContainer::BroadcastDecomposeEarning() {
     const auto earnings = std::exchange(_decomposeList, {});
-    NOT_BUILT("BroadcastManager::AddItemListBroadcast(earnings)");
+    BroadcastManager::Inst().AddItemListBroadcast(earnings);
 }
 
 }  // namespace ombrix

@@ -1,6 +1,7 @@
 #include "game/player/item_container.h"
 
 #include "engine/core/not_built.h"
+#include "game/social/broadcast_manager.h"
 #include "game/data/derived_rows.h"
 #include "game/data/game_constant.h"
 #include "game/player/player_manager.h"
@@ -93,7 +94,7 @@ void ItemContainer::PromptLack(const ConfigCapital& data) const {
         const Args args{data.id, data.subType, data.type, nullptr, missing};
         NOT_BUILT("UIManager::OpenPanel(PanelEnum::MaterialObtainPanel, args)");
     }
-    NOT_BUILT("BroadcastManager::AddBroadcast(GetLackText(data))");
+    AddBroadcast(GetLackText(data));
 }
 
 }  // namespace ombrix

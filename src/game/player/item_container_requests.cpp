@@ -1,6 +1,6 @@
 #include "game/player/item_container.h"
 
-#include "engine/core/not_built.h"
+#include "game/social/broadcast_manager.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/handlers/player_msg_sender.h"
@@ -23,7 +23,7 @@ void ItemContainer::EquipItem(EquipType equipType, u32 sn) const {
     const bool levelTooLow = _owner.level() < item->level();
     if (levelTooLow || !FitsJob(*item)) {
         const std::string refusal = TextPart(kCannotWear, levelTooLow ? kLevelTooLow : kWrongJob);
-        NOT_BUILT("BroadcastManager::AddBroadcast(refusal)");
+        AddBroadcast(refusal);
         return;
     }
     PlayerMsgSender::EquipItem(equipType, sn, 0);

@@ -1,0 +1,35 @@
+#include "engine/core/random.h"
+#include "game/data/data_config_factory.h"
+#include "game/scene/scene_manager.h"
+#include "game/social/chat_manager.h"
+
+namespace ombrix {
+namespace {
+
+/// The UI-config rows that hold the tips, from subtype 1.
+constexpr u16 kTipsConfig = 950;
+constexpr u32 kFirstTipMilliseconds = 1000;
+constexpr u32 kTipIntervalMilliseconds = 300'000;
+
+}  // namespace
+
+void SceneManager::InitSystemBroadcastTimer() {
+    if (_systemBroadcastTimerObj) return;
+    for (u16 subtype = 1; const DCUiConfig* tip = DataConfigFactory::GetUiConfig(kTipsConfig, subtype); ++subtype) {
+        _systemBroadcastDic[subtype] = tip->desc;
+    }
+
+    const auto postTip = [this] { AddSystemBroacastTips(); };
+    TimerManager::Inst().AddListener(postTip, kFirstTipMilliseconds, 1);
+    _systemBroadcastTimerObj = TimerManager::Inst().AddListener(postTip, kTipIntervalMilliseconds, kForever);
+}
+
+void SceneManager::AddSystemBroacastTips() {
+    if (_systemBroadcastDic.empty()) return;
+    const auto tip = std::make_shared<ChatData>();
+    tip->channelType = ChatChannelEnum::SystemChat;
+    tip->message = std::next(_systemBroadcastDic.begin(), OmbrixRandom::Range(0, _systemBroadcastDic.size()))->second;
+    ChatManager::Inst().RecverChatMessage(tip);
+}
+
+}  // namespace ombrix

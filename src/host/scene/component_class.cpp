@@ -41,7 +41,10 @@ bool ComponentClass::Register(std::string_view name, ComponentClass& (*describe)
 
 const ComponentClass* ComponentClass::Named(std::string_view name) {
     const auto entry = Registered().find(name);
-    return entry == Registered().end() ? nullptr : &entry->second();
+    if (entry == Registered().end()) return nullptr;
+    ComponentClass& type = entry->second();
+    type._name = entry->first;  // an alias of a class template is not the name that the compiler knows
+    return &type;
 }
 
 const PropertyInfo* ComponentClass::FindProperty(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "engine/core/not_built.h"
 #include "engine/core/script_type.h"
 #include "engine/event/system_event_type.h"
+#include "engine/render/render_manager.h"
 #include "engine/res/res_manager.h"
 #include "engine/storage/storage_component.h"
 #include "engine/time/ombrix_time.h"
@@ -51,7 +52,7 @@ void OmbrixEngineRoot::OnFrame() {
     OmbrixFPS::Update();
     OmbrixDebug::Update();
     TimerManager::Inst().Update();
-    NOT_BUILT("RenderManager::Update");
+    RenderManager::Inst().Update();
     NOT_BUILT("OmbrixAnimationEventManager::Update");
     CalcTime();
     OnLevelLoading();
@@ -59,7 +60,7 @@ void OmbrixEngineRoot::OnFrame() {
 }
 
 void OmbrixEngineRoot::OnLateFrame() {
-    NOT_BUILT("RenderManager::LateUpdate");
+    RenderManager::Inst().LateUpdate();
     Forward("OnLateFrame");
 }
 

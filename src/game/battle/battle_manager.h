@@ -11,12 +11,12 @@
 #include "game/battle/battle_rounds.h"
 #include "game/types/battle_records.h"
 #include "game/types/contest_records.h"
+#include "game/types/numerical_enums.h"
 #include "host/scene/node.h"
 
 namespace ombrix {
 
 class BattleUnit;
-struct DCMonster;
 struct StBattleData;
 struct StDefier;
 struct StSceneRankData;
@@ -83,6 +83,8 @@ public:
 
     /// Cuts the replay short wherever it is. `None` keeps a result that is known already.
     void EndBattle(BattleResultType resultType, bool startRefreshMonster);
+    /// Opens the panel that was saved for after the battle, if any, and forgets it.
+    static void OpenBattleEndNeedPanel();
 
     // ---- Fights on the map (battle_manager_scene.cpp). Units are named by `battleUnitID`. ----
 
@@ -170,7 +172,7 @@ private:
     /// True when the team has a player in it.
     bool CreateBattleUnit(BattleTeamType type, const std::vector<StBattleData>& lists, const Ref<Node>& gameObj,
                           Vec3 angle);
-    static Ref<BattleUnit> CreateMonster(u8 battleID, const DCMonster& monster);
+    static Ref<BattleUnit> CreateMonster(u8 battleID, u16 templateID);
     void PutOnStage(BattleUnit& unit, BattleTeamType team, Vec3 position, Quat rotation);
     void ClosePanelsForBattle();
 
@@ -180,8 +182,9 @@ private:
     Step NextRound();
     Step NextAttack();
     Step StartAttack(const Ref<BattleUnit>& attacker);
-    void PlayAttackCry(const BattleUnit& attacker);
+    void PlayAttackCry(const Ref<BattleUnit>& attacker);
     void UpdateCheckAttackTime();
+    static void Report(ClientUseUpdateType what, u32 value = 0);
     /// Schedules a step that the end of the battle cancels.
     void After(u32 delay, Callback step);
     u32 AtSpeed(u32 milliseconds) const;
@@ -195,7 +198,7 @@ private:
     const AttackData* FindAddHit(const AttackData* record);
     void ExecDoubleHit();
     void AttackEnd(u8 battleID, bool isAClick);
-    void CatchPetEnd(const Ref<BattleUnit>& catcher);
+    static void CatchPetEnd(const Ref<BattleUnit>& catcher);
 
     void ShowHitEffect(const BattleUnit& target);
     void ClearEffect(Ref<Node> effect);
@@ -225,7 +228,7 @@ private:
     OrderedMap<u8, Ref<BattleUnit>> _battleUnits;
     OrderedMap<u32, SubbedData> _subbedDic;
     std::vector<Ref<Node>> _battleEffects;
-    u32 _soundPlayBattleID = 0;  // the slot that may still give the battle's one cry
+    std::optional<u8> _soundPlayBattleID;  // the slot that may still give the battle's one cry
 
     float _battleSpeed = 1;
     std::vector<BattleRoundsData> _battleRoundsDatas;

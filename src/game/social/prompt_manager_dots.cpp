@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kUiLayer = 5;
 
+/// A panel that has just been closed still holds its dots until the scene settles.
+bool IsLasting(Ref<Node> node) {
+    if (!node || node->doomed()) return false;
+    return !node->parent() || IsLasting(node->parent());
+}
+
 void PlaceInCorner(ui::Widget& dot, const ui::Widget& button, Vec2 inset) {
     int depth = button.depth();
     for (const Node* child : button.node().childList()) depth = std::max(depth, ui::DepthOf(*child));
@@ -22,7 +28,7 @@ void PlaceInCorner(ui::Widget& dot, const ui::Widget& button, Vec2 inset) {
 }  // namespace
 
 void PromptManager::AddPromptPoint(PromptType type, Ref<Node> parent, float right, float top) {
-    if (!parent || _promptPool[type]) return;
+    if (!parent || IsLasting(_promptPool[type])) return;
     const Ref<Node> dot = GameResManager::Inst().LoadUIComponent("PromptComponent", UIPrefabType::Item, PanelEnum::None);
     if (!dot) return;
 

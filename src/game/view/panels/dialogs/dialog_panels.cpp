@@ -1,3 +1,4 @@
+#include "game/view/panels/dialogs/broadcast_panel.h"
 #include "game/view/panels/dialogs/bulletin_panel.h"
 #include "game/view/panels/dialogs/buy_panel.h"
 #include "game/view/panels/dialogs/ceiling_layer_panel.h"
@@ -5,6 +6,7 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(BroadcastPanel);
 OMBRIX_PANEL(BulletinPanel);
 OMBRIX_PANEL(BuyPanel);
 OMBRIX_PANEL(CeilingLayerPanel);

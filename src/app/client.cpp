@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/not_built.h"
+#include "engine/core/engine_root.h"
 #include "game/net/http_config.h"
 #include "host/system/environment.h"
 #include "host/system/stand_in_sdk.h"
@@ -39,7 +39,7 @@ Client::Client(const Options& options, HostOptions hostOptions) {
 
     _host = std::make_unique<Host>(std::move(hostOptions));
     if (_sandbox) _host->SetBeforeFrame([this] { _sandbox->Update(); });
-    NOT_BUILT("GameEntry::Launch");
+    OmbrixEngineRoot::Launch();
 }
 
 Client::~Client() {

@@ -4,8 +4,14 @@
 #include "engine/core/not_built.h"
 #include "engine/event/event_manager.h"
 #include "engine/network/tcp_network.h"
+#include "engine/time/ombrix_time.h"
 #include "engine/time/timer_manager.h"
+#include "game/battle/battle_manager.h"
+#include "game/net/login_manager.h"
+#include "game/player/player_unit.h"
+#include "game/types/account_enums.h"
 #include "game/types/event_types.h"
+#include "game/view/ui/ui_manager.h"
 #include "host/system/ping.h"
 
 namespace ombrix {
@@ -63,14 +69,17 @@ void GameNetManager::OnConnect(bool isConnected) {
     if (_connHandler) _connHandler();
     Dispatch<EventTypes::NetReconnect>(true, false);
     PingServer();
-    NOT_BUILT("UIManager::ClosePanel");  // NetDisconnectPanel, with return
+    ClosePanel(PanelEnum::NetDisconnectPanel);
 }
 
 void GameNetManager::OnClose() {
-    NOT_BUILT("LoginManager::GetRelogin");      // nothing more happens during a re-login
-    NOT_BUILT("PlayerManager::GetMainPlayer");  // its lastLogoutTime is now, unless NetDisconnectPanel is open
-    NOT_BUILT("BattleManager::EndBattle");      // when in battle: BattleResultType::None, refreshing monsters
-    NOT_BUILT("UIManager::OpenPanel");          // NetDisconnectPanel with NetworkEventType::ServerDisconnect
+    if (LoginManager::Inst().GetRelogin()) return;
+
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (player && !HasPanelOpened(PanelEnum::NetDisconnectPanel)) player->SetLastLogoutTime(OmbrixTime::timestamp());
+    if (BattleManager::Inst().IsInBattle()) BattleManager::Inst().EndBattle(BattleResultType::None, true);
+    // After a kick the panel is open already, and stays in that mode.
+    OpenPanel(PanelEnum::NetDisconnectPanel, {NetworkEventType::ServerDisconnect});
 }
 
 void GameNetManager::PingServer() {

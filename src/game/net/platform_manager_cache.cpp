@@ -3,16 +3,13 @@
 #include "engine/core/debug.h"
 #include "engine/event/event_manager.h"
 #include "engine/storage/storage.h"
+#include "game/data/game_res_config.h"
 #include "game/types/event_types.h"
 #include "host/base/numbers.h"
 #include "host/system/files.h"
 
 namespace ombrix {
 namespace {
-
-constexpr std::string_view kSettingsFile = "settings.ombrix";
-constexpr std::string_view kNoteFile = "note.ombrix";
-constexpr std::string_view kLandedServersFile = "landedServers.ombrix";
 
 /// These files are conveniences, so a full disk must not stop a login or a shutdown half way.
 void TrySaveCache(std::string_view file, const ByteArray& bytes) {
@@ -27,7 +24,7 @@ void TrySaveCache(std::string_view file, const ByteArray& bytes) {
 
 void PlatformManager::RequestReleaseNote() {
     std::string version;
-    if (auto cached = OmbrixStorage::LoadCache(kNoteFile)) {
+    if (auto cached = OmbrixStorage::LoadCache(GameResConfig::noteDataPath)) {
         version = cached->ReadString();
         _localNote = cached->ReadString();
     }
@@ -43,7 +40,7 @@ void PlatformManager::OnReleaseNote(const OmbrixJson& reply) {
     ByteArray bytes;
     bytes.WriteString(reply["version"].ToText());
     bytes.WriteString(_localNote);
-    TrySaveCache(kNoteFile, bytes);
+    TrySaveCache(GameResConfig::noteDataPath, bytes);
 }
 
 void PlatformManager::AddLandedServersIdx(u8 idx) {
@@ -56,11 +53,11 @@ void PlatformManager::SaveLandedServers() const {
     ByteArray bytes;
     bytes.WriteInt32(Count(_landedServers));
     bytes.WriteBytes(_landedServers);
-    TrySaveCache(kLandedServersFile, bytes);
+    TrySaveCache(GameResConfig::landedServersPath, bytes);
 }
 
 void PlatformManager::LoadSettings() {
-    auto bytes = OmbrixStorage::LoadCache(kLandedServersFile);
+    auto bytes = OmbrixStorage::LoadCache(GameResConfig::landedServersPath);
     if (!bytes) return;
     for (i32 left = bytes->ReadInt32(); left > 0 && bytes->bytesAvailable() > 0; --left) {
         AddLandedServersIdx(bytes->ReadUInt8());
@@ -81,7 +78,7 @@ void PlatformManager::Destroy() {
     ByteArray bytes;
     bytes.WriteInt32(Count(_settings));
     for (i32 type = 0; type < Count(_settings); ++type) bytes.WriteFloat(GetSetting(SettingType{type}));
-    TrySaveCache(kSettingsFile, bytes);
+    TrySaveCache(GameResConfig::settingsDataPath, bytes);
 }
 
 }  // namespace ombrix

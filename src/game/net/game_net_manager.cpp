@@ -1,12 +1,12 @@
 #include "game/net/game_net_manager.h"
 
 #include "engine/core/format.h"
-#include "engine/core/not_built.h"
 #include "engine/event/event_manager.h"
 #include "engine/network/tcp_network.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_manager.h"
 #include "game/battle/battle_manager.h"
+#include "game/net/handlers/net_msg_register.h"
 #include "game/net/login_manager.h"
 #include "game/player/player_unit.h"
 #include "game/types/account_enums.h"
@@ -22,7 +22,7 @@ constexpr u32 kPingIntervalMs = 5000;
 }  // namespace
 
 GameNetManager::GameNetManager() : _tcpClient(std::make_unique<OmbrixTcpNetwork>()) {
-    NOT_BUILT("NetMsgRegister::Register");
+    NetMsgRegister::Register();
 }
 
 GameNetManager::~GameNetManager() = default;

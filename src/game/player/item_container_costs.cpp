@@ -1,11 +1,12 @@
 #include "game/player/item_container.h"
 
 #include "engine/core/not_built.h"
-#include "game/social/broadcast_manager.h"
 #include "game/data/derived_rows.h"
 #include "game/data/game_constant.h"
 #include "game/player/player_manager.h"
+#include "game/social/broadcast_manager.h"
 #include "game/view/ui/game_helper.h"
+#include "game/view/ui/ui_manager.h"
 
 namespace ombrix {
 namespace {
@@ -91,8 +92,7 @@ std::string ItemContainer::GetLackText(const ConfigCapital& data) {
 void ItemContainer::PromptLack(const ConfigCapital& data) const {
     if (data.type == CapitalType::Item) {
         const u32 missing = data.count.value - GetItemCount(data.id);
-        const Args args{data.id, data.subType, data.type, nullptr, missing};
-        NOT_BUILT("UIManager::OpenPanel(PanelEnum::MaterialObtainPanel, args)");
+        OpenPanel(PanelEnum::MaterialObtainPanel, {data.id, data.subType, data.type, nullptr, missing});
     }
     AddBroadcast(GetLackText(data));
 }

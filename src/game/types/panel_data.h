@@ -17,6 +17,12 @@ struct PanelData {
     Args args{};
 };
 
+/// What a panel that is still to be opened will be given.
+struct PanelParamsData {
+    bool isNeedReturn = false;
+    Args args{};
+};
+
 /// One way to obtain an item, with the panel that offers it, if any.
 struct OutputData {
     std::string desc;

@@ -1,6 +1,6 @@
 #include "game/view/panels/dialogs/bulletin_panel.h"
 
-#include "engine/core/not_built.h"
+#include "game/net/platform_manager.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -8,8 +8,7 @@ namespace ombrix {
 constexpr TextId kNoNews{863};
 
 void BulletinPanel::OnStart(const Args&) {
-    NOT_BUILT("PlatformManager::GetLocalNote");
-    const std::string notes;
+    const std::string notes = PlatformManager::Inst().GetLocalNote();
     panel().Text("ScrollView/Desc", notes.empty() ? TextOf(kNoNews) : notes);
 }
 

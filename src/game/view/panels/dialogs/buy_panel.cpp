@@ -29,7 +29,11 @@ std::string LimitText(const GoodsData& goods) {
 
 void BuyPanel::Describe(ClassBuilder<BuyPanel> type) {
     OmbrixUIPanel::Describe(type);
-    type.Handler("OnStep", &BuyPanel::OnStep).Handler("OnBuy", &BuyPanel::OnBuy);
+    type.Handler("OnSubTen", &BuyPanel::OnSubTen)
+        .Handler("OnSubOne", &BuyPanel::OnSubOne)
+        .Handler("OnAddOne", &BuyPanel::OnAddOne)
+        .Handler("OnAddTen", &BuyPanel::OnAddTen)
+        .Handler("OnBuy", &BuyPanel::OnBuy);
 }
 
 void BuyPanel::OnCreate() {

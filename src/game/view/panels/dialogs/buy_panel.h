@@ -19,7 +19,10 @@ private:
     /// Holds the count to what can be bought, but to at least one, and shows it with its price.
     void SetCount(i64 count);
 
-    void OnStep(i32 step) { SetCount(_count + step); }
+    void OnSubTen() { SetCount(_count - 10); }
+    void OnSubOne() { SetCount(_count - 1); }
+    void OnAddOne() { SetCount(_count + 1); }
+    void OnAddTen() { SetCount(_count + 10); }
     void OnChange();
     void OnBuy();
 

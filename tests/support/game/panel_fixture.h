@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/view/ui/ui_manager.h"
+#include "host/host.h"
+#include "host/ui/root.h"
+#include "host/ui/view.h"
+#include "support/engine/engine_fixture.h"
+
+namespace ombrix {
+
+/// Runs panels from the sample content, without the rest of the game. Load the tables before opening one.
+class PanelTest : public EngineTest {
+protected:
+    PanelTest();
+
+    /// Opens a panel and lets it start; gives its root.
+    ui::View Open(PanelEnum type, Args args = {});
+    /// A real touch, which fails on a hidden or covered widget.
+    void Tap(ui::View widget);
+    /// What a label or text field reads, without markup.
+    static std::string TextIn(ui::View widget);
+    static std::string SpriteIn(ui::View widget);
+
+    Host& host() { return _host; }
+
+private:
+    Host _host{{.display = DisplayMode::Offscreen}};
+};
+
+}  // namespace ombrix

@@ -1,11 +1,13 @@
 #include "engine/core/engine_root.h"
 
+#include "engine/camera/camera_manager.h"
 #include "engine/core/common_helper.h"
 #include "engine/core/debug.h"
 #include "engine/core/fps.h"
 #include "engine/core/not_built.h"
 #include "engine/core/script_type.h"
 #include "engine/event/system_event_type.h"
+#include "engine/input/ombrix_input.h"
 #include "engine/render/render_manager.h"
 #include "engine/res/res_manager.h"
 #include "engine/storage/storage_component.h"
@@ -28,7 +30,7 @@ Ref<OmbrixEngineRoot> OmbrixEngineRoot::Launch(Settings settings) {
 void OmbrixEngineRoot::OnCreate() {
     _inst = this;
     OmbrixTime::SetTimeScale(1);
-    NOT_BUILT("OmbrixInput::Init");
+    OmbrixInput::Init();
     ResManager::Inst().SetLevelLoader([root = _inst](const std::string& name, auto complete, auto progress) {
         root->LoadScene(name, std::move(complete), std::move(progress));
     });
@@ -47,8 +49,8 @@ void OmbrixEngineRoot::OnFixedStep() {
 
 void OmbrixEngineRoot::OnFrame() {
     LateCall();
-    NOT_BUILT("CameraManager::Update");
-    NOT_BUILT("OmbrixInput::Update");
+    CameraManager::Inst().Update();
+    OmbrixInput::Update();
     OmbrixFPS::Update();
     OmbrixDebug::Update();
     TimerManager::Inst().Update();

@@ -23,13 +23,11 @@ struct PathNode {
 
     u16 x = 0;
     u16 y = 0;
-    u8 dir = 0;  // of the step from the parent
+    u8 dir = 0;  // of the step that led here, which also tells the parent
     Status status = Status::Untouched;
     u32 f = 0;
     u32 g = 0;
     u32 clearflag = 1;  // the search that last reset this node
-    PathNode* parent = nullptr;
-    PathNode* next = nullptr;
 };
 
 /// Finds walks over the eight neighbours of each cell, cutting corners.
@@ -60,7 +58,8 @@ private:
     void NextGeneration();
     /// True when the goal is among the neighbours.
     bool Expand(PathNode& node, u32 estimate);
-    GridPath ExtractPath(bool isFullList);
+    const PathNode& ParentOf(const PathNode& node) const;
+    GridPath ExtractPath(bool isFullList) const;
 
     u32 _width = 0;
     u32 _height = 0;
@@ -69,7 +68,8 @@ private:
     u8 _ignoreBlock = 0;
     u32 _clearFlag = 0;
     u32 _visitedCount = 0;
-    PriorityQueue<PathNode*> _openList;
+    // Copies: a cell that gets cheaper is queued again, which spares rebuilding the heap.
+    PriorityQueue<PathNode> _openList;
     PathNode* _srcNode = nullptr;
     PathNode* _dstNode = nullptr;
 };

@@ -22,13 +22,17 @@ public:
     static constexpr std::string_view kSignature = "KTWZ";
     /// Where the scrambled, deflated body starts.
     static constexpr i32 kBodyOffset = 8;
+    /// A clip's key is its column times this, plus its row.
+    static constexpr i32 kMaxClipRows = 100;
+    /// A larger grid is taken for a damaged file.
+    static constexpr size_t kMaxCells = 2048 * 2048;
 
     TerrainData() = default;
     // The path finder looks at this object's grid.
     TerrainData(const TerrainData&) = delete;
     TerrainData& operator=(const TerrainData&) = delete;
 
-    /// Reads a whole file, using up `bytes`. What was read before an error stays.
+    /// Reads a whole file, unscrambling `bytes` in place. What was read before an error stays.
     bool Init(ByteArray& bytes);
     /// Forgets the sizes and the objects.
     void Destroy();

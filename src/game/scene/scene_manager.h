@@ -201,7 +201,9 @@ private:
     void CreateSpecialMonsters();
 
     SceneBattleData& RecordOf(u32 id, BattleUnitType type);
+    std::vector<u32> RecordIDs() const;
     void PlaceWhenReady(SceneBattleData& record);
+    Ref<BattleUnit> CreateUnit(const SceneBattleData& data);
     Ref<BattleUnit> CreateScenePlayer(const StScenePlayer& player);
     std::vector<Ref<BattleUnit>> LivingUnits(BattleUnitType type) const;
     void TickWorldBossCooling();

@@ -130,7 +130,7 @@ Ref<PlayerUnit> PlayerManager::OnCreatePlayer(const StScenePlayer& data) {
 
     player->LoadRecord(data);
     player->SetPosition({SceneData::PixelPosToWorldPos(data.pos), 0});
-    player->AddComponent<SphereCollider>();  // for touches
+    player->AddComponent<CapsuleCollider>();  // for touches
     player->UpdateFashion();
     player->UpdateShape();
     player->UpdateTitle();

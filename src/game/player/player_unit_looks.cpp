@@ -88,7 +88,7 @@ void PlayerUnit::UpdateFashion() {
 
     const Vec3 place = position();
     const Vec3 facing = transform() ? transform()->eulerAngles() : Vec3();
-    const bool canBePicked = static_cast<bool>(GetComponent<SphereCollider>());
+    const bool canBePicked = static_cast<bool>(GetComponent<CapsuleCollider>());
     InitRenderObject(body);
     BattleUnit::Init(BattleUnitType::Player, battleUnitID(), id(), 0);
     UpdateHpShow(false);
@@ -97,7 +97,7 @@ void PlayerUnit::UpdateFashion() {
     SetPosition(place);
     transform()->SetEulerAngles(facing);
     transform()->SetActive(!BattleManager::Inst().IsInBattle());
-    if (canBePicked) AddComponent<SphereCollider>();
+    if (canBePicked) AddComponent<CapsuleCollider>();
     SetTween(AddComponent<ui::TweenPosition>());
     StopMove(true);
     if (isMainPlayer()) StartAI();

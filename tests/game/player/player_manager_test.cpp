@@ -2,9 +2,11 @@
 
 #include "game/data/data_config_factory.h"
 #include "game/player/record_data.h"
+#include "game/view/ui/ui_manager.h"
 #include "support/engine/engine_fixture.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/tables.h"
 
 namespace ombrix {
@@ -139,11 +141,14 @@ TEST_F(PlayerManagerTest, ASpiritChildsPowerAddsUpItsSlots) {
 
 TEST_F(PlayerManagerTest, ItemsAndCompanionsShareTheShowCoolDown) {
     LoadTables({{"language", "id  textCn\n827  Wait {0} s"}});
+    UIManager::Inst().Init();
 
     manager.ShowItem(1, false);
     StepFor(4500);
     manager.ShowAssistUnit(20);
     EXPECT_THAT(link.TakeSent(), SizeIs(1));
+    StepFor(200);
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("Wait 1 s"));
 
     StepFor(1500);
     manager.ShowAssistUnit(20);

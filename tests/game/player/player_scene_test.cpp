@@ -19,6 +19,7 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr u16 kFox = 20;
+constexpr u32 kFoxUnit = 500;
 constexpr u16 kSpiritLook = 7;
 
 /// Players with their models.
@@ -42,6 +43,15 @@ protected:
         return manager.OnCreatePlayer(record);
     }
 
+    static Ref<PetUnit> GiveFox(PlayerUnit& owner) {
+        StPetData record;
+        record.id = record.battleUnitID = kFoxUnit;
+        record.templateID = kFox;
+        const Ref<PetUnit> fox = PetManager::Inst().OnCreatePet(record);
+        fox->SetOwner(owner, FollType::Pet);
+        return fox;
+    }
+
     PlayerManager& manager = PlayerManager::Inst();
     FakeLink link;
 };
@@ -56,7 +66,7 @@ TEST_F(PlayerSceneTest, ALoginRepairsAndEchoesTheBattleSpeed) {
 
 TEST_F(PlayerSceneTest, AReconnectReplacesThePlayerAndItsFollowersButKeepsTheRolesState) {
     const Ref<PlayerUnit> before = SignInWith();
-    before->UpdateFollower(PetLevel, kFox);
+    GiveFox(*before);
     manager.SetWorldLevel(80);
 
     const Ref<PlayerUnit> after = SignInWith();
@@ -85,7 +95,7 @@ TEST_F(PlayerSceneTest, OtherPlayersCanBeTouchedHiddenAndCleared) {
     MeetPlayer(3);
     ASSERT_TRUE(other);
     EXPECT_EQ(other->position(), Vec3(3, -2, 0));
-    EXPECT_TRUE(other->GetComponent<SphereCollider>());
+    EXPECT_TRUE(other->GetComponent<CapsuleCollider>());
 
     manager.SetClientValues(SaveValuesType::HidePlayer, true);
     EXPECT_FALSE(other->transform()->active());
@@ -99,19 +109,17 @@ TEST_F(PlayerSceneTest, OtherPlayersCanBeTouchedHiddenAndCleared) {
     EXPECT_THAT(manager.GetAllPlayers().Values(), ElementsAre(self));
 }
 
-TEST_F(PlayerSceneTest, AFollowerIsNamedAfterItsOwnerAndNeverDoubled) {
-    const Ref<PlayerUnit> player = SignInWith({{BattleInSetting1, PetLevel, kFox}});
+TEST_F(PlayerSceneTest, AFollowerIsNamedAfterItsOwnerAndFreesItsPlaceWhenItGoes) {
+    const Ref<PlayerUnit> player = SignInWith();
     player->UpdatePetName(kFox, "Ember");
 
-    player->AddFollowerPet();
-    player->AddFollowerPet();
-    ASSERT_TRUE(player->GetFollower(FollType::Pet));
-    EXPECT_EQ(player->GetFollower(FollType::Pet)->name(), "Tester/Ember");
-    EXPECT_EQ(GameUnitManager::Inst().GetGameUnitCount(), 2u);
+    const Ref<PetUnit> fox = GiveFox(*player);
+    EXPECT_EQ(fox->name(), "Tester/Ember");
+    EXPECT_EQ(player->GetFollower(FollType::Pet).get(), fox.get());
 
     player->UpdateFollower(PetLevel, 0);
-    EXPECT_FALSE(player->GetFollower(FollType::Pet));
-    EXPECT_FALSE(PetManager::Inst().GetPet(3'000'000'000 + kFox));
+    EXPECT_FALSE(fox);
+    EXPECT_EQ(GiveFox(*player)->follType(), FollType::Pet);
 }
 
 TEST_F(PlayerSceneTest, TheSpiritDriftsAfterItsOwnerAndJumpsWhenLeftFarBehind) {

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/event/event_manager.h"
-#include "game/social/broadcast_manager.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/records/common_records.h"
+#include "game/net/records/conversions.h"
+#include "game/social/broadcast_manager.h"
 #include "game/types/event_types.h"
 
 namespace ombrix {
@@ -23,7 +24,7 @@ void ApplyRecord(ItemData& item, const StItemData& data) {
 
     item.ClearAttr();
     for (const StAttributeData& attr : data.attrs) {
-        item.AddAttr(Count(item.attrs()), {attr.type, attr.value, attr.baptizeValue, attr.baptizeTempValue});
+        item.AddAttr(Count(item.attrs()), ToAttribute(attr));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "game/player/item_container.h"
 
-#include "engine/core/not_built.h"
 #include "game/data/derived_rows.h"
 #include "game/data/game_constant.h"
 #include "game/player/player_manager.h"
 #include "game/social/broadcast_manager.h"
+#include "game/social/troops_manager.h"
 #include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_manager.h"
 
@@ -77,7 +77,9 @@ u32 ItemContainer::NumericalOf(const ConfigCapital& data) const {
     if (type == NumericalType::Level) return _owner.level();
     if (type == NumericalType::VIPLevel) return _owner.vipLevel();
     if (kServerDay.Matches(data)) return PlayerManager::Inst().GetServerOpenDay();
-    if (kGuildLevel.Matches(data)) NOT_BUILT("TroopsManager::GetMainTroopsData: in a guild, return its level");
+    if (kGuildLevel.Matches(data)) {
+        if (const TroopsPtr guild = TroopsManager::Inst().GetMainTroopsData()) return guild->level();
+    }
     return _owner.GetNumerical(type, data.level.value);
 }
 

@@ -4,6 +4,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/handlers/player_msg_sender.h"
+#include "game/net/records/conversions.h"
 #include "game/player/player_unit.h"
 #include "game/scene/monster_manager.h"
 #include "game/social/broadcast_manager.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr TextId kSkillAtMaxLevel{3};
 constexpr TextId kSkillAtRoleLevel{4};
-
-AttributeData ToAttribute(const StAttributeData& attr) {
-    return {attr.type, attr.value, attr.baptizeValue, attr.baptizeTempValue};
-}
 
 bool HasNextLevel(const SkillData& skill) {
     return DataConfigExtraFactory::GetDynamicEx(DynamicDataType::SkillUpgradeData, skill.level() + 1) != nullptr;

@@ -2,24 +2,10 @@
 
 #include "engine/datacfg/config_data.h"
 #include "game/data/data_config_factory.h"
-#include "game/net/records/common_records.h"
+#include "game/net/records/conversions.h"
 #include "host/base/numbers.h"
 
 namespace ombrix {
-namespace {
-
-std::shared_ptr<const ConfigCapital> ToCapital(const StCapitalData& reward) {
-    auto capital = std::make_shared<ConfigCapital>();
-    capital->type = reward.type;
-    capital->subType = reward.subType;
-    capital->id = reward.id;
-    capital->level.value = reward.level;
-    capital->count.value = reward.count;
-    capital->quality.value = ToNumber(reward.quality);
-    return capital;
-}
-
-}  // namespace
 
 void TreasureRecordData::Init(const Names& names, const Values& values, const Rewards&) {
     name = ValueAt(names, 0);

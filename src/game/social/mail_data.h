@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/types/item_enums.h"
+#include "game/types/player_enums.h"
 #include "game/types/social_enums.h"
 
 namespace ombrix {

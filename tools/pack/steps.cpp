@@ -1,5 +1,6 @@
 #include "host/system/environment.h"
 #include "pack/art/art_step.h"
+#include "pack/maps/map_step.h"
 #include "pack/pack.h"
 #include "pack/packaged_manifest.h"
 #include "pack/recipes/recipe_steps.h"
@@ -13,7 +14,7 @@ using Step = void (*)(Job&);
 
 /// In order: a step may load the resources of those before it, as templates do to check the assets they name.
 const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt,      PackModels,
-                                  PackEffects,   PackSounds,           PackTemplates};
+                                  PackEffects,   PackSounds,           PackTemplates, PackMaps};
 
 }  // namespace
 

@@ -10,7 +10,7 @@ enum class TerrainObjectType : u8 { TrapArea, MonsterObject, EffectObject, Max }
 OMBRIX_ENUM(TerrainTrapType, u8, None, Birth, Enter, Exit, Jump, Object, Max);
 
 /// A cell's byte is compared as a whole: `SafeShade` is not `Shade`.
-enum class GridFlag : u8 { None = 0, Block = 1, Shade = 2, Safe = 4, SafeShade = 6, Max = 7 };
+OMBRIX_ENUM(GridFlag, u8, None = 0, Block = 1, Shade = 2, Safe = 4, SafeShade = 6, Max = 7);
 
 namespace engine {
 

@@ -137,4 +137,19 @@ gfx::TexturePtr RasterizeText(std::u32string_view text, int fontSize, Color colo
     return picture;
 }
 
+std::vector<u8> EncodeJpeg(const gfx::Texture& picture, int quality) {
+    // SDL wants writable pixels even to read them.
+    auto* pixels = const_cast<u8*>(picture.pixels().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width(), picture.height(), 32,
+                                                              picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    constexpr size_t kHeaderRoom = 4096;
+    std::vector<u8> file(picture.pixels().size() + kHeaderRoom);
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    const bool saved = surface && IMG_SaveJPG_RW(surface, stream, 0, quality) == 0;
+    file.resize(saved ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return file;
+}
+
 }  // namespace ombrix

@@ -16,4 +16,7 @@ gfx::TexturePtr RasterizeEmoji(char32_t character);
 /// One line in the game's font, emboldened and cropped to its ink.
 gfx::TexturePtr RasterizeText(std::u32string_view text, int fontSize, Color color);
 
+/// An RGBA picture as a JPEG file, with a quality of up to 100; empty when it cannot be written.
+std::vector<u8> EncodeJpeg(const gfx::Texture& picture, int quality);
+
 }  // namespace ombrix

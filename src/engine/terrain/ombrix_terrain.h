@@ -19,9 +19,6 @@ public:
     /// Releases the clips and clears the map's data.
     void Destroy();
 
-    /// The clips that are loaded now.
-    int clipCount() const { return static_cast<int>(_renderImgs.size()); }
-
 private:
     /// Columns (x) and rows (y), both ends included.
     struct ClipRange {

@@ -33,7 +33,8 @@ MapGround::MapGround(const MapElement& element)
 MapGround::Shape MapGround::ShapeOf(const MapElement& element) {
     if (element.tag() == "Patch") return {CurveThrough(element.Points("through"), true)};
     if (element.tag() == "Trail") return {CurveThrough(element.Points("through"), false), element.Need<float>("width")};
-    if (element.tag() != "Oval" && element.tag() != "Box") element.Fail("a ground is made of Patch, Trail, Oval and Box");
+    if (element.tag() != "Oval" && element.tag() != "Box")
+        element.Fail("a ground is made of Patch, Trail, Oval and Box");
 
     const auto center = element.Need<Vec2>("at");
     const auto size = element.Need<Vec2>("size");
@@ -75,10 +76,10 @@ std::string MapGround::Markup() const {
     return markup + Painted(_fill);
 }
 
-std::vector<size_t> MapGround::CoveredCells(const MapFile& map) const {
+std::vector<size_t> MapGround::CoveredCells(const MapFile& map, bool withFace) const {
     // The shapes, drawn at one pixel a cell.
     std::string shapes = Painted("FFFFFF");
-    for (const Rim& face : _faces) shapes += Painted("FFFFFF", 0, face.width);
+    for (const Rim& face : _faces) shapes += Painted("FFFFFF", 0, withFace ? face.width : 0);
     const gfx::TexturePtr mask =
         RasterizeSvg(fmt::format(R"svg(<svg width="{}" height="{}"><g transform="scale({})">{}</g></svg>)svg",
                                  map.gridSize().x, map.gridSize().y, 1.0 / map.cellSize, shapes));

@@ -15,8 +15,8 @@ public:
 
     /// As SVG. All rims lie below all fills, so that shapes which touch run into one another.
     std::string Markup() const;
-    /// The indexes of the cells that it covers by more than half.
-    std::vector<size_t> CoveredCells(const MapFile& map) const;
+    /// The indexes of the cells that it covers by more than half, with or without the cliff face below it.
+    std::vector<size_t> CoveredCells(const MapFile& map, bool withFace) const;
 
 private:
     struct Shape {

@@ -20,9 +20,8 @@ constexpr float kCrownRadius = 0.34f;
 constexpr std::array kScatterScales{0.85f, 1.0f, 1.12f};
 constexpr int kTriesPerProp = 30;
 
-constexpr std::string_view kShadow =
-    R"(<ellipse cx="50" cy="50" rx="38" ry="11" fill="#10281A" opacity="0.1"/>)"
-    R"(<ellipse cx="50" cy="50" rx="30" ry="8" fill="#10281A" opacity="0.14"/>)";
+constexpr std::string_view kShadow = R"(<ellipse cx="50" cy="50" rx="38" ry="11" fill="#10281A" opacity="0.1"/>)"
+                                     R"(<ellipse cx="50" cy="50" rx="30" ry="8" fill="#10281A" opacity="0.14"/>)";
 
 /// Calls `visit` with the flag of each cell whose centre lies in the oval.
 template <class Visit>
@@ -41,6 +40,15 @@ void ForCellsIn(MapFile& map, Vec2 center, Vec2 radius, Visit visit) {
 bool IsNear(Vec2 point, float distance, Vec2i cell, Vec2i cells, float cellSize) {
     const Vec2 nearest = glm::clamp(point, Vec2(cell) * cellSize, Vec2(cell + cells) * cellSize);
     return glm::distance(point, nearest) < distance;
+}
+
+/// Whether the point's cell and its four neighbours all lie on that surface.
+bool IsWellWithin(const std::string& surface, Vec2 point, const MapFile& map, const MapScenery::Surfaces& surfaces) {
+    const std::array<Vec2i, 5> steps{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    return std::ranges::all_of(steps, [&](const Vec2i& step) {
+        const Vec2i cell = glm::clamp(Vec2i(point) / int{map.cellSize} + step, Vec2i(0), map.gridSize() - 1);
+        return surfaces[map.IndexOf(cell)] == surface;
+    });
 }
 
 }  // namespace
@@ -90,8 +98,7 @@ void MapScenery::Scatter(const MapElement& element, const MapFile& map, const Su
         const Prop prop{&kind,
                         {within(region.x, region.z), within(region.y, region.w)},
                         static_cast<int>(static_cast<float>(kind.size) * pick(kScatterScales))};
-        const Vec2i cell = glm::clamp(Vec2i(prop.foot) / int{map.cellSize}, Vec2i(0), map.gridSize() - 1);
-        if (surfaces[map.IndexOf(cell)] != surface || !HasRoom(prop, gap, map)) continue;
+        if (!IsWellWithin(surface, prop.foot, map, surfaces) || !HasRoom(prop, gap, map)) continue;
         _props.push_back(prop);
         --wanted;
     }
@@ -145,8 +152,9 @@ const gfx::Texture& MapScenery::PictureOf(const Kind& kind, int size) {
     if (size < 1 || size > kLargestProp) kind.origin.Fail(fmt::format("the size cannot be {}", size));
 
     if (kind.emoji.empty()) {
-        picture = RasterizeSvg(fmt::format(R"svg(<svg width="{0}" height="{0}"><g transform="scale({1})">{2}</g></svg>)svg",
-                                           size, static_cast<float>(size) / kDrawingSize, kind.drawing));
+        picture =
+            RasterizeSvg(fmt::format(R"svg(<svg width="{0}" height="{0}"><g transform="scale({1})">{2}</g></svg>)svg",
+                                     size, static_cast<float>(size) / kDrawingSize, kind.drawing));
     } else {
         picture = _glyphs.Glyphs(kind.emoji, size, kWhite, kClear, kind.origin);
     }

@@ -94,10 +94,11 @@ void MapBuilder::AddGround(const MapElement& element) {
 
     const auto name = element.Need<std::string>("name");
     const GridFlag flag = element.Get("cells", GridFlag::None);
-    for (const size_t index : ground.CoveredCells(_map)) {
-        _surfaces[index] = name;
+    for (const size_t index : ground.CoveredCells(_map, true)) {
+        _surfaces[index] = name + " face";
         _map.grid[index] = flag;
     }
+    for (const size_t index : ground.CoveredCells(_map, false)) _surfaces[index] = name;
 }
 
 void MapBuilder::AddArea(const MapElement& element) {

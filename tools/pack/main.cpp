@@ -4,6 +4,7 @@
 
 #include "host/system/digest.h"
 #include "pack/pack.h"
+#include "pack/release.h"
 
 namespace {
 
@@ -29,13 +30,31 @@ int main(int argc, char** argv) {
     std::string sources;
     std::string output;
     std::vector<std::string> recipe;
-    app.add_option("content", sources, "The folder of sources")->required()->check(CLI::ExistingDirectory);
-    app.add_option("output", output, "The folder to fill; it belongs to the packer")->required();
+    app.add_option("content", sources, "The folder of sources")->check(CLI::ExistingDirectory);
+    app.add_option("output", output, "The folder to fill; it belongs to the packer");
     app.add_option("--recipe", recipe, "Files whose change makes everything be packed anew");
+
+    CLI::App* package = app.add_subcommand("package", "Makes a resource package of the files in a folder.");
+    package->add_option("folder", sources, "Bundles and their manifest")->required()->check(CLI::ExistingDirectory);
+    package->add_option("file", output, "N_patch.ombrix or N_allres.ombrix")->required();
+
+    u64 version = 0;
+    CLI::App* publish = app.add_subcommand("publish", "Writes the version file and list for a folder of packages.");
+    publish->add_option("folder", output, "The resource server's folder")->required()->check(CLI::ExistingDirectory);
+    publish->add_option("version", version, "The resVersion that the account service will name")->required();
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return Pack(sources, output, recipe);
+        if (*package) {
+            pack::WriteResourcePackage(output, sources);
+        } else if (*publish) {
+            pack::Publish(output, version);
+        } else if (output.empty()) {
+            return app.exit(CLI::RequiredError(sources.empty() ? "content" : "output"));
+        } else {
+            return Pack(sources, output, recipe);
+        }
+        return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return 1;

@@ -20,6 +20,8 @@ namespace ombrix {
 
 class Asset;
 class Bundle;
+struct InstallOutcome;
+struct Package;
 
 /// The last two decimal digits of a resource version: which packages exist for it.
 enum class PackageFlag : u8 { Patcher, Full, All };
@@ -29,6 +31,7 @@ OMBRIX_ENUM(StorageStatus, i32, None, CheckUpdate, RequestVersion, DownloadResou
 
 enum class FileMode : u8 { Create, Append };
 
+using StorageError = std::function<void(StorageStatus step, const std::string& message)>;
 using StorageProgress = std::function<void(StorageStatus step, u32 current, u32 total, u32 speed)>;
 
 /// The one owner of the client's local files: their folders, the record of what is installed, and the downloaded
@@ -87,6 +90,7 @@ public:
     static u64 resVersion();
     static u64 dataVersion();
 
+    static PackageFlag FlagOf(u64 version);
     /// Reads the package sizes that follow `version` in a version file or list; one that is absent is 0.
     static PackageFlag GetResPackageFlag(ByteArray& bytes, u64 version, u32& patcherSize, u32& fullSize);
     /// The package to fetch for a version: its patch, unless it has none or `full` is set.
@@ -96,8 +100,29 @@ public:
     /// into the resource folder. `nextStep` follows as a late call either way.
     static void UncompressAppInnerRes(Callback nextStep, StorageProgress progress = {});
 
+    // The resource update (storage_update.cpp): version file, version list, downloads, unpacking, manifest.
+
+    /// Brings the local files up to the server's versions. After an error it starts over, up to the retry count; past
+    /// that, `complete` never comes. Only `complete` is required; all three run on the main thread.
+    static void UpdateRes(std::function<void()> complete, StorageError error, StorageProgress progress);
     /// False only while an update is under way.
     static bool hasCompleted() { return _hasUpdateCompleted; }
+    /// Stops the downloads and the unpacking, for good.
+    static void StopAll();
+
+    /// Enters a step.
+    static void UpdateResource(StorageStatus status);
+    /// Runs the present step: its beginning, or with `completed` its handling of a finished download.
+    static void OnUpdateResource(bool completed, const std::string& resName, ByteArray bytes);
+    static void OnComplete(const std::string& resName, ByteArray bytes);
+    /// One download's share of a progress report, which is made when the last share, marked `completed`, is in.
+    static void OnProgress(const std::string& resName, float progress, bool completed);
+    /// Reports how far the unpacking is.
+    static void OnProgress();
+    /// Logs and reports an error, and starts over while retries are left.
+    static void OnError(const std::string& message);
+    /// Forgets what the last check for updates found.
+    static void ClearStatus();
 
     // Downloaded bundles (storage_bundles.cpp). Each holds one resource and is named by that resource's key. A load
     // takes a reference of the bundle and of all it depends on; a release gives them back.
@@ -131,6 +156,20 @@ public:
 
 private:
     static constexpr u32 kDefaultRetryCount = 10;
+
+    static void ResetUpdate();
+    static void OnUpdateRes();
+    static void OnCheckUpdate(bool completed, const std::string& resName, ByteArray& bytes);
+    static void OnVersionFile(ByteArray& bytes);
+    static void OnRequestVersion(bool completed, const std::string& resName, ByteArray& bytes);
+    static void OnDownloadResource(bool completed, const std::string& resName);
+    static void StartDownloads();
+    static void OnVerifyUncompress(bool completed);
+    static void RecordInstalled(const Package& package);
+    static void OnUnpacked(const InstallOutcome& outcome);
+    static void OnResUpdateCompleted();
+    /// Fills the bundle tables; the error, and empty tables, when the manifest is missing or rejected.
+    static std::optional<std::string> LoadManifest();
 
     static u32 KeyOf(std::string_view path);
     static std::string BundleFile(u32 bundleHash);

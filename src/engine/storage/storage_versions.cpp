@@ -14,10 +14,6 @@ namespace {
 // The last two decimal digits of a version are its package flag.
 constexpr u64 kFlagBase = 100;
 
-PackageFlag FlagOf(u64 version) {
-    return static_cast<PackageFlag>(version % kFlagBase);
-}
-
 std::string InnerResPath() {
     std::string platform = EnumName(OmbrixPlatform::runtimeType());
     std::ranges::transform(platform, platform.begin(), [](u8 letter) { return std::tolower(letter); });
@@ -63,6 +59,10 @@ u64 OmbrixStorage::resVersion() {
 
 u64 OmbrixStorage::dataVersion() {
     return _localDataCfgVersion == 0 ? appVersion() : _localDataCfgVersion / kFlagBase;
+}
+
+PackageFlag OmbrixStorage::FlagOf(u64 version) {
+    return static_cast<PackageFlag>(version % kFlagBase);
 }
 
 PackageFlag OmbrixStorage::GetResPackageFlag(ByteArray& bytes, u64 version, u32& patcherSize, u32& fullSize) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/late_call.h"
-#include "engine/core/not_built.h"
 #include "engine/datacfg/data_config_table_pool.h"
 #include "engine/platform/ombrix_platform.h"
 #include "engine/res/res_bytes.h"
@@ -134,10 +133,8 @@ std::string GameResManager::GetResRootPath() const {
     return Format("{0}{1}{2}", HttpConfig::GetResURL(), GameResConfig::resRoot, PlatformFolder());
 }
 
-void GameResManager::UpdateRes(std::function<void()> complete, std::function<void(StorageStatus, const std::string&)>,
-                               StorageProgress) {
-    NOT_BUILT("OmbrixStorage::UpdateRes");
-    OmbrixLateCall::Call(std::move(complete));
+void GameResManager::UpdateRes(std::function<void()> complete, StorageError error, StorageProgress progress) {
+    OmbrixStorage::UpdateRes(std::move(complete), std::move(error), std::move(progress));
 }
 
 void GameResManager::LoadDataTable(std::function<void(bool hasError)> callback) {

@@ -60,8 +60,7 @@ public:
 
     /// This platform's folder on the resource server.
     std::string GetResRootPath() const;
-    void UpdateRes(std::function<void()> complete, std::function<void(StorageStatus, const std::string&)> error,
-                   StorageProgress progress);
+    void UpdateRes(std::function<void()> complete, StorageError error, StorageProgress progress);
     /// Loads the tables on a worker. `callback` comes as a late call: twice without the error flag, for the tables and
     /// for the derived rows, or once with it when a step fails.
     void LoadDataTable(std::function<void(bool hasError)> callback);

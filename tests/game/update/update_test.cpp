@@ -1,0 +1,318 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/network/breakpoint_resume.h"
+#include "engine/storage/ombrix_zip.h"
+#include "engine/storage/package_installer.h"
+#include "engine/storage/storage.h"
+#include "host/assets/bundle.h"
+#include "host/system/compression.h"
+#include "host/system/digest.h"
+#include "pack/release.h"
+#include "pack/tables/table_packer.h"
+#include "sandbox/web_server.h"
+#include "support/engine/engine_fixture.h"
+#include "support/engine/hex.h"
+
+namespace ombrix {
+namespace {
+
+using pack::PackageEntry;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr u64 kPublished = 7;
+
+sys::Bytes Filled(char letter, size_t size = 200) {
+    return sys::Bytes(size, letter);
+}
+
+PackageEntry Manifest(const std::vector<BundleManifest::Entry>& bundles = {}) {
+    return {"allres", BundleManifest::EncodeBundle(bundles)};
+}
+
+sys::Bytes Tables() {
+    const ByteArray tables =
+        pack::PackTables(std::vector<pack::TableSource>{{"language", "language", "id\ttextCn\n1\tHello"}});
+    return {tables.bytes().begin(), tables.bytes().end()};
+}
+
+sys::Bytes Archive(const std::string& name) {
+    sys::ZipWriter zip(6);
+    zip.AddBytes(name, Filled('z'));
+    return zip.Finish();
+}
+
+/// The update against the sandbox's resource server, over HTTP.
+class UpdateTest : public EngineTest {
+protected:
+    void Serve(const std::string& name, const sys::Bytes& content) { sys::WriteFile(_served / name, content); }
+    void ServePackage(const std::string& name, std::vector<PackageEntry> entries) {
+        Serve(name, pack::EncodeResourcePackage(std::move(entries)));
+    }
+    void Publish() { pack::Publish(_served.path(), kPublished); }
+
+    /// One start of the client; false when its update does not complete.
+    bool Start(u32 retries = 0) {
+        const sandbox::WebServer server({.resourceFolder = _served.path()});
+        OmbrixStorage::Init("Android");
+        OmbrixStorage::SetRemotePath(server.root() + "qvra/res/android");
+        OmbrixStorage::SetVersion(kPublished, 0);
+        OmbrixStorage::SetRetryCount(retries);
+        _errors.clear();
+        _downloadTotal = 0;
+
+        bool completed = false;
+        OmbrixStorage::UpdateRes([&] { completed = true; },
+                                 [this](StorageStatus, const std::string& text) { _errors.push_back(text); },
+                                 [this](StorageStatus step, u32 current, u32 total, u32) {
+                                     EXPECT_LE(current, total);
+                                     if (step == StorageStatus::DownloadResource) _downloadTotal = total;
+                                 });
+        return StepUntil([&] { return completed; }, 3000);
+    }
+
+    /// Has a release of two bundles installed as version 101.
+    void InstallFirstRelease() {
+        ServePackage("101_allres.ombrix", {{"1", Filled('a')}, {"2", Filled('b', 5000)}, Manifest({{"1"}, {"2"}})});
+        Publish();
+        ASSERT_TRUE(Start());
+    }
+
+    static std::string Downloaded(const std::string& name) { return OmbrixStorage::localResPackagePath() + name; }
+    static std::optional<sys::Bytes> Installed(const std::string& name) {
+        return sys::ReadFile(OmbrixStorage::localResPath() + name);
+    }
+    /// The recorded versions of the tables, the client and the resources.
+    static std::vector<u64> Record() {
+        ByteArray record = OmbrixStorage::LoadRes(OmbrixStorage::kVersionFile).value_or(ByteArray());
+        return {record.ReadUInt64(), record.ReadUInt64(), record.ReadUInt64()};
+    }
+
+    sys::TempFolder _served;
+    std::vector<std::string> _errors;
+    u32 _downloadTotal = 0;
+};
+
+TEST_F(UpdateTest, AFirstStartInstallsAllThreeKindsEvenUnderOneVersionAndTheNextFetchesNothing) {
+    const sys::Bytes large = sys::SecureRandomBytes(2'500'000);
+    Serve("101_datacfg.ombrix", Tables());
+    Serve("101_client.ombrix", Archive("bin/readme"));
+    ServePackage("101_allres.ombrix", {{"1", large}, Manifest({{"1", {"2"}}, {"2"}, {"not a key"}})});
+    Publish();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Installed("datacfg.ombrix"), Tables());
+    EXPECT_TRUE(Installed("1") == large);
+    EXPECT_EQ(sys::ReadFile(OmbrixStorage::localClientPath() + "bin/readme"), Filled('z'));
+    EXPECT_THAT(Record(), ElementsAre(101, 101, 101));
+    EXPECT_TRUE(std::filesystem::is_empty(OmbrixStorage::localResPackagePath()));
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(_downloadTotal, 0u);
+    EXPECT_EQ(OmbrixStorage::Infomation(), "Bundle count: 2, Loaded Count: 0");
+}
+
+TEST_F(UpdateTest, APatchChainIsAppliedOldestFirstAndOnePatchNeedsNoList) {
+    InstallFirstRelease();
+    ServePackage("200_patch.ombrix", {{"1", Filled('c')}, {"3", Filled('d')}});
+    ServePackage("300_patch.ombrix", {{"1", Filled('e')}, Manifest({{"1"}, {"2"}, {"3"}})});
+    Publish();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Installed("1"), Filled('e'));
+    EXPECT_EQ(Installed("3"), Filled('d'));
+    EXPECT_TRUE(OmbrixStorage::Contains(3u, false));
+
+    ServePackage("400_patch.ombrix", {{"2", Filled('f')}});
+    Publish();
+    sys::RemovePath(_served / VersionList::NameOf(kPublished));
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Record(), ElementsAre(0, 0, 400));
+}
+
+TEST_F(UpdateTest, AFullPackageReplacesTheOlderPatchesOnlyWhenItIsLessToFetch) {
+    const auto choose = [](u32 fullSize, bool hasResources) {
+        const VersionList list{{{400, 10}, {302, 20, fullSize}, {200, 30}}};
+        std::vector<std::string> names;
+        for (const Package& package : list.Choose(hasResources, "")) names.push_back(package.name);
+        return names;
+    };
+    EXPECT_THAT(choose(60, true), ElementsAre("400_patch.ombrix", "302_patch.ombrix", "200_patch.ombrix"));
+    EXPECT_THAT(choose(59, true), ElementsAre("400_patch.ombrix", "302_allres.ombrix"));
+    EXPECT_THAT(choose(900, false), ElementsAre("400_patch.ombrix", "302_allres.ombrix"));
+}
+
+TEST_F(UpdateTest, AnInterruptedDownloadGoesOnFromWhereItStopped) {
+    sys::Bytes package = pack::EncodeResourcePackage({{"1", Filled('a', 5000)}, Manifest()});
+    Serve("101_allres.ombrix", package);
+    Publish();
+    const BreakpointResume resume{.modify = "yesterday", .etag = '"' + sys::Md5Hex(package) + '"'};
+    package[500] = 'X';  // Only a download that keeps these bytes can show this one.
+
+    for (const size_t held : {size_t{3000}, package.size()}) {
+        sys::RemovePath(OmbrixStorage::localResPath());
+        sys::WriteFile(BreakpointResume::PartialPath(Downloaded("101_allres.ombrix")), std::span(package).first(held));
+        resume.Save(Downloaded("101_allres.ombrix"));
+        ASSERT_TRUE(Start()) << held;
+        EXPECT_EQ(std::ranges::count(*Installed("1"), 'X'), 1) << held;
+        EXPECT_EQ(_downloadTotal, package.size() - held);
+    }
+}
+
+TEST_F(UpdateTest, AMalformedPatchIsDeletedAndKeepsTheLaterOnesWaiting) {
+    InstallFirstRelease();
+    ServePackage("300_patch.ombrix", {{"3", Filled('d')}});
+
+    const sys::Bytes good = pack::EncodeEntry({"1", Filled('c')});
+    const auto joined = [&](sys::Bytes head, sys::ByteView tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::map<std::string, sys::Bytes> cases{
+        {"cut short", {good.begin(), good.end() - 1}},
+        {"bytes after the end", joined(good, Filled('?', 3))},
+        {"content within the head window", joined(pack::EncodeEntry({"1", Filled('c', 5)}), good)},
+        {"climbing name", pack::EncodeEntry({"../escaped", Filled('c')})},
+        {"absolute name", pack::EncodeEntry({"/escaped", Filled('c')})},
+    };
+    for (const auto& [what, package] : cases) {
+        SCOPED_TRACE(what);
+        Serve("200_patch.ombrix", package);
+        Publish();
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(_errors, ElementsAre("OmbrixStorage: package [" + Downloaded("200_patch.ombrix") + "] load error",
+                                         "OmbrixStorage: verify uncompress error[2]"));
+        EXPECT_THAT(Record(), ElementsAre(0, 0, 101));
+        EXPECT_FALSE(sys::FileExists(Downloaded("200_patch.ombrix")) || Installed("../escaped") || Installed("3"));
+    }
+}
+
+TEST_F(UpdateTest, BadTablesAndBadArchivesAreDeletedAndTheGameStartsWithoutThem) {
+    InstallFirstRelease();
+    sys::Bytes tables = Tables();
+    tables.pop_back();
+    Serve("200_datacfg.ombrix", tables);
+    for (const sys::Bytes& archive : {Filled('?'), Archive("../escaped")}) {
+        Serve("200_client.ombrix", archive);
+        Publish();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(TakeErrors().size(), 2u);
+        EXPECT_THAT(Record(), ElementsAre(0, 0, 101));
+        EXPECT_FALSE(Installed("datacfg.ombrix") || Installed("../escaped"));
+        EXPECT_TRUE(std::filesystem::is_empty(OmbrixStorage::localResPackagePath()));
+    }
+}
+
+TEST_F(UpdateTest, AKillDuringUnpackingLeavesWhatTheNextStartCanFinish) {
+    const sys::Bytes full = pack::EncodeResourcePackage({{"1", Filled('a')}, {"2", Filled('b', 9000)}, Manifest()});
+    Serve("101_allres.ombrix", full);
+    Publish();
+    sys::RenameFile(_served / "101_allres.ombrix", Downloaded("101_allres.ombrix"));
+
+    // The system kills a process that writes past its limit: here, in the middle of the second entry.
+    const auto unpackUntilKilled = [] {
+        const rlimit noDump{0, 0}, smallFiles{4096, 4096};
+        setrlimit(RLIMIT_CORE, &noDump);
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        std::signal(SIGXFSZ, SIG_DFL);
+        PackageInstaller({}).Install({ResRelease{101}.ToPackage(true)});
+    };
+    EXPECT_EXIT(unpackUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Installed("1"), Filled('a'));
+    EXPECT_FALSE(Installed("2"));
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Installed("2"), Filled('b', 9000));
+    EXPECT_THAT(Record(), ElementsAre(0, 0, 101));
+}
+
+TEST_F(UpdateTest, ABadVersionFileOrListIsAnErrorThatStartsOverUpToTheLimit) {
+    ServePackage("101_allres.ombrix", {Manifest()});
+    ServePackage("200_patch.ombrix", {Manifest()});
+    sys::Bytes cutList = sys::Deflate(FromHex("c8 00 00 00 00 00 00 00 01"));
+    EncryptHelper::EncryptBytes(OmbrixStorage::EncryptKey(), cutList);
+
+    const std::string file = VersionFile::NameOf(kPublished), list = VersionList::NameOf(kPublished);
+    const std::tuple<std::string, sys::Bytes, std::string> cases[] = {
+        {file, FromHex("09 00 01 02"), "version file data size[2 != 9] error"},
+        {file, FromHex("02 00 01 02"), "version file data error: too short"},
+        {list, Filled('?'), "version list file data error: can not uncompress"},
+        {list, cutList, "version list file data error: too short"},
+        {list, pack::EncodeVersionList({}), "can not found download version from version list"},
+    };
+    for (const auto& [name, content, error] : cases) {
+        Publish();
+        Serve(name, content);
+        EXPECT_FALSE(Start(2));
+        EXPECT_EQ(_errors, std::vector(3, "OmbrixStorage: " + error));
+    }
+}
+
+TEST_F(UpdateTest, APackageOfTheWrongSizeIsFetchedAgainAfterARestart) {
+    Serve("101_datacfg.ombrix", Tables());
+    ServePackage("101_allres.ombrix", {Manifest()});
+    Publish();
+    Serve("101_datacfg.ombrix", Filled('?', 3));
+    OnGameFrame([this] {
+        if (!_errors.empty()) Serve("101_datacfg.ombrix", Tables());
+    });
+    ASSERT_TRUE(Start(1));
+    EXPECT_THAT(_errors, ElementsAre(HasSubstr("resource[101_datacfg.ombrix] size[3 != ")));
+    EXPECT_THAT(Record(), ElementsAre(101, 0, 101));
+}
+
+TEST_F(UpdateTest, ABadManifestIsRejectedWhole) {
+    const std::pair<PackageEntry, std::string> cases[] = {
+        {{"1", Filled('a')}, "can not found package manifest["},
+        {Manifest({{"1", {"2"}}, {"1", {"3"}}}), "error bundle hash code: 1"},
+        {Manifest({{"1", {"", "x"}}}), "error depend hash code: x"},
+        {Manifest({{"1", {"2"}}, {"2", {"3"}}, {"3", {"2"}}}), "error depend hash code: "},
+    };
+    for (const auto& [entry, error] : cases) {
+        sys::RemovePath(OmbrixStorage::localResPath());
+        ServePackage("101_allres.ombrix", {entry});
+        Publish();
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(_errors, ElementsAre(HasSubstr(error)));
+        EXPECT_FALSE(OmbrixStorage::Contains(1u, false));
+    }
+}
+
+TEST(Release, TheWritersProduceTheWireLayout) {
+    EXPECT_EQ(pack::EncodeVersionFile({1, 2, 3, 4, {102, 5, 6}, 7}),
+              FromHex("30 00  01 00 00 00 00 00 00 00 02 00 00 00  03 00 00 00 00 00 00 00 04 00 00 00"
+                      "66 00 00 00 00 00 00 00 05 00 00 00 06 00 00 00  07 00 00 00 00 00 00 00"));
+
+    sys::Bytes entry = pack::EncodeEntry({"7", FromHex("aa bb")});
+    EncryptHelper::EncryptBytes(OmbrixStorage::EncryptKey(), entry);
+    EncryptHelper::EncryptBytes(OmbrixStorage::EncryptKey(), entry, 6);
+    EXPECT_EQ(entry, FromHex("04 37 02 00 00 00 aa bb"));
+    EXPECT_THROW(pack::EncodeResourcePackage({{"1", {}}, {"2", {}}}), std::runtime_error);
+}
+
+TEST(OmbrixZip, AFolderSurvivesTheRoundTripAndAStoppedExtractionDoesNotComplete) {
+    const sys::TempFolder folder;
+    sys::WriteFile(folder / "in/deep/a", Filled('a'));
+    sys::CreateFolder(folder / "in/empty");
+    std::stringstream archive;
+    OmbrixZip zip;
+    zip.OpenWrite(archive, 6);
+    zip.AddFolder(folder / "in", "top");
+    zip.AddBytes(ByteArray(Filled('b')), "b");
+    zip.Close();
+
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    zip.OpenRead(archive);
+    zip.Extract(folder / "out", count, [](u32, u32) { return false; });
+    EXPECT_EQ(completions, 0);
+    zip.Extract(folder / "out", count, {});
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(sys::ReadFile(folder / "out/top/deep/a"), Filled('a'));
+    EXPECT_EQ(sys::ReadFile(folder / "out/b"), Filled('b'));
+    EXPECT_TRUE(sys::FolderExists(folder / "out/top/empty"));
+}
+
+}  // namespace
+}  // namespace ombrix

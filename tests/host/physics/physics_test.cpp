@@ -62,6 +62,15 @@ TEST_F(PhysicsTest, MeshesFlatShapesAndWidgetsCanBePicked) {
 }
 
 /// Writes down phases as E, S and X: capitals for collisions, small letters for triggers.
+TEST_F(PhysicsTest, ACapsuleIsHitOnItsSideAndItsRoundEnds) {
+    PutAt<CapsuleCollider>({})->height = 3;
+
+    EXPECT_FLOAT_EQ(Physics::Raycast({{0, 0.9f, -5}, {0, 0, 1}})->distance, 4.5f);
+    EXPECT_NEAR(Physics::Raycast({{0, 1.3f, -5}, {0, 0, 1}})->distance, 4.6f, 1e-4);
+    EXPECT_FLOAT_EQ(Physics::Raycast({{0, 5, 0}, {0, -1, 0}})->distance, 3.5f);
+    EXPECT_FALSE(Physics::Raycast({{0.4f, 1.4f, -5}, {0, 0, 1}}));
+}
+
 struct Recorder : Component, ContactListener {
     std::string heard;
 

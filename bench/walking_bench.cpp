@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine_root.h"
+#include "engine/core/random.h"
+#include "engine/storage/storage.h"
+#include "game/battle/battle_unit_manager.h"
+#include "game/player/pet_unit.h"
+#include "host/host.h"
+#include "host/system/environment.h"
+#include "host/system/files.h"
+#include "support/game/test_map.h"
+
+namespace ombrix {
+namespace {
+
+constexpr u32 kFirstUnitID = 100;
+/// In cells, either way from the middle of the map.
+constexpr i32 kRoamingRange = 8;
+constexpr i32 kWarmUpFrames = 90;
+
+/// The client on a map, with its HUD but without a display.
+Host& StartWorld() {
+    static const sys::TempFolder dataFolder;
+    sys::Environment::UseVirtualTime(1'560'000'000'000);
+    sys::Environment::SetDataFolder(dataFolder.path());
+    Host& host = *new Host({.display = DisplayMode::None});
+    OmbrixStorage::Init("Android");
+    OmbrixEngineRoot::Launch({.entryName = ""});
+    TestMap::Enter({.copymap = true});
+    host.Step();
+    return host;
+}
+
+Vec2i RandomCell() {
+    const auto offset = [] { return OmbrixRandom::Range(-kRoamingRange, kRoamingRange); };
+    return TestMap::kStartCell + Vec2i(offset(), offset());
+}
+
+template <class Unit>
+Ref<Unit> AddUnit(BattleUnitType type, u32 id, u32 templateID, std::string_view model) {
+    const Ref<Unit> unit = BattleUnitManager::Inst().CreateBattleUnit<Unit>(type, id, id, templateID, model);
+    unit->SetCurHP(1);
+    unit->SetMoveSpeed(BattleUnit::kWalkSpeed);
+    unit->SetPosition(MainPlayer()->position());
+    unit->InitRenderData();
+    return unit;
+}
+
+/// A player with a name over its head and every follower slot filled.
+Ref<PlayerUnit> AddParty(u32& nextID) {
+    const auto leader = AddUnit<PlayerUnit>(BattleUnitType::Player, nextID++, 0, "Models/Characters/1000");
+    leader->SetFashionShape(1000);
+    leader->UpdateName("Wanderer");
+    for (const FollType slot : {FollType::Pet, FollType::XianLv, FollType::XuanNv, FollType::TianShen}) {
+        leader->AddFollower(AddUnit<PetUnit>(BattleUnitType::Pet, nextID++, TestMap::kWolf, "Models/Attackers/1001"),
+                            slot);
+    }
+    return leader;
+}
+
+/// One frame without drawing, with that many players who each search a new path as soon as they arrive. 100 should
+/// take under 2 ms, and 1,000 at most twelve times as long.
+void WalkingPlayers(benchmark::State& state) {
+    static Host& host = StartWorld();
+    u32 nextID = kFirstUnitID;
+    std::vector<Ref<PlayerUnit>> players;
+    while (std::ssize(players) < state.range(0)) players.push_back(AddParty(nextID));
+
+    const auto runFrame = [&players] {
+        for (const Ref<PlayerUnit>& player : players) {
+            if (player->curActionType() != ActionType::Move) player->Move(RandomCell());
+            player->Update();
+        }
+        host.Step();
+    };
+    for (i32 frame = 0; frame < kWarmUpFrames; ++frame) runFrame();
+    for (auto _ : state) runFrame();
+
+    for (u32 id = kFirstUnitID; id < nextID; ++id) BattleUnitManager::Inst().RemoveBattleUnit(id);
+    host.Step();
+}
+BENCHMARK(WalkingPlayers)->Arg(100)->Arg(1'000)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ombrix

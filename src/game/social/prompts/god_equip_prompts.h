@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/types/item_enums.h"
+#include "game/types/tab_enums.h"
+
+// Red-dot checks of the god equipment.
+namespace ombrix::prompt {
+
+/// The dot of one slot on one tab of the panel. The soldier-soul tab has none.
+bool GodEquipItem(EquipType slot, GodEquipTabType tabType);
+
+}  // namespace ombrix::prompt

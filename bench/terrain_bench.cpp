@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <random>
+
+#include "engine/camera/camera_manager.h"
+#include "engine/res/res_bytes.h"
+#include "engine/terrain/ombrix_terrain.h"
+#include "engine/terrain/terrain_data.h"
+#include "host/scene/scene.h"
+
+namespace {
+std::atomic<size_t> allocations = 0;
+}
+
+// Counts this program's allocations.
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace ombrix {
+namespace {
+
+/// From corner to corner of a square grid with a fifth of its cells blocked. A search should allocate once, for its
+/// result, and the cost per visited cell should stay within two times from the smallest grid to the largest.
+void FindPath(benchmark::State& state) {
+    const auto side = static_cast<u16>(state.range(0));
+    std::vector<u8> grid(size_t{side} * side);
+    std::mt19937 random(1);
+    for (u8& flag : grid) flag = random() % 5 == 0;
+    grid.back() = 0;
+    PathFinder finder;
+    finder.Init(side, side, grid);
+    const auto search = [&] { return finder.FindPath(0, 0, side - 1, side - 1, 32, 32, 0, false); };
+    if (search().empty()) return state.SkipWithError("the grid has no path");
+
+    const size_t before = allocations;
+    for (auto _ : state) benchmark::DoNotOptimize(search());
+    const auto allocated = static_cast<double>(allocations - before);
+
+    using Counter = benchmark::Counter;
+    state.counters["allocations"] = Counter(allocated, Counter::kAvgIterations);
+    state.counters["perCell"] = Counter(finder.visitedCount(), Counter::kIsIterationInvariantRate | Counter::kInvert);
+}
+BENCHMARK(FindPath)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+/// The camera crosses the first sample map diagonally and back. Of its 100 clips the screen can touch 4 x 6.
+void CrossMap(benchmark::State& state) {
+    constexpr int kFrames = 400;
+    const auto map = std::make_shared<TerrainData>();
+    std::optional<ByteArray> file = LoadResBytes(ResType::BinaryCfg, "Scene/1.ombrix");
+    if (!file || !map->Init(*file)) return state.SkipWithError("the sample content is not packed");
+
+    CameraManager& cameras = CameraManager::Inst();
+    const Ref<Node> world = Node::Create("World");
+    const CameraPtr camera =
+        cameras.CreateCamera(1, CameraTypes::FreeView, Node::Create("Camera", world)->Add<gfx::Camera>());
+    camera->SetSize(6.4f);
+    cameras.AddCamera(camera);
+    cameras.SetCamera(camera);
+    const Ref<Node> holder = Node::Create("Terrain", world);
+    holder->Add<OmbrixTerrain>()->Init(map);
+
+    const Vec3 farCorner = Vec3(map->width(), -map->height(), 0) / float{OmbrixCamera::pixelPerUnit};
+    int mostClips = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            camera->SetPosition(farCorner * std::abs(2.0f * static_cast<float>(frame) / kFrames - 1));
+            Scene::Inst().RunFrame(1.0 / 30);
+            mostClips = std::max(mostClips, holder->childCount());
+        }
+    }
+    state.counters["mostClips"] = mostClips;
+    state.counters["resourcesHeld"] = ResManager::Inst().resourceCount();
+    cameras.RemoveCamera(camera);
+    world->DestroyNow();
+}
+BENCHMARK(CrossMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ombrix

@@ -1,0 +1,127 @@
+// Contact lists, gifts and other players' profiles.
+
+#include <map>
+
+#include "game/net/messages/friend_messages.h"
+#include "game/net/messages/social_messages.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+struct Contacts {
+    std::map<FriendType, std::map<u32, FriendGiveType>> lists;
+};
+
+std::map<u32, FriendGiveType>& ListOf(Game& game, FriendType type) {
+    return game.role().State<Contacts>().lists[type];
+}
+
+StFriendData EntryOf(const Game& game, const Person& person, FriendGiveType gift) {
+    return {.id = person.id,
+            .job = person.job,
+            .name = person.name,
+            .level = person.level,
+            .vipLv = person.vipLevel,
+            .troopsName = person.troopsName,
+            .power = person.fightPower,
+            .onlineStatus = person.online(),
+            .giveStatus = gift,
+            .offlineTime = person.OfflineTime(game.now()),
+            .sex = person.sex};
+}
+
+void Suggest(Game& game) {
+    for (const size_t index : {1, 8, 9, 10})
+        ListOf(game, FriendType::Recommend)[People()[index].id] = FriendGiveType::NoGive;
+}
+
+void Befriend(Game& game) {
+    using enum FriendGiveType;
+    const auto id = [](size_t index) { return People()[index].id; };
+    ListOf(game, FriendType::Attention) = {{id(0), Give}, {id(3), Give}, {id(4), HasGive}, {id(5), Give}};
+    ListOf(game, FriendType::Fans) = {{id(3), CanGet}, {id(5), HasGet}, {id(7), NoGive}};
+    ListOf(game, FriendType::Black) = {{id(11), NoGive}};
+}
+
+void SendList(Game& game, FriendType type) {
+    S2CSyncFriendListMsg list{.listType = type};
+    for (const auto& [id, gift] : ListOf(game, type)) list.friends.push_back(EntryOf(game, *FindPerson(id), gift));
+    game.Send(std::move(list));
+}
+
+void SendOwnLists(Game& game) {
+    for (const FriendType type : {FriendType::Attention, FriendType::Fans, FriendType::Black}) {
+        if (!ListOf(game, type).empty()) SendList(game, type);
+    }
+}
+
+void Add(Game& game, const C2SAddFriendMsg& request) {
+    const Person* person = FindPerson(request.playerID);
+    if (!person) return;
+    ListOf(game, FriendType::Recommend).erase(person->id);
+    const auto entry = ListOf(game, request.listType).try_emplace(person->id, FriendGiveType::Give).first;
+    game.Send(S2CAddFriendMsg{EntryOf(game, *person, entry->second), request.listType});
+}
+
+void Remove(Game& game, const C2SDeleteFriendMsg& request) {
+    ListOf(game, request.listType).erase(request.playerID);
+    game.Send(S2CDeleteFriendMsg{request.playerID, request.listType});
+}
+
+/// Moves gifts on from one state to the next: one player's, or with id 0 everybody's.
+void PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, FriendGiveType to) {
+    S2CUpdateGiveStatusMsg update{.listType = type, .state = to};
+    for (auto& [id, gift] : ListOf(game, type)) {
+        if (gift != from || (playerID != 0 && playerID != id)) continue;
+        gift = to;
+        update.playerIDs.push_back(id);
+    }
+    game.Send(std::move(update));
+}
+
+void SendProfile(Game& game, const C2SQueryPlayerMsg& request) {
+    const auto send = [&](const Person& person) {
+        if (person.id != request.playerID && person.name != request.name) return;
+        game.Send(S2CQueryPlayerMsg{request.queryKey,
+                                    {.id = person.id,
+                                     .serverID = Game::kServerID,
+                                     .name = person.name,
+                                     .troopsName = person.troopsName,
+                                     .job = person.job,
+                                     .sex = person.sex,
+                                     .vipLevel = person.vipLevel,
+                                     .level = person.level,
+                                     .fightPower = person.fightPower}});
+    };
+    for (const Person& person : People()) send(person);
+    send(PersonOf(game.role()));
+}
+
+void SendPresence(Game& game, const C2SPlayerGameSatusMsg& request) {
+    const Person* person = FindPerson(request.playerID);
+    game.Send(S2CPlayerGameSatusMsg{request.playerID, person && person->online()});
+}
+
+}  // namespace
+
+void AddFriendAnswers(Answers& answers) {
+    answers.OnBirth(Suggest);
+    answers.OnVeteran(Befriend);
+    answers.OnEnter(SendOwnLists);
+    answers.On<C2SSearchFriendMsg>(
+        [](Game& game, const C2SSearchFriendMsg& request) { SendList(game, request.listType); });
+    answers.On<C2SAddFriendMsg>(Add);
+    answers.On<C2SDeleteFriendMsg>(Remove);
+    answers.On<C2SGiveGiftMsg>([](Game& game, const C2SGiveGiftMsg& request) {
+        PassGifts(game, FriendType::Attention, request.playerID, FriendGiveType::Give, FriendGiveType::HasGive);
+    });
+    answers.On<C2SGetGiftMsg>([](Game& game, const C2SGetGiftMsg& request) {
+        PassGifts(game, FriendType::Fans, request.playerID, FriendGiveType::CanGet, FriendGiveType::HasGet);
+    });
+    answers.On<C2SQueryPlayerMsg>(SendProfile);
+    answers.On<C2SPlayerGameSatusMsg>(SendPresence);
+}
+
+}  // namespace ombrix::sandbox

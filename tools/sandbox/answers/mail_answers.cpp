@@ -1,0 +1,71 @@
+// The mailbox: a welcome for everyone, and some reward mail for the veteran.
+
+#include <algorithm>
+
+#include "game/net/messages/social_messages.h"
+#include "sandbox/game.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+struct Inbox {
+    std::vector<StMailData> mails;
+};
+
+StCapitalData Money(MoneyType type, u32 count) {
+    return {.type = CapitalType::Money, .subType = ToNumber(type), .count = count};
+}
+
+void Deliver(Game& game, u32 hoursAgo, StMailData mail) {
+    std::vector<StMailData>& mails = game.role().State<Inbox>().mails;
+    mail.mailID = static_cast<u32>(mails.size()) + 1;
+    mail.time = game.now() - hoursAgo * 60 * 60;
+    if (mail.flag == 0) mail.flag = ToNumber(MailFlag::UnRead);
+    mails.push_back(std::move(mail));
+}
+
+void DeliverWelcome(Game& game) {
+    Deliver(game, 0,
+            {.title = "Welcome, traveller",
+             .content = "The road west is long. May these provisions ease your first steps.",
+             .attachList = {Money(MoneyType::Money, 5000), Money(MoneyType::BindDiamond, 100)}});
+}
+
+void DeliverRewards(Game& game) {
+    Deliver(game, 3, {.trigger = TriggerType::ArenaRankList, .value = 4, .attachList = {Money(MoneyType::Arena, 300)}});
+    Deliver(game, 20, {.title = "Maintenance is over", .content = "The realm is open again. Thank you for waiting."});
+    Deliver(game, 44,
+            {.flag = ToNumber(MailFlag::GetReward),
+             .trigger = TriggerType::Answer,
+             .value = 1,
+             .attachList = {Money(MoneyType::BindDiamond, 60)}});
+}
+
+void Operate(Game& game, const C2SMailOperateMsg& request) {
+    std::vector<StMailData>& mails = game.role().State<Inbox>().mails;
+    const auto mail = std::ranges::find(mails, request.mailID, &StMailData::mailID);
+    if (mail == mails.end()) return;
+
+    const bool taken = mail->flag == ToNumber(MailFlag::GetReward);
+    if (request.type == MailOperateType::GetAttachList && !taken) {
+        mail->flag = ToNumber(MailFlag::GetReward);
+        for (const StCapitalData& gain : mail->attachList) GiveAmount(game, gain, TriggerType::MailAttach);
+    } else if (request.type == MailOperateType::ReadMail && !taken) {
+        mail->flag = ToNumber(MailFlag::Read);
+    }
+    game.Send(S2CUpdateMailMsg{mail->mailID, request.type, mail->flag});
+    if (request.type == MailOperateType::DeleteMail) mails.erase(mail);
+}
+
+}  // namespace
+
+void AddMailAnswers(Answers& answers) {
+    answers.OnBirth(DeliverWelcome);
+    answers.OnVeteran(DeliverRewards);
+    answers.On<C2SMailListMsg>(
+        [](Game& game, const C2SMailListMsg&) { game.Send(S2CAddMailMsg{game.role().State<Inbox>().mails}); });
+    answers.On<C2SMailOperateMsg>(Operate);
+}
+
+}  // namespace ombrix::sandbox

@@ -1,0 +1,211 @@
+// Guilds. The veteran leads one; a role without one may found its own, or join the one that takes everybody.
+
+#include <algorithm>
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/net/messages/troops_messages.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using Job = TroopsMemberJobEnum;
+
+constexpr u32 kVeteranGuildID = 504;
+constexpr u32 kFoundedGuildID = 505;
+constexpr u32 kHour = 60 * 60;
+
+/// The role's guild, while `player.troopsID` is not 0.
+struct Guild {
+    StTroopsData info;
+    std::vector<StTroopsMemberData> members;
+    std::vector<StTroopsApplyData> applicants;
+};
+
+Guild& GuildOf(Game& game) {
+    return game.role().State<Guild>();
+}
+
+std::vector<StTroopsListData> OtherGuilds() {
+    using enum TroopsJoinCondition;
+    return {{501, None, 5, 0, People()[0].troopsName, 38, People()[0].name, 9'840'000},
+            {502, AutoAcceptFightPowerFit, 4, 600'000, People()[1].troopsName, 31, People()[1].name, 7'215'000},
+            {503, AutoAcceptFightPowerFit, 3, 0, People()[2].troopsName, 24, People()[2].name, 4'530'000}};
+}
+
+StTroopsMemberData MemberOf(const Game& game, const Person& person, Job job, u32 contribution = 0) {
+    const GameStatus status = person.online() ? GameStatus::Online : GameStatus::Offline;
+    return {person.id, person.name,  person.job,        person.sex,
+            job,       contribution, person.fightPower, person.OfflineTime(game.now()),
+            status};
+}
+
+Guild& Enter(Game& game, StTroopsData info, Job job) {
+    game.role().player.troopsID = info.id;
+    return GuildOf(game) = {.info = std::move(info), .members = {MemberOf(game, PersonOf(game.role()), job)}};
+}
+
+void Leave(Game& game) {
+    game.role().player.troopsID = 0;
+    GuildOf(game) = {};
+}
+
+void SetUpVeteran(Game& game) {
+    const StTroopsData info{.id = kVeteranGuildID,
+                            .name = kVeteranGuild,
+                            .level = 3,
+                            .exp = 1200,
+                            .createTime = game.serverOpenTime(),
+                            .fightPower = 2'222'400};
+    Guild& guild = Enter(game, info, Job::Commander);
+    guild.members.front().contribution = 5200;
+    for (const Person& person : People()) {
+        if (person.troopsName != kVeteranGuild) continue;
+        const Job job = guild.members.size() == 1 ? Job::ViceCommander : Job::Max;
+        guild.members.push_back(MemberOf(game, person, job, person.fightPower / 100));
+    }
+    for (const Person& person : People().subspan(8, 2)) {
+        guild.applicants.push_back({person.id, person.name, person.job, person.sex, person.level,
+                                    person.OfflineTime(game.now()), person.fightPower});
+    }
+}
+
+void SendInfo(Game& game) {
+    if (game.role().player.troopsID != 0) game.Send(S2CTroopsInfoMsg{GuildOf(game).info, GuildOf(game).members});
+}
+
+void SendList(Game& game, std::string_view namePart) {
+    std::vector<StTroopsListData> list = OtherGuilds();
+    const Guild& own = GuildOf(game);
+    if (own.info.id >= kVeteranGuildID) {
+        const auto commander = std::ranges::find(own.members, Job::Commander, &StTroopsMemberData::jobTitle);
+        list.push_back({own.info.id, own.info.condition, own.info.level, own.info.limitFight, own.info.name,
+                        static_cast<u8>(own.members.size()), commander != own.members.end() ? commander->name : "",
+                        own.info.fightPower});
+    }
+    std::erase_if(list, [&](const StTroopsListData& guild) { return guild.name.find(namePart) == guild.name.npos; });
+    game.Send(S2CTroopsListMsg{std::move(list)});
+}
+
+void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
+    const u32 now = game.now();
+    const std::string& leader = game.role().player.name;
+    const auto name = [](size_t index) { return People()[index].name; };
+
+    if (request.type == TroopsRecordType::Apply) {
+        game.Send(S2CTroopsApplyRecordsMsg{GuildOf(game).applicants});
+    } else if (request.type == TroopsRecordType::Dynamic) {
+        game.Send(S2CTroopsDynamicRecordsMsg{{
+            {leader, "", 0, TroopsEventType::Create, now - 72 * kHour},
+            {name(3), "", 0, TroopsEventType::Join, now - 70 * kHour},
+            {leader, name(3), ToNumber(Job::ViceCommander), TroopsEventType::ChangeJob, now - 48 * kHour},
+            {name(7), "", 0, TroopsEventType::Join, now - 5 * kHour},
+        }});
+    } else if (request.type == TroopsRecordType::FlatPeach) {
+        game.Send(S2CTroopsFlatPeachRecordsMsg{{
+            {name(3), now - 3 * kHour, PeachType::Watering},
+            {name(5), now - kHour, PeachType::PeachPick},
+        }});
+    }
+}
+
+void Found(Game& game, const C2STroopsCreateMsg& request) {
+    const DCTroopsEx* terms = DataConfigExtraFactory::GetTroopsEx(request.level);
+    const ConfigCapital* price = terms ? terms->needMoney.GetCapital() : nullptr;
+    if (!price || !TakeAmount(game, AmountOf(*price), TriggerType::Troops)) return;
+
+    Enter(game, {.id = kFoundedGuildID, .name = request.name, .level = request.level, .createTime = game.now()},
+          Job::Commander);
+    game.Send(S2CTroopsCreateMsg{kFoundedGuildID, request.name, request.level, game.now()});
+    SendInfo(game);
+}
+
+void Apply(Game& game, const C2STroopsApplyMsg& request) {
+    game.Send(S2CTroopsApplyMsg{.playerID = Game::kPlayerID});
+
+    const std::vector<StTroopsListData> guilds = OtherGuilds();
+    const auto target = std::ranges::find(guilds, request.troopsID, &StTroopsListData::id);
+    if (target == guilds.end() || target->condition == TroopsJoinCondition::None) return;
+    if (game.role().player.troopsID != 0 || PersonOf(game.role()).fightPower < target->limitFight) return;
+
+    Guild& guild = Enter(game, {.id = target->id, .name = target->name, .level = target->level}, Job::Max);
+    const Person& leader = *std::ranges::find(People(), target->commanderName, &Person::name);
+    guild.members.push_back(MemberOf(game, leader, Job::Commander));
+    SendInfo(game);
+}
+
+void AnswerApplicant(Game& game, const C2STroopsAddMemberMsg& request) {
+    Guild& guild = GuildOf(game);
+    const auto isTheOne = [&](const StTroopsApplyData& applicant) { return applicant.playerID == request.memberID; };
+    if (std::erase_if(guild.applicants, isTheOne) == 0) return;
+
+    if (request.agree) {
+        guild.members.push_back(MemberOf(game, *FindPerson(request.memberID), Job::Max));
+        game.Send(S2CTroopsAddMemberMsg{guild.members.back()});
+    } else {
+        game.Send(S2CTroopsEventMsg{TroopsEventType::RefuseApply, 0, request.memberID, guild.info.id});
+    }
+}
+
+void Kick(Game& game, const C2STroopsKickMemberMsg& request) {
+    std::erase_if(GuildOf(game).members, [&](const auto& member) { return member.id == request.memberID; });
+    game.Send(S2CTroopsKickMemberMsg{request.memberID});
+}
+
+void Appoint(Game& game, u32 memberID, Job job) {
+    for (StTroopsMemberData& member : GuildOf(game).members) {
+        if (member.id == memberID) member.jobTitle = job;
+    }
+    game.Send(S2CTroopsChangeJobMsg{Game::kPlayerID, memberID, job});
+}
+
+void AddMembershipAnswers(Answers& answers) {
+    answers.On<C2STroopsCreateMsg>(Found);
+    answers.On<C2STroopsApplyMsg>(Apply);
+    answers.On<C2STroopsAddMemberMsg>(AnswerApplicant);
+    answers.On<C2STroopsKickMemberMsg>(Kick);
+    answers.On<C2STroopsChangeJobMsg>([](Game& game, const auto& request) {
+        if (request.job == Job::Commander) Appoint(game, Game::kPlayerID, Job::Max);
+        Appoint(game, request.memberID, request.job);
+    });
+    answers.On<C2STroopsQuitMsg>([](Game& game, const auto&) {
+        Leave(game);
+        game.Send(S2CTroopsQuitMsg{Game::kPlayerID});
+    });
+    answers.On<C2STroopsDismissMsg>([](Game& game, const auto&) {
+        Leave(game);
+        game.Send(S2CTroopsEventMsg{.eventType = TroopsEventType::Dismiss});
+    });
+}
+
+void AddGuildSettingAnswers(Answers& answers) {
+    answers.On<C2STroopsModifyNoticeMsg>([](Game& game, const auto& request) {
+        GuildOf(game).info.noticeType = request.type;
+        game.Send(S2CTroopsModifyNoticeMsg{request.type});
+    });
+    answers.On<C2STroopsModifyConditionMsg>([](Game& game, const auto& request) {
+        GuildOf(game).info.condition = request.condition;
+        GuildOf(game).info.limitFight = request.limitFightPower;
+        game.Send(S2CTroopsModifyConditionMsg{request.condition, request.limitFightPower});
+    });
+    answers.On<C2STroopsChangeNameMsg>([](Game& game, const auto& request) {
+        GuildOf(game).info.name = request.name;
+        game.Send(S2CChangeTroopsNameMsg{request.name});
+    });
+}
+
+}  // namespace
+
+void AddTroopsAnswers(Answers& answers) {
+    answers.OnVeteran(SetUpVeteran);
+    answers.On<C2STroopsQueryInfoMsg>([](Game& game, const auto&) { SendInfo(game); });
+    answers.On<C2STroopsQueryTroopsListMsg>([](Game& game, const auto&) { SendList(game, ""); });
+    answers.On<C2STroopsSearchMsg>([](Game& game, const auto& request) { SendList(game, request.name); });
+    answers.On<C2STroopsQueryRecordMsg>(SendRecords);
+    AddMembershipAnswers(answers);
+    AddGuildSettingAnswers(answers);
+}
+
+}  // namespace ombrix::sandbox

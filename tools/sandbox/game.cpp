@@ -1,8 +1,7 @@
 #include "sandbox/game.h"
 
-#include <ctime>
-
 #include "engine/network/net_packet.h"
+#include "host/system/environment.h"
 
 namespace ombrix::sandbox {
 
@@ -36,7 +35,7 @@ std::vector<Frame> Game::TakeOutgoing() {
 }
 
 u32 Game::now() const {
-    return _options.clock ? _options.clock() : static_cast<u32>(std::time(nullptr));
+    return _options.clock ? _options.clock() : static_cast<u32>(sys::Environment::unixMilliseconds() / 1000);
 }
 
 void Game::Send(const OmbrixNetMessage& message) {

@@ -92,7 +92,7 @@ TEST_F(TemplateTest, AppliesStylesIncludesAndRepeats) {
     EXPECT_THAT(ChildNames(*root), ElementsAre("A1", "B2", "Plain", "Prize"));
     EXPECT_EQ(root->Find<ui::Label>("B2/Caption")->text(), "second: {0}");
     EXPECT_EQ(root->Find<ui::Label>("Plain/Caption")->text(), "none: {0}");
-    EXPECT_THAT(ChildNames(*root->Find("Prize")), ElementsAre("ItemIcon", "Effect", "Count", "ItemNameLab"));
+    EXPECT_THAT(ChildNames(*root->Find("Prize")), ElementsAre("ItemIcon", "Effect", "Count", "Prompt", "ItemNameLab"));
     EXPECT_FALSE(root->Find("Prize")->active());
 
     const Ref<ui::Label> count = root->Find<ui::Label>("Prize/Count");

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "engine/platform/ombrix_platform.h"
+#include "game/net/game_net_manager.h"
+#include "game/net/records/task_records.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/player/player_manager.h"
+#include "game/social/mail_manager.h"
+#include "game/view/ui/ui_manager.h"
+#include "host/system/stand_in_sdk.h"
+
+namespace ombrix {
+namespace {
+
+constexpr auto kActivity = static_cast<DynTaskType>(1);
+constexpr u8 kActivitySubtype = 250;
+constexpr u32 kMailID = 987'654;
+
+/// The whole client, signed in to the sandbox over real sockets, with some state that only this role has.
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Play({"until open LoginPanel", "tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});
+        ASSERT_TRUE(MainPlayer());
+
+        const auto mail = std::make_shared<MailData>();
+        mail->mailID = kMailID;
+        MailManager::Inst().AddMail({&mail, 1});
+        DynTaskManager::Inst().UpdateDynTaskData({{.type = kActivity, .subtype = kActivitySubtype}});
+    }
+
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) _driver.Execute(line);
+    }
+
+    static bool HasMail() { return MailManager::Inst().GetMail(kMailID) != nullptr; }
+    static bool HasActivity() { return DynTaskManager::Inst().GetDynTask(kActivity, kActivitySubtype) != nullptr; }
+    static const AccountData& account() { return *PlayerManager::Inst().GetAccountData(); }
+
+    std::ostringstream _output;
+    drive::Driver _driver{{.user = "first", .role = sandbox::RoleKind::Veteran}, _output};
+};
+
+TEST_F(SessionTest, AReconnectRebuildsThePlayerAndKeepsTheRest) {
+    const Ref<PlayerUnit> before = MainPlayer();
+    Play({"drop", "wait 3000"});
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(MainPlayer());
+    EXPECT_EQ(account().loginTimes, 2u);
+    EXPECT_TRUE(HasMail() && HasActivity());
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
+}
+
+TEST_F(SessionTest, AKickIsNotRetried) {
+    Play({"kick", "wait 7000", "expect-shown NetDisconnectPanel/Panel/NetDisconnectGroup"});
+    EXPECT_FALSE(GameNetManager::Inst().HasConnected());
+    EXPECT_EQ(account().loginTimes, 1u);
+}
+
+TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
+    sys::PlatformSdk::Install(std::make_shared<sys::StandInSdk>("second"));
+    OmbrixPlatform::Init();
+    OmbrixPlatform::SwitchAccount();
+    Play({"until open LoginPanel", "wait 3000"});
+    EXPECT_FALSE(MainPlayer() || HasMail() || HasActivity());
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel) || HasPanelOpened(PanelEnum::MainPanel));
+    EXPECT_EQ(account().session + account().signature + account().accountName, "");
+
+    Play({"tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});
+    EXPECT_EQ(account().accountName, "second");
+    EXPECT_TRUE(MainPlayer());
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -1,7 +1,7 @@
 // The scene's damage ranking and the top list of the faction war.
 #include "game/battle/battle_manager.h"
 #include "game/net/handlers/battle_msg_sender.h"
-#include "game/net/records/common_records.h"
+#include "game/net/records/conversions.h"
 #include "game/net/records/scene_records.h"
 #include "host/base/numbers.h"
 
@@ -19,21 +19,11 @@ DamageRankData ToRank(const StSceneRankData& record) {
             .attach = record.attach};
 }
 
-DefierData ToDefier(const StDefier& record) {
-    return {.playerID = record.playerID,
-            .name = record.name,
-            .job = record.job,
-            .sex = record.sex,
-            .fightPower = record.fightPower,
-            .serverID = record.serverID,
-            .mountShow = record.mountShow,
-            .wingShow = record.wingShow,
-            .godWeaponShow = record.godWeaponShow,
-            .fashionShow = record.fashionShow,
-            .titleID = record.titleID,
-            .xianweiLevel = record.xianweiLevel,
-            .value = record.value,
-            .extraID = record.addition};
+DefierData ToTopFighter(const StDefier& record) {
+    DefierData fighter = ToDefier(record);
+    fighter.xianweiLevel = record.xianweiLevel;
+    fighter.extraID = record.addition;
+    return fighter;
 }
 
 }  // namespace
@@ -64,7 +54,7 @@ const DamageRankData* BattleManager::GetDamageRankData(i32 idx) const {
 
 void BattleManager::XianMoTopRank(const std::vector<StDefier>& stDatas, u16 score) {
     _xianMoFightTopList.clear();
-    std::ranges::transform(stDatas, std::back_inserter(_xianMoFightTopList), ToDefier);
+    std::ranges::transform(stDatas, std::back_inserter(_xianMoFightTopList), ToTopFighter);
     _xianMoFightPlayerScore = score;
 }
 

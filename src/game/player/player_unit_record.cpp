@@ -1,3 +1,4 @@
+#include "game/net/records/conversions.h"
 #include "game/net/records/player_records.h"
 #include "game/net/records/scene_records.h"
 #include "game/player/player_unit.h"
@@ -79,11 +80,7 @@ void PlayerUnit::LoadBelongings(const StPlayer& record, const std::vector<StItem
         for (const StItemData& item : bag.items) _itemContainer.AddItem(bag.type, _itemContainer.CreateItem(item));
     }
 
-    _expeditionData.hpRadio = record.expeditionAskHp;
-    for (const StExpeditionAsk& assist : record.expeditionDatas) {
-        _expeditionData.assistPool[assist.assistType].push_back(
-            std::make_shared<ExpeditionAssistData>(assist.assistType, assist.templateID, assist.hp, assist.hasBattle));
-    }
+    _expeditionData = ToExpedition(record.expeditionAskHp, record.expeditionDatas);
     for (const StPetName& pet : record.petNames) UpdatePetName(pet.monsterID, pet.name);
 }
 

@@ -15,4 +15,29 @@ std::shared_ptr<const ConfigCapital> ToCapital(const StCapitalData& record) {
     return capital;
 }
 
+DefierData ToDefier(const StDefier& record) {
+    return {.playerID = record.playerID,
+            .name = record.name,
+            .job = record.job,
+            .sex = record.sex,
+            .fightPower = record.fightPower,
+            .serverID = record.serverID,
+            .mountShow = record.mountShow,
+            .wingShow = record.wingShow,
+            .godWeaponShow = record.godWeaponShow,
+            .fashionShow = record.fashionShow,
+            .titleID = record.titleID,
+            .value = record.value};
+}
+
+ExpeditionSelfData ToExpedition(u8 hp, const std::vector<StExpeditionAsk>& assists) {
+    ExpeditionSelfData expedition;
+    expedition.hpRadio = hp;
+    for (const StExpeditionAsk& assist : assists) {
+        expedition.assistPool[assist.assistType].push_back(
+            std::make_shared<ExpeditionAssistData>(assist.assistType, assist.templateID, assist.hp, assist.hasBattle));
+    }
+    return expedition;
+}
+
 }  // namespace ombrix

@@ -62,6 +62,8 @@ private:
         const bool shrunk = label.printedFontSize() < std::min(label.fontSize(), kSmallestReadableSize);
         if (shrunk || ui::TextOverflows(node)) Report(node, fmt::format("\"{}\" does not fit", text));
         if (std::regex_search(text, placeholder)) Report(node, fmt::format("\"{}\" has a placeholder left", text));
+        // A chat line opens with a wide blank, as room for the name that is drawn over it.
+        if (text.starts_with("\u3000")) return;
         _texts.push_back({node, ui::VisibleTextRect(node)});
     }
 

@@ -188,7 +188,7 @@ public:
     bool CheckTime(SceneRuleType type) const;
     u32 GetSceneOpenTimerGroupID(SceneRuleType type) const { return _sceneOpenTimerGroupDic.Get(type); }
     u32 GetDoubleEscortStartGroupID() const { return _doubleEscortTimerGroupID; }
-    u32 GetAcrossTeamStartGroup() const { return _acrossTeamTimerGroupID; }
+    u32 GetAcrossTeamStartGroup();
     u32 GetFiledBossCloseGroupID();
     u32 GetXianDaoHuiApplyGroupID();
     void InitSystemBroadcastTimer();

@@ -53,7 +53,7 @@ void SceneManager::InitTimerGroup() {
     StartGroupOnce(_xianDaoHuiApplyTimerGroupID, ConstantType::XianDaoHuiApplyTime);
     _crossBossNoticeTimerGroupID = StartGroup(ConstantType::CrossBossBrodcastTime);
     _xianMoFightTimerGroupID = StartGroup(ConstantType::XianMoFightBroaadcastTime);
-    _acrossTeamTimerGroupID = StartGroup(ConstantType::CrossTeamDoubleTime);
+    StartGroupOnce(_acrossTeamTimerGroupID, ConstantType::CrossTeamDoubleTime);
 
     for (u8 type = 1; type < ToNumber(SceneRuleType::Max); ++type) {
         const DCSceneRule* rule = DataConfigFactory::GetSceneRule(type, kFirstRule);
@@ -124,6 +124,10 @@ bool SceneManager::CheckTime(SceneRuleType type) const {
 
 u32 SceneManager::GetFiledBossCloseGroupID() {
     return StartGroupOnce(_filedBossCloseTimerGroupID, ConstantType::FieldBossCloseTime);
+}
+
+u32 SceneManager::GetAcrossTeamStartGroup() {
+    return StartGroupOnce(_acrossTeamTimerGroupID, ConstantType::CrossTeamDoubleTime);
 }
 
 u32 SceneManager::GetXianDaoHuiApplyGroupID() {

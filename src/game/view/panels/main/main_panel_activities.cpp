@@ -1,5 +1,5 @@
-#include "engine/datacfg/string_data_parser.h"
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/string_data_parser.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group.h"
 #include "engine/time/timer_group_manager.h"
@@ -72,7 +72,7 @@ bool FirstChargeWaits() {
 }  // namespace
 
 void MainPanel::TimerGroupTrigger(u32 groupID) {
-    const SceneManager& scenes = SceneManager::Inst();
+    SceneManager& scenes = SceneManager::Inst();
     if (groupID == scenes.GetDoubleEscortStartGroupID()) {
         _topGroup.Show("TimeActivities/ConvoyBtn", scenes.CheckTimeGroup(groupID));
     }
@@ -152,7 +152,8 @@ void MainPanel::UpdateLuxuryPayBtn() {
 
 void MainPanel::UpdateDailyFirstChargeBtn() {
     constexpr DynTaskType kType = DynTaskType::DailyDayFirstPay;
-    if (!FirstChargeWaits()) ShowOfferButton("DailyFirstCharge", kType, DynTaskManager::Inst().CheckHavTaskReward(kType));
+    if (!FirstChargeWaits())
+        ShowOfferButton("DailyFirstCharge", kType, DynTaskManager::Inst().CheckHavTaskReward(kType));
 }
 
 /// The button stays as it is until the server has defined its activity.

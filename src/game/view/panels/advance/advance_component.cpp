@@ -1,0 +1,1 @@
+#include "game/view/panels/advance/advance_component.h"

@@ -1,0 +1,1 @@
+#include "game/view/panels/wardrobe/metamorphose_component.h"

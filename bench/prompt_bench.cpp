@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "drive/driver.h"
+#include "game/social/prompt_manager.h"
+#include "game/social/prompts/prompt_tree.h"
+
+// Evaluating every red dot of the sandbox's veteran, and redrawing them, is to take under 2 ms.
+namespace ombrix {
+namespace {
+
+/// A process has one client, however often the benchmark is entered.
+void SignInVeteran() {
+    static std::optional<drive::Driver> driver;
+    if (driver) return;
+    app::Options options;
+    options.role = sandbox::RoleKind::Veteran;
+    driver.emplace(options, std::cout);
+    driver->Execute("login");
+}
+
+/// The fewest requests that reach every node: the roots, and whatever a request above it leaves out.
+void CollectRequests(const PromptNode& node, bool isSwept, std::vector<PromptType>& requests) {
+    if (!isSwept) requests.push_back(node.type);
+    for (const PromptNode& child : node.children) {
+        CollectRequests(child, child.joinsSweeps && (isSwept || node.startsSweep), requests);
+    }
+}
+
+void EveryRedDot(benchmark::State& state) {
+    SignInVeteran();
+    std::vector<PromptType> requests;
+    for (size_t index = 0; index < kPromptTypeCount; ++index) {
+        const auto type = static_cast<PromptType>(index);
+        const PromptNode* root = PromptRootOf(type);
+        if (root && root->type == type) CollectRequests(*root, false, requests);
+    }
+
+    PromptManager& prompts = PromptManager::Inst();
+    for (auto _ : state) {
+        for (const PromptType type : requests) prompts.UpdatePrompt(type, false);
+        prompts.UpdateRedPoint();
+    }
+}
+
+BENCHMARK(EveryRedDot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ombrix

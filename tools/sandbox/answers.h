@@ -6,7 +6,12 @@
 
 #include "engine/network/net_message.h"
 #include "game/net/messages/item_messages.h"
+#include "game/types/battle_enums.h"
 #include "game/types/subtype.h"
+
+namespace ombrix {
+struct DCSceneRule;
+}
 
 namespace ombrix::sandbox {
 
@@ -35,6 +40,9 @@ public:
     void OnVeteran(Step step) { _veteran.push_back(std::move(step)); }
     /// After the player data of every login, reconnects included.
     void OnEnter(Step step) { _enter.push_back(std::move(step)); }
+    /// After each stage of the set-up and after every request: the place for what follows from the role's state
+    /// (level-ups, fight power, task progress), so that no answer has to think of it.
+    void OnSettle(Step step) { _settle.push_back(std::move(step)); }
     /// Once a frame while the player is in the game.
     void OnUpdate(Step step) { _update.push_back(std::move(step)); }
 
@@ -51,18 +59,25 @@ public:
     void OnNumerical(NumericalType type, NumericalAnswer answer);
     void OnOtherNumericals(NumericalAnswer answer);
 
+    /// Takes over the requests to enter rules of one type from the general answer. Giving a type twice throws.
+    void OnSceneRule(SceneRuleType type, Answer<DCSceneRule> answer);
+    void OnOtherSceneRules(Answer<DCSceneRule> answer) { OnSceneRule(SceneRuleType::Max, std::move(answer)); }
+
 private:
     friend class Game;
 
     void Run(Game& game, u16 key, const ByteArray& body) const;
     void RunNumerical(Game& game, const C2SUpdateNumericalMsg& request) const;
+    void RunSceneRule(Game& game, ByteArray body) const;
 
     std::vector<Step> _birth;
     std::vector<Step> _veteran;
     std::vector<Step> _enter;
+    std::vector<Step> _settle;
     std::vector<Step> _update;
     std::map<u16, std::vector<std::function<void(Game&, ByteArray)>>> _requests;
     std::map<std::pair<NumericalType, u32>, NumericalAnswer> _numericals;
+    std::map<SceneRuleType, Answer<DCSceneRule>> _sceneRules;
 };
 
 /// The answers of every feature.

@@ -17,6 +17,7 @@ void Game::Receive(std::span<const u8> frame) {
         OnCreatePlayer(ReadMessage<C2SCreatePlayerMsg>(body));
     } else if (_stage == Stage::Playing) {
         _answers.Run(*this, header.key(), body);
+        Run(_answers._settle);
     }
 }
 
@@ -47,6 +48,10 @@ void Game::Send(const OmbrixNetMessage& message) {
 void Game::SetNumerical(NumericalType type, Subtype subtype, u64 value, TriggerType trigger) {
     _role.SetNumerical(type, subtype, value);
     Send(S2CUpdateNumericalMsg{.trigger = trigger, .type = type, .subtype = static_cast<u16>(subtype), .value = value});
+}
+
+void Game::AddNumerical(NumericalType type, Subtype subtype, u64 gain, TriggerType trigger) {
+    SetNumerical(type, subtype, _role.GetNumerical(type, subtype) + gain, trigger);
 }
 
 void Game::SetMoney(MoneyType type, u64 balance, TriggerType trigger) {

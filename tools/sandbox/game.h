@@ -47,6 +47,7 @@ public:
 
     // Each of these changes the role and tells the client.
     void SetNumerical(NumericalType type, Subtype subtype, u64 value, TriggerType trigger = TriggerType::None);
+    void AddNumerical(NumericalType type, Subtype subtype, u64 gain, TriggerType trigger = TriggerType::None);
     void SetMoney(MoneyType type, u64 balance, TriggerType trigger);
     StItemData AddItem(ItemContainerType bag, StItemData item, TriggerType trigger);
     /// A count of 0 removes the stack. An unknown item is ignored.

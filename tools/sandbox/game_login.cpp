@@ -51,7 +51,10 @@ void Game::CreateRole(const std::string& name, JobType job, SexType sex) {
     _role.player = {
         .id = kPlayerID, .battleUnitID = kPlayerID, .serverID = kServerID, .name = name, .job = job, .sex = sex};
     Run(_answers._birth);
-    if (isVeteran()) Run(_answers._veteran);
+    Run(_answers._settle);
+    if (!isVeteran()) return;
+    Run(_answers._veteran);
+    Run(_answers._settle);
 }
 
 void Game::Enter() {

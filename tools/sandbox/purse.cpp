@@ -1,7 +1,6 @@
 #include "sandbox/purse.h"
 
-#include "engine/datacfg/config_data.h"
-#include "game/data/data_config_factory.h"
+#include "game/data/data_config_extra_factory.h"
 #include "host/base/numbers.h"
 #include "sandbox/game.h"
 
@@ -19,6 +18,11 @@ ItemContainerType BagFor(ItemType type) {
     }
 }
 
+/// What is worn does not.
+bool Stacks(ItemType type) {
+    return type == ItemType::Normal || type == ItemType::Item || type == ItemType::TuJian;
+}
+
 const StItemData* FindStack(const Role& role, u16 itemID) {
     for (const StItemContainer& bag : role.bags) {
         for (const StItemData& item : bag.items) {
@@ -28,15 +32,28 @@ const StItemData* FindStack(const Role& role, u16 itemID) {
     return nullptr;
 }
 
-void GiveItem(Game& game, const StCapitalData& gain, TriggerType trigger) {
-    const DCItem* row = DataConfigFactory::GetItem(gain.id);
-    if (!row) return;
+bool IsFull(const Role& role, ItemContainerType type) {
+    const auto bag = std::ranges::find(role.bags, type, &StItemContainer::type);
+    return type == ItemContainerType::EquipBag && bag != role.bags.end() &&
+           bag->items.size() >= role.GetNumerical(NumericalType::BackpackGridCount);
+}
 
-    const StItemData* stack = FindStack(game.role(), gain.id);
-    if (stack && u64{stack->count} + gain.count <= row->maxCount) {
-        game.SetItemCount(stack->sn, static_cast<u16>(stack->count + gain.count), trigger);
-    } else {
-        game.AddItem(BagFor(row->type), {.id = gain.id, .count = SaturateCast<u16>(gain.count)}, trigger);
+bool Has(const Role& role, const StCapitalData& amount) {
+    switch (amount.type) {
+        case CapitalType::Money: return role.GetMoney(MoneyType{amount.subType}) >= amount.count;
+        case CapitalType::Item: return role.CountItems(amount.id) >= amount.count;
+        case CapitalType::Numerical:
+            return role.GetNumerical(NumericalType{amount.subType}, amount.level) >= amount.count;
+        default: return true;
+    }
+}
+
+void TakeItems(Game& game, u16 itemID, u32 count, TriggerType trigger) {
+    while (count > 0) {
+        const StItemData& stack = *FindStack(game.role(), itemID);
+        const u32 taken = std::min<u32>(count, stack.count);
+        game.SetItemCount(stack.sn, static_cast<u16>(stack.count - taken), trigger);
+        count -= taken;
     }
 }
 
@@ -50,15 +67,22 @@ StCapitalData AmountOf(const ConfigCapital& capital, u32 times) {
             .count = SaturateCast<u32>(u64{capital.count.value} * times)};
 }
 
+std::vector<StCapitalData> AmountsOf(const OmbrixDataFunc& list, u32 times) {
+    std::vector<StCapitalData> amounts;
+    list.Exec([&](const ConfigData& value) {
+        if (const auto* capital = value.As<ConfigCapital>()) amounts.push_back(AmountOf(*capital, times));
+        return true;
+    });
+    return amounts;
+}
+
 bool TakeAmount(Game& game, const StCapitalData& price, TriggerType trigger) {
+    if (!Has(game.role(), price)) return false;
     if (price.type == CapitalType::Money) {
-        const u64 balance = game.role().GetMoney(MoneyType{price.subType});
-        if (balance < price.count) return false;
-        game.SetMoney(MoneyType{price.subType}, balance - price.count, trigger);
+        const MoneyType money{price.subType};
+        game.SetMoney(money, game.role().GetMoney(money) - price.count, trigger);
     } else if (price.type == CapitalType::Item) {
-        const StItemData* stack = FindStack(game.role(), price.id);
-        if (!stack || stack->count < price.count) return false;
-        game.SetItemCount(stack->sn, static_cast<u16>(stack->count - price.count), trigger);
+        TakeItems(game, price.id, price.count, trigger);
     }
     return true;
 }
@@ -68,7 +92,40 @@ void GiveAmount(Game& game, const StCapitalData& gain, TriggerType trigger) {
         const MoneyType money{gain.subType};
         game.SetMoney(money, game.role().GetMoney(money) + gain.count, trigger);
     } else if (gain.type == CapitalType::Item) {
-        GiveItem(game, gain, trigger);
+        GrantItem(game, gain.id, gain.count, trigger);
+    } else if (gain.type == CapitalType::Numerical) {
+        game.AddNumerical(NumericalType{gain.subType}, gain.level, gain.count, trigger);
+    }
+}
+
+bool CanPay(const Role& role, const OmbrixDataFunc& costs, u32 times) {
+    return std::ranges::all_of(costs.capitals(),
+                               [&](const ConfigCapital* cost) { return Has(role, AmountOf(*cost, times)); });
+}
+
+bool Pay(Game& game, const OmbrixDataFunc& costs, TriggerType trigger, u32 times) {
+    if (!CanPay(game.role(), costs, times)) return false;
+    for (const ConfigCapital* cost : costs.capitals()) TakeAmount(game, AmountOf(*cost, times), trigger);
+    return true;
+}
+
+void Grant(Game& game, const OmbrixDataFunc& gains, TriggerType trigger, u32 times) {
+    for (const StCapitalData& gain : AmountsOf(gains, times)) GiveAmount(game, gain, trigger);
+}
+
+void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger) {
+    const DCItem* row = DataConfigFactory::GetItem(itemID);
+    if (!row || count == 0) return;
+
+    const ItemContainerType bag = BagFor(row->type);
+    StItemData item{.id = itemID, .level = row->level, .count = 1, .createTime = game.now()};
+    if (!Stacks(row->type)) {
+        for (u32 i = 0; i < count && !IsFull(game.role(), bag); ++i) game.AddItem(bag, item, trigger);
+    } else if (const StItemData* stack = FindStack(game.role(), itemID)) {
+        game.SetItemCount(stack->sn, SaturateCast<u16>(u64{stack->count} + count), trigger);
+    } else {
+        item.count = SaturateCast<u16>(count);
+        game.AddItem(bag, item, trigger);
     }
 }
 

@@ -46,6 +46,14 @@ void Role::SetMoney(MoneyType type, u64 balance) {
     player.money.at(ToNumber(type)) = balance;
 }
 
+u32 Role::CountItems(u16 itemID) const {
+    u32 count = 0;
+    for (const StItemContainer& bag : bags) {
+        for (const StItemData& item : bag.items) count += item.id == itemID ? item.count : 0;
+    }
+    return count;
+}
+
 StItemData Role::AddItem(ItemContainerType bag, StItemData item) {
     if (item.sn == 0) item.sn = NextItemSN();
     auto container = std::ranges::find(bags, bag, &StItemContainer::type);

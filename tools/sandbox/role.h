@@ -24,6 +24,9 @@ public:
     u64 GetMoney(MoneyType type) const;
     void SetMoney(MoneyType type, u64 balance);
 
+    /// Over all stacks and bags.
+    u32 CountItems(u16 itemID) const;
+
     /// A serial number that no item has yet.
     u32 NextItemSN() { return ++_lastItemSN; }
     /// Puts an item into a bag, under a new serial number unless it has one, and returns it as stored.

@@ -1,32 +1,66 @@
-// What a role starts with, as far as no other feature owns it.
+// What a role starts with, as far as no other feature owns it; its level and its name.
 
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
 #include "sandbox/game.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
 
 constexpr u32 kVeteranAwaySeconds = 8 * 60 * 60;
+constexpr u32 kSecondsPerDay = 24 * 60 * 60;
 
 void SetUpRole(Game& game) {
     Role& role = game.role();
     role.player.level = 1;
     role.player.createTime = game.now();
     role.player.expeditionAskHp = 100;
-    role.SetMoney(MoneyType::Money, 1000);
-    role.SetNumerical(NumericalType::PassLevelID, 0, 1);
-    role.SetNumerical(NumericalType::FightPower, 0, 120);
+    role.SetMoney(MoneyType::Money, 0);
+    role.SetNumerical(NumericalType::BackpackGridCount, 0, GameConstant::GetValue(ConstantType::EquipBackpackCount));
+    role.SetNumerical(NumericalType::MiscNumerical, MiscType::OpenServerDay,
+                      (game.now() - game.serverOpenTime()) / kSecondsPerDay + 1);
+    if (const DCBirthEx* birth = DataConfigExtraFactory::GetBirthEx(role.player.job))
+        Grant(game, birth->capitals, TriggerType::Birth);
 }
 
 void SetUpVeteran(Game& game) {
     Role& role = game.role();
     role.player.level = 120;
+    role.player.exp = 40'000;
     role.player.vipLevel = 6;
+    role.player.vipExp = 6'800;
     role.player.createTime = game.serverOpenTime();
     role.player.lastLogoutTime = game.now() - kVeteranAwaySeconds;
     for (u8 kind = 0; kind < ToNumber(MoneyType::Max); ++kind) role.SetMoney(MoneyType{kind}, 50'000);
     role.SetMoney(MoneyType::Money, 8'600'000);
-    role.SetNumerical(NumericalType::FightPower, 0, 486'200);
     role.SetNumerical(NumericalType::ClientSaveValues, ClientSaveType::HasLogin, 1);
+}
+
+/// Spends experience on as many levels as it pays for, up to `limit`.
+void LevelUp(Game& game, u32 limit) {
+    u32 level = game.role().player.level;
+    u64 exp = game.role().player.exp;
+    for (; level < limit && DataConfigFactory::GetLevelUp(level + 1); ++level) {
+        const u64 need = DataConfigFactory::GetLevelUp(level)->exp;
+        if (exp < need) break;
+        exp -= need;
+    }
+    if (level == game.role().player.level) return;
+    game.SetNumerical(NumericalType::Level, 0, level);
+    game.SetNumerical(NumericalType::Exp, 0, exp);
+}
+
+/// Paid with the card that the request names, else with diamonds.
+void Rename(Game& game, const C2SChangePlayerNameMsg& request) {
+    StCapitalData price{.type = CapitalType::Money,
+                        .subType = ToNumber(MoneyType::Diamond),
+                        .count = GameConstant::GetValue(ConstantType::ChangeNamePrice)};
+    if (const StItemData* card = game.role().FindItem(request.sn))
+        price = {.type = CapitalType::Item, .id = card->id, .count = 1};
+    if (!TakeAmount(game, price, TriggerType::ChangeName)) return;
+    game.role().player.name = request.name;
+    game.Send(S2CChangeNameMsg{request.name});
 }
 
 }  // namespace
@@ -34,6 +68,11 @@ void SetUpVeteran(Game& game) {
 void AddRoleAnswers(Answers& answers) {
     answers.OnBirth(SetUpRole);
     answers.OnVeteran(SetUpVeteran);
+    answers.OnSettle(
+        [](Game& game) { LevelUp(game, GameConstant::GetValue(ConstantType::AutoUpgradePlayerMaxLevel)); });
+    answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::UpgradePlayerLevel,
+                        [](Game& game, const auto&) { LevelUp(game, game.role().player.level + 1u); });
+    answers.On<C2SChangePlayerNameMsg>(Rename);
 }
 
 }  // namespace ombrix::sandbox

@@ -1,4 +1,4 @@
-// The client's own settings and chosen looks: kept as given, and echoed.
+// The client's own settings, chosen looks and line-up: kept as given, and echoed.
 
 #include "sandbox/game.h"
 
@@ -12,8 +12,11 @@ void Keep(Game& game, const C2SUpdateNumericalMsg& request) {
 }  // namespace
 
 void AddSettingAnswers(Answers& answers) {
-    answers.OnNumerical(NumericalType::ClientSaveValues, Keep);
-    answers.OnNumerical(NumericalType::ShowSkin, Keep);
+    using enum NumericalType;
+    for (const auto type : {ClientSaveValues, ShowSkin, AutoBuy, BattleInSetting1, BattleInSetting2, BattleInSetting3,
+                            BattleInSetting4}) {
+        answers.OnNumerical(type, Keep);
+    }
 }
 
 }  // namespace ombrix::sandbox

@@ -1,0 +1,183 @@
+#include "sandbox/battle.h"
+
+#include <ranges>
+
+#include "engine/core/random.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/net/messages/battle_messages.h"
+#include "game/net/messages/scene_messages.h"
+#include "game/player/stage_battle.h"
+#include "sandbox/game.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+const Vec2 kBirthPlace{1296, 1296};  // On every map.
+constexpr u16 kPlainAttack = 60001;
+constexpr u8 kDefaultRounds = 15;
+constexpr u32 kGuardHealthShare = 5;
+constexpr i32 kOddsScale = 10000;
+/// From the middle of the back row outwards, then the front row.
+constexpr std::array<u8, 10> kPlaces{8, 7, 9, 3, 6, 10, 2, 4, 1, 5};
+
+u16 ChosenLook(const Role& role, NumericalType line) {
+    return static_cast<u16>(role.GetNumerical(NumericalType::ShowSkin, line));
+}
+
+std::vector<Fighter> RoleTeam(const Role& role) {
+    using enum NumericalType;
+    const Attributes attributes = AttributesOf(role);
+    const StBattleData hero{.type = BattleUnitType::Player,
+                            .sex = role.player.sex,
+                            .job = role.player.job,
+                            .name = role.player.name,
+                            .titleID = ChosenLook(role, TitleLevel),
+                            .weaponShowID = ChosenLook(role, GodWeaponLevel),
+                            .guardingShowID = ChosenLook(role, GuardingLevel),
+                            .fashionShowID = ChosenLook(role, FashionLevel),
+                            .wingShowID = ChosenLook(role, WingLevel)};
+    std::vector<Fighter> team{{hero, attributes, role.player.setSkills}};
+    for (const NumericalType kind : {PetLevel, XianLvLevel, SoulBoyLevel, TianShenLevel, XingJunLevel}) {
+        const DCMonster* companion = DataConfigFactory::GetMonster(role.GetNumerical(BattleInSetting1, kind));
+        if (companion) team.push_back(MonsterFighter(companion->id, attributes));
+    }
+    return team;
+}
+
+/// Two sides that take turns, by the damage rules of the client's own stage battles.
+class Battle {
+public:
+    /// Returns the side as the client is to set it up.
+    std::vector<StBattleData> LineUp(std::vector<Fighter> side, bool isAttack) {
+        std::vector<StBattleData> records;
+        side.resize(std::min(side.size(), kPlaces.size()));
+        for (auto& [record, attributes, skills] : side) {
+            record.battleID = static_cast<u8>(_units.size() + 1);
+            record.positionID = kPlaces[records.size()];
+            record.curHp = record.maxHp = std::max(attributes.Get(AttributeType::HP), 1u);
+            _units.push_back(
+                {record.battleID, record.curHp, record.maxHp, record.positionID, attributes, isAttack, skills});
+            records.push_back(record);
+        }
+        return records;
+    }
+
+    StBattleRoundsData PlayRound(u8 number) {
+        StBattleRoundsData round{.curRounds = number};
+        for (const BattleData& unit : _units) {
+            if (unit.curHp == 0 || IsOver()) continue;
+            const u16 skillID = unit.skills.empty() ? kPlainAttack : unit.skills[(number - 1) % unit.skills.size()];
+            round.datas.push_back(Attack(unit, skillID));
+        }
+        return round;
+    }
+
+    bool Stands(bool isAttack) const {
+        return std::ranges::any_of(_units,
+                                   [=](const BattleData& unit) { return unit.isAttack == isAttack && unit.curHp > 0; });
+    }
+
+    bool IsOver() const { return !Stands(true) || !Stands(false); }
+
+private:
+    /// From the last in line, so that guards fall before their master.
+    StAttack Attack(const BattleData& attacker, u16 skillID) {
+        const DCSkill* skill = DataConfigFactory::GetSkill(skillID);
+        const size_t targetCount = skill ? std::max<size_t>(skill->maxTarget, 1) : 1;
+        StAttack attack{.battleID = attacker.battleUnitID, .skillID = skillID};
+        for (BattleData& target : _units | std::views::reverse) {
+            if (target.isAttack == attacker.isAttack || target.curHp == 0) continue;
+            attack.datas.push_back(Hit(attacker, target));
+            if (attack.datas.size() == targetCount) break;
+        }
+        return attack;
+    }
+
+    static StAttackData Hit(const BattleData& attacker, BattleData& target) {
+        const bool isCritical = OmbrixRandom::Range(0, kOddsScale) < CriticalOdds(attacker, target);
+        const u32 damage = HitDamage(attacker, target, isCritical);
+        target.curHp -= std::min<u64>(damage, target.curHp);
+        return {.targetID = target.battleUnitID,
+                .damage = damage,
+                .curHp = target.curHp,
+                .type = isCritical ? AttachEffectType::Crit : AttachEffectType::None};
+    }
+
+    std::vector<BattleData> _units;
+};
+
+std::vector<Fighter> MonstersOf(const DCSceneRuleEx& rule) {
+    Attributes attributes;
+    AddAttributes(attributes, rule.monsterAttrs);
+    std::vector<Fighter> monsters;
+    for (const MonsterData& monster : rule.monsters) {
+        monsters.push_back(MonsterFighter(static_cast<u16>(monster.id), attributes));
+        if (monsters.size() == 1) attributes[AttributeType::HP] /= kGuardHealthShare;
+    }
+    return monsters;
+}
+
+}  // namespace
+
+void EnterScene(Game& game, const DCSceneRule& rule) {
+    const StPlayer& player = game.role().player;
+    game.Send(
+        S2CSceneEnterMsg{player.battleUnitID, player.job, rule.type, rule.index, kBirthPlace, DirectionType::LeftDown});
+}
+
+void EnterField(Game& game) {
+    const u64 stage = game.role().GetNumerical(NumericalType::PassLevelID);
+    if (const DCSceneRule* rule = DataConfigFactory::GetSceneRule(SceneRuleType::PassLevel, stage))
+        EnterScene(game, *rule);
+}
+
+Fighter MonsterFighter(u16 monsterID, Attributes attributes) {
+    const DCMonster* row = DataConfigFactory::GetMonster(monsterID);
+    if (!row) throw std::invalid_argument("sandbox: no monster " + std::to_string(monsterID));
+    const std::vector<u32>& skills = DataConfigExtraFactory::GetMonsterEx(monsterID)->skillList;
+    return {{.type = BattleUnitType::Monster, .name = row->name, .templateID = monsterID},
+            std::move(attributes),
+            {skills.begin(), skills.end()}};
+}
+
+bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents) {
+    Battle battle;
+    game.Send(S2CEnterBattleMsg{.ruleType = rule.type,
+                                .ruleIndex = rule.index,
+                                .attackerDatas = battle.LineUp(RoleTeam(game.role()), true),
+                                .defenderDatas = battle.LineUp(std::move(opponents), false)});
+
+    S2CSyncRoundDataMsg record;
+    const u8 limit = rule.passLimitRound != 0 ? rule.passLimitRound : kDefaultRounds;
+    while (record.datas.size() < limit && !battle.IsOver()) {
+        record.datas.push_back(battle.PlayRound(static_cast<u8>(record.datas.size() + 1)));
+    }
+    const bool won = !battle.Stands(false);
+    record.resultType = won ? BattleResultType::Win : BattleResultType::Failure;
+    game.Send(std::move(record));
+    return won;
+}
+
+bool Challenge(Game& game, const DCSceneRule& rule) {
+    using enum NumericalType;
+    const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index);
+    const u32 key = RuleKey(rule.type, rule.index);
+    const bool isFree = game.role().GetNumerical(RuleEnterCount, key) < rule.freeEnterCount;
+    if (!CanPay(game.role(), terms.needNumerical)) return false;
+    if (!isFree && !Pay(game, terms.needMaterials, TriggerType::EnterScene)) return false;
+    if (!Fight(game, rule, MonstersOf(terms))) return false;
+
+    // The result panel lists what has arrived by the end of the replay.
+    Grant(game, terms.showDrops, TriggerType::PassCopymap);
+    if (game.role().GetNumerical(RuleEntered, key) == 0) Grant(game, terms.firstPassIncomes, TriggerType::FirstPass);
+    for (const NumericalType counter : {RuleEnterCount, RuleEntered, TodayRuleEntered})
+        game.AddNumerical(counter, key, 1);
+    return true;
+}
+
+u32 RuleKey(SceneRuleType type, u32 index) {
+    return ToNumber(type) << 8 | (index & 0xFF);
+}
+
+}  // namespace ombrix::sandbox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "game/net/records/battle_records.h"
+#include "sandbox/growth.h"
+
+namespace ombrix {
+struct DCSceneRule;
+}
+
+// Where the role goes, and the turn battles that the server decides.
+namespace ombrix::sandbox {
+
+/// Puts the role on the map of a rule.
+void EnterScene(Game& game, const DCSceneRule& rule);
+/// The same for its current field stage.
+void EnterField(Game& game);
+
+/// One unit of a battle. `Fight` gives it its slot, its place and its health.
+struct Fighter {
+    StBattleData record;
+    Attributes attributes;
+    std::vector<u16> skills;  ///< Used in turn; without any, the plain attack.
+};
+
+/// `monsterID` must have a row.
+Fighter MonsterFighter(u16 monsterID, Attributes attributes);
+
+/// The role and its companions against these opponents, for at most the rule's `passLimitRound` rounds.
+/// Sends the whole record and tells whether the role has won.
+bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents);
+
+/// The general answer to a rule with monsters: checks `needNumerical`, takes `enterMaterials` once the free entries
+/// are used up, and fights. The first monster has the `monsterAttrs`, the others a fifth of that health. A win is
+/// counted and pays `showDrops`, the first one `passIncomes` too. True for a win.
+bool Challenge(Game& game, const DCSceneRule& rule);
+
+/// The subtype of the numericals that count entries (`RuleEntered` and its like).
+u32 RuleKey(SceneRuleType type, u32 index);
+
+}  // namespace ombrix::sandbox

@@ -1,0 +1,132 @@
+#include "sandbox/growth.h"
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/net/messages/sync_messages.h"
+#include "game/view/ui/game_helper.h"
+#include "sandbox/game.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+constexpr u32 kExpPerStep = 10;
+constexpr u32 kAutoBuyDiamondsEach = 100;
+constexpr u32 kPowerPerSkillLevel = 20;
+constexpr TriggerType kTrigger = TriggerType::NumericalUp;
+
+/// Null unless the value is the level of a companion.
+const DCMonster* CompanionOf(NumericalType type, Subtype subtype) {
+    using enum NumericalType;
+    const bool isLevel = type == PetLevel || type == XianLvLevel || type == SoulBoyLevel || type == TianShenLevel ||
+                         type == XingJunLevel;
+    return isLevel ? DataConfigFactory::GetMonster(u32{subtype}) : nullptr;
+}
+
+/// With auto-buy on, diamonds stand in for missing materials; bound ones go first.
+bool PayForStep(Game& game, const OmbrixDataFunc& materials) {
+    if (Pay(game, materials, kTrigger)) return true;
+    if (game.role().GetNumerical(NumericalType::AutoBuy) == 0) return false;
+
+    const u32 price = materials.GetCapital()->count.value * kAutoBuyDiamondsEach;
+    const auto payWith = [&](MoneyType money) {
+        return TakeAmount(game, {.type = CapitalType::Money, .subType = ToNumber(money), .count = price}, kTrigger);
+    };
+    return payWith(MoneyType::BindDiamond) || payWith(MoneyType::Diamond);
+}
+
+/// True when that fills the bar, which then keeps the surplus.
+bool GainExp(Game& game, const ConfigCapital& need, Subtype subtype) {
+    const u64 exp = game.role().GetNumerical(NumericalTypeOf(need), subtype) + kExpPerStep;
+    const bool isFull = exp >= need.count.value;
+    game.SetNumerical(NumericalTypeOf(need), subtype, isFull ? exp - need.count.value : exp, kTrigger);
+    return isFull;
+}
+
+void AddItemAttributes(Attributes& sum, const StItemData& item) {
+    for (const StAttributeData& attribute : item.attrs) sum[attribute.type] += attribute.value + attribute.baptizeValue;
+    const DCItemEx* row = DataConfigExtraFactory::GetItemEx(item.id);
+    if (row && item.attrs.empty()) AddAttributes(sum, row->attributes);
+}
+
+OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
+    OrderedMap<NumericalType, Attributes> sums;
+    for (const auto& [type, subtype, level] : role.player.numericals) {
+        if (level == 0) continue;
+        if (const DCNumericalEx* row = GrowthRow(type, subtype, level)) AddAttributes(sums[type], row->attributes);
+        if (CompanionOf(type, subtype)) {
+            AddAttributes(sums[type], DataConfigExtraFactory::GetMonsterEx(subtype)->attributes);
+        }
+    }
+    return sums;
+}
+
+/// False when it stays as it was.
+bool SetPower(Game& game, Subtype subtype, u32 power) {
+    if (game.role().GetNumerical(NumericalType::FightPower, subtype) == power) return false;
+    game.SetNumerical(NumericalType::FightPower, subtype, power);
+    return true;
+}
+
+}  // namespace
+
+const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
+    if (!std::in_range<u16>(level)) return nullptr;
+    const auto under = [&](u32 rowSubtype) { return DataConfigExtraFactory::GetNumericalEx(type, rowSubtype, level); };
+    if (const DCNumericalEx* own = under(subtype)) return own;
+    // A value with rows of its own has simply reached their end.
+    if (DataConfigFactory::GetNumerical(type, u32{subtype}, 1)) return nullptr;
+
+    const DCMonster* companion = CompanionOf(type, subtype);
+    return under(companion && DataConfigFactory::GetNumerical(type, companion->level, 1) ? companion->level : 0);
+}
+
+bool Advance(Game& game, NumericalType type, Subtype subtype) {
+    const u64 level = game.role().GetNumerical(type, subtype);
+    if (level == 0 && CompanionOf(type, subtype)) {
+        if (!Pay(game, DataConfigExtraFactory::GetMonsterEx(u32{subtype})->materials, kTrigger)) return false;
+        game.SetNumerical(type, subtype, 1, kTrigger);
+        return true;
+    }
+
+    const DCNumericalEx* next = GrowthRow(type, subtype, level + 1);
+    if (!next || !CanPay(game.role(), next->needNumerical) || !PayForStep(game, next->materials)) return false;
+
+    const ConfigCapital* need = next->needValues.GetCapital();
+    if (need && need->type == CapitalType::Numerical && !GainExp(game, *need, subtype)) return true;
+    game.SetNumerical(type, subtype, level + 1, kTrigger);
+    Grant(game, next->incomes, kTrigger);
+    return true;
+}
+
+void AddAttributes(Attributes& sum, const OmbrixDataFunc& list) {
+    for (const ConfigAttribute* attribute : list.attributes())
+        sum[AttributeTypeOf(*attribute)] += attribute->value.value;
+}
+
+Attributes AttributesOf(const Role& role) {
+    Attributes sum;
+    if (const DCLevelUpEx* level = DataConfigExtraFactory::GetLevelUpEx(role.player.level))
+        AddAttributes(sum, level->attributes);
+    for (const StEquipData& worn : role.player.equips) AddItemAttributes(sum, worn.equipData);
+    for (const auto& [type, attributes] : AttributesByType(role)) {
+        for (const auto& [attribute, value] : attributes) sum[attribute] += value;
+    }
+    return sum;
+}
+
+void SendAttributes(Game& game) {
+    S2CSyncAttributeMsg message{.battleUnitID = game.role().player.battleUnitID};
+    for (const auto& [type, value] : AttributesOf(game.role())) message.attrs.push_back({type, value});
+    game.Send(std::move(message));
+}
+
+void UpdateFightPower(Game& game) {
+    for (const auto& [type, attributes] : AttributesByType(game.role())) {
+        SetPower(game, type, GameHelper::CalculateFightPower(attributes));
+    }
+    u32 power = GameHelper::CalculateFightPower(AttributesOf(game.role()));
+    for (const StSkillData& skill : game.role().player.skills) power += skill.level * kPowerPerSkillLevel;
+    if (SetPower(game, 0, power)) SendAttributes(game);
+}
+
+}  // namespace ombrix::sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/types/numerical_enums.h"
+#include "game/types/player_enums.h"
+#include "game/types/subtype.h"
+#include "host/base/ordered_map.h"
+
+namespace ombrix {
+struct DCNumericalEx;
+class OmbrixDataFunc;
+}  // namespace ombrix
+
+// How the role grows by the rows of the numerical table, and what that makes of its attributes.
+namespace ombrix::sandbox {
+
+class Game;
+class Role;
+
+using Attributes = OrderedMap<AttributeType, u32>;
+
+/// The row of the value `type`/`subtype` at `level`. Rows are looked for under that subtype, then, for a companion,
+/// under its quality, and last under subtype 0.
+const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
+
+/// The general rule: one step towards the next row, for its `materials`. Where the row's `needValue` names an
+/// experience (`#MountExp|100`) the step adds 10 to that, and the level rises once it is full; else it rises at once.
+/// A companion's first level costs the `materials` of its monster row. False when the step cannot be taken.
+bool Advance(Game& game, NumericalType type, Subtype subtype);
+
+void AddAttributes(Attributes& sum, const OmbrixDataFunc& list);
+/// Those of the level, the worn items, the companions and the current row of every numerical.
+Attributes AttributesOf(const Role& role);
+
+void SendAttributes(Game& game);
+/// Works out the attributes and the fight power, in all and by numerical type, and sends what has changed.
+void UpdateFightPower(Game& game);
+
+}  // namespace ombrix::sandbox

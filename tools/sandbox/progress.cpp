@@ -1,0 +1,93 @@
+#include "sandbox/progress.h"
+
+#include <map>
+#include <set>
+
+#include "game/data/data_config_factory.h"
+#include "host/base/numbers.h"
+#include "sandbox/game.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+constexpr u32 kSecondsPerDay = 24 * 60 * 60;
+
+struct Record {
+    std::map<TaskTargetType, u32> deeds;
+    std::set<u16> claimedTasks;
+};
+
+u64 HighestOf(const Role& role, NumericalType type) {
+    u32 highest = 0;
+    for (const StNumericalUpData& entry : role.player.numericals) {
+        if (entry.type == type) highest = std::max(highest, entry.value);
+    }
+    return highest;
+}
+
+u64 HighestSkillLevel(const Role& role) {
+    return role.player.skills.empty() ? 0 : std::ranges::max(role.player.skills, {}, &StSkillData::level).level;
+}
+
+u64 StagesCleared(const Role& role) {
+    const u64 stage = role.GetNumerical(NumericalType::PassLevelID);
+    return role.GetNumerical(NumericalType::PassLevelBossMask, stage) != 0 ? stage : stage - 1;
+}
+
+u64 MapReached(const Role& role) {
+    const auto* stage =
+        DataConfigFactory::GetSceneRule(SceneRuleType::PassLevel, role.GetNumerical(NumericalType::PassLevelID));
+    return stage ? stage->chapter : 0;
+}
+
+u64 Measure(Game& game, const StTaskProgress& target) {
+    Role& role = game.role();
+    switch (target.targetType) {
+        using enum TaskTargetType;
+        case Level: return role.player.level;
+        case VIPLevel: return role.player.vipLevel;
+        case LoginDay: return (game.now() - role.player.createTime) / kSecondsPerDay + 1;
+        case FightPower: return role.GetNumerical(NumericalType::FightPower);
+        case JoinTroops: return role.player.troopsID != 0;
+        case EquipCount: return role.player.equips.size();
+        case SkillLevel: return HighestSkillLevel(role);
+        case PassLevelCount: return StagesCleared(role);
+        case GoToNewLevel: return MapReached(role);
+        case IntensifyLevel: return HighestOf(role, NumericalType::IntensifyLevel);
+        case RefineLevel: return HighestOf(role, NumericalType::RefineLevel);
+        case ForgeLevel: return HighestOf(role, NumericalType::ForgeLevel);
+        case GemstoneLevel: return HighestOf(role, NumericalType::GemstoneLevel);
+        case AdvancedLevel:
+        case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
+        default: return role.State<Record>().deeds[target.targetType];
+    }
+}
+
+}  // namespace
+
+void CountDeed(Game& game, TaskTargetType type, u32 count) {
+    game.role().State<Record>().deeds[type] += count;
+}
+
+Progress ProgressOf(Game& game, const TaskTargets& targets) {
+    Progress progress;
+    for (const auto& [key, need] : targets) {
+        StTaskProgress target{static_cast<TaskTargetType>(key >> 24), static_cast<u8>(key >> 16),
+                              static_cast<u16>(key)};
+        const u64 reached = Measure(game, target);
+        target.value = SaturateCast<i32>(std::min<u64>(reached, need.value));
+        progress.targets.push_back(target);
+        if (reached < need.value) progress.completed = false;
+    }
+    return progress;
+}
+
+void MarkClaimed(Game& game, u16 taskID) {
+    game.role().State<Record>().claimedTasks.insert(taskID);
+}
+
+bool IsClaimed(Game& game, u16 taskID) {
+    return game.role().State<Record>().claimedTasks.contains(taskID);
+}
+
+}  // namespace ombrix::sandbox

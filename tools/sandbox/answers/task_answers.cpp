@@ -36,6 +36,10 @@ std::vector<StTaskData> CurrentTasks(Game& game) {
     return tasks;
 }
 
+void SendTasks(Game& game) {
+    game.Send(S2CTaskListMsg{CurrentTasks(game)});
+}
+
 void Claim(Game& game, const StTaskData& task) {
     if (!task.completed || task.rewardStatus) return;
     MarkClaimed(game, task.id);
@@ -80,8 +84,9 @@ void SetUpVeteran(Game& game) {
 
 void AddTaskAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
+    answers.OnEnter(SendTasks);  // The main screen reads them once, before it would have its own answer.
     answers.OnSettle(ReportChanges);
-    answers.On<C2STaskListMsg>([](Game& game, const auto&) { game.Send(S2CTaskListMsg{CurrentTasks(game)}); });
+    answers.On<C2STaskListMsg>([](Game& game, const auto&) { SendTasks(game); });
     answers.On<C2STaskRewardMsg>(ClaimOnRequest);
 }
 

@@ -1,0 +1,111 @@
+// The sample tables and the sandbox's rules together, played by requests alone.
+
+#include <gtest/gtest.h>
+
+#include "engine/network/net_packet.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "sandbox/purse.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+
+constexpr u16 kGoToNextMap = 9;
+constexpr u16 kWhetstone = 1001;
+
+class SampleGame : public testing::Test {
+protected:
+    void LogIn(RoleKind kind, const std::vector<InlineTable>& changes = {}) {
+        LoadSampleTables(changes);
+        _game.emplace(GameOptions{.role = kind});
+        Ask(C2SPlayerLoginMsg{});
+        if (kind == RoleKind::New) Ask(C2SCreatePlayerMsg{Game::kAccountID, "Mei", JobType::RenZu, SexType::Female});
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    void Report(Subtype command) { Ask(C2SUpdateNumericalMsg{ClientUseUpdate, static_cast<u16>(command)}); }
+    Role& role() { return _game->role(); }
+    u64 Get(NumericalType type, Subtype subtype = {}) { return role().GetNumerical(type, subtype); }
+
+    void BeatWavesAndChallengeBoss() {
+        const auto stage = static_cast<u16>(Get(PassLevelID));
+        const u8 waves = DataConfigFactory::GetSceneRule(SceneRuleType::PassLevel, stage)->passWaveCount;
+        for (u8 wave = 0; wave < waves; ++wave) Report(ClientUseUpdateType::PassLevelReward);
+        Ask(C2SSceneRuleEnterMsg{SceneRuleType::PassBossLevel, stage});
+    }
+
+    void WatchBattle() {
+        Report(ClientUseUpdateType::BattleRounds);
+        Report(ClientUseUpdateType::BattleFinish);
+    }
+
+    std::optional<Game> _game;
+};
+
+TEST_F(SampleGame, ANewRoleReachesTheSecondMapWithoutAnyGear) {
+    LogIn(RoleKind::New);
+    for (u32 stage = 1; stage <= 5; ++stage) {
+        BeatWavesAndChallengeBoss();
+        Report(ClientUseUpdateType::BattleFinish);  // Of the wave that the boss cut short.
+        ASSERT_EQ(Get(PassLevelID), stage);
+        WatchBattle();
+        ASSERT_EQ(Get(PassLevelBossMask, stage), 1);
+    }
+    EXPECT_EQ(Get(PassLevelID), 5);
+    Report(kGoToNextMap);
+    EXPECT_EQ(Get(PassLevelID), 6);
+    EXPECT_GE(Get(Level), 10);
+    EXPECT_EQ(Get(MountLevel), 1);
+    EXPECT_EQ(Get(WingLevel), 1);
+}
+
+TEST_F(SampleGame, ATaskPaysOnceAndOnlyWhenItIsDone) {
+    LogIn(RoleKind::New);
+    const auto claim = [&](u16 taskID) {
+        const u64 before = role().GetMoney(MoneyType::Money);
+        Ask(C2STaskRewardMsg{taskID});
+        return role().GetMoney(MoneyType::Money) > before;
+    };
+    EXPECT_FALSE(claim(1));
+    BeatWavesAndChallengeBoss();
+    WatchBattle();
+    EXPECT_FALSE(claim(3)) << "done, but not yet its turn";
+    EXPECT_TRUE(claim(1));
+    EXPECT_FALSE(claim(1));
+}
+
+TEST_F(SampleGame, TheVeteranHasEveryFunctionOpen) {
+    LogIn(RoleKind::Veteran);
+    for (u16 type = ToNumber(OpenFuncType::None) + 1; type < ToNumber(OpenFuncType::Max); ++type) {
+        const DCOpenFuncEx* terms = DataConfigExtraFactory::GetOpenFuncEx(type);
+        EXPECT_TRUE(terms && CanPay(role(), terms->needNumerical)) << EnumName(OpenFuncType{type});
+    }
+}
+
+TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
+    LogIn(RoleKind::New, {{"numerical", R"(
+        type       subtype  level  needValue     materials  attributes
+        TotemLevel  900      1..2   #TotemExp|20  1001|2     DC|{=level*100}
+    )"}});
+    GrantItem(*_game, kWhetstone, 5);
+    const u64 power = Get(FightPower);
+    const C2SUpdateNumericalMsg step{TotemLevel, 900};
+
+    Ask(step);
+    EXPECT_EQ(Get(TotemExp, 900), 10);
+    EXPECT_EQ(Get(FightPower), power);
+
+    Ask(step);
+    Ask(step);  // One whetstone is too few.
+    EXPECT_EQ(Get(TotemLevel, 900), 1);
+    EXPECT_EQ(Get(TotemExp, 900), 0);
+    EXPECT_EQ(role().CountItems(kWhetstone), 1);
+    EXPECT_EQ(Get(FightPower), power + 500);
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

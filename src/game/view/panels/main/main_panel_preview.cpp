@@ -18,6 +18,8 @@ constexpr u16 kEffectTask = 21912;
 const Vec2 kBannerSize{180, 47};
 const Vec2 kPictureSize{100, 100};
 constexpr float kEffectScale = 100;
+/// The card has less room than the windows that models are sized for.
+constexpr float kModelFit = 0.6f;
 
 /// How a model's holder is sized and turned.
 struct Pose {
@@ -56,6 +58,7 @@ u16 IdOf(std::string_view field) {
 void ApplyPose(const ModelPreview& preview, Pose pose) {
     preview.holder()->SetLocalScale(pose.scale);
     preview.holder()->SetLocalEulerAngles({0, pose.yaw, 0});
+    if (const Ref<Node> model = preview.model()) model->SetLocalScale(model->localScale() * kModelFit);
 }
 
 /// A touch on the model is meant for the button behind it.

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "game/battle/battle_manager.h"
 #include "game/player/guide_manager.h"
 #include "game/player/player_unit.h"
@@ -20,6 +22,12 @@ const DCSceneRule* StageRule(u32 stageID) {
     return DataConfigFactory::GetSceneRule(SceneRuleType::PassLevel, stageID);
 }
 
+/// A name in Latin letters needs a blank before its numbers.
+std::string StageTitle(const DCSceneRule& stage) {
+    const bool endsInLetter = !stage.name.empty() && std::isalpha(stage.name.back(), std::locale::classic());
+    return Format("{0}{1}-{2}", endsInLetter ? stage.name + ' ' : stage.name, stage.chapter, stage.section);
+}
+
 }  // namespace
 
 void MainPanel::ShowPassLevelInfo() {
@@ -27,7 +35,7 @@ void MainPanel::ShowPassLevelInfo() {
     _topGroup.Text("MiniMap/PassMessage", TextOf(kStageNumber, stageID));
     const DCSceneRule* stage = StageRule(stageID);
     if (!stage) return;
-    _topGroup.Text("MiniMap/Pass", Format("{0}{1}-{2}", stage->name, stage->chapter, stage->section));
+    _topGroup.Text("MiniMap/Pass", StageTitle(*stage));
     ShowWaveStars(*stage);
 
     const DCSceneRule* next = StageRule(stageID + 1);

@@ -224,6 +224,21 @@ TEST_F(MainPanelTest, ACompletedTaskIsClaimedOnceItsRowHasSlidAway) {
     EXPECT_FALSE(top["Task"]->active());
 }
 
+TEST_F(MainPanelTest, ThePreviewShowsOneModelOrPictureForEachUnlockInTurn) {
+    OpenAs({});
+    top->SetActive(true);
+    const ui::View preview = top["OpenFunc"];
+    const TaskList unlocks = TaskManager::Inst().GetTaskList(TaskType::OpenFunc, TaskSubType::None);
+    ASSERT_THAT(unlocks, testing::Not(IsEmpty()));
+    for (const TaskPtr& unlock : unlocks) {
+        const int pictures = preview["ShowImage"]->active() ? 1 : 0;
+        EXPECT_EQ(preview["ModelShow"]->childCount() + pictures, 1) << "task " << unlock->id();
+        unlock->completed = true;
+        Dispatch<EventTypes::SuccessTaskReward>(unlock->id());
+    }
+    EXPECT_FALSE(preview->active());
+}
+
 TEST_F(MainPanelTest, AutoChallengeRestsBetweenTwoMaps) {
     OpenAs({});
     const auto change = [](NumericalType type, u32 subtype, u32 value) {
@@ -271,7 +286,6 @@ TEST_F(MainPanelTest, ALimitedActivityIsAnnouncedThenPresentedThenEntered) {
     EXPECT_FALSE(guildWar->active());
     EXPECT_TRUE(top["TopTimeActivities/MallBtn"]->active());
 }
-
 
 }  // namespace
 }  // namespace ombrix

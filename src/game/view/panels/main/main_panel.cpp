@@ -136,6 +136,11 @@ void MainPanel::Subscribe() {
     Listen<EventTypes::AcrossDay>(&MainPanel::AcrossDay);
     Listen<EventTypes::Whisper>(&MainPanel::ShowPrivateChatBtn);
     Listen<EventTypes::UpdateMarriageTarget>(&MainPanel::ShowYinYuanBuff);
+    // The task list may arrive after the panel has opened.
+    Listen<EventTypes::UpdateTaskList>([this] {
+        ShowMainTask();
+        ShowOpenFuncTask();
+    });
     // A reconnect builds a new main player and announces nothing but its scene.
     Listen<EventTypes::EnterScene>([this] {
         ShowMoney();

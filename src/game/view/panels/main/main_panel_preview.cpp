@@ -1,10 +1,10 @@
-#include "engine/datacfg/string_data_parser.h"
-#include "host/base/numbers.h"
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/string_data_parser.h"
 #include "game/battle/battle_unit_component.h"
 #include "game/player/task_manager.h"
 #include "game/view/panels/main/main_panel.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/base/numbers.h"
 #include "host/physics/collider.h"
 
 namespace ombrix {
@@ -18,8 +18,8 @@ constexpr u16 kEffectTask = 21912;
 const Vec2 kBannerSize{180, 47};
 const Vec2 kPictureSize{100, 100};
 constexpr float kEffectScale = 100;
-/// The card has less room than the windows that models are sized for.
-constexpr float kModelFit = 0.6f;
+/// The largest scale at which a model stays within the card.
+constexpr float kScaleThatFits = 0.16f;
 
 /// How a model's holder is sized and turned.
 struct Pose {
@@ -35,7 +35,8 @@ constexpr Pose kSpiritPose{0.5f, -135};
 constexpr Pose kAuraPose{0.2f, 135};
 constexpr Pose kAuraWearerPose{0.16f, 135};
 
-/// A row's "kind|resource|a|b". The resource is a model's name or a monster's id; what the ids mean depends on the kind.
+/// A row's "kind|resource|a|b". The resource is a model's name or a monster's id; what the ids mean depends on the
+/// kind.
 struct ModelDescription {
     explicit ModelDescription(std::string_view text) {
         const auto fields = StringDataParser::Cut(text, '|');
@@ -58,7 +59,8 @@ u16 IdOf(std::string_view field) {
 void ApplyPose(const ModelPreview& preview, Pose pose) {
     preview.holder()->SetLocalScale(pose.scale);
     preview.holder()->SetLocalEulerAngles({0, pose.yaw, 0});
-    if (const Ref<Node> model = preview.model()) model->SetLocalScale(model->localScale() * kModelFit);
+    if (const Ref<Node> model = preview.model())
+        model->SetLocalScale(model->localScale() * kScaleThatFits / pose.scale);
 }
 
 /// A touch on the model is meant for the button behind it.

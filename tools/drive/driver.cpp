@@ -55,6 +55,7 @@ std::span<const Driver::Command> Driver::Commands() {
          "the client has sent this frame since the last one found; * is any bytes"},
         {"expect-unsent", "HEX", 1, kAny, &Driver::ExpectUnsent, "it has not"},
         {"drop", "", 0, 0, &Driver::Drop, "cuts the link"},
+        {"silence", "on|off", 1, 1, &Driver::Silence, "has the server leave requests unanswered, or answer again"},
         {"kick", "", 0, 0, &Driver::Kick, "has the server throw the player out"},
         {"allow-errors", "", 0, 0, &Driver::AllowErrors,
          "a logged error no longer ends the script; a fault still does"},

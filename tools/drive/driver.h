@@ -67,6 +67,7 @@ private:
     void ExpectSent(Words words);
     void ExpectUnsent(Words words);
     void Drop(Words);
+    void Silence(Words words);
     void Kick(Words);
 
     void Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition);

@@ -47,6 +47,11 @@ void Driver::Drop(Words) {
     host().Step();
 }
 
+void Driver::Silence(Words words) {
+    if (words[0] != "on" && words[0] != "off") throw Failure("'{}' is not on or off", words[0]);
+    gameServer().SetSilent(words[0] == "on");
+}
+
 void Driver::Kick(Words) {
     gameServer().Kick();
     Settle();

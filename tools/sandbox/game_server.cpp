@@ -74,7 +74,7 @@ void GameServer::Serve() {
     for (const sys::Bytes& frame : frames) {
         if (_received.size() == kMaxRecordedFrames) _received.pop_front();
         _received.push_back(frame);
-        _game->Receive(frame);
+        if (!_silent) _game->Receive(frame);
     }
     _game->Update();
     Flush();

@@ -37,6 +37,8 @@ public:
     void Drop();
     /// Tells the client that it is thrown out, then cuts the link.
     void Kick();
+    /// While it is silent, requests are recorded but go unanswered.
+    void SetSilent(bool silent) { _silent = silent; }
     /// The frames that `Update` has received since the last call, oldest first; at most the latest few thousand.
     std::vector<sys::Bytes> TakeReceived();
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<Game> _game;
     std::unique_ptr<GameConnection> _connection;
     std::deque<sys::Bytes> _received;
+    bool _silent = false;
 
     sys::Listener _listener;
     std::mutex _acceptedLock;

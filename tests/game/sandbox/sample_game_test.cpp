@@ -86,6 +86,26 @@ TEST_F(SampleGame, TheVeteranHasEveryFunctionOpen) {
     }
 }
 
+TEST(SampleTables, EveryItemThatIsGivenHasARow) {
+    LoadSampleTables();
+    const auto check = [](const OmbrixDataFunc& gains, std::string_view giver, u32 id) {
+        for (const ConfigCapital* gain : gains.capitals()) {
+            if (gain->type != CapitalType::Item) continue;
+            EXPECT_TRUE(DataConfigFactory::GetItem(gain->id)) << giver << ' ' << id << " gives item " << gain->id;
+        }
+    };
+    for (const DCSceneRule* rule : DataConfigFactory::GetAllSceneRule()) {
+        check(DataConfigExtraFactory::GetSceneRuleEx(rule->type, rule->index)->showDrops, EnumName(rule->type),
+              rule->index);
+    }
+    for (const DCTask* task : DataConfigFactory::GetAllTask()) {
+        check(DataConfigExtraFactory::GetTaskEx(task->id)->rewards, "task", task->id);
+    }
+    for (const DCMallGoods* goods : DataConfigFactory::GetAllMallGoods()) {
+        check(DataConfigExtraFactory::GetMallGoodsEx(goods->id)->income, "goods", goods->id);
+    }
+}
+
 TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     LogIn(RoleKind::New, {{"numerical", R"(
         type       subtype  level  needValue     materials  attributes

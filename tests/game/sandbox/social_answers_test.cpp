@@ -27,6 +27,7 @@ class SocialAnswersTest : public SocialTest {
 protected:
     SocialAnswersTest() : SocialTest({}, {.id = Game::kPlayerID, .money = {{MoneyType::Arena, 1000}}}) {
         game.Receive(BuildFrame(C2SPlayerLoginMsg{}));
+        game.role().SetNumerical(NumericalType::FightPower, 0, 486'200);
         Exchange();
     }
 

@@ -123,13 +123,14 @@ void SceneManager::Enter(u32 battleUnitID, SceneRuleType ruleType, i32 sceneIdx,
     _curSceneIdx = sceneIdx;
     _sceneName = rule->name;
 
-    BattleUnitManager::Inst().ChangeBattleUnitID(battleUnitID);
     StopRefreshMonsterTimer();
     if (const Ref<PlayerUnit> player = MainPlayer()) {
         player->ClearAllFollowerMoveTimer();
         player->StopMove(true);
     }
     ClearSceneData(!isSameMap);
+    // Only now: units are removed by id, and one of the last scene's may have had this one.
+    BattleUnitManager::Inst().ChangeBattleUnitID(battleUnitID);
     UIManager::Inst().CloseAllPanel(
         true, {PanelEnum::MainPanel, PanelEnum::BroadcastPanel, PanelEnum::BattlePanel, PanelEnum::BattleTrackingPanel,
                PanelEnum::CloudResultPanel, PanelEnum::BattleResultPanel});

@@ -121,6 +121,8 @@ void SceneManager::InitSceneBattle() {
 
 Ref<BattleUnit> SceneManager::CreateSceneBattle(const SceneBattleData& data) {
     if (!_curSceneData || IsRender(data.id)) return {};
+    // Removing such a unit would take the main player with it.
+    if (MainPlayer() && MainPlayer()->battleUnitID() == data.id) return {};
     const Ref<BattleUnit> unit = CreateUnit(data);
     if (!unit) return {};
 

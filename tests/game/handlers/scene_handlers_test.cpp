@@ -51,6 +51,20 @@ TEST_F(SceneHandlerTest, UnitsComeWalkStopAndGo) {
     EXPECT_FALSE(wolf);
 }
 
+TEST_F(SceneHandlerTest, ThePlayerMayTakeTheIdOfAUnitOfTheLastScene) {
+    const Ref<PlayerUnit> player = TestMap::Enter();
+    const Ref<BattleUnit> wolf = AddMonster(TestMap::kWolf);
+    const auto index = static_cast<u16>(SceneManager::Inst().GetCurSceneIndex());
+    Push(S2CSceneEnterMsg{kWolfUnit, JobType::RenZu, SceneRuleType::Normal, index, {1300, 1250}, DirectionType::Up});
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(wolf);
+    EXPECT_EQ(player->battleUnitID(), kWolfUnit);
+
+    EXPECT_TRUE(AddMonster(TestMap::kWolf)->isMainPlayer());
+    SceneManager::Inst().ClearSceneData(false);
+    EXPECT_TRUE(player);
+}
+
 TEST_F(SceneHandlerTest, ThePlayerGoesForAGuildBossThatHasComeBack) {
     constexpr auto kRule = SceneRuleType::TroopsBoss;
     const Ref<PlayerUnit> player = TestMap::Enter({.rule = kRule, .copymap = true, .troopsID = 5});

@@ -2,8 +2,13 @@
 
 #include "engine/core/format.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
+#include "game/data/game_res_manager.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/social/broadcast_manager.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/sprite.h"
 
 namespace ombrix {
 
@@ -45,6 +50,48 @@ void FillOutputLinks(NodeRef list, u32 itemID) {
             line.Text("", Format("[u]{0}[-]", source.desc)).OnClick([source] { GameHelper::OpenOutput(source); });
         }
     }
+}
+
+void ShowTexture(ui::View widget, std::string_view name, PanelEnum owner) {
+    if (const auto picture = widget.Find<ui::Texture>("")) {
+        picture->SetTexture(GameResManager::Inst().LoadTexture(name, owner));
+    }
+}
+
+void ResizeCard(ui::View card, int height) {
+    const Ref<ui::Widget> background = card.Find<ui::Widget>("Bg");
+    if (!background) return;
+    card->SetLocalY(card->localPosition().y + static_cast<float>((height - background->height()) / 2));
+    background->SetHeight(height);
+}
+
+std::string WithLineBreaks(std::string text) {
+    constexpr std::string_view kEscape = "\\n";
+    for (size_t at = text.find(kEscape); at != std::string::npos; at = text.find(kEscape, at)) {
+        text.replace(at, kEscape.size(), "\n");
+    }
+    return text;
+}
+
+bool CheckNewName(std::string_view name, TextId wrongLength) {
+    constexpr int kShortestName = 2;
+    constexpr int kLongestName = 6;
+    constexpr TextId kBadWord{333};
+
+    if (!GameHelper::MeetNameLength(name, kShortestName, kLongestName)) {
+        AddBroadcast(TextOf(wrongLength));
+        return false;
+    }
+    if (GameHelper::DetectionBadlWords(name).find('*') != std::string::npos) {
+        AddBroadcast(TextOf(kBadWord));
+        return false;
+    }
+    return true;
+}
+
+void OpenRecharge() {
+    const bool isFirst = DynTaskManager::Inst().CheckHavTaskReward(DynTaskType::FirstChargeFive);
+    OpenPanel(isFirst ? PanelEnum::FirstRechargePanel : PanelEnum::PayPanel);
 }
 
 void Remind(RemindData data) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/types/panel_enum.h"
 #include "game/types/remind_data.h"
+#include "game/types/text_id.h"
 #include "game/view/ui/game_helper.h"
 #include "host/ui/view.h"
 
@@ -26,6 +28,18 @@ void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view pattern 
 
 /// One line for each way to obtain an item. Those that name a panel are links, which close the open windows.
 void FillOutputLinks(NodeRef list, u32 itemID);
+
+/// Puts a picture of UI/Textures on a texture widget; it is released when `owner` closes.
+void ShowTexture(ui::View widget, std::string_view name, PanelEnum owner);
+/// Gives a card's child "Bg", which hangs from its top edge, another height, and keeps the card centred.
+void ResizeCard(ui::View card, int height);
+/// Descriptions spell a line break as a backslash and an 'n'.
+std::string WithLineBreaks(std::string text);
+
+/// Whether a role or a pet may be called so. If not, a notice says why; `wrongLength` is the one about the length.
+bool CheckNewName(std::string_view name, TextId wrongLength);
+/// Leads to the first-recharge offer while that is still to be had, else to the recharge panel.
+void OpenRecharge();
 
 /// Opens the reminder panel.
 void Remind(RemindData data);

@@ -8,14 +8,6 @@ namespace {
 /// Each reward slot has a type of its own in the UI table, from this one on.
 constexpr int kFirstSlotConfig = 114;
 
-std::string WithLineBreaks(std::string text) {
-    constexpr std::string_view kEscaped = "\\n";
-    for (size_t at = text.find(kEscaped); at != text.npos; at = text.find(kEscaped, at)) {
-        text.replace(at, kEscaped.size(), "\n");
-    }
-    return text;
-}
-
 }  // namespace
 
 OMBRIX_COMPONENT(YinYuanTipsComponent);

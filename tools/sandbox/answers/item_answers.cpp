@@ -14,6 +14,7 @@ constexpr u16 kFirstMaterial = 1001;
 constexpr u16 kFirstUsable = 1041;
 constexpr u16 kLastUsable = 1047;
 constexpr u16 kSparePet = 1055;
+constexpr u16 kNameCard = 60103;
 
 /// As tables/item/equipment.tsv numbers them.
 u16 EquipmentID(u8 tier, u8 quality, u8 slot) {
@@ -45,6 +46,20 @@ bool Convert(Game& game, StUseItem use, OmbrixDataFunc DCItemEx::*column, Trigge
     game.SetItemCount(use.sn, static_cast<u16>(item->count - count), trigger);
     if (row) Grant(game, row->*column, trigger, count);
     return true;
+}
+
+/// A choice pack is opened singly, and the request's count is the index of the choice.
+void Use(Game& game, const C2SUseItemMsg& request) {
+    const StItemData* item = game.role().FindItem(request.sn);
+    const DCItem* row = item ? DataConfigFactory::GetItem(item->id) : nullptr;
+    if (!row || row->subType != ItemSubType::SelectPackage) {
+        Convert(game, {request.sn, request.count}, &DCItemEx::useAffects, TriggerType::UseItem);
+        return;
+    }
+    const ConfigCapital* choice = DataConfigExtraFactory::GetItemEx(row->id)->useAffects.GetCapital(request.count);
+    if (!choice) return;
+    game.SetItemCount(request.sn, static_cast<u16>(item->count - 1), TriggerType::UseItem);
+    GiveAmount(game, AmountOf(*choice), TriggerType::UseItem);
 }
 
 void Smelt(Game& game, const C2SSmeltItemMsg& request) {
@@ -83,6 +98,7 @@ void EquipVeteran(Game& game) {
 void StockVeteran(Game& game) {
     for (u16 id = kFirstMaterial; id <= kLastUsable; ++id) GrantItem(game, id, id < kFirstUsable ? 200 : 5);
     GrantItem(game, kSparePet, 1);
+    GrantItem(game, kNameCard, 5);
 }
 
 }  // namespace
@@ -93,9 +109,7 @@ void AddItemAnswers(Answers& answers) {
     answers.On<C2SEquipItemMsg>(Wear);
     answers.On<C2SSmeltItemMsg>(Smelt);
     answers.On<C2SDecomposeItemMsg>(Decompose);
-    answers.On<C2SUseItemMsg>([](Game& game, const C2SUseItemMsg& request) {
-        Convert(game, {request.sn, request.count}, &DCItemEx::useAffects, TriggerType::UseItem);
-    });
+    answers.On<C2SUseItemMsg>(Use);
     answers.On<C2SSaleItemMsg>([](Game& game, const C2SSaleItemMsg& request) {
         Convert(game, {request.itemSN, request.count}, &DCItemEx::saleCapitals, TriggerType::SaleItem);
     });

@@ -43,6 +43,7 @@ std::span<const Driver::Command> Driver::Commands() {
         {"tap", "PATH", 1, 1, &Driver::Tap, "taps a widget, scrolling to it first"},
         {"drag", "PATH DX DY", 3, 3, &Driver::Drag, "drags from a widget; y is up"},
         {"type", "PATH TEXT", 2, 2, &Driver::Type, "replaces what a text field holds"},
+        {"monkey", "N", 1, 1, &Driver::PlayMonkey, "N random actions and mishaps, drawn from --seed"},
         {"expect", "PATH TEXT", 2, 2, &Driver::Expect, "the widget shows this text; * is any run of characters"},
         {"expect-shown", "PATH", 1, 1, &Driver::ExpectShown, "the widget is shown"},
         {"expect-hidden", "PATH", 1, 1, &Driver::ExpectHidden, "it is hidden, or is a row or window that is not there"},

@@ -49,6 +49,7 @@ private:
     void Tap(Words words);
     void Drag(Words words);
     void Type(Words words);
+    void PlayMonkey(Words words);
 
     // The screen
     void Expect(Words words);

@@ -48,10 +48,20 @@ void AddItemAttributes(Attributes& sum, const StItemData& item) {
     if (row && item.attrs.empty()) AddAttributes(sum, row->attributes);
 }
 
+/// Pills have one row, which counts once for each that the line was fed.
+void AddPills(Attributes& sum, Subtype line, u32 count) {
+    const DCNumericalEx* pill = GrowthRow(NumericalType::AttributeDan, line, 1);
+    if (pill) sum = GameHelper::AddAttr(std::move(sum), GameHelper::MultiplyAttr(pill->attributes, count));
+}
+
 OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
     OrderedMap<NumericalType, Attributes> sums;
     for (const auto& [type, subtype, level] : role.player.numericals) {
         if (level == 0) continue;
+        if (type == NumericalType::AttributeDan) {
+            AddPills(sums[static_cast<NumericalType>(subtype)], subtype, level);
+            continue;
+        }
         if (const DCNumericalEx* row = GrowthRow(type, subtype, level)) AddAttributes(sums[type], row->attributes);
         if (CompanionOf(type, subtype)) {
             AddAttributes(sums[type], DataConfigExtraFactory::GetMonsterEx(subtype)->attributes);

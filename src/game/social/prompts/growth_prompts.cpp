@@ -34,8 +34,10 @@ Condition LineTab(F function, N line, E firstSlot, N skillType, S skinItems = S:
 const Conditions kConditions{
     {P::MountTab, LineTab(F::Mount, N::MountLevel, E::Mount1, N::MountSkill, S::Mount, N::MountSkin)},
     {P::WingTab, LineTab(F::Wing, N::WingLevel, E::Wing1, N::WingSkill, S::Wing, N::WingSkin)},
-    {P::GuardingTab, LineTab(F::Guarding, N::GuardingLevel, E::Guarding1, N::GuardingSkill, S::Guarding, N::GuardingSkin)},
-    {P::GodWeaponTab, LineTab(F::GodWeapon, N::GodWeaponLevel, E::GodWeapon1, N::GodWeaponSkill, S::GodWeapon, N::GodWeaponSkin)},
+    {P::GuardingTab,
+     LineTab(F::Guarding, N::GuardingLevel, E::Guarding1, N::GuardingSkill, S::Guarding, N::GuardingSkin)},
+    {P::GodWeaponTab,
+     LineTab(F::GodWeapon, N::GodWeaponLevel, E::GodWeapon1, N::GodWeaponSkill, S::GodWeapon, N::GodWeaponSkin)},
     {P::FaZhenTab, LineTab(F::FaZhen, N::FaZhenLevel, E::FaZhen1, N::FaZhenSkill)},
     {P::XianLvXianWeiTab, LineTab(F::XianWei, N::XianWeiLevel, E::XianWei1, N::XianWeiSkill)},
     {P::HuaNianTab, LineTab(F::HuaNian, N::HuaNianLevel, E::HuaNian1, N::HuaNianSkill)},
@@ -46,7 +48,8 @@ const Conditions kConditions{
 
 }  // namespace
 
-bool AdcanceTab(NumericalType line, EquipType firstSlot, NumericalType skillType, ItemSubType skinItems, NumericalType skinType) {
+bool AdcanceTab(NumericalType line, EquipType firstSlot, NumericalType skillType, ItemSubType skinItems,
+                NumericalType skinType) {
     const auto slotsEnd = static_cast<EquipType>(ToNumber(firstSlot) + kSlotsPerLine);
     return Advance(line) || AdvanceReward(line) || ArrtDan(line) || CanShootUp(line) || CanRaiseAnySkill(skillType) ||
            AnyBetter(Bags().GetBetterEquipList(), firstSlot, slotsEnd) ||
@@ -66,16 +69,19 @@ bool ArrtDan(NumericalType line) {
     return HoldsMaterials(LevelRow(N::AttributeDan, line, 1));
 }
 
+bool IsShootUpItem(const ItemData& item, NumericalType line) {
+    if (item.subType() != S::DirectElixir || HasExpired(item)) return false;
+    const ConfigCapital* need = item.itemCfgEx()->needNumerical.GetCapital();
+    return need && NumericalTypeOf(*need) == line;
+}
+
 bool CanShootUp(NumericalType line) {
-    return AnyInBag(ItemContainerType::ItemBag, [line](const ItemData& item) {
-        if (item.subType() != S::DirectElixir || HasExpired(item)) return false;
-        const ConfigCapital* need = item.itemCfgEx()->needNumerical.GetCapital();
-        return need && NumericalTypeOf(*need) == line;
-    });
+    return AnyInBag(ItemContainerType::ItemBag, [line](const ItemData& item) { return IsShootUpItem(item, line); });
 }
 
 bool AdvanceSkill(NumericalType skillType, u32 skillID) {
-    return Has(skillType, skillID) && DataConfigExtraFactory::GetSkillEx(skillID) && IsWithinReach(NextRow(skillType, skillID));
+    return Has(skillType, skillID) && DataConfigExtraFactory::GetSkillEx(skillID) &&
+           IsWithinReach(NextRow(skillType, skillID));
 }
 
 bool AdvanceSkin(NumericalType skinType, ItemSubType skinItems) {

@@ -3,6 +3,10 @@
 #include "game/types/item_enums.h"
 #include "game/types/numerical_enums.h"
 
+namespace ombrix {
+class ItemData;
+}
+
 // Red-dot checks of the lines that grow in stages: mount, wing and the like. `line` is a line's level numerical.
 namespace ombrix::prompt {
 
@@ -17,7 +21,9 @@ bool Advance(NumericalType line);
 bool AdvanceReward(NumericalType line);
 /// Whether an attribute pill can be used.
 bool ArrtDan(NumericalType line);
-/// Whether the bag holds a level-jump item for the line that has not expired.
+/// Whether an item raises the line by a whole stage, and has not expired.
+bool IsShootUpItem(const ItemData& item, NumericalType line);
+/// Whether the bag holds such an item.
 bool CanShootUp(NumericalType line);
 /// Whether a learned skill can rise.
 bool AdvanceSkill(NumericalType skillType, u32 skillID);

@@ -24,6 +24,14 @@ void PoseAura(Ref<Node> aura) {
 
 }  // namespace
 
+void ModelPreview::Place(const HolderPose& pose) const {
+    if (!_holder) return;
+    const Vec3 position = _holder->localPosition();
+    if (pose.scale) _holder->SetLocalScale(*pose.scale);
+    if (pose.y) _holder->SetLocalPosition({position.x, *pose.y, position.z});
+    if (pose.yaw) _holder->SetLocalEulerAngles({0, *pose.yaw, 0});
+}
+
 Ref<Node> ModelPreview::ShowMonster(u32 monsterID) {
     const DCMonster* monster = DataConfigFactory::GetMonster(monsterID);
     if (!monster) return Show({});
@@ -42,11 +50,11 @@ Ref<Node> ModelPreview::ShowItem(u32 itemID) {
     return Show(GameHelper::ShowItemModel(itemID, _holder));
 }
 
-Ref<Node> ModelPreview::ShowMainPlayer() {
-    constexpr i32 kChosen = PlayerUnit::kChosenLook;
+Ref<Node> ModelPreview::ShowMainPlayer(TriedLooks looks) {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return Show({});
-    return Show(player->CreateShowModel(_holder, player->job(), player->sex(), kChosen, kChosen, kChosen, 0));
+    return Show(player->CreateShowModel(_holder, player->job(), player->sex(), looks.weaponID, PlayerUnit::kChosenLook,
+                                        looks.clothID, looks.shenHunID));
 }
 
 Ref<Node> ModelPreview::ShowEffect(std::string_view name, float scale) {

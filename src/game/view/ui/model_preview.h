@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/types/battle_enums.h"
@@ -7,6 +8,20 @@
 #include "game/view/ui/node_ref.h"
 
 namespace ombrix {
+
+/// How a holder stands; what is left out stays as it is.
+struct HolderPose {
+    std::optional<float> scale{};
+    std::optional<float> y{};
+    std::optional<float> yaw{};  // in degrees; it also clears any tilt
+};
+
+/// What a figure of the main player tries on; -1 is the look that they have chosen.
+struct TriedLooks {
+    i32 weaponID = -1;
+    i32 clothID = -1;
+    i32 shenHunID = 0;
+};
 
 /// The one model or effect on show under a holder. Each `Show` replaces the last and gives the new model, or nothing
 /// where the tables or the resources have none. The model goes with its holder.
@@ -20,6 +35,8 @@ public:
 
     Ref<Node> holder() const { return _holder; }
     Ref<Node> model() const { return _model; }
+    /// Poses the holder. A model takes its size from the holder when it is made, so do this first.
+    void Place(const HolderPose& pose) const;
 
     /// A monster, pet or companion.
     Ref<Node> ShowMonster(u32 monsterID);
@@ -27,7 +44,7 @@ public:
     Ref<Node> ShowLook(std::string_view res, ModelType kind);
     Ref<Node> ShowItem(u32 itemID);
     /// The main player in the looks that they have chosen.
-    Ref<Node> ShowMainPlayer();
+    Ref<Node> ShowMainPlayer(TriedLooks looks = {});
     Ref<Node> ShowEffect(std::string_view name, float scale);
     /// Takes over a model that was made under the holder in some other way.
     Ref<Node> Show(Ref<Node> model);

@@ -46,6 +46,7 @@ private:
     void ShowRewardDot();
     void ShowPillDot();
     void ShowEquips();
+    void ShowEquip(ui::View cell, int index, bool hasBetter);
     void ShowSkills();
     void OnFightPower();
 
@@ -54,6 +55,7 @@ private:
     /// Chooses the look of the stage on show.
     void Iiiusion();
     void OnEquip();
+    void OnShowSkill(u16 skillID);
     void OnOpenAttrDanPanel();
     void OnOpenAttrPanel();
     void OnOpenShapeSkinPanel();
@@ -101,7 +103,6 @@ private:
     u32 _curShowID = 0;  // the stage on show
     u32 _shapeID = 0;    // the look in use
     u32 _materialID = 0;
-    bool _initMaterial = false;
     ModelPreview _showModel;
     ModelPreview _showModel2;  // the companion that the line serves
     ModelPreview _showEffect;

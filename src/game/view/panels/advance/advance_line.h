@@ -9,6 +9,8 @@
 
 namespace ombrix {
 
+struct DCSkillEx;
+
 /// What belongs to one of the ten lines that grow in stages. What a line lacks is 0.
 struct AdvanceLine {
     static constexpr int kEquipSlots = 4;
@@ -38,5 +40,8 @@ struct AdvanceLine {
 constexpr EquipType SlotOf(EquipType first, int index) {
     return static_cast<EquipType>(static_cast<int>(first) + index);
 }
+
+/// The stage of its line at which a skill is learned.
+u32 UnlockStageOf(const DCSkillEx& skill);
 
 }  // namespace ombrix

@@ -1,4 +1,5 @@
 #include "host/system/environment.h"
+#include "pack/animations/animation_step.h"
 #include "pack/art/art_step.h"
 #include "pack/maps/map_step.h"
 #include "pack/pack.h"
@@ -13,8 +14,8 @@ namespace {
 using Step = void (*)(Job&);
 
 /// In order: a step may load the resources of those before it, as templates do to check the assets they name.
-const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt,      PackModels,
-                                  PackEffects,   PackSounds,           PackTemplates, PackMaps};
+const std::vector<Step> kSteps = {PackTableStep, PackPackagedManifest, PackArt,  PackModels,    PackEffects,
+                                  PackSounds,    PackTemplates,        PackMaps, PackAnimations};
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "engine/core/engine_root.h"
 
+#include "engine/ai/ai_system.h"
+#include "engine/anim/animation_event_manager.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/core/common_helper.h"
 #include "engine/core/debug.h"
 #include "engine/core/fps.h"
-#include "engine/core/not_built.h"
 #include "engine/core/script_type.h"
 #include "engine/event/system_event_type.h"
 #include "engine/input/ombrix_input.h"
@@ -55,7 +56,7 @@ void OmbrixEngineRoot::OnFrame() {
     OmbrixDebug::Update();
     TimerManager::Inst().Update();
     RenderManager::Inst().Update();
-    NOT_BUILT("OmbrixAnimationEventManager::Update");
+    OmbrixAnimationEventManager::Inst().Update();
     CalcTime();
     OnLevelLoading();
     Forward("OnFrame");
@@ -83,7 +84,7 @@ void OmbrixEngineRoot::Init() {
     _entryType = FindEntryType();
     if (_entryType == nullptr) return;
     _gameEntry = _entryType->create();
-    NOT_BUILT("AIManagerComponent::SetMaxFrame");  // on this node, with `_settings.aiMaxFrame`
+    node().Add<AIManagerComponent>()->SetMaxFrame(_settings.aiMaxFrame);
     node().Add<OmbrixStorageComponent>();
     node().KeepAcrossScenes();
 }

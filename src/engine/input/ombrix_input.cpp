@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/camera/camera_manager.h"
+#include "engine/core/ombrix_ray.h"
 #include "host/input/input.h"
 #include "host/physics/physics.h"
 
@@ -111,8 +112,9 @@ Vec3 OmbrixInput::GetMouseWorldPosition(i32 layer) {
     const CameraPtr camera = CameraManager::Inst().GetCamera();
     if (!camera) return {};
     const LayerMask layers = layer == -1 ? kAllLayers : MaskOf(layer);
-    const auto hit = Physics::Raycast(MouseRay(*camera->camera()), kWorldRayLength, layers);
-    return hit ? hit->point : Vec3();
+    Vec3 point;
+    OmbrixRay::RaycastPoint({MouseRay(*camera->camera()), kWorldRayLength, layers}, point);
+    return point;
 }
 
 bool OmbrixInput::CheckIsOnUILayer() {

@@ -1,10 +1,11 @@
 #include "engine/render/render_manager.h"
 
+#include "engine/anim/animation_manager.h"
 #include "engine/core/guid.h"
 #include "engine/core/late_call.h"
-#include "engine/core/not_built.h"
-#include "engine/res/res_manager.h"
+#include "engine/render/render_animation_2d_object.h"
 #include "engine/render/render_terrain_2d_object.h"
+#include "engine/res/res_manager.h"
 #include "host/scene/node.h"
 
 namespace ombrix {
@@ -31,23 +32,36 @@ Ref<RenderStaticObject> RenderManager::CreateRenderStaticObject(std::string_view
     return copy ? Register<RenderStaticObject>(copy) : nullptr;
 }
 
-Ref<RenderAnimationObject> RenderManager::CreateRenderAnimationObject(std::string_view) {
-    NOT_BUILT("AnimationManager::CreateAnimationObejct");
-    return {};
+Ref<RenderAnimationObject> RenderManager::CreateRenderAnimationObject(std::string_view fullPath) {
+    const Ref<Node> copy = CopyTemplate(fullPath);
+    if (!copy) return {};
+
+    const Ref<RenderAnimationObject> renderObj = Register<RenderAnimationObject>(copy);
+    const auto animator = AnimationManager::Inst().CreateAnimationObejct(fullPath, copy);
+    if (!animator) {
+        RemoveRenderObject(renderObj);
+        return {};
+    }
+    renderObj->SetAnimationObj(animator);
+    AnimationManager::Inst().AddAnimationObject(animator);
+    return renderObj;
 }
 
 Ref<RenderTerrain2DObject> RenderManager::CreateRenderTerrain2DObject() {
     return Register<RenderTerrain2DObject>(Node::Create(kObject2DName));
 }
 
-Ref<RenderAnimation2DObject> RenderManager::CreateRenderAnimation2DObject(std::string_view, i32, bool) {
-    NOT_BUILT("RenderAnimation2DObject::InitAnimation");
-    return {};
+Ref<RenderAnimation2DObject> RenderManager::CreateRenderAnimation2DObject(std::string_view path, i32 layer,
+                                                                          bool isEffect) {
+    const Ref<RenderAnimation2DObject> renderObj = Register<RenderAnimation2DObject>(Node::Create(kObject2DName));
+    renderObj->InitAnimation(path, false, layer, isEffect);
+    return renderObj;
 }
 
-Ref<RenderAnimation2DObject> RenderManager::CreateRenderAnimation2DObject(Ref<Node>) {
-    NOT_BUILT("RenderAnimation2DObject::Init");
-    return {};
+Ref<RenderAnimation2DObject> RenderManager::CreateRenderAnimation2DObject(Ref<Node> obj) {
+    if (!obj) return {};
+    obj->SetName(kObject2DName);
+    return Register<RenderAnimation2DObject>(obj);
 }
 
 void RenderManager::RemoveRenderObject(u32 id) {

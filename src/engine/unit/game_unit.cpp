@@ -1,18 +1,19 @@
 #include "engine/unit/game_unit.h"
 
-#include "engine/core/not_built.h"
+#include "engine/anim/animation_object.h"
 #include "engine/core/format.h"
+#include "engine/render/render_animation_2d_object.h"
 #include "engine/render/render_manager.h"
 
 namespace ombrix {
 
 float IAnimationGameUnit::animatorSpeed() const {
-    if (animator()) NOT_BUILT("IAnimationObject::speed");
-    return 0;
+    const auto wrapper = animator();
+    return wrapper ? wrapper->speed() : 0;
 }
 
-void IAnimationGameUnit::SetAnimatorSpeed(float) {
-    if (animator()) NOT_BUILT("IAnimationObject::SetSpeed");
+void IAnimationGameUnit::SetAnimatorSpeed(float speed) {
+    if (const auto wrapper = animator()) wrapper->SetSpeed(speed);
 }
 
 void GameUnitBase::InitRenderObject(Ref<RenderObject> renderObj) {
@@ -94,12 +95,15 @@ std::shared_ptr<IAnimationObject> GameUnitBase::BoundAnimator() const {
     return animated ? animated->animator() : nullptr;
 }
 
-void MoveableGameUnit::Play(u32, u32, u32, ActionCallback, ActionCallback) {
-    NOT_BUILT("RenderAnimation2DObject::Play");
+void MoveableGameUnit::Play(u32 action, u32 dir, u32 times, ActionCallback onCompleted, ActionCallback onLoop) {
+    const auto frames = renderObject().As<RenderAnimation2DObject>();
+    if (!frames) return;
+    _action = action;
+    frames->Play(action, dir, times, std::move(onCompleted), std::move(onLoop));
 }
 
-void MoveableGameUnit::Stop(u32) {
-    NOT_BUILT("RenderAnimation2DObject::Stop");
+void MoveableGameUnit::Stop(u32 frame) {
+    if (const auto frames = renderObject().As<RenderAnimation2DObject>()) frames->Stop(frame);
 }
 
 }  // namespace ombrix

@@ -1,5 +1,5 @@
 #include "engine/core/engine_object_extension.h"
-#include "engine/core/not_built.h"
+#include "engine/render/ombrix_2d_ghost.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_unit.h"
 #include "game/battle/battle_unit_component.h"
@@ -18,7 +18,8 @@ Ref<HpComponent> LoadHPBar() {
     const Ref<Node> group = EngineObjectExtension::Find(panel, "Panel/HpBarGroup");
     if (!group) return {};
 
-    const Ref<Node> bar = GameResManager::Inst().LoadUIComponent("HpComponent", UIPrefabType::Component, PanelEnum::None);
+    const Ref<Node> bar =
+        GameResManager::Inst().LoadUIComponent("HpComponent", UIPrefabType::Component, PanelEnum::None);
     if (!bar) return {};
     bar->SetParent(group);
     bar->SetLocalScale(1);
@@ -43,8 +44,8 @@ void BattleUnit::SetClipRect(float x, float y, float width, float height) {
     if (_component) _component->SetClipRect(x, y, width, height);
 }
 
-void BattleUnit::SetGhostValue(bool) {
-    NOT_BUILT("Ombrix2DGhost::openGhost");
+void BattleUnit::SetGhostValue(bool value) {
+    if (const auto ghost = GetComponent<Ombrix2DGhost>()) ghost->open = value;
 }
 
 void BattleUnit::UpdateShapeShow(bool isShow) {

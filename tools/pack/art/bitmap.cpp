@@ -67,6 +67,16 @@ gfx::TexturePtr CopyOf(const gfx::Texture& picture) {
     return std::static_pointer_cast<gfx::Texture>(picture.Copy());
 }
 
+gfx::TexturePtr Cut(const gfx::Texture& picture, Vec2i corner, Vec2i size) {
+    auto piece = std::make_shared<gfx::Texture>(size.x, size.y);
+    const int pixelBytes = picture.bytesPerPixel();
+    for (int row = 0; row < size.y; ++row) {
+        const int start = (corner.y + row) * picture.width() + corner.x;
+        piece->SetPixels(0, row, size.x, 1, picture.pixels().subspan(start * pixelBytes, size.x * pixelBytes));
+    }
+    return piece;
+}
+
 gfx::TexturePtr Resized(const gfx::Texture& picture, Vec2i size) {
     auto result = std::make_shared<gfx::Texture>(size.x, size.y);
     const auto columns = TapsOf(picture.width(), result->width());

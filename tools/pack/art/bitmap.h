@@ -7,6 +7,9 @@ namespace ombrix::pack {
 
 gfx::TexturePtr CopyOf(const gfx::Texture& picture);
 
+/// A part that lies wholly within the picture.
+gfx::TexturePtr Cut(const gfx::Texture& picture, Vec2i corner, Vec2i size);
+
 /// Averages when it shrinks and interpolates when it enlarges.
 gfx::TexturePtr Resized(const gfx::Texture& picture, Vec2i size);
 

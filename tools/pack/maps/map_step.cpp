@@ -4,6 +4,7 @@
 #include "engine/terrain/terrain_data.h"
 #include "host/assets/rasterizer.h"
 #include "host/base/numbers.h"
+#include "pack/art/bitmap.h"
 #include "pack/maps/map_ground.h"
 #include "pack/maps/map_scenery.h"
 
@@ -156,16 +157,6 @@ gfx::TexturePtr MapBuilder::Paint() {
     if (!picture) _root.Fail("the ground cannot be drawn");
     _scenery.Paint(*picture);
     return picture;
-}
-
-gfx::TexturePtr Cut(const gfx::Texture& picture, Vec2i corner, Vec2i size) {
-    auto piece = std::make_shared<gfx::Texture>(size.x, size.y);
-    const int pixelBytes = picture.bytesPerPixel();
-    for (int row = 0; row < size.y; ++row) {
-        const int start = (corner.y + row) * picture.width() + corner.x;
-        piece->SetPixels(0, row, size.x, 1, picture.pixels().subspan(start * pixelBytes, size.x * pixelBytes));
-    }
-    return piece;
 }
 
 void MapBuilder::WriteClips(Job& job, const gfx::Texture& picture) const {

@@ -39,7 +39,9 @@ gfx::Track ReadTrack(const Line& line, float length, const TemplateDraft& rig) {
     return track;
 }
 
-gfx::AnimationClip ReadClip(const Line& line, const TemplateDraft& rig) {
+ClipLibrary::Clip ReadClip(const Line& line, const TemplateDraft& rig) {
+    const float distance = line.Take("distance", 0.0f);
+    const i32 direction = line.Take("direction", 0);
     gfx::AnimationClip clip;
     clip.length = line.Take("length", 1.0f);
     clip.loops = line.Take("loop", false);
@@ -47,7 +49,7 @@ gfx::AnimationClip ReadClip(const Line& line, const TemplateDraft& rig) {
     if (!(clip.length > 0)) line.Fail("a clip needs a length");
 
     for (const Line& track : line.children) clip.tracks.push_back(ReadTrack(track, clip.length, rig));
-    return clip;
+    return {std::move(clip), distance, direction};
 }
 
 /// "Strike" (a trigger), "Speed>0.1", "Speed<0.1", "Armed=1" or "Stance!2".
@@ -67,7 +69,7 @@ AnimatorController::State& StateNamed(AnimatorController::Layer& layer, const Li
     if (known != layer.states.end()) return *known;
 
     if (!clips.contains(name)) line.Fail(fmt::format("a model with this controller has no clip {}", name));
-    return layer.states.emplace_back(AnimatorController::State{.name = name, .clip = clips.at(name)});
+    return layer.states.emplace_back(AnimatorController::State{.name = name, .clip = clips.at(name).animation});
 }
 
 }  // namespace

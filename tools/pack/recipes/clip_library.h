@@ -9,7 +9,13 @@ namespace ombrix::pack {
 /// to each model that uses them.
 class ClipLibrary {
 public:
-    using Clips = std::map<std::string, gfx::AnimationClip>;
+    struct Clip {
+        gfx::AnimationClip animation;
+        /// How far and which way it is meant to carry its model, for the clip table.
+        float distance = 0;
+        i32 direction = 0;
+    };
+    using Clips = std::map<std::string, Clip>;
 
     explicit ClipLibrary(Job& job);
 

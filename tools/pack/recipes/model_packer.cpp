@@ -1,4 +1,6 @@
+#include "engine/anim/animation_config.h"
 #include "host/assets/payload.h"
+#include "pack/animations/animation_files.h"
 #include "pack/recipes/clip_library.h"
 #include "pack/recipes/recipe_steps.h"
 
@@ -39,7 +41,14 @@ ComponentSpec BoneComponentOf(const TemplateDraft& draft) {
     return bones;
 }
 
-/// Writes the model's clips, or the controller that holds them, and returns the component that plays them.
+std::vector<u8> ClipTableOf(const ClipLibrary::Clips& clips) {
+    std::vector<ClipRecord> records;
+    for (const auto& [name, clip] : clips)
+        records.push_back({name, clip.distance, clip.direction, clip.animation.length});
+    return EncodeClipTable(records);
+}
+
+/// Writes the model's clips, or their controller and clip table, and returns the component that plays them.
 ComponentSpec PackAnimation(Job& job, const Line& model, const TemplateDraft& draft, const ClipLibrary& library) {
     const std::string& name = model.words().front();
     const size_t slash = name.find('/');
@@ -51,9 +60,12 @@ ComponentSpec PackAnimation(Job& job, const Line& model, const TemplateDraft& dr
         const std::string path = folder + "Controller";
         job.WriteResource(path, gfx::AnimatorController::kKind,
                           ToPayload(library.ControllerFor(model, controller, clips)));
+        job.WriteResource(path + AnimationConfig::kExtension, BinaryAsset::kKind, ClipTableOf(clips));
         return {"Animator", {{"controller", path}}};
     }
-    for (const auto& [action, clip] : clips) job.WriteResource(folder + action, clip.kKind, ToPayload(clip));
+    for (const auto& [action, clip] : clips) {
+        job.WriteResource(folder + action, gfx::AnimationClip::kKind, ToPayload(clip.animation));
+    }
     return {"ClipPlayer"};
 }
 

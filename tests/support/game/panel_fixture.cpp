@@ -1,5 +1,8 @@
 #include "support/game/panel_fixture.h"
 
+#include "drive/audit.h"
+#include "engine/core/format.h"
+#include "host/system/files.h"
 #include "host/ui/inspect.h"
 #include "host/ui/sprite.h"
 
@@ -19,6 +22,17 @@ void PanelTest::Tap(ui::View widget) {
     const std::optional<Vec2> point = ui::TouchPoint(*widget.node());
     ASSERT_TRUE(point) << widget->path() << " is out of reach";
     _host.Tap(*point);
+}
+
+void PanelTest::Audit(PanelEnum type, std::string_view view) {
+    _host.Step();
+    const Ref<Node> window = UIManager::Inst().GetPanelObject(type);
+    ASSERT_TRUE(window) << EnumName(type) << " is not open";
+    if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
+        sys::CreateFolder(gallery);
+        EXPECT_TRUE(_host.SaveScreenshot(Format("{0}/{1}{2}{3}.png", gallery, type, view.empty() ? "" : "-", view)));
+    }
+    EXPECT_THAT(drive::Audit(*window), testing::IsEmpty()) << view;
 }
 
 std::string PanelTest::TextIn(ui::View widget) {

@@ -46,6 +46,7 @@ void Driver::Login(Words) {
     Await("the main screen shows", kDefaultLimit,
           [] { return IsOpen(PanelEnum::MainPanel) && !IsOpen(PanelEnum::LoadingPanel); });
     host().StepFor(kTweenTime);
+    if (IsOpen(PanelEnum::WelcomePanel)) Execute("tap WelcomePanel/Panel/BtnReward");
 }
 
 void Driver::Wait(Words words) {

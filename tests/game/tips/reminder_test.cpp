@@ -1,5 +1,4 @@
 #include "game/player/player_manager.h"
-#include "game/types/event_types.h"
 #include "game/view/ui/panel_parts.h"
 #include "host/ui/text_input.h"
 #include "support/game/fake_link.h"

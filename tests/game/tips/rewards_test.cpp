@@ -1,6 +1,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
+#include "engine/event/event_manager.h"
 #include "game/types/event_types.h"
 #include "host/ui/text_input.h"
 #include "support/game/fake_link.h"
@@ -55,6 +56,7 @@ protected:
         players.SetSameBatchTrigger(/*complete=*/false);
         const OmbrixDataFunc list = OmbrixDataFunc::FromText(gains);
         for (const ConfigCapital* gain : list.capitals()) players.SaveSameBatchItems(*gain);
+        players.SetSameBatchTrigger(/*complete=*/true);
         return Open(PanelEnum::ObtainRewardsPanel)["Panel"];
     }
 };
@@ -138,7 +140,7 @@ TEST_F(RewardsTest, SummoningForCoinsEndsAtTheLimit) {
 TEST_F(RewardsTest, OnlyAFinishedTaskIsClaimed) {
     constexpr u16 kTask = 1;
     GiveMainPlayer();
-    TaskManager::Inst().AddTask({.id = kTask});
+    TaskManager::Inst().UpdateTaskData({.id = kTask});
     for (const bool completed : {false, true}) {
         TaskManager::Inst().GetTaskData(kTask)->completed = completed;
         const OmbrixDataFunc* rewards = &DataConfigExtraFactory::GetTaskEx(kTask)->rewards;

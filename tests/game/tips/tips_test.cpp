@@ -1,3 +1,4 @@
+#include "engine/event/event_manager.h"
 #include "game/types/event_types.h"
 #include "game/types/social_records.h"
 #include "game/view/ui/game_helper.h"

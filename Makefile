@@ -20,8 +20,8 @@ test: build/build.ninja
 	cmake --build build -j $(JOBS) --target all tests
 	ctest --preset default -j $(JOBS)
 
-gallery: build
-	OMBRIX_GALLERY=$(CURDIR)/build/gallery ctest --preset default -j $(JOBS) -L scenario
+gallery:
+	OMBRIX_GALLERY=$(CURDIR)/build/gallery $(MAKE) test
 
 sanitize: packages
 	for preset in asan tsan; do \

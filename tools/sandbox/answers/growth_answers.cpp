@@ -4,7 +4,6 @@
 #include "game/data/game_constant.h"
 #include "sandbox/game.h"
 #include "sandbox/growth.h"
-#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -55,8 +54,6 @@ void StartOpenedLines(Game& game) {
 
 void TakeStep(Game& game, const C2SUpdateNumericalMsg& request) {
     if (!Advance(game, request.type, request.subtype)) return;
-    if (request.type == IntensifyLevel) CountDeed(game, TaskTargetType::IntensifyCount);
-    if (request.type == RefineLevel) CountDeed(game, TaskTargetType::RefineCount);
     game.SetNumerical(ClientUseUpdate, request.type, 0);  // On this the pages of that type redraw.
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "sandbox/game.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -21,6 +22,8 @@ void SetUpVeteran(Game& game) {
     for (const auto& [type, skin] : kVeteranSkins) game.role().SetNumerical(type, skin, 1);
     game.role().player.numericalsTimeLimit.push_back({TitleLevel, kLentTitle, game.now(), kTitleLoanSeconds});
     for (const u16 item : kVeteranItems) GrantItem(game, item, 1);
+    // Elixirs can be drunk only while this runs.
+    AddActivity(game, {.type = DynTaskType::ShootUpOne, .rewards = "1101|1"});
 }
 
 void FeedPills(Game& game, const C2SUpdateNumericalMsg& request) {

@@ -22,7 +22,7 @@ constexpr u32 kSoulGemSection = ToNumber(NumericalType::SoulBoyYuHun);
 constexpr u32 kSoulGemSlots = 6;
 
 /// One of the ';'-separated parts of a cell; empty when there are too few.
-std::string_view PartOf(std::string_view cell, size_t index) {
+std::string PartOf(std::string_view cell, size_t index) {
     const auto parts = StringDataParser::Cut(cell, ';');
     return index < parts.size() ? parts[index] : "";
 }
@@ -170,6 +170,7 @@ void AdvanceAttrPanel::ShowLook(const DCUiConfig& look, ModelType kind) {
     const Ref<Node> model = _showModel.ShowLook(look.res, kind);
     if (kind == ModelType::Mounts) _showModel.Place({.scale = 0.5f});
     if (kind == ModelType::Wings) _showModel.Place({.y = 130, .yaw = 0});
+    if (kind == ModelType::Apertures) _showModel.Place({.scale = 3.5f, .y = 220});
     if (kind == ModelType::Spirits) {
         if (model) model->SetLocalScale(kSpiritScale);
         _showModel.Place({.y = 130, .yaw = -225});

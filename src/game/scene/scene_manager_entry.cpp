@@ -279,6 +279,7 @@ void SceneManager::ClearSceneInfo() {
     _curSceneData.reset();
     _curSceneIdx = 0;
     _curSceneType = SceneRuleType::Max;
+    _loading = false;  // a load that was under way will never finish
     _isFirstEntry = true;
     RemoveListener<SystemEventType::AcrossDay>(this, &SceneManager::OnAcrossDay);
 }

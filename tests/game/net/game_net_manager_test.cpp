@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/event/event_manager.h"
+#include "engine/time/timer_manager.h"
 #include "game/net/handlers/match_msg_sender.h"
 #include "game/types/event_types.h"
 #include "sandbox/answers.h"
@@ -28,6 +29,7 @@ TEST(GameNetManager, EveryConnectRunsTheContinuationAndAnnouncesItself) {
     MatchMsgSender::SendStartMatch(CrossMatchType::XianMoDaZhan);  // Lost: the attempt is still under way.
     settle();
     EXPECT_THAT(server.TakeReceived(), testing::ElementsAre(FromHex("00 04 08 01")));
+    const int timers = TimerManager::Inst().timerCount();
 
     server.Drop();
     settle();
@@ -39,6 +41,7 @@ TEST(GameNetManager, EveryConnectRunsTheContinuationAndAnnouncesItself) {
     settle();
     EXPECT_THAT(server.TakeReceived(), testing::ElementsAre(FromHex("00 04 08 01")));
     EXPECT_EQ(announced, 2);
+    EXPECT_EQ(TimerManager::Inst().timerCount(), timers) << "one chain of pings";
 
     net.Close();
     EventManager::Inst().RemoveListener(listener);

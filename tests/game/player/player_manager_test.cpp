@@ -139,6 +139,23 @@ TEST_F(PlayerManagerTest, ASpiritChildsPowerAddsUpItsSlots) {
     EXPECT_EQ(manager.ShenLingTongAllPower(40), 4321);
 }
 
+TEST_F(PlayerManagerTest, TheOrangePieceOnOfferIsTheFirstAffordableOneThatIsStronger) {
+    LoadTables({{"fight_power", "type  subtype  value\n1  HP  1"},
+                {"item", R"(
+                    id      type   attributes  needNumerical
+                    1       Equip  HP|150      -
+                    10..19  Equip  HP|100      -
+                    20..29  Equip  HP|200      #Level|30
+                )"},
+                {"exchange", "id  type\n10..29  OrangeEquip"}});
+    const ItemPtr worn = ItemContainer::CreateTempItem(1);
+
+    GiveMainPlayer({.level = 29});
+    EXPECT_EQ(manager.ShowPurpleChangeOrange(*worn), 0);
+    GiveMainPlayer({.level = 30});
+    EXPECT_EQ(manager.ShowPurpleChangeOrange(*worn), 20);
+}
+
 TEST_F(PlayerManagerTest, ItemsAndCompanionsShareTheShowCoolDown) {
     LoadTables({{"language", "id  textCn\n827  Wait {0} s"}});
     UIManager::Inst().Init();

@@ -2,10 +2,13 @@
 
 #include "drive/driver.h"
 #include "engine/platform/ombrix_platform.h"
+#include "game/battle/battle_manager.h"
+#include "game/battle/battle_unit_manager.h"
 #include "game/net/game_net_manager.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
+#include "game/scene/scene_manager.h"
 #include "game/social/mail_manager.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/system/stand_in_sdk.h"
@@ -34,6 +37,13 @@ protected:
         for (const std::string_view line : lines) _driver.Execute(line);
     }
 
+    void SwitchUser() {
+        sys::PlatformSdk::Install(std::make_shared<sys::StandInSdk>("second"));
+        OmbrixPlatform::Init();
+        OmbrixPlatform::SwitchAccount();
+        Play({"until open LoginPanel", "wait 3000"});
+    }
+
     static bool HasMail() { return MailManager::Inst().GetMail(kMailID) != nullptr; }
     static bool HasActivity() { return DynTaskManager::Inst().GetDynTask(kActivity, kActivitySubtype) != nullptr; }
     static const AccountData& account() { return *PlayerManager::Inst().GetAccountData(); }
@@ -59,10 +69,7 @@ TEST_F(SessionTest, AKickIsNotRetried) {
 }
 
 TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
-    sys::PlatformSdk::Install(std::make_shared<sys::StandInSdk>("second"));
-    OmbrixPlatform::Init();
-    OmbrixPlatform::SwitchAccount();
-    Play({"until open LoginPanel", "wait 3000"});
+    SwitchUser();
     EXPECT_FALSE(MainPlayer() || HasMail() || HasActivity());
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel) || HasPanelOpened(PanelEnum::MainPanel));
     EXPECT_EQ(account().session + account().signature + account().accountName, "");
@@ -70,6 +77,33 @@ TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
     Play({"tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});
     EXPECT_EQ(account().accountName, "second");
     EXPECT_TRUE(MainPlayer());
+}
+
+TEST_F(SessionTest, ASwitchBreaksOffAStageBattle) {
+    Play({"until open MainPanel"});
+    MainPlayer()->OnUpdateBattlein();
+    Play({"wait 1000"});
+    ASSERT_TRUE(BattleManager::Inst().IsInBattle() && MainPlayer()->isInPassLevelBattle());
+
+    SwitchUser();
+    EXPECT_FALSE(BattleManager::Inst().IsInBattle());
+    EXPECT_EQ(GameUnitManager::Inst().GetGameUnitCount(), 0u);
+
+    Play({"tap LoginPanel/Panel/BtnLogin", "until open MainPanel"});
+    EXPECT_TRUE(MainPlayer()->GetFollower(FollType::Pet));
+}
+
+TEST_F(SessionTest, ASwitchBreaksOffTheLoadOfAMap) {
+    Play({"until open MainPanel"});
+    SceneManager& scene = SceneManager::Inst();
+    scene.ClearSceneData(true);
+    scene.Enter(MainPlayer()->battleUnitID(), SceneRuleType::PassLevel, 1, {}, DirectionType::Right);
+    ASSERT_TRUE(scene.IsLoading());
+
+    SwitchUser();
+    EXPECT_FALSE(scene.IsLoading());  // or no panel would be updated
+
+    Play({"tap LoginPanel/Panel/BtnLogin", "until open MainPanel"});
 }
 
 }  // namespace

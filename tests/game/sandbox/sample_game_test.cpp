@@ -108,21 +108,21 @@ TEST(SampleTables, EveryItemThatIsGivenHasARow) {
 
 TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     LogIn(RoleKind::New, {{"numerical", R"(
-        type       subtype  level  needValue     materials  attributes
-        TotemLevel  900      1..2   #TotemExp|20  1001|2     DC|{=level*100}
+        type                subtype  level  needValue             materials  attributes
+        TotemZhenLingLevel  900      1..2   #TotemZhenLingExp|20  1001|2     DC|{=level*100}
     )"}});
     GrantItem(*_game, kWhetstone, 5);
     const u64 power = Get(FightPower);
-    const C2SUpdateNumericalMsg step{TotemLevel, 900};
+    const C2SUpdateNumericalMsg step{TotemZhenLingLevel, 900};
 
     Ask(step);
-    EXPECT_EQ(Get(TotemExp, 900), 10);
+    EXPECT_EQ(Get(TotemZhenLingExp, 900), 10);
     EXPECT_EQ(Get(FightPower), power);
 
     Ask(step);
     Ask(step);  // One whetstone is too few.
-    EXPECT_EQ(Get(TotemLevel, 900), 1);
-    EXPECT_EQ(Get(TotemExp, 900), 0);
+    EXPECT_EQ(Get(TotemZhenLingLevel, 900), 1);
+    EXPECT_EQ(Get(TotemZhenLingExp, 900), 0);
     EXPECT_EQ(role().CountItems(kWhetstone), 1);
     EXPECT_EQ(Get(FightPower), power + 500);
 }

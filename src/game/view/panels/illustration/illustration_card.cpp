@@ -1,0 +1,78 @@
+#include "game/view/panels/illustration/illustration_card.h"
+
+#include "game/data/game_res_manager.h"
+#include "game/player/player_unit.h"
+#include "game/view/ui/panel_kit.h"
+
+namespace ombrix {
+namespace {
+
+constexpr TextId kPower{485};
+constexpr TextId kClassNames{934};
+/// The word that marks an item as a card, which goes without saying on the card itself.
+constexpr TextId kCardWord{938};
+constexpr u32 kRowsPerQuality = 100;
+
+std::string Without(std::string text, std::string_view word) {
+    if (word.empty()) return text;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    return text;
+}
+
+}  // namespace
+
+IllustrationCard::IllustrationCard(const DCItem& item)
+    : _item(&item), _level(MainNumerical(NumericalType::TuJianStar, item.id)) {}
+
+std::optional<IllustrationCard> IllustrationCard::Find(u32 id) {
+    const DCItem* item = DataConfigFactory::GetItem(id);
+    return item ? std::optional(IllustrationCard(*item)) : std::nullopt;
+}
+
+std::vector<IllustrationCard> IllustrationCard::OfClass(TuJianType type) {
+    std::vector<IllustrationCard> cards;
+    for (const u32 id : MainPlayer()->GetAllItemDatas(ItemType::TuJian, type)) {
+        if (const auto card = Find(id)) cards.push_back(*card);
+    }
+    return cards;
+}
+
+bool IllustrationCard::CanActivate() const {
+    return !isActive() && MainPlayer()->itemContainer().GetItemCount(id()) > 0;
+}
+
+const DCNumericalEx* IllustrationCard::RowAt(u32 level) const {
+    const u32 key = ToNumber(_item->quality) * kRowsPerQuality + ToNumber(type());
+    return DataConfigExtraFactory::GetNumericalEx(NumericalType::TuJianStar, key, level);
+}
+
+const OmbrixDataFunc& IllustrationCard::ownAttributes() const {
+    return DataConfigExtraFactory::GetItemEx(id())->attributes;
+}
+
+i64 IllustrationCard::ownPower() const {
+    return GameHelper::CalculateFightPower(ownAttributes());
+}
+
+i64 IllustrationCard::power() const {
+    const DCNumericalEx* row = starRow();
+    return ownPower() + (row ? GameHelper::CalculateFightPower(row->attributes) : 0);
+}
+
+void IllustrationCard::ShowFace(ui::View widget, bool isLit, PanelEnum owner) const {
+    const std::string picture = isLit ? _item->uiRes : _item->uiRes + "_1";
+    widget.Find<ui::Texture>("")->SetTexture(GameResManager::Inst().LoadTexture(picture, owner));
+    const std::string name = GameHelper::GetItemName(id(), 0, CapitalType::Item, /*needColor=*/true);
+    widget.Text("Name", Without(name, TextOf(kCardWord)))
+        .Text("TypeLab", GameHelper::GetQualityText(TextPart(kClassNames, type()), _item->quality));
+}
+
+void IllustrationCard::ShowStars(ui::View widget) const {
+    widget.Text("Level", hasStars() ? _level : 0);
+}
+
+void IllustrationCard::ShowPower(ui::View label, i64 power) {
+    label.Text("", TextOf(kPower, power));
+}
+
+}  // namespace ombrix

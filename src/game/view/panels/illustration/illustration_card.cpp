@@ -1,6 +1,5 @@
 #include "game/view/panels/illustration/illustration_card.h"
 
-#include "game/data/game_res_manager.h"
 #include "game/player/player_unit.h"
 #include "game/view/ui/panel_kit.h"
 
@@ -60,8 +59,7 @@ i64 IllustrationCard::power() const {
 }
 
 void IllustrationCard::ShowFace(ui::View widget, bool isLit, PanelEnum owner) const {
-    const std::string picture = isLit ? _item->uiRes : _item->uiRes + "_1";
-    widget.Find<ui::Texture>("")->SetTexture(GameResManager::Inst().LoadTexture(picture, owner));
+    ShowTexture(widget, isLit ? _item->uiRes : _item->uiRes + "_1", owner);
     const std::string name = GameHelper::GetItemName(id(), 0, CapitalType::Item, /*needColor=*/true);
     widget.Text("Name", Without(name, TextOf(kCardWord)))
         .Text("TypeLab", GameHelper::GetQualityText(TextPart(kClassNames, type()), _item->quality));

@@ -1,5 +1,6 @@
 #include "game/view/panels/talisman/talisman_panel.h"
 
+#include "game/data/game_res_manager.h"
 #include "game/player/player_unit.h"
 #include "game/social/broadcast_manager.h"
 #include "game/social/prompt_manager.h"
@@ -119,7 +120,7 @@ void TalismanPanel::AddBagItem(const ItemPtr& data, Row bagItem, ui::View grid, 
 
 void TalismanPanel::RemoveBagItem(u32 sn) {
     for (const Ref<Node>& row : bagGrid()->children()) {
-        if (OmbrixParamBinder::GetParam<u32>(row) == sn) row->DestroyImmediate();
+        if (OmbrixParamBinder::GetParam<u32>(row) == sn) GameResManager::Inst().DestroyObject(row, /*imm=*/true);
     }
     bagGrid().Find<ui::Grid>("")->Reposition();
 }

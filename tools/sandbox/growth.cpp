@@ -10,7 +10,6 @@ namespace ombrix::sandbox {
 namespace {
 
 constexpr u32 kExpPerStep = 10;
-constexpr u32 kAutoBuyDiamondsEach = 100;
 constexpr u32 kPowerPerSkillLevel = 20;
 constexpr TriggerType kTrigger = TriggerType::NumericalUp;
 
@@ -20,18 +19,6 @@ const DCMonster* CompanionOf(NumericalType type, Subtype subtype) {
     const bool isLevel = type == PetLevel || type == XianLvLevel || type == SoulBoyLevel || type == TianShenLevel ||
                          type == XingJunLevel;
     return isLevel ? DataConfigFactory::GetMonster(u32{subtype}) : nullptr;
-}
-
-/// With auto-buy on, diamonds stand in for missing materials; bound ones go first.
-bool PayForStep(Game& game, const OmbrixDataFunc& materials) {
-    if (Pay(game, materials, kTrigger)) return true;
-    if (game.role().GetNumerical(NumericalType::AutoBuy) == 0) return false;
-
-    const u32 price = materials.GetCapital()->count.value * kAutoBuyDiamondsEach;
-    const auto payWith = [&](MoneyType money) {
-        return TakeAmount(game, {.type = CapitalType::Money, .subType = ToNumber(money), .count = price}, kTrigger);
-    };
-    return payWith(MoneyType::BindDiamond) || payWith(MoneyType::Diamond);
 }
 
 /// True when that fills the bar, which then keeps the surplus.
@@ -52,6 +39,16 @@ void AddItemAttributes(Attributes& sum, const StItemData& item) {
 void AddPills(Attributes& sum, Subtype line, u32 count) {
     const DCNumericalEx* pill = GrowthRow(NumericalType::AttributeDan, line, 1);
     if (pill) sum = GameHelper::AddAttr(std::move(sum), GameHelper::MultiplyAttr(pill->attributes, count));
+}
+
+/// A talisman also gives its kind's gain for each level of its slot after the first.
+void AddWornAttributes(Attributes& sum, const Role& role, const StEquipData& worn) {
+    AddItemAttributes(sum, worn.equipData);
+    const DCItem* item = DataConfigFactory::GetItem(worn.equipData.id);
+    if (!item || item->type != ItemType::Talisman) return;
+    const auto* gain = DataConfigExtraFactory::GetNumericalEx(NumericalType::Talisman, item->subType, item->quality);
+    const u64 slotLevel = role.GetNumerical(NumericalType::TalismanGrid, worn.gridType);
+    for (u64 level = 1; gain && level < slotLevel; ++level) AddAttributes(sum, gain->attributes);
 }
 
 OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
@@ -82,12 +79,26 @@ bool SetPower(Game& game, Subtype subtype, u32 power) {
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
     if (!std::in_range<u16>(level)) return nullptr;
     const auto under = [&](u32 rowSubtype) { return DataConfigExtraFactory::GetNumericalEx(type, rowSubtype, level); };
+    if (const DCItem* card = type == NumericalType::TuJianStar ? DataConfigFactory::GetItem(u32{subtype}) : nullptr) {
+        return under(ToNumber(card->quality) * 100u + ToNumber(card->subType));
+    }
     if (const DCNumericalEx* own = under(subtype)) return own;
     // A value with rows of its own has simply reached their end.
     if (DataConfigFactory::GetNumerical(type, u32{subtype}, 1)) return nullptr;
 
     const DCMonster* companion = CompanionOf(type, subtype);
     return under(companion && DataConfigFactory::GetNumerical(type, companion->level, 1) ? companion->level : 0);
+}
+
+bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach) {
+    if (Pay(game, materials, kTrigger)) return true;
+    if (game.role().GetNumerical(NumericalType::AutoBuy) == 0) return false;
+
+    const u32 price = materials.GetCapital()->count.value * diamondsEach;
+    const auto payWith = [&](MoneyType money) {
+        return TakeAmount(game, {.type = CapitalType::Money, .subType = ToNumber(money), .count = price}, kTrigger);
+    };
+    return payWith(MoneyType::BindDiamond) || payWith(MoneyType::Diamond);
 }
 
 bool Advance(Game& game, NumericalType type, Subtype subtype) {
@@ -117,7 +128,7 @@ Attributes AttributesOf(const Role& role) {
     Attributes sum;
     if (const DCLevelUpEx* level = DataConfigExtraFactory::GetLevelUpEx(role.player.level))
         AddAttributes(sum, level->attributes);
-    for (const StEquipData& worn : role.player.equips) AddItemAttributes(sum, worn.equipData);
+    for (const StEquipData& worn : role.player.equips) AddWornAttributes(sum, role, worn);
     for (const auto& [type, attributes] : AttributesByType(role)) {
         for (const auto& [attribute, value] : attributes) sum[attribute] += value;
     }
@@ -128,6 +139,14 @@ void SendAttributes(Game& game) {
     S2CSyncAttributeMsg message{.battleUnitID = game.role().player.battleUnitID};
     for (const auto& [type, value] : AttributesOf(game.role())) message.attrs.push_back({type, value});
     game.Send(std::move(message));
+}
+
+void UpdateWornPower(Game& game, NumericalType feature, EquipType first, EquipType end) {
+    Attributes sum;
+    for (const StEquipData& worn : game.role().player.equips) {
+        if (worn.gridType >= first && worn.gridType < end) AddWornAttributes(sum, game.role(), worn);
+    }
+    SetPower(game, feature, GameHelper::CalculateFightPower(sum));
 }
 
 void UpdateFightPower(Game& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/types/item_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
 #include "game/types/subtype.h"
@@ -19,8 +20,11 @@ class Role;
 using Attributes = OrderedMap<AttributeType, u32>;
 
 /// The row of the value `type`/`subtype` at `level`. Rows are looked for under that subtype, then, for a companion,
-/// under its quality, and last under subtype 0.
+/// under its quality, and last under subtype 0. A card's are under its quality x 100 + its class.
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
+
+/// With auto-buy on, diamonds stand in for missing materials; bound ones go first.
+bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach = 100);
 
 /// The general rule: one step towards the next row, for its `materials`. Where the row's `needValue` names an
 /// experience (`#MountExp|100`) the step adds 10 to that, and the level rises once it is full; else it rises at once.
@@ -34,5 +38,7 @@ Attributes AttributesOf(const Role& role);
 void SendAttributes(Game& game);
 /// Works out the attributes and the fight power, in all and by numerical type, and sends what has changed.
 void UpdateFightPower(Game& game);
+/// The same for the power of a feature that consists of what is worn in the slots from `first` up to `end`.
+void UpdateWornPower(Game& game, NumericalType feature, EquipType first, EquipType end);
 
 }  // namespace ombrix::sandbox

@@ -12,7 +12,6 @@ namespace ombrix::sandbox {
 namespace {
 
 using enum NumericalType;
-using enum EquipQuality;
 
 constexpr int kKinds = 6;
 constexpr u32 kPerfectForges = 100;  // the subtype of their counter
@@ -49,7 +48,7 @@ EquipQuality CountPerfectForge(Game& game) {
     const u64 count = game.role().GetNumerical(Talisman, kPerfectForges) + 1;
     const bool isFull = count >= GameConstant::GetValue(ConstantType::RedTalismanCount);
     game.SetNumerical(Talisman, kPerfectForges, isFull ? 0 : count);
-    return isFull ? Red : Orange;
+    return isFull ? EquipQuality::Red : EquipQuality::Orange;
 }
 
 void Forge(Game& game, const C2STalismanMakeMsg& request) {
@@ -59,7 +58,7 @@ void Forge(Game& game, const C2STalismanMakeMsg& request) {
                                        : Pay(game, costs->firstCapitals, TriggerType::TalismanMake);
     if (!isPaid) return;
     const EquipQuality quality =
-        request.isHigh ? CountPerfectForge(game) : static_cast<EquipQuality>(OmbrixRandom::Range(0, int{ToNumber(Orange)}));
+        request.isHigh ? CountPerfectForge(game) : static_cast<EquipQuality>(OmbrixRandom::Range(0, int{ToNumber(EquipQuality::Orange)}));
     GrantItem(game, TalismanID(quality, 1 + OmbrixRandom::Range(0, kKinds)), 1, TriggerType::TalismanMake);
 }
 
@@ -70,9 +69,9 @@ void SetUpVeteran(Game& game) {
         role.player.equips.push_back({slot, {.sn = role.NextItemSN(), .id = id, .level = 1, .count = 1}});
         role.SetNumerical(TalismanGrid, slot, slotLevel);
     };
-    wear(EquipType::FaBao1, TalismanID(Orange, 1), 3);
-    wear(EquipType::FaBao2, TalismanID(Purple, 2), 19);
-    for (u8 quality = 0; quality <= ToNumber(Red); ++quality) {
+    wear(EquipType::FaBao1, TalismanID(EquipQuality::Orange, 1), 3);
+    wear(EquipType::FaBao2, TalismanID(EquipQuality::Purple, 2), 19);
+    for (u8 quality = 0; quality <= ToNumber(EquipQuality::Red); ++quality) {
         GrantItem(game, TalismanID(EquipQuality{quality}, quality + 1), 1);
     }
     for (u16 id = kFirstMaterial; id < kLastMaterial; ++id) GrantItem(game, id, 200);

@@ -24,7 +24,7 @@ protected:
         LoadSampleTables();
         GiveMainPlayer({.numericals = {{NumericalType::TuJianStar, kHawk, 1}, {NumericalType::TuJianStar, kDragon, 6}},
                         .items = {{kSerpent, 3, ItemContainerType::TuJianBag}, {kWolf, 1, ItemContainerType::TuJianBag}}});
-        const ui::View root = GameResManager::Inst().LoadUI("IllustrationPanel");
+        root = GameResManager::Inst().LoadUI("IllustrationPanel");
         host().Step();
         root.Find<IllustrationPanel>("")->ShowCollection();
         host().Step();
@@ -41,6 +41,7 @@ protected:
     }
 
     FakeLink link;
+    ui::View root;
     ui::View panel;
 };
 
@@ -50,6 +51,7 @@ TEST_F(IllustrationTest, ActiveCardsComeFirstAndOnlyTheyHaveStars) {
     EXPECT_THAT(Column(cards, "Name"), ElementsAre("Storm Hawk", "River Dragon", "Grey Wolf", "Jade Serpent"));
     EXPECT_THAT(Column(cards, "Level"), ElementsAre("0", "6", "0", "0"));
     EXPECT_EQ(TextIn(page["AttrGroup/AllAttrGroup"].Child(0)), "HP+1600");
+    Audit(root, "collection");
 
     Tap(cards.Child(2)["UpgradeBtn"]);
     EXPECT_THAT(link.TakeSent(), ElementsAre("00 0B 04 04 B8 05 10 00 00 00 00"));
@@ -58,6 +60,7 @@ TEST_F(IllustrationTest, ActiveCardsComeFirstAndOnlyTheyHaveStars) {
 
     Tap(panel["TogglesGroup/ToggleBtn (1)"]);
     EXPECT_THAT(Column(cards, "Name"), ElementsAre("Grey Wolf", "Storm Hawk", "River Dragon"));
+    Audit(root, "stars");
     Tap(page["TabsGroup/Grid/Gods"]);
     EXPECT_THAT(Column(cards, "Name"), IsEmpty());
 }
@@ -66,6 +69,7 @@ TEST_F(IllustrationTest, DecomposingTakesOneOfEachStackAndDropsTheRowsThatAreGon
     Tap(panel["TogglesGroup/ToggleBtn (2)"]);
     const ui::View page = panel["ResolvePanelGroup"].Child(0);
     EXPECT_EQ(TextIn(page["ObtainLab"]), "You will get 10 Card Ink");
+    Audit(root, "decompose");
 
     Tap(page["ResolveBtn"]);
     EXPECT_THAT(link.TakeSent(), ElementsAre("00 12 04 0F 02 00 01 00 00 00 01 00 02 00 00 00 01 00"));

@@ -33,8 +33,9 @@ private:
     void ShowTapRedPoint();
     void OnSelectItem(Row row, u32 id);
     void OnUpLevel(u32 id);
-    /// Cards have no sets, so the link to them leads nowhere.
+    // Cards have no sets and no summary of all classes, so neither of these has anything to show.
     void SuitAttr() {}
+    void ShowAllAttr() {}
 
     // The bag.
     void InitResolvePanel();

@@ -25,14 +25,18 @@ void PanelTest::Tap(ui::View widget) {
 }
 
 void PanelTest::Audit(PanelEnum type, std::string_view view) {
+    Audit(UIManager::Inst().GetPanelObject(type), view);
+}
+
+void PanelTest::Audit(ui::View window, std::string_view view) {
     _host.Step();
-    const Ref<Node> window = UIManager::Inst().GetPanelObject(type);
-    ASSERT_TRUE(window) << EnumName(type) << " is not open";
+    ASSERT_TRUE(window) << "the panel is not open";
     if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
         sys::CreateFolder(gallery);
-        EXPECT_TRUE(_host.SaveScreenshot(Format("{0}/{1}{2}{3}.png", gallery, type, view.empty() ? "" : "-", view)));
+        const std::string file = Format("{0}/{1}{2}{3}.png", gallery, window->name(), view.empty() ? "" : "-", view);
+        EXPECT_TRUE(_host.SaveScreenshot(file));
     }
-    EXPECT_THAT(drive::Audit(*window), testing::IsEmpty()) << view;
+    EXPECT_THAT(drive::Audit(*window.node()), testing::IsEmpty()) << view;
 }
 
 std::string PanelTest::TextIn(ui::View widget) {

@@ -21,6 +21,7 @@ protected:
     void Tap(ui::View widget);
     /// The driver's `audit`, for a layout that no scenario can reach; it adds its picture to the gallery likewise.
     void Audit(PanelEnum type, std::string_view view = {});
+    void Audit(ui::View window, std::string_view view = {});
     /// What a label or text field reads, without markup.
     static std::string TextIn(ui::View widget);
     static std::string SpriteIn(ui::View widget);

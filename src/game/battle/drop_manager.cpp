@@ -45,4 +45,9 @@ void DropManager::AddDrop(u32 id, u32 subType, CapitalType type, u32 count, Equi
     if (count != 0) Dispatch<EventTypes::AddDrop>(std::make_shared<DropData>(id, subType, type, count, quality));
 }
 
+void DropManager::Reset() {
+    _dropBroadcasts.clear();
+    _rewardBroadcastDic.clear();
+}
+
 }  // namespace ombrix

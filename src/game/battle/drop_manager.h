@@ -28,6 +28,9 @@ public:
     /// Raises `AddDrop` for a gain, and keeps nothing.
     void AddDrop(u32 id, u32 subType, CapitalType type, u32 count, EquipQuality quality);
 
+    /// Forgets every pending gain without announcing it.
+    void Reset();
+
 private:
     Gains _dropBroadcasts;
     std::map<TriggerType, Gains> _rewardBroadcastDic;

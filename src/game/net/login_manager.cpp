@@ -4,6 +4,7 @@
 #include "engine/event/event_manager.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_unit_manager.h"
+#include "game/battle/drop_manager.h"
 #include "game/data/game_constant.h"
 #include "game/net/game_net_manager.h"
 #include "game/net/handlers/login_msg_sender.h"
@@ -39,12 +40,23 @@ void ClearWorld() {
     BattleUnitManager::Inst().RemoveAllBattleUnit();
 }
 
+/// What a role's fights leave behind, and no message of the next login would replace.
+void ForgetFights() {
+    BattleManager& battle = BattleManager::Inst();
+    battle.SetRebirthTime(0);
+    battle.SetIsAutoChallenge(false);
+    battle.ClearTeamRoomInfoData();
+    battle.CleanDamageRankList();
+    DropManager::Inst().Reset();
+}
+
 /// The next login may be another user's, who must see nothing of this one.
 void ForgetRole() {
     PlayerManager::Inst().ClearAccountData();
     PlayerManager::Inst().ResetRole();
     TaskManager::Inst().Reset();
     DynTaskManager::Inst().Reset();
+    ForgetFights();
     ResetSocialState();
     PromptManager::Inst().Reset();
 }

@@ -4,7 +4,9 @@
 #include "engine/platform/ombrix_platform.h"
 #include "game/battle/battle_manager.h"
 #include "game/battle/battle_unit_manager.h"
+#include "game/battle/drop_manager.h"
 #include "game/net/game_net_manager.h"
+#include "game/net/records/battle_records.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
@@ -69,10 +71,22 @@ TEST_F(SessionTest, AKickIsNotRetried) {
 }
 
 TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
+    BattleManager& battle = BattleManager::Inst();
+    DropManager& drops = DropManager::Inst();
+    battle.SetRebirthTime(1);
+    battle.SetIsAutoChallenge(true);
+    ASSERT_TRUE(battle.GetIsAutoChallenge());
+    battle.UpdateTeamRoomInfoData(SceneRuleType::BaShiYiNan, 1, {});
+    drops.AddRewardBroadcasts(0, 1, CapitalType::Money, 30, EquipQuality::White, TriggerType::PassLevel);
+
     SwitchUser();
     EXPECT_FALSE(MainPlayer() || HasMail() || HasActivity());
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel) || HasPanelOpened(PanelEnum::MainPanel));
     EXPECT_EQ(account().session + account().signature + account().accountName, "");
+    EXPECT_EQ(battle.GetRebirthTime(), 0u);
+    EXPECT_FALSE(battle.GetIsAutoChallenge());
+    EXPECT_FALSE(battle.GetMainTeamRoomInfoData());
+    EXPECT_TRUE(drops.GetRewardBroadcasts(TriggerType::PassLevel).empty());
 
     Play({"tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});
     EXPECT_EQ(account().accountName, "second");

@@ -132,8 +132,8 @@ TEST_F(EventHandlerTest, ACityShowsItsDefendersAnotherPanel) {
     EXPECT_THAT(TakeJournal(), ElementsAre("CrossWarOccupyPanel", "CrossWarCityInfoPanel", "CrossWarOccupyPanel"));
 
     const auto attacks = lastPanelArgs().Get<CrossBattleCityData>(0).records;
-    EXPECT_THAT(attacks, ElementsAre(FieldsAre(1, 2, ElementsAre("Mo", "Bai"), 3, 50, 0),
-                                     FieldsAre(3, 1, ElementsAre("Lian"), 4, 60, 0)));
+    EXPECT_THAT(attacks, ElementsAre(FieldsAre(1, 0, ElementsAre("Mo", "Bai"), 3, 50, 0),
+                                     FieldsAre(3, 0, ElementsAre("Lian"), 4, 60, 0)));
 }
 
 TEST_F(EventHandlerTest, TheBossResultTakesItsRankRewardsFromTheMail) {

@@ -6,6 +6,7 @@
 #include "game/battle/battle_unit_manager.h"
 #include "game/battle/drop_manager.h"
 #include "game/net/game_net_manager.h"
+#include "game/net/http_config.h"
 #include "game/net/records/battle_records.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
@@ -50,6 +51,8 @@ protected:
     static bool HasActivity() { return DynTaskManager::Inst().GetDynTask(kActivity, kActivitySubtype) != nullptr; }
     static const AccountData& account() { return *PlayerManager::Inst().GetAccountData(); }
 
+    std::string _log;
+    console::Capture _capture{[this](console::Level, std::string_view line) { _log += line; }};
     std::ostringstream _output;
     drive::Driver _driver{{.user = "first", .role = sandbox::RoleKind::Veteran}, _output};
 };
@@ -62,6 +65,16 @@ TEST_F(SessionTest, AReconnectRebuildsThePlayerAndKeepsTheRest) {
     EXPECT_EQ(account().loginTimes, 2u);
     EXPECT_TRUE(HasMail() && HasActivity());
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
+}
+
+TEST_F(SessionTest, NoCredentialReachesTheLog) {
+    const std::string firstSession = account().session;
+    Play({"drop", "wait 3000"});  // a reconnect sends them all again
+
+    ASSERT_THAT(_log, testing::HasSubstr("login to server"));
+    for (const std::string& secret : {HttpConfig::GetSecretKey(), account().signature, firstSession}) {
+        EXPECT_THAT(_log, testing::Not(testing::HasSubstr(secret)));
+    }
 }
 
 TEST_F(SessionTest, AKickIsNotRetried) {

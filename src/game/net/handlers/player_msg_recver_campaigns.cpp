@@ -22,11 +22,15 @@ AssistHeadData ToAssistHead(const StAssistHeadData& assist) {
 
 CrossBattleRecordData ToAttack(const StCrossBattleRecord& attack) {
     return {.camp = attack.camp,
-            .count = static_cast<u8>(attack.attackerName.size()),
             .attackerName = attack.attackerName,
             .rounds = attack.rounds,
             .damage = attack.damage,
             .time = attack.time};
+}
+
+/// The result shows what was won and how many, in the item's own quality.
+std::shared_ptr<const ConfigCapital> ToBossReward(const StCapitalData& reward) {
+    return ToCapital({.type = reward.type, .subType = reward.subType, .id = reward.id, .count = reward.count});
 }
 
 CrossBattleCityInfo ToCityInfo(const StCrossBattleCityInfo& city) {
@@ -54,7 +58,7 @@ void PlayerMsgRecver::OnBaShiYiNanRecordMsg(const S2CBaShiYiNanRecordMsg& msg) {
 
 void PlayerMsgRecver::OnCrossBossResultMsg(const S2CCrossBossResultMsg& msg) {
     const auto result = std::make_shared<CrossBossResultData>(msg.troopsName, msg.playerName, msg.job, msg.sex);
-    result->rewards = ConvertAll(msg.rewards, ToCapital);
+    result->rewards = ConvertAll(msg.rewards, ToBossReward);
     if (const MailPtr mail = MailManager::Inst().GetMailData(TriggerType::CrossBossDamageRank)) {
         result->rankRewards = mail->attachList;
         std::erase(result->rankRewards, nullptr);  // the mail's blank slots

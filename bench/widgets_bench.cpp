@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "host/assets/template.h"
 #include "host/host.h"
 #include "host/render/camera.h"
@@ -13,26 +11,6 @@
 
 // The targets: a still screen of 2,000 widgets does no layout, allocation or redraw; a window with a list of 50 rows
 // takes at most 30 draw calls; cloning 300 nodes takes under 1 ms, and 3,000 at most twelve times as long.
-
-namespace {
-
-thread_local std::size_t allocationCount = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace ombrix {
 namespace {

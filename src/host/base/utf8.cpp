@@ -34,6 +34,14 @@ std::u32string DecodeUtf8(std::string_view text) {
     return utf8::utf8to32(RepairUtf8(text));
 }
 
+void AppendDecodedUtf8(std::string_view text, std::u32string& decoded) {
+    if (utf8::is_valid(text.begin(), text.end())) {
+        utf8::utf8to32(text.begin(), text.end(), std::back_inserter(decoded));
+    } else {
+        decoded += DecodeUtf8(text);
+    }
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     std::string encoded;
     for (const char32_t point : text) {

@@ -7,6 +7,7 @@
 namespace ombrix {
 
 std::u32string DecodeUtf8(std::string_view text);
+void AppendDecodedUtf8(std::string_view text, std::u32string& decoded);
 std::string EncodeUtf8(std::u32string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);

@@ -44,7 +44,7 @@ void Label::Describe(ClassBuilder<Label> type) {
 
 template <class Field, class Value>
 void Label::Restyle(Field& field, Value&& value) {
-    if (Change(field, std::forward<Value>(value))) _print.reset();
+    if (Change(field, std::forward<Value>(value))) _isPrinted = false;
 }
 
 void Label::SetText(std::string_view text) {
@@ -100,7 +100,7 @@ Vec2 Label::size() const {
 void Label::SetSize(Vec2 size) {
     if (size == givenSize()) return;
     Widget::SetSize(size);
-    _print.reset();
+    _isPrinted = false;
 }
 
 Rect Label::textRect() const {
@@ -123,27 +123,30 @@ Vec2 Label::Measure(std::string_view text, float maxWidth) const {
     return LayOutText(Parse(text).chars, _style, maxWidth).size;
 }
 
-StyledText Label::Parse(std::string_view text) const {
-    return _markup ? ParseMarkup(text) : WithoutMarkup(text);
+StyledText Label::Parse(std::string_view text, StyledText spare) const {
+    return _markup ? ParseMarkup(text, std::move(spare)) : WithoutMarkup(text, std::move(spare));
 }
 
 const Label::Print& Label::print() const {
-    if (!_print) _print = std::make_shared<const Print>(MakePrint());
+    if (_isPrinted) return *_print;
+    if (_print.use_count() != 1) _print = std::make_shared<Print>();
+    *_print = MakePrint(std::move(*_print));
+    _isPrinted = true;
     return *_print;
 }
 
-Label::Print Label::MakePrint() const {
+Label::Print Label::MakePrint(Print spare) const {
     const Overflow mode = overflow();
     const Vec2 room = givenSize() - _padding.total();
-    Print result{.text = Parse(_text), .style = _style};
+    Print result{.text = Parse(_text, std::move(spare.text)), .style = _style};
     const std::u32string_view chars = result.text.chars;
-    result.layout = LayOutText(chars, _style, mode == Overflow::GrowFreely ? kUnlimitedWidth : room.x);
+    result.layout = LayOutText(chars, _style, mode == Overflow::GrowFreely ? kUnlimitedWidth : room.x, std::move(spare.layout));
     if (chars.empty() || mode == Overflow::GrowFreely || mode == Overflow::GrowHeight) return result;
 
     while (mode == Overflow::Shrink && result.style.fontSize > kSmallestShrunkSize &&
            !Fits(result.layout, result.style, room)) {
         --result.style.fontSize;
-        result.layout = LayOutText(chars, result.style, room.x);
+        result.layout = LayOutText(chars, result.style, room.x, std::move(result.layout));
     }
     result.overflowed = !FitsHeight(result.layout.lines.size(), result.style, room.y);
     DropHiddenLines(result.layout, result.style, room.y);

@@ -79,7 +79,7 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
-    /// The text as it is printed. It never changes, so clones share it.
+    /// The text as it is printed. Clones share it; one that is not shared is printed over, to spare allocations.
     struct Print {
         StyledText text;
         TextStyle style;
@@ -89,8 +89,8 @@ private:
     enum class Pass : u8 { Effect, Face };
 
     const Print& print() const;
-    Print MakePrint() const;
-    StyledText Parse(std::string_view text) const;
+    Print MakePrint(Print spare) const;
+    StyledText Parse(std::string_view text, StyledText spare = {}) const;
     template <class Field, class Value>
     void Restyle(Field& field, Value&& value);
 
@@ -111,7 +111,8 @@ private:
     std::optional<Pivot> _alignment;
     TextEffect _effect = TextEffect::None;
     bool _markup = true;
-    mutable std::shared_ptr<const Print> _print;
+    mutable bool _isPrinted = false;
+    mutable std::shared_ptr<Print> _print;
 };
 
 }  // namespace ombrix::ui

@@ -1,6 +1,8 @@
 #include "host/ui/markup.h"
 
+#include <array>
 #include <charconv>
+#include <memory_resource>
 
 #include "host/base/utf8.h"
 
@@ -25,8 +27,14 @@ std::optional<u32> ParseColorTag(std::string_view tag) {
 
 class StyledTextBuilder {
 public:
+    explicit StyledTextBuilder(StyledText spare) : _result(std::move(spare)) {
+        _result.chars.clear();
+        _result.styles.clear();
+        _result.links.clear();
+    }
+
     void Append(std::string_view text) {
-        _result.chars += DecodeUtf8(text);
+        AppendDecodedUtf8(text, _result.chars);
         _result.styles.resize(_result.chars.size(), _style);
     }
 
@@ -80,13 +88,16 @@ private:
 
     StyledText _result;
     CharStyle _style;
-    std::vector<CharStyle> _outer;
+    // The usual few levels of nesting need no heap.
+    std::array<std::byte, 16 * sizeof(CharStyle)> _room;
+    std::pmr::monotonic_buffer_resource _memory{_room.data(), _room.size()};
+    std::pmr::vector<CharStyle> _outer{&_memory};
 };
 
 }  // namespace
 
-StyledText ParseMarkup(std::string_view text) {
-    StyledTextBuilder builder;
+StyledText ParseMarkup(std::string_view text, StyledText spare) {
+    StyledTextBuilder builder(std::move(spare));
     for (size_t close = text.find(']'); close != text.npos; close = text.find(']')) {
         const size_t open = text.rfind('[', close);
         if (open == text.npos) {
@@ -103,8 +114,8 @@ StyledText ParseMarkup(std::string_view text) {
     return builder.Take();
 }
 
-StyledText WithoutMarkup(std::string_view text) {
-    StyledTextBuilder builder;
+StyledText WithoutMarkup(std::string_view text, StyledText spare) {
+    StyledTextBuilder builder(std::move(spare));
     builder.Append(text);
     return builder.Take();
 }

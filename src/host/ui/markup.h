@@ -27,10 +27,11 @@ struct StyledText {
 
 /// Resolves `[rrggbb]`, `[rrggbbaa]`, `[u]`, `[/u]`, `[url=..]`, `[/url]` and `[-]`, which ends the latest colour or
 /// underline. Tags may nest or stay open, other brackets are ordinary text, and any bytes are accepted.
-StyledText ParseMarkup(std::string_view text);
+/// The result is built in the storage of `spare`.
+StyledText ParseMarkup(std::string_view text, StyledText spare = {});
 
 /// The text as it stands, brackets and all.
-StyledText WithoutMarkup(std::string_view text);
+StyledText WithoutMarkup(std::string_view text, StyledText spare = {});
 
 /// The characters that `text` shows.
 std::string StripMarkup(std::string_view text);

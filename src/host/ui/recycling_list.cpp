@@ -44,10 +44,10 @@ void RecyclingList::Refill() {
 }
 
 Rect RecyclingList::extent() const {
-    const std::vector<Ref<Node>> shown = rows();
-    if (shown.empty() || entryCount() == 0) return {};
+    const Ref<Node> first = RowAt(0);
+    if (!first || entryCount() == 0) return {};
 
-    const Rect row = Translate(BoundsInParent(*shown.front()), -Vec2(shown.front()->localPosition()));
+    const Rect row = Translate(BoundsInParent(*first), -Vec2(first->localPosition()));
     return Translate(row, PlaceOf(0)).Union(Translate(row, PlaceOf(entryCount() - 1)));
 }
 
@@ -57,19 +57,18 @@ u32 RecyclingList::layoutStamp() const {
 }
 
 void RecyclingList::Arrange() {
-    const std::vector<Ref<Node>> shown = rows();
-    const int rowCount = Count(shown);
-    _seats.resize(shown.size());
-    if (shown.empty()) return;
+    const int rowCount = this->rowCount();
+    _seats.resize(rowCount);
+    if (rowCount == 0) return;
 
     const int first = FirstOrdinal(rowCount);
     for (int ordinal = first; ordinal < first + rowCount && alive(); ++ordinal) {
         const int slot = ordinal % rowCount;
-        const Ref<Node> row = shown[slot];
+        const Ref<Node> row = RowAt(slot);
         if (!row) continue;
         row->SetLocalPosition({PlaceOf(ordinal), row->localPosition().z});
 
-        _seats.resize(shown.size());  // a filler may have reset the list
+        _seats.resize(rowCount);  // a filler may have reset the list
         const Seat seat{row.id(), ordinal};
         if (std::exchange(_seats[slot], seat) != seat && ordinal < entryCount()) {
             _filler(row, slot, RealIndexOf(ordinal));
@@ -77,10 +76,18 @@ void RecyclingList::Arrange() {
     }
 }
 
-std::vector<Ref<Node>> RecyclingList::rows() const {
-    std::vector<Ref<Node>> shown = node().children();
-    std::erase_if(shown, [](const Ref<Node>& child) { return !child->active(); });
-    return shown;
+int RecyclingList::rowCount() const {
+    int count = 0;
+    for (int index = 0; index < node().childCount(); ++index) count += node().Child(index)->active();
+    return count;
+}
+
+Ref<Node> RecyclingList::RowAt(int slot) const {
+    for (int index = 0; index < node().childCount(); ++index) {
+        const Ref<Node> child = node().Child(index);
+        if (child->active() && slot-- == 0) return child;
+    }
+    return {};
 }
 
 int RecyclingList::entryCount() const {

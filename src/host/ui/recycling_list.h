@@ -54,7 +54,9 @@ private:
         bool operator==(const Seat&) const = default;
     };
 
-    std::vector<Ref<Node>> rows() const;
+    int rowCount() const;
+    /// Empty beyond the last.
+    Ref<Node> RowAt(int slot) const;
     int entryCount() const;
     int entriesPerLine() const;
     bool horizontal() const;

@@ -78,8 +78,9 @@ float TextStyle::Advance(char32_t c) const {
     return Font::Inst().Advance(c, font) * static_cast<float>(fontSize) + spacing.x;
 }
 
-TextLayout LayOutText(std::u32string_view text, const TextStyle& style, float maxWidth) {
-    TextLayout layout;
+TextLayout LayOutText(std::u32string_view text, const TextStyle& style, float maxWidth, TextLayout spare) {
+    TextLayout layout{.lines = std::move(spare.lines)};
+    layout.lines.clear();
     for (size_t begin = 0; begin <= text.size();) {
         const size_t end = std::min(text.find(U'\n', begin), text.size());
         WrapParagraph(text.substr(0, end), begin, style, maxWidth, layout);

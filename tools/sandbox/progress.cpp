@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "host/base/numbers.h"
 #include "sandbox/game.h"
@@ -40,6 +41,15 @@ u64 MapReached(const Role& role) {
     return stage ? stage->chapter : 0;
 }
 
+u64 GrowthGuidePoints(Game& game) {
+    u64 points = 0;
+    for (const DCTask* row : DataConfigFactory::GetAllTask()) {
+        if (row->type != TaskType::Daily || row->subtype != TaskSubType::DailyStrengthen) continue;
+        if (ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row->id)->targets).completed) points += row->activity;
+    }
+    return points;
+}
+
 u64 Measure(Game& game, const StTaskProgress& target) {
     Role& role = game.role();
     switch (target.targetType) {
@@ -57,6 +67,7 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         case RefineLevel: return HighestOf(role, NumericalType::RefineLevel);
         case ForgeLevel: return HighestOf(role, NumericalType::ForgeLevel);
         case GemstoneLevel: return HighestOf(role, NumericalType::GemstoneLevel);
+        case Strengthen: return GrowthGuidePoints(game);
         case AdvancedLevel:
         case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
         default: return role.State<Record>().deeds[target.targetType];

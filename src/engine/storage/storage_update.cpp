@@ -43,6 +43,7 @@ struct Road {
     StorageError error;
     StorageProgress progress;
     u32 curRetryCount = 0;
+    bool restartPosted = false;
 
     std::vector<Package> resList;
     std::set<std::string> awaited;
@@ -68,8 +69,10 @@ bool ClaimDownloaded(const std::string& path, u32 size) {
     return sys::FileSize(path) == size;
 }
 
-void EnterNextFrame(StorageStatus status) {
-    OmbrixLateCall::Call([status] { OmbrixStorage::UpdateResource(status); });
+/// An error in the frame of the last download wins: its restart empties the table that the worker would install.
+void UnpackUnlessRestarted() {
+    if (road.restartPosted || road.status != StorageStatus::DownloadResource) return;
+    OmbrixStorage::UpdateResource(StorageStatus::VerifyUncompress);
 }
 
 }  // namespace
@@ -125,12 +128,14 @@ void OmbrixStorage::OnError(const std::string& message) {
     if (road.error) road.error(road.status, text);
     if (road.curRetryCount >= _retryCount) return;
     ++road.curRetryCount;
-    EnterNextFrame(StorageStatus::CheckUpdate);
+    road.restartPosted = true;
+    OmbrixLateCall::Call([] { UpdateResource(StorageStatus::CheckUpdate); });
 }
 
 void OmbrixStorage::ClearStatus() {
     currentSize = 0;
     _localDataCfgVersion = _localClientVersion = _localResVersion = 0;
+    road.restartPosted = false;
     road.resList.clear();
     road.awaited.clear();
     road.meter = {};
@@ -209,7 +214,7 @@ void OmbrixStorage::OnDownloadResource(bool completed, const std::string& resNam
     if (size != package->size) {
         return OnError(Format("resource[{0}] size[{1} != {2}] error", resName, *size, package->size));
     }
-    if (road.awaited.erase(resName) != 0 && road.awaited.empty()) EnterNextFrame(StorageStatus::VerifyUncompress);
+    if (road.awaited.erase(resName) != 0 && road.awaited.empty()) OmbrixLateCall::Call(UnpackUnlessRestarted);
 }
 
 void OmbrixStorage::StartDownloads() {

@@ -161,7 +161,12 @@ TimestampSpan TimerGroup::FirstWindowWithin(u32 begin, u32 end) const {
 void TimerGroup::AwaitWindow() {
     const u32 now = OmbrixTime::timestamp();
     _near = GetNearTimeSpan(_near.end == 0 ? now : std::max(now, _near.end + kSecondsPerMinute));
-    if (IsAhead(_near, now)) _timeSpanTimer.Set(_near.begin, [this] { OpenWindow(); });
+    if (IsAhead(_near, now)) {
+        _timeSpanTimer.Set(_near.begin, [this] { OpenWindow(); });
+    } else if (now < _near.begin) {
+        // It ends before it begins and so never opens, but the windows behind it do.
+        _timeSpanTimer.Set(_near.begin, [this] { AwaitWindow(); });
+    }
 }
 
 // Each event is raised last of all, since a listener may stop the group or drop it.

@@ -167,6 +167,14 @@ TEST_F(TimeRuleTest, ARecurringRuleOutlivesWhatItMissed) {
     EXPECT_EQ(EventsAt("2019-06-21 10:00"), "(");
 }
 
+TEST_F(TimeRuleTest, ARangeThatEndsBeforeItBeginsNeverOpensButLetsTheOthersRecur) {
+    const auto group = Parsed("[*][*][*][10:00-12:00,22:00-02:00]");
+    group->Start();
+    EXPECT_EQ(EventsAt("2019-06-10 12:00"), "()");
+    EXPECT_EQ(EventsAt("2019-06-10 22:00"), "");
+    EXPECT_EQ(EventsAt("2019-06-11 10:00"), "(");
+}
+
 TEST_F(TimeRuleTest, AWindowMonthsAwayOpensOnTime) {
     const auto group = Parsed("[2019][10][1][10:00-12:00]");
     group->Start();

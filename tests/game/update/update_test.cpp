@@ -262,6 +262,22 @@ TEST_F(UpdateTest, APackageOfTheWrongSizeIsFetchedAgainAfterARestart) {
     EXPECT_THAT(Record(), ElementsAre(101, 0, 101));
 }
 
+TEST_F(UpdateTest, ARestartInTheFrameOfTheLastDownloadStillInstallsEverything) {
+    InstallFirstRelease();
+    ServePackage("200_patch.ombrix", {{"1", Filled('c')}});
+    Publish();
+    // What a restart no longer wants can still arrive, when the server has published anew in between.
+    OnGameFrame([this] {
+        if (_errors.empty() && sys::FileExists(Downloaded("200_patch.ombrix"))) {
+            OmbrixStorage::OnComplete("150_patch.ombrix", ByteArray());
+        }
+    });
+    ASSERT_TRUE(Start(1));
+    EXPECT_THAT(_errors, ElementsAre(HasSubstr("can not found in downloading list")));
+    EXPECT_EQ(Installed("1"), Filled('c'));
+    EXPECT_THAT(Record(), ElementsAre(0, 0, 200));
+}
+
 TEST_F(UpdateTest, ABadManifestIsRejectedWhole) {
     const std::pair<PackageEntry, std::string> cases[] = {
         {{"1", Filled('a')}, "can not found package manifest["},

@@ -11,6 +11,8 @@ namespace ombrix {
 
 struct ConfigCapital;
 
+enum class MailAttachType : u8 { Equip, Item };
+
 /// One mail. `MailManager` has the title and the text to show.
 struct MailData {
     explicit MailData(size_t attachCount = 0) : attachList(attachCount) {}

@@ -41,6 +41,8 @@ public:
     void AddTabPromptPoint(PromptType type, Ref<Node> parent) { AddPromptPoint(type, parent, 0, 10); }
     void AddMainPromptPoint(PromptType type, Ref<Node> parent) { AddPromptPoint(type, parent, 10, 10); }
     void RemovePromptPoint(PromptType type);
+    /// The same for a closing panel, which spares a dot that another panel has attached.
+    void RemovePromptPoint(PromptType type, const Node& panel);
     /// Shows or hides each dot by its value.
     void UpdateRedPoint();
     /// Removes every dot.

@@ -29,7 +29,8 @@ void PlaceInCorner(ui::Widget& dot, const ui::Widget& button, Vec2 inset) {
 
 void PromptManager::AddPromptPoint(PromptType type, Ref<Node> parent, float right, float top) {
     if (!parent || IsLasting(_promptPool[type])) return;
-    const Ref<Node> dot = GameResManager::Inst().LoadUIComponent("PromptComponent", UIPrefabType::Item, PanelEnum::None);
+    const Ref<Node> dot =
+        GameResManager::Inst().LoadUIComponent("PromptComponent", UIPrefabType::Item, PanelEnum::None);
     if (!dot) return;
 
     if (const Ref<ui::Widget> button = parent->Get<ui::Widget>()) {
@@ -45,6 +46,12 @@ void PromptManager::AddPromptPoint(PromptType type, Ref<Node> parent, float righ
 void PromptManager::RemovePromptPoint(PromptType type) {
     const auto entry = _promptPool.extract(type);
     if (entry && entry.mapped()) GameResManager::Inst().DestroyObject(entry.mapped(), true);
+}
+
+void PromptManager::RemovePromptPoint(PromptType type, const Node& panel) {
+    for (Ref<Node> above = _promptPool[type]; above; above = above->parent()) {
+        if (&*above == &panel) return RemovePromptPoint(type);
+    }
 }
 
 void PromptManager::UpdateRedPoint() {

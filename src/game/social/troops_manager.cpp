@@ -26,6 +26,7 @@ void TroopsManager::Reset() {
     self._myTroopsData.reset();
     self._nowApplyTroopsID = 0;
     self._allTroopsList.clear();
+    self._isListForgotten = true;
     self._dynamicList.clear();
     self._applyTroopsList.clear();
     self._peachRecordList.clear();

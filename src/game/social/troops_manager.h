@@ -44,6 +44,7 @@ public:
     void InitTroopsData() { QueryTroopsList(); }
     void QueryTroopsList();
     void SendSerachTroops(const std::string& name);
+    /// Asks for the own guild, as a role enters the game; and for the guild list, should `Reset` have emptied it.
     void SendTroopsQueryInfo();
     /// Empties the log that it asks for.
     void SendQueryDynamicRecord(TroopsRecordType type);
@@ -105,6 +106,7 @@ private:
     std::vector<TroopsRecordData> _dynamicList;
     std::set<u32> _applyTroopsList;
     std::vector<TroopsPeachRecordData> _peachRecordList;
+    bool _isListForgotten = false;
     bool _isSetingCondition = false;  // the player's own change awaits its answer
 };
 

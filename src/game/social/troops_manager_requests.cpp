@@ -51,6 +51,9 @@ void TroopsManager::SendSerachTroops(const std::string& name) {
 }
 
 void TroopsManager::SendTroopsQueryInfo() {
+    // Profile cards take their guild names from the list without asking for it.
+    if (std::exchange(_isListForgotten, false)) QueryTroopsList();
+
     const Ref<PlayerUnit> player = MainPlayer();
     if (player && player->troopsID() != 0) TroopsMsgSender::TroopsQueryInfo();
 }

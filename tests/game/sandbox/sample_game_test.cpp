@@ -1,6 +1,6 @@
 // The sample tables and the sandbox's rules together, played by requests alone.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/network/net_packet.h"
 #include "game/data/data_config_extra_factory.h"
@@ -30,6 +30,19 @@ protected:
     void Report(Subtype command) { Ask(C2SUpdateNumericalMsg{ClientUseUpdate, static_cast<u16>(command)}); }
     Role& role() { return _game->role(); }
     u64 Get(NumericalType type, Subtype subtype = {}) { return role().GetNumerical(type, subtype); }
+
+    /// The types of the values that have been sent since the last call.
+    std::vector<NumericalType> TakeNumericals() {
+        std::vector<NumericalType> types;
+        for (Frame& frame : _game->TakeOutgoing()) {
+            ByteArray body(std::move(frame));
+            OmbrixNetHeader header;
+            header.Read(body);
+            if (header.key() == S2CUpdateNumericalMsg::kKey)
+                types.push_back(ReadMessage<S2CUpdateNumericalMsg>(body).type);
+        }
+        return types;
+    }
 
     void BeatWavesAndChallengeBoss() {
         const auto stage = static_cast<u16>(Get(PassLevelID));
@@ -114,8 +127,10 @@ TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     GrantItem(*_game, kWhetstone, 5);
     const u64 power = Get(FightPower);
     const C2SUpdateNumericalMsg step{TotemZhenLingLevel, 900};
+    _game->TakeOutgoing();
 
     Ask(step);
+    EXPECT_THAT(TakeNumericals(), testing::ElementsAre(TotemZhenLingExp, ClientUseUpdate));
     EXPECT_EQ(Get(TotemZhenLingExp, 900), 10);
     EXPECT_EQ(Get(FightPower), power);
 
@@ -125,6 +140,17 @@ TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     EXPECT_EQ(Get(TotemZhenLingExp, 900), 0);
     EXPECT_EQ(role().CountItems(kWhetstone), 1);
     EXPECT_EQ(Get(FightPower), power + 500);
+}
+
+// The partner's and the mentor's panels send these whenever the value arrives, so an echo would never end.
+TEST_F(SampleGame, SettingsAreEchoedButFetchesOfRelationsAreNot) {
+    LogIn(RoleKind::Veteran);
+    _game->TakeOutgoing();
+
+    Ask(C2SUpdateNumericalMsg{ClientSaveValues, 1, 1});
+    Ask(C2SUpdateNumericalMsg{MarriageData, 5});
+    for (const u16 relation : {0, 1, 2}) Ask(C2SUpdateNumericalMsg{MentorAndPupilData, relation});
+    EXPECT_THAT(TakeNumericals(), testing::ElementsAre(ClientSaveValues));
 }
 
 }  // namespace

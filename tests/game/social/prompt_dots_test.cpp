@@ -1,4 +1,5 @@
 #include "game/social/prompt_manager.h"
+#include "game/view/ui/ui_component.h"
 #include "host/ui/widgets.h"
 #include "support/engine/engine_fixture.h"
 
@@ -45,6 +46,21 @@ TEST_F(PromptDotsTest, ATypeHasOneDotWhichEndsWithItsButton) {
 
     prompts().Destroy();
     EXPECT_EQ(second->childCount(), 0);
+}
+
+/// A panel with one button, which asks for the dot that the main screen and the city have in common.
+struct RechargeScreen : UIComponent {
+    void AddDot(Ref<Node> button) { AddPromptPoint(PromptType::EveryDayFirst, button, 0, 0); }
+};
+
+TEST_F(PromptDotsTest, AClosingPanelLeavesTheDotOfAnotherAlone) {
+    const Ref<Node> mainScreen = Button();
+    const Ref<Node> city = Button();
+    mainScreen->Add<RechargeScreen>()->AddDot(mainScreen);
+    city->Add<RechargeScreen>()->AddDot(city);
+
+    city->DestroyNow();
+    EXPECT_EQ(mainScreen->childCount(), 1);
 }
 
 }  // namespace

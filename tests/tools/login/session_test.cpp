@@ -13,6 +13,7 @@
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
 #include "game/social/mail_manager.h"
+#include "game/social/troops_manager.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/system/stand_in_sdk.h"
 
@@ -75,6 +76,14 @@ TEST_F(SessionTest, NoCredentialReachesTheLog) {
     for (const std::string& secret : {HttpConfig::GetSecretKey(), account().signature, firstSession}) {
         EXPECT_THAT(_log, testing::Not(testing::HasSubstr(secret)));
     }
+}
+
+TEST_F(SessionTest, TheNextUserGetsTheGuildListAgain) {
+    ASSERT_FALSE(TroopsManager::Inst().GetTroopsList().empty());
+    SwitchUser();
+    EXPECT_TRUE(TroopsManager::Inst().GetTroopsList().empty());
+    Play({"tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});
+    EXPECT_FALSE(TroopsManager::Inst().GetTroopsList().empty());
 }
 
 TEST_F(SessionTest, AKickIsNotRetried) {

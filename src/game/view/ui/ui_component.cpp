@@ -20,7 +20,7 @@ void UIComponent::AddMainPromptPoint(PromptType type, NodeRef button) {
 }
 
 void UIComponent::OnDestroy() {
-    for (const PromptType type : _promptPoints) PromptManager::Inst().RemovePromptPoint(type);
+    for (const PromptType type : _promptPoints) PromptManager::Inst().RemovePromptPoint(type, node());
     Destroy();
 }
 

@@ -40,13 +40,15 @@ void LayoutSchedule::DropIdle() {
     });
 }
 
+// By index, since filling a recycled row may change the lists; copies would be made on every frame of a scroll.
 void ArrangeDescendants(const Node& node) {
-    for (const Ref<Node>& child : node.children()) {
+    for (int index = 0; index < node.childCount(); ++index) {
+        const Ref<Node> child = node.Child(index);
         if (!child || !child->active()) continue;
         ArrangeDescendants(*child);
-        if (!child) continue;
-        for (const Ref<Element>& element : child->GetAll<Element>()) {
-            if (element && element->enabled()) element->ArrangeIfStale();
+        for (size_t i = 0; child && i < child->componentList().size(); ++i) {
+            auto* element = dynamic_cast<Element*>(child->componentList()[i].get());
+            if (element && element->alive() && element->enabled()) element->ArrangeIfStale();
         }
     }
 }

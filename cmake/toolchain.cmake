@@ -17,7 +17,11 @@ target_include_directories(ombrix_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(ombrix_common INTERFACE GLM_FORCE_CTOR_INIT)
 # Designated initialisers leave out fields on purpose.
 target_compile_options(ombrix_common INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Only the fuzzers need clang, so its warnings do not stop a build. It finds deprecated calls inside libstdc++ 12.
+    target_compile_options(ombrix_common INTERFACE
+        -Wno-error -Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string, std::vector and std::optional when it optimises.
     target_compile_options(ombrix_common INTERFACE
         -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-maybe-uninitialized)

@@ -60,6 +60,7 @@ void OmbrixHttpNetwork::Poll(const std::shared_ptr<HttpRequest>& request) {
 
 void OmbrixHttpNetwork::ScheduleRetry(const std::shared_ptr<HttpRequest>& request) const {
     if (request->isRetrying()) return;
+    request->LogFailure();
     if (_retryTime == 0) return request->Start();
 
     request->MarkRetrying();

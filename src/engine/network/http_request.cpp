@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "engine/core/debug.h"
 #include "engine/core/format.h"
 #include "engine/network/breakpoint_resume.h"
 #include "host/base/numbers.h"
@@ -45,6 +46,10 @@ void HttpRequest::Start() {
     _hasError = false;
     _completed = false;
     _thread = sys::Worker([this] { OnRequest(); });
+}
+
+void HttpRequest::LogFailure() {
+    if (std::exchange(_loggedError, _errorMsg) != _errorMsg) OmbrixDebug::Error("{0}; trying again", _errorMsg);
 }
 
 void HttpRequest::OnProgress() {

@@ -37,6 +37,8 @@ public:
     bool failed() const { return _completed && _hasError; }
     bool isRetrying() const { return _isRetrying; }
     void MarkRetrying() { _isRetrying = true; }
+    /// Logs why the attempt failed, unless the one before failed the same way: retries have no end. Only once `failed`.
+    void LogFailure();
 
     /// Calls the progress callback if more has arrived since the last call.
     void OnProgress();
@@ -60,6 +62,7 @@ private:
     const Plan _plan;
     u32 _lastTotalRecvLength = 0;
     bool _isRetrying = false;
+    std::string _loggedError;
 
     std::atomic<u32> _curTotalRecvLength = 0;
     std::atomic<u32> _needTotalRecvLength = 0;

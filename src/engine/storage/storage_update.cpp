@@ -87,6 +87,8 @@ void OmbrixStorage::UpdateRes(std::function<void()> complete, StorageError error
     road.error = std::move(error);
     road.progress = std::move(progress);
     _hasUpdateCompleted = false;
+    sys::RemoveScratchFiles(_localResPath);
+    sys::RemoveScratchFiles(_localClientPath);
     UncompressAppInnerRes([] { OnUpdateRes(); }, road.progress);
 }
 
@@ -287,6 +289,8 @@ void OmbrixStorage::OnResUpdateCompleted() {
     if (!road.resList.empty() || _allBundles.empty()) {
         if (const auto error = LoadManifest()) return OnError(*error);
     }
+    // Nothing is needed any more, but a start that was killed may have left a package or a part of one.
+    sys::RemovePath(_localResPackagePath);
     _hasUpdateCompleted = true;
     road.complete();
 }

@@ -65,7 +65,9 @@ void ForgetRole() {
 
 void LoginManager::GetRemoteVersion(std::function<void(bool success)> callback) {
     PlatformManager::Inst().GetRemoteVersion([callback = std::move(callback)](bool success, const std::string& text) {
-        callback(success && HttpConfig::Setting(OmbrixJson::Parse(text)));
+        const bool isUsable = success && HttpConfig::Setting(OmbrixJson::Parse(text));
+        if (!isUsable) OmbrixDebug::Error("LoginManager: the version reply is not usable.");
+        callback(isUsable);
     });
 }
 
@@ -74,6 +76,7 @@ void LoginManager::LoadServerList(std::function<void(bool hasError)> callback) {
         const OmbrixJson reply = OmbrixJson::Parse(text).value_or(OmbrixJson());
         const OmbrixJson& servers = reply["serverList"];
         _serverList = servers.isArray() ? servers.items() : std::vector<OmbrixJson>();
+        if (!servers.isArray()) OmbrixDebug::Error("LoginManager: the server list reply has no list.");
         callback(!servers.isArray());
     });
 }

@@ -1,5 +1,6 @@
 #include "game/net/platform_manager.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/string_extension.h"
 #include "engine/event/event_manager.h"
 #include "engine/event/system_event_type.h"
@@ -17,6 +18,11 @@ namespace {
 
 constexpr u32 kRetryTimeMs = 500;
 constexpr TextId kLoginRefused{61};
+
+/// The reply itself stays out of the log: it is the login's signature.
+void LogUnusableLoginReply() {
+    OmbrixDebug::Error("PlatformManager: the login reply is not usable.");
+}
 
 }  // namespace
 
@@ -63,14 +69,16 @@ void PlatformManager::OnNormalLogin() {
 void PlatformManager::OnOmbrixLogin(bool success, const std::string& text) {
     const auto& account = PlayerManager::Inst().GetAccountData();
     const auto reply = success ? OmbrixJson::Parse(text) : std::nullopt;
-    if (!account || !reply || !reply->Contains("result")) return;
+    if (!account) return;
+    if (!reply || !reply->Contains("result")) return LogUnusableLoginReply();
 
     const OmbrixJson& result = (*reply)["result"];
     if (result.TryScalar<i64>() != 0) {
+        OmbrixDebug::Warning("PlatformManager: the login was refused with result[{0}].", result.ToText());
         Dispatch<EventTypes::LoginResultString>(TextOf(kLoginRefused, result.ToText()));
         return;
     }
-    if (!reply->Contains("account")) return;
+    if (!reply->Contains("account")) return LogUnusableLoginReply();
     account->signature = sys::ToBase64(sys::AsBytes(text));
     account->accountName = (*reply)["account"].ToText();
     LoginManager::Inst().OnLoginAuth();

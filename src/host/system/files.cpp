@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileRights = 0666;  // less the user's mask
+constexpr std::string_view kScratchExtension = ".scratch";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -35,7 +36,7 @@ void CreateParentFolder(const Path& path) {
 /// A name beside `path` that no other thread or process picks.
 Path ScratchPathFor(const Path& path) {
     static std::atomic<u32> serial = 0;
-    return fmt::format("{}.{}-{}.tmp", path.string(), ::getpid(), ++serial);
+    return fmt::format("{}.{}-{}{}", path.string(), ::getpid(), ++serial, kScratchExtension);
 }
 
 }  // namespace
@@ -102,6 +103,17 @@ bool RemovePath(const Path& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
+}
+
+void RemoveScratchFiles(const Path& folder) {
+    std::error_code error;
+    std::vector<Path> found;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().native().ends_with(kScratchExtension)) {
+            found.push_back(*entry);
+        }
+    }
+    std::ranges::for_each(found, RemovePath);
 }
 
 bool IsSafeRelativePath(std::string_view path) {

@@ -35,6 +35,8 @@ void CreateFolder(const Path& path);
 
 /// Removes a file, or a folder with everything in it. True when nothing is left there.
 bool RemovePath(const Path& path);
+/// Removes what replacing writes left in and below a folder when their process was killed. None may be under way.
+void RemoveScratchFiles(const Path& folder);
 
 /// Whether a name that came from outside stays below any folder it is appended to: it is not empty, not absolute
 /// and holds no ".." step. Backslashes count as separators.

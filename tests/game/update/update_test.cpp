@@ -1,6 +1,9 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 #include "engine/network/breakpoint_resume.h"
 #include "engine/storage/ombrix_zip.h"
@@ -68,6 +71,7 @@ protected:
                                  [this](StorageStatus, const std::string& text) { _errors.push_back(text); },
                                  [this](StorageStatus step, u32 current, u32 total, u32) {
                                      EXPECT_LE(current, total);
+                                     _onProgress();
                                      if (step == StorageStatus::DownloadResource) _downloadTotal = total;
                                  });
         return StepUntil([&] { return completed; }, 3000);
@@ -93,6 +97,7 @@ protected:
     sys::TempFolder _served;
     std::vector<std::string> _errors;
     u32 _downloadTotal = 0;
+    std::function<void()> _onProgress = [] {};
 };
 
 TEST_F(UpdateTest, AFirstStartInstallsAllThreeKindsEvenUnderOneVersionAndTheNextFetchesNothing) {
@@ -107,7 +112,7 @@ TEST_F(UpdateTest, AFirstStartInstallsAllThreeKindsEvenUnderOneVersionAndTheNext
     EXPECT_TRUE(Installed("1") == large);
     EXPECT_EQ(sys::ReadFile(OmbrixStorage::localClientPath() + "bin/readme"), Filled('z'));
     EXPECT_THAT(Record(), ElementsAre(101, 101, 101));
-    EXPECT_TRUE(std::filesystem::is_empty(OmbrixStorage::localResPackagePath()));
+    EXPECT_FALSE(sys::FolderExists(OmbrixStorage::localResPackagePath()));
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(_downloadTotal, 0u);
@@ -200,7 +205,7 @@ TEST_F(UpdateTest, BadTablesAndBadArchivesAreDeletedAndTheGameStartsWithoutThem)
         EXPECT_EQ(TakeErrors().size(), 2u);
         EXPECT_THAT(Record(), ElementsAre(0, 0, 101));
         EXPECT_FALSE(Installed("datacfg.ombrix") || Installed("../escaped"));
-        EXPECT_TRUE(std::filesystem::is_empty(OmbrixStorage::localResPackagePath()));
+        EXPECT_FALSE(sys::FolderExists(OmbrixStorage::localResPackagePath()));
     }
 }
 
@@ -225,6 +230,98 @@ TEST_F(UpdateTest, AKillDuringUnpackingLeavesWhatTheNextStartCanFinish) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Installed("2"), Filled('b', 9000));
     EXPECT_THAT(Record(), ElementsAre(0, 0, 101));
+}
+
+/// Each start is a process of its own, which can be killed.
+class KilledUpdateTest : public UpdateTest {
+protected:
+    using Delay = std::chrono::microseconds;
+
+    /// Whether the update completed; it has not when it is killed, `delay` after it began.
+    bool StartProcess(std::optional<Delay> delay = std::nullopt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            _onProgress = [&delay] {
+                if (delay) KillThisProcessAfter(*std::exchange(delay, std::nullopt));
+            };
+            std::_Exit(Start() && _errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(status == 0 || (delay && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+        return status == 0;
+    }
+
+    static void KillThisProcessAfter(Delay delay) {
+        std::thread([delay] {
+            std::this_thread::sleep_for(delay);
+            raise(SIGKILL);
+        }).detach();
+    }
+
+    /// Empties the data folder, and gives the digest of each file that was there but the log.
+    std::map<std::string, std::string> TakeFiles() {
+        sys::RemovePath(OmbrixStorage::localCachePath());
+        std::map<std::string, std::string> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder())) {
+            if (file.is_regular_file()) files[file.path()] = sys::Md5Hex(sys::ReadFile(file).value());
+        }
+        sys::RemovePath(dataFolder() / "Android");
+        return files;
+    }
+};
+
+TEST_F(KilledUpdateTest, WhateverTheMomentTheNextStartEndsWithTheSameFiles) {
+    const auto bundles = [](int count) {
+        std::vector<PackageEntry> entries{Manifest({{"1"}})};
+        for (int key = 1; key <= count; ++key) entries.push_back({std::to_string(key), sys::SecureRandomBytes(3000)});
+        return entries;
+    };
+    Serve("101_datacfg.ombrix", Tables());
+    Serve("101_client.ombrix", Archive("bin/readme"));
+    ServePackage("101_allres.ombrix", bundles(100));
+    ServePackage("200_patch.ombrix", bundles(40));
+    ServePackage("300_patch.ombrix", bundles(20));
+    Publish();
+    ASSERT_TRUE(StartProcess());
+    const auto undisturbed = TakeFiles();
+    ASSERT_EQ(undisturbed.size(), 104u);
+
+    // A kill that comes too late does not count. It narrows the range of delays, and each that hits widens it, so
+    // the range follows the update's length on any machine.
+    std::mt19937 random(GTEST_FLAG_GET(random_seed));
+    Delay range = std::chrono::seconds(1);
+    for (int kills = 0; kills < 50;) {
+        const Delay delay(random() % range.count());
+        if (StartProcess(delay)) {
+            range = delay + Delay(1);
+        } else {
+            ++kills;
+            range += range / 10 + Delay(100);
+            ASSERT_TRUE(StartProcess());
+        }
+        ASSERT_THAT(TakeFiles(), testing::ContainerEq(undisturbed)) << "after " << kills << " kills";
+    }
+}
+
+TEST_F(UpdateTest, APackageThatAKillLeftAfterItsInstallIsDeleted) {
+    InstallFirstRelease();
+    sys::RenameFile(_served / "101_allres.ombrix", Downloaded("101_allres.ombrix"));
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(sys::FolderExists(OmbrixStorage::localResPackagePath()));
+}
+
+TEST_F(UpdateTest, AFolderThatCannotBeWrittenIsNamedInTheLog) {
+    ServePackage("101_allres.ombrix", {Manifest()});
+    Publish();
+    for (const std::string folder : {"res", "package"}) {
+        const sys::Path obstacle = dataFolder() / "Android" / folder;
+        sys::RemovePath(obstacle);
+        sys::WriteFile(obstacle, {});
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("cannot create " + obstacle.string())));
+        sys::RemovePath(obstacle);
+    }
 }
 
 TEST_F(UpdateTest, ABadVersionFileOrListIsAnErrorThatStartsOverUpToTheLimit) {

@@ -32,21 +32,23 @@ std::string ReadRequest(sys::Socket& socket) {
 }  // namespace
 
 ScriptedHttpServer::ScriptedHttpServer(std::vector<std::string> replies)
-    : _worker([this, replies = std::move(replies)] { Serve(replies); }) {}
+    : ScriptedHttpServer([replies = std::move(replies), served = size_t{0}](const std::string&) mutable {
+          return served < replies.size() ? std::optional(replies[served++]) : std::nullopt;
+      }) {}
 
 ScriptedHttpServer::~ScriptedHttpServer() {
     _listener.Shutdown();
 }
 
-void ScriptedHttpServer::Serve(const std::vector<std::string>& replies) {
-    for (size_t served = 0; const auto socket = _listener.Accept(); ++served) {
+void ScriptedHttpServer::Serve(const Script& script) {
+    while (const auto socket = _listener.Accept()) {
         const std::string request = ReadRequest(*socket);
         {
             const std::lock_guard guard(_lock);
             _requests.push_back(request);
         }
-        if (served < replies.size()) {
-            socket->Send(sys::AsBytes(replies[served]));
+        if (const std::optional<std::string> reply = script(request)) {
+            socket->Send(sys::AsBytes(*reply));
         } else {
             ReadRequest(*socket);
         }

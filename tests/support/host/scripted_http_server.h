@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,13 @@ namespace ombrix {
 /// real server. Once the replies have run out it stays silent until the client leaves.
 class ScriptedHttpServer {
 public:
+    /// Chooses the reply to a request, or silence. It runs on the server's thread.
+    using Script = std::function<std::optional<std::string>(const std::string& request)>;
+
     explicit ScriptedHttpServer(std::vector<std::string> replies);
+    /// For requests whose order is not fixed.
+    template <std::invocable<std::string> Choose>
+    explicit ScriptedHttpServer(Choose script) : _worker([this, script] { Serve(script); }) {}
     ~ScriptedHttpServer();
 
     std::string Url(const std::string& path = "file") const;
@@ -26,7 +34,7 @@ public:
     static std::string Ok(const std::string& body);
 
 private:
-    void Serve(const std::vector<std::string>& replies);
+    void Serve(const Script& script);
 
     mutable std::mutex _lock;
     std::vector<std::string> _requests;

@@ -19,6 +19,12 @@ protected:
         : BattleTest({{"dynamic", R"(
               type                 subtype  minValue  maxValue  dataValue
               PassRuleStarCount    9        8         5         0
+              WangZheZhengBaDatas  1        0         3         3
+              WangZheZhengBaDatas  2        4         6         2
+          )"},
+                      {"ui_config", R"(
+              type  subtype  res     configs
+              130   1        Medal3  3
           )"},
                       {"numerical", R"(
               type                subtype  level  attributes  tempAttributes
@@ -34,8 +40,8 @@ protected:
                                      [](const Ref<Node>& star) { return star->Get<ui::Sprite>()->tint() == kWhite; });
     }
 
-    static void Drop(MoneyType money, u64 count) {
-        DropManager::Inst().AddDropBroadcasts(0, ToNumber(money), CapitalType::Money, count, {}, TriggerType::None);
+    static void Drop(MoneyType money, u64 count, TriggerType trigger = TriggerType::None) {
+        DropManager::Inst().AddDropBroadcasts(0, ToNumber(money), CapitalType::Money, count, {}, trigger);
     }
 };
 
@@ -165,6 +171,27 @@ TEST_F(BattlePanelsTest, AnArenaWinShowsItsPrizeAndThePlacesGained) {
     EXPECT_EQ(TextIn(page["CurrentRank/Sprite/Label"]), "4");
     EXPECT_EQ(TextIn(page["AddRankGroup/RankCount"]), "6");
     EXPECT_FALSE(page["UnAddGroup"]->active());
+}
+
+TEST_F(BattlePanelsTest, AnArenaLossKnowsItsPrizeByTheTrigger) {
+    Drop(MoneyType::BindDiamond, 25);
+    Drop(MoneyType::Money, 7, TriggerType::ArenaRankList);
+    const ui::View page = OpenResult("ArenaLoseGroup", {false, Rule::Arena, kRule});
+    EXPECT_EQ(TextIn(page["GetReward/Sprite/Label"]), "7");
+    EXPECT_EQ(page["RewardsGrid"]->childCount(), 1);
+    Audit(PanelEnum::BattleResultPanel, "arena-lost");
+}
+
+TEST_F(BattlePanelsTest, AKingContestWinShowsTheStarsWithinItsStage) {
+    MainPlayer()->SetNumerical(NumericalType::MiscNumerical, MiscType::WangZheZhengBaStar, 5);
+    MainPlayer()->SetNumerical(NumericalType::MiscNumerical, MiscType::WangZheZhengBaKeepWin, 6);
+    Drop(MoneyType::Money, 500);
+    const ui::View page = OpenResult("WangZheResultGroup", {true, Rule::WangZheZhengBa, kRule});
+    EXPECT_EQ(SpriteIn(page["LevelCount"]), "KingLevelCount12");
+    EXPECT_EQ(CountLit(page["StarGrid"]), 2);
+    EXPECT_TRUE(page["StarReward"].Child(1)->active());
+    EXPECT_EQ(TextIn(page["Rewards/Count"]), "500");
+    Audit(PanelEnum::BattleResultPanel, "king");
 }
 
 TEST_F(BattlePanelsTest, OnlyAFollowerThatIsOwnedTakesASlot) {

@@ -18,8 +18,8 @@ constexpr u16 kPlainAttack = 60001;
 constexpr u8 kDefaultRounds = 15;
 constexpr u32 kGuardHealthShare = 5;
 constexpr i32 kOddsScale = 10000;
-/// From the middle of the back row outwards, then the front row.
-constexpr std::array<u8, 10> kPlaces{8, 7, 9, 3, 6, 10, 2, 4, 1, 5};
+/// The leader stands in the middle of the back row, and those who follow first flank it in front.
+constexpr std::array<u8, 10> kPlaces{8, 2, 4, 7, 9, 3, 6, 10, 1, 5};
 
 u16 ChosenLook(const Role& role, NumericalType line) {
     return static_cast<u16>(role.GetNumerical(NumericalType::ShowSkin, line));

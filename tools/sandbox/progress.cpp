@@ -6,6 +6,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "host/base/numbers.h"
+#include "sandbox/battle.h"
 #include "sandbox/game.h"
 
 namespace ombrix::sandbox {
@@ -30,9 +31,11 @@ u64 HighestSkillLevel(const Role& role) {
     return role.player.skills.empty() ? 0 : std::ranges::max(role.player.skills, {}, &StSkillData::level).level;
 }
 
+/// A boss counts from the start of its battle. The client keeps what that unlocks until the result has been read.
 u64 StagesCleared(const Role& role) {
     const u64 stage = role.GetNumerical(NumericalType::PassLevelID);
-    return role.GetNumerical(NumericalType::PassLevelBossMask, stage) != 0 ? stage : stage - 1;
+    const u32 boss = RuleKey(SceneRuleType::PassBossLevel, stage);
+    return role.GetNumerical(NumericalType::RuleEntered, boss) != 0 ? stage : stage - 1;
 }
 
 u64 MapReached(const Role& role) {

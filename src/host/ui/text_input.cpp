@@ -81,6 +81,7 @@ void TextInput::Blur() {
     Input::SetTextEntry(false);
     _editing.composition.clear();
     Show();
+    if (_digitsOnly && _value.empty() && running()) _onChange();
 }
 
 void TextInput::Type(std::string_view text) {
@@ -140,7 +141,8 @@ void TextInput::Erase(size_t index) {
     if (index >= _value.size()) return;
     _value.erase(index, 1);
     Show();
-    _onChange();
+    // An emptied number is reported on leaving the field, or its owner would put a 1 back before the next digit.
+    if (!_digitsOnly || !_value.empty()) _onChange();
 }
 
 void TextInput::Show() {

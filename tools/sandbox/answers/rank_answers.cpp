@@ -29,7 +29,7 @@ std::vector<u32> NumbersOf(const Person& person, RankListType type) {
         case HuaNian:
         case XianWei:
         case LingQi: return {featurePower, stage, person.level, 0};
-        case PassLevel:
+        case PassLevel: return {person.level / 7u + 1, person.fightPower, person.level};
         case Tower:
         case TianTing:
         case XiangYaoChuMo: return {stage, person.fightPower, person.level};

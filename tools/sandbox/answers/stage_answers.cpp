@@ -65,7 +65,8 @@ void CountBeatenBoss(Game& game) {
 void RewardWave(Game& game, const C2SUpdateNumericalMsg&) {
     const DCSceneRule* stage = StageAhead(game.role());
     if (!stage) return;
-    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(stage->type, stage->index)->showDrops, TriggerType::PassLevel);
+    // Not as `PassLevel`: the client would keep those gains to itself until the next wave has ended.
+    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(stage->type, stage->index)->showDrops, TriggerType::None);
     CountDeed(game, TaskTargetType::PassLevelWave);
     if (!AreWavesBeaten(game.role())) game.AddNumerical(PassLevelWaveCount, 0, 1);
     CountBeatenBoss(game);  // Should its replay have been lost with the link.
@@ -96,6 +97,8 @@ void AddStageAnswers(Answers& answers) {
     answers.OnNumerical(ClientUseUpdate, ClientUseUpdateType::BattleFinish, [](Game& game, const auto&) {
         if (game.role().State<BossBattle>().hasBegun) CountBeatenBoss(game);
     });
+    answers.OnNumerical(MiscNumerical, MiscType::SeekHelpCount,
+                        [](Game& game, const auto&) { game.AddNumerical(MiscNumerical, MiscType::SeekHelpCount, 1); });
     answers.OnNumerical(ClientUseUpdate, kGoToNextMap, GoToNextMap);
     answers.OnNumerical(ClientUseUpdate, kAutoChallengeOn,
                         [](Game& game, const auto&) { CountDeed(game, TaskTargetType::OpenAutoBattle); });

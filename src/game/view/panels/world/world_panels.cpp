@@ -4,6 +4,7 @@
 #include "game/view/panels/world/function_open_panel.h"
 #include "game/view/panels/world/game_setting_panel.h"
 #include "game/view/panels/world/map_panel.h"
+#include "game/view/panels/world/pass_level_panel.h"
 #include "game/view/panels/world/scene_panel.h"
 
 namespace ombrix {
@@ -14,6 +15,7 @@ OMBRIX_PANEL(FunctionNoticePanel);
 OMBRIX_PANEL(FunctionOpenPanel);
 OMBRIX_PANEL(GameSettingPanel);
 OMBRIX_PANEL(MapPanel);
+OMBRIX_PANEL(PassLevelPanel);
 OMBRIX_PANEL(ScenePanel);
 
 }  // namespace ombrix

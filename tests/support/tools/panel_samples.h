@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sstream>
+#include <vector>
+
+#include "drive/driver.h"
+#include "drive/usage.h"
+#include "engine/core/value.h"
+#include "game/types/panel_enum.h"
+
+namespace ombrix {
+
+/// A panel, and arguments that give it something to show.
+struct PanelSample {
+    PanelEnum type;
+    Args args{};
+};
+
+/// The whole client, signed in as the sandbox's veteran, on a field where nothing happens by itself.
+class QuietGame {
+public:
+    QuietGame();
+
+    /// The panels of the start-up, the main screen, the city, the battles and the common dialogs.
+    static std::vector<PanelSample> CorePanels();
+
+    /// Opens a panel and runs the frame in which it starts.
+    void Open(const PanelSample& sample);
+    /// Closes it, and lets its closing tween end.
+    void Close(PanelEnum type);
+    /// What the game holds once its sounds and notices have ended.
+    drive::Usage UsageAtRest();
+
+    drive::Driver& driver() { return _driver; }
+
+private:
+    std::ostringstream _output;
+    drive::Driver _driver{{.role = sandbox::RoleKind::Veteran}, _output};
+};
+
+}  // namespace ombrix

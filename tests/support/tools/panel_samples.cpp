@@ -18,6 +18,7 @@ constexpr u16 kPet = 303;
 constexpr u16 kFirstTask = 1;
 constexpr u16 kMountUnlockTask = 21901;
 constexpr u16 kStage = 18;
+constexpr int kChatLines = 60;
 constexpr i64 kLongestTween = 1000;
 
 std::shared_ptr<MatchPlanData> Pairing() {
@@ -35,6 +36,8 @@ QuietGame::QuietGame() {
     SceneManager::Inst().StopRefreshMonsterTimer();
     MainPlayer()->StopAI();
     MainPlayer()->StopMove();
+    // A tip is posted every five minutes; in a full chat box it only replaces another.
+    for (int line = 0; line < kChatLines; ++line) SceneManager::Inst().AddSystemBroacastTips();
     _driver.Execute("wait 3000");
 }
 

@@ -29,6 +29,12 @@ bool LeavesScreen(const Node& node, const Rect& rect) {
     return !inside && !IsClipped(node);
 }
 
+/// Whether the screen's edge runs through what a label prints.
+bool IsCutOff(const Node& node, const ui::Label& label) {
+    const Rect printed = ui::TransformRect(label.textRect(), ui::UiMatrix(node));
+    return !ui::VisibleTextRect(node).empty() && LeavesScreen(node, ui::Translate(printed, ui::UiToScreen({0, 0})));
+}
+
 class Auditor {
 public:
     explicit Auditor(const Node& window) {
@@ -61,6 +67,7 @@ private:
 
         const bool shrunk = label.printedFontSize() < std::min(label.fontSize(), kSmallestReadableSize);
         if (shrunk || ui::TextOverflows(node)) Report(node, fmt::format("\"{}\" does not fit", text));
+        if (IsCutOff(node, label)) Report(node, fmt::format("\"{}\" runs off the screen", text));
         if (std::regex_search(text, placeholder)) Report(node, fmt::format("\"{}\" has a placeholder left", text));
         // A chat line opens with a wide blank, as room for the name that is drawn over it.
         if (text.starts_with("\u3000")) return;

@@ -15,6 +15,13 @@ constexpr size_t kLogLinesKept = 12;
 constexpr int kSettleFrames = 4;
 constexpr size_t kAny = 1000;
 
+constexpr const char* kScriptHelp = R"(
+A PATH starts with a panel's name: LoginPanel/Panel/BtnLogin. A step is a child's name, #2 for the third shown child,
+or ~text for the first child that shows that text. "Quotes" keep blanks in a word, and # starts a comment. A script
+file may begin with its options: #! --role veteran
+The first failure, uncaught error, or missing widget, text, sprite or template ends the run with exit status 1.
+)";
+
 void MakeRepeatable(app::Options& options) {
     sys::Environment::UseVirtualTime(i64{options.time.value_or(kDefaultTime)} * 1000);
     sys::Environment::SetUtcOffsetSeconds(0);
@@ -73,7 +80,7 @@ std::string Driver::Help() {
     for (const Command& command : Commands()) {
         help += fmt::format("  {:<24} {}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
     }
-    return help;
+    return help + kScriptHelp;
 }
 
 Driver::Driver(app::Options options, std::ostream& output)

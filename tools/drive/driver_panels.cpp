@@ -63,6 +63,7 @@ void Driver::Until(Words words) {
     if (state == "open" || state == "closed") {
         condition = [&, panel = ParsePanel(subject)] { return IsOpen(panel) == (state == "open"); };
     } else if (state == "shown" || state == "hidden") {
+        if (state == "hidden") RequireParentOf(subject);
         condition = [&] { return IsShownAt(subject) == (state == "shown"); };
     } else if (state == "text") {
         condition = [&] { return IsShownAt(subject) && IsLike(ShownText(*FindWidget(subject)), words[2]); };

@@ -40,9 +40,8 @@ void Driver::ExpectShown(Words words) {
 }
 
 void Driver::ExpectHidden(Words words) {
-    // Only the last step may be missing, so that a mistyped path does not pass for a hidden widget.
     const std::string& path = words[0];
-    if (const size_t slash = path.rfind('/'); slash != std::string::npos) FindWidget(path.substr(0, slash));
+    RequireParentOf(path);
     if (const Ref<Node> node = TryFindWidget(path); node && ui::IsShown(*node)) throw Failure("{} is shown", path);
 }
 

@@ -81,6 +81,10 @@ Ref<Node> FindWidget(std::string_view path) {
     throw Failure("there is no '{}' among [{}]", walk.step, fmt::join(names, ", "));
 }
 
+void RequireParentOf(std::string_view path) {
+    if (const size_t slash = path.rfind('/'); slash != std::string_view::npos) FindWidget(path.substr(0, slash));
+}
+
 std::string ShownText(const Node& node) {
     if (!node.activeInHierarchy()) return {};
 

@@ -14,6 +14,9 @@ Ref<Node> TryFindWidget(std::string_view path);
 /// Fails, saying where the path ends and what is there.
 Ref<Node> FindWidget(std::string_view path);
 
+/// Fails unless all but the last step of a path exists, so that a mistyped path does not pass for a hidden widget.
+void RequireParentOf(std::string_view path);
+
 /// Everything that a node and its shown descendants print, joined by blanks.
 std::string ShownText(const Node& node);
 

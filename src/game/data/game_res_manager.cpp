@@ -61,7 +61,7 @@ void GameResManager::Init() {
 }
 
 Ref<Node> GameResManager::LoadUI(std::string_view name, bool clone) {
-    return LoadPrefab(PathPatternOf(UIPrefabType::Panel), name, clone);
+    return LoadUIComponent(name, UIPrefabType::Panel, PanelEnum::None, clone);
 }
 
 Ref<Node> GameResManager::LoadCommon(std::string_view name, bool clone) {

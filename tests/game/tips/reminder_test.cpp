@@ -73,6 +73,19 @@ TEST_F(ReminderTest, OnlyConfirmingRunsTheCallbackAndOnlyAfterThePanelHasGone) {
     EXPECT_FALSE(HasPanelOpened(kPanel));
 }
 
+TEST_F(ReminderTest, AQuestionThatNamesItsAskerDoesNothingOnceThatIsGone) {
+    const Ref<Node> asker = Node::Create("Asker");
+    int confirmed = 0;
+    for (const bool askerLeaves : {false, true}) {
+        Confirm(asker, "Sure?", [&] { ++confirmed; });
+        if (askerLeaves) asker->Destroy();
+        host().Step();
+        Tap(UIManager::Inst().GetPanelObject(kPanel)->Find("Panel/TwoBtnReminderComponent/ConfirmBtn"));
+        StepFor(100);
+    }
+    EXPECT_EQ(confirmed, 1);
+}
+
 TEST_F(ReminderTest, TheSwitchIsStoredAtOnce) {
     RemindData question;
     question.type = ReminderType::TwoButton;

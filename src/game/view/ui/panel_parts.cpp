@@ -99,10 +99,16 @@ void Remind(RemindData data) {
 }
 
 void Confirm(std::string question, std::function<void()> onConfirm, IsTipsType tips) {
+    Confirm(Owner(), std::move(question), std::move(onConfirm), tips);
+}
+
+void Confirm(Owner owner, std::string question, std::function<void()> onConfirm, IsTipsType tips) {
     RemindData data;
     data.type = ReminderType::TwoButton;
     data.msg = std::move(question);
-    data.confirmCallback = [onConfirm = std::move(onConfirm)](const Args&) { onConfirm(); };
+    data.confirmCallback = [owner, onConfirm = std::move(onConfirm)](const Args&) {
+        if (owner.alive()) onConfirm();
+    };
     data.otherValue = ToNumber(tips);
     Remind(std::move(data));
 }

@@ -43,8 +43,10 @@ void OpenRecharge();
 
 /// Opens the reminder panel.
 void Remind(RemindData data);
-/// Asks a question. `onConfirm` may run after the asker has closed, so it holds panels by `Ref` only. With `tips` the
-/// player is offered not to be asked again.
+/// Asks a question; `onConfirm` may run after the asker has closed. With `tips` the player is offered not to be asked
+/// again.
 void Confirm(std::string question, std::function<void()> onConfirm, IsTipsType tips = IsTipsType::None);
+/// The same, but `onConfirm` is skipped once `owner` is gone.
+void Confirm(Owner owner, std::string question, std::function<void()> onConfirm, IsTipsType tips = IsTipsType::None);
 
 }  // namespace ombrix

@@ -164,10 +164,8 @@ bool UpgradeComponent::IsTips(NumericalType type) {
     if (isSold && MainPlayer()->GetMoney(MoneyType::BindDiamond) >= price) return true;
     if (MainPlayer()->GetMoney(MoneyType::Diamond) <= price) return true;  // The server decides.
 
-    const auto upgrade = [self = Ref<UpgradeComponent>(this)] {
-        if (self) self->OnConfirmUpdateNumerical();
-    };
-    Confirm(TextPart(kSpendDiamonds, isSold ? 0 : 1), upgrade, IsTipsType{ToNumber(type)});
+    const auto upgrade = [this] { OnConfirmUpdateNumerical(); };
+    Confirm(this, TextPart(kSpendDiamonds, isSold ? 0 : 1), upgrade, IsTipsType{ToNumber(type)});
     return false;
 }
 

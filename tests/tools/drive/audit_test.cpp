@@ -1,0 +1,70 @@
+#include "drive/audit.h"
+
+#include <gmock/gmock.h>
+
+#include "host/ui/root.h"
+#include "host/ui/widgets.h"
+#include "support/host/widget_sampler.h"
+
+namespace ombrix::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AuditTest : public testing::Test {
+protected:
+    AuditTest() { ProvideSamplerSprites(); }
+
+    static Ref<Node> PutButton(Ref<Node> parent, std::string name, Vec2 position, std::string size = "100 60") {
+        const Ref<Node> button = Put(parent, name, position, "Sprite Button", {{"sprite", "Box"}, {"size", size}});
+        ui::View(button).OnClick([] {});
+        return button;
+    }
+
+    std::vector<std::string> Findings() {
+        host.Step();
+        return Audit(*window);
+    }
+
+    Host host{OnVirtualTime()};
+    Ref<Node> window = ui::Root::CreateWindow("W");
+};
+
+TEST_F(AuditTest, FindsEachKindOfFlaw) {
+    Put(window, "Cut", {0, 500}, "Label", {{"text", "one two three"}, {"size", "60 30"}, {"overflow", "Wrap"}});
+    Put(window, "Tiny", {0, 400}, "Label", {{"text", "Constellations"}, {"size", "98 20"}});
+    Put(window, "Long", {340, 300}, "Label", {{"text", "Constellations"}});
+    Put(window, "Raw", {0, 200}, "Label", {{"text", "Lv.[009500]{0:00}[-]"}});
+    Put(window, "Under", {0, 100}, "Label", {{"text", "Attack"}});
+    Put(window, "Over", {30, 105}, "Label", {{"text", "1,500"}});
+    PutButton(window, "Dead", {0, 0})->SetOnClick(nullptr);
+    PutButton(window, "Outside", {0, -630});
+
+    EXPECT_THAT(
+        Findings(),
+        ElementsAre(R"(W/Cut: "one two three" does not fit)", R"(W/Tiny: "Constellations" does not fit)",
+                    R"(W/Long: "Constellations" runs off the screen)", R"(W/Raw: "Lv.{0:00}" has a placeholder left)",
+                    "W/Dead: does nothing when tapped", "W/Outside: lies off the screen", "W/Under: overlaps W/Over"));
+}
+
+TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
+    PutButton(window, "Backdrop", {}, "2000 2000");
+    Put(window, "Hidden", {}, "Label Button", {{"text", "{0}"}})->SetActive(false);
+    Put(window, "Faded", {}, "Label Button", {{"text", "{0}"}, {"alpha", "0"}});
+
+    const Ref<Node> list = Put(window, "List", {0, 400}, "Panel", {{"size", "300 100"}, {"clip", "true"}});
+    PutButton(list, "FarRow", {0, -2000});
+    Put(list, "ClippedAway", {0, -400}, "Label", {{"text", "Row 5"}});
+
+    Put(window, "Page", {}, "Label", {{"text", "Attack"}});
+    const Ref<Node> sheet = Put(window, "Sheet", {}, "Sprite", {{"sprite", "Box"}, {"size", "400 400"}});
+    Put(sheet, "Question", {}, "Label", {{"text", "Sure?"}});
+    EXPECT_THAT(Findings(), IsEmpty());
+
+    sheet->Get<ui::Sprite>()->SetSize({60, 60});
+    EXPECT_THAT(Findings(), ElementsAre("W/Page: overlaps W/Sheet/Question"));
+}
+
+}  // namespace
+}  // namespace ombrix::drive

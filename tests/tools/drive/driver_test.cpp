@@ -1,0 +1,97 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game/data/game_constant.h"
+#include "game/data/game_res_manager.h"
+#include "host/scene/scene.h"
+#include "host/ui/root.h"
+#include "host/ui/widgets.h"
+
+namespace ombrix::drive {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() { driver.Execute("login"); }
+
+    /// Why a command fails; empty when it does not.
+    std::string FailureOf(std::string_view line) {
+        try {
+            driver.Execute(line);
+            return {};
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+    }
+
+    std::ostringstream output;
+    Driver driver{{.role = sandbox::RoleKind::Veteran}, output};
+};
+
+TEST_F(DriverTest, EachCheckFailsWhenItShould) {
+    const Ref<Node> window = ui::Root::CreateWindow("W", 1000);
+    for (const char* name : {"Gone", "Coins", "Cover"}) {
+        const Ref<Node> node = Node::Create(name, window);
+        node->Add<ui::Label>()->SetText(name == std::string("Coins") ? "1,200" : "A wider text");
+        ui::View(node).OnClick([] {});
+    }
+    ui::View(window).Hide("Gone");
+    for (const char* line : {"expect W/#0 1,2*", "expect-shown W/~wider", "expect-hidden W/Gone", "remember W/Coins"}) {
+        EXPECT_EQ(FailureOf(line), "") << line;
+    }
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "no command 'jump'"},
+        {"drag W/Coins 5", "usage: drag PATH DX DY"},
+        {"expect W/Coins 1,20", "shows \"1,200\""},
+        {"expect W/Gone *", "is hidden"},
+        {"expect-shown W/Con", "no 'Con' among [Gone, Coins, Cover]"},
+        {"expect-hidden W/Coins", "is shown"},
+        {"expect-hidden V/Gone", "no 'V'"},
+        {"until hidden V/Gone", "no 'V'"},
+        {"until closed MainPanel 100", "not so after 100 ms"},
+        {"expect-risen W/Coins", "went from 1200 to 1200"},
+        {"tap W/Gone", "is hidden"},
+        {"tap W/Coins", "covered by W/Cover"},
+        {"type W/Cover 5", "not a text field"},
+        {"open GoMallPanel", "did not open"},
+        {"close BuyPanel", "is not open"},
+        {"audit W", "W/Coins: overlaps W/Cover"},
+        {"expect-sent ff ff *", "no such frame"},
+        {"expect-unsent *", "the client sent"},
+    };
+    for (const auto& [line, reason] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(reason)) << line;
+}
+
+TEST_F(DriverTest, AMistakeOfTheGameFailsTheCommandDuringWhichItHappens) {
+    const Ref<Node> node = Node::Create("Probe");
+    const std::pair<std::function<void()>, const char*> mistakes[] = {
+        {[] { throw std::runtime_error("boom"); }, "boom"},
+        {[&] { node->Find("Child"); }, "Probe has no child"},
+        {[] { TextOf(TextId{65'000}); }, "missing text 65000"},
+        {[&] { node->Add<ui::Sprite>()->SetSpriteName("NoSuchSprite"); }, "NoSuchSprite"},
+        {[] { GameResManager::Inst().LoadUI("NoSuchPanel"); }, "NoSuchPanel"},
+        {[] { console::Error("the link is lost"); }, "the link is lost"},
+    };
+    for (const auto& [mistake, reason] : mistakes) {
+        Scene::Inst().StartRoutine(node, [run = mistake] {
+            run();
+            return false;
+        });
+        EXPECT_THAT(FailureOf("wait 100"), HasSubstr(reason));
+    }
+
+    driver.Execute("allow-errors");
+    console::Error("the link is lost");
+    EXPECT_EQ(FailureOf("wait 100"), "");
+    node->Find("Child");
+    EXPECT_THAT(FailureOf("wait 100"), HasSubstr("Probe has no child"));
+}
+
+}  // namespace
+}  // namespace ombrix::drive

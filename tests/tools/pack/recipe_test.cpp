@@ -57,7 +57,7 @@ TEST_F(RecipeTest, AControllerTakesThePlaceOfTheClipPlayer) {
     ASSERT_EQ(PackWith("models/a.model", "Spirits/7 spirit sprite=Disc controller=Restless\n"), "");
     const auto animator = Open("Models/Spirits/7")->Get<gfx::Animator>();
     const auto isIn = [&](const char* state) {
-        return animator->GetCurrentStateInfo().shortNameHash == gfx::Animator::StringToHash(state);
+        return animator->GetStatus().stateHash == gfx::Animator::HashOf(state);
     };
 
     EXPECT_TRUE(animator->Play("Attack"));

@@ -1,0 +1,137 @@
+#include "game/net/messages.h"
+#include "game/player/player_manager.h"
+#include "game/player/task_manager.h"
+#include "game/types/event_types.h"
+#include "game/view/panels/advance/advance_component.h"
+#include "host/ui/inspect.h"
+#include "host/ui/scroll_view.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+
+// From stage 4 a step of the mount takes five of its fodder, or 500 diamonds.
+constexpr u32 kStage = 4;
+constexpr u16 kFodder = 1011;
+
+class AdvancePageTest : public PanelTest {
+protected:
+    AdvancePageTest() { LoadSampleTables(); }
+
+    void Show(TestRole role, u32 stage = kStage) {
+        ClosePanel(PanelEnum::ReminderPanel);
+        if (screen) screen->DestroyNow();
+        role.numericals.push_back({MountLevel, 0, stage});
+        GiveMainPlayer(role);
+        screen = Node::Create("Screen");
+        screen->Add<ui::Root>();
+        page = AdvanceComponent::Show(screen, MountLevel).node();
+        host().Step();
+        link.TakeSent();
+    }
+
+    /// The server's update of a numerical.
+    static void Update(NumericalType type, u32 value) {
+        MainPlayer()->SetNumerical(type, 0, value);
+        Dispatch<EventTypes::UpdateNumerical>(type, Subtype{});
+    }
+
+    /// How many steps were asked for since the last call, after the time that an automatic one takes.
+    int Steps() {
+        StepFor(200);
+        return std::ranges::count(link.Take<C2SUpdateNumericalMsg>(), MountLevel, &C2SUpdateNumericalMsg::type);
+    }
+
+    void TapUpgrade() { Tap(page["TopGroup/AdvanceGroup/UpgradeBtn"]); }
+    void TapAuto() { Tap(page["TopGroup/AdvanceGroup/AutoUpgradeBtn"]); }
+    std::string AutoLabel() { return TextIn(page["TopGroup/AdvanceGroup/AutoUpgradeBtn/Label"]); }
+
+    FakeLink link;
+    Ref<Node> screen;
+    ui::View page;
+};
+
+TEST_F(AdvancePageTest, AutoBuyPricesTheWholeStepAndAsksBeforePlainDiamonds) {
+    struct Case {
+        u64 bound, diamonds;
+        bool neverAsk;
+        int steps;
+        bool asks;
+    };
+    for (const Case& c : {Case{500, 0, false, 1, false}, Case{499, 500, false, 0, true}, Case{0, 500, true, 1, false},
+                          Case{300, 300, false, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.bound << " bound, " << c.diamonds << " plain");
+        Show({.money = {{MoneyType::BindDiamond, c.bound}, {MoneyType::Diamond, c.diamonds}}, .items = {{kFodder, 4}}});
+        PlayerManager::Inst().SetReminderTips(static_cast<IsTipsType>(MountLevel), c.neverAsk);
+        Update(AutoBuy, 1);
+        TapUpgrade();
+        EXPECT_EQ(Steps(), c.steps);
+        EXPECT_EQ(HasPanelOpened(PanelEnum::ReminderPanel), c.asks);
+    }
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("You do not have enough diamonds."));
+}
+
+TEST_F(AdvancePageTest, AnswersArmOneStepWhichEndingTheModeCancels) {
+    const std::function<void()> endings[]{
+        [&] { TapAuto(); },
+        [&] { AdvanceComponent::Leave(screen); },
+        [&] {
+            Update(AutoBuy, 1);
+            Update(MountLevel, kStage + 1);
+            ClosePanel(PanelEnum::FunctionOpenPanel);
+        },
+    };
+    for (const auto& end : endings) {
+        Show({.items = {{kFodder, 100}}});
+        TapAuto();
+        EXPECT_EQ(Steps(), 1);
+        EXPECT_EQ(AutoLabel(), "Stop");
+        Update(MountExp, 10);
+        Update(MountExp, 20);
+        EXPECT_EQ(Steps(), 1);
+
+        Update(MountExp, 30);
+        end();
+        EXPECT_EQ(Steps(), 0);
+        EXPECT_EQ(AutoLabel(), "Auto");
+    }
+}
+
+TEST_F(AdvancePageTest, BrowsingEndsOneStageBeyondTheReachedOne) {
+    Show({});
+    Tap(page["TopGroup/NextImg"]);
+    EXPECT_EQ(TextIn(page["TopGroup/StageImg/StageLab"]), "Stage 5");
+    EXPECT_TRUE(page["TopGroup/NextPowerImg"]->active());
+    EXPECT_FALSE(page["TopGroup/ShapeBtn"]->active());
+    EXPECT_FALSE(ui::TouchPoint(*page["TopGroup/NextImg"].node()));
+
+    Show({}, 10);
+    EXPECT_FALSE(page["TopGroup/NextImg"]->active());
+    EXPECT_FALSE(page["TopGroup/AdvanceGroup"]->active());
+    EXPECT_TRUE(page["TopGroup/MaxLabel"]->active());
+}
+
+TEST_F(AdvancePageTest, AShorterListOfGiftsHidesTheRowsOfTheLastLine) {
+    GiveMainPlayer();
+    link.Push(S2CTaskListMsg{{{501, true}, {502, true}, {503, true}, {504, true}, {505, true}}});
+    const ui::View panel = Open(PanelEnum::AdvancedRewardPanel)["Panel"];
+    const ui::View rows = panel["ScrollView/Grid"];
+    ASSERT_TRUE(rows.Child(4)["RewardBtn"]->activeInHierarchy());
+
+    // The last line has three gifts only.
+    const ui::View tabs = panel["TabScrollView/TabGroup"];
+    panel.Find<ui::ScrollView>("TabScrollView")->SetScrollFraction(1, 0);
+    Tap(tabs.Child(tabs->childCount() - 1));
+    EXPECT_EQ(TextIn(rows.Child(0)["TitleLab"]), "Saintess reaches stage 2");
+    EXPECT_FALSE(rows.Child(3)->active());
+    EXPECT_FALSE(rows.Child(4)->active());
+}
+
+}  // namespace
+}  // namespace ombrix

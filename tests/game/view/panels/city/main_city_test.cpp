@@ -1,0 +1,110 @@
+#include "engine/event/event_manager.h"
+#include "engine/time/ombrix_time.h"
+#include "game/net/records/task_records.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/types/event_types.h"
+#include "host/input/input.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+class MainCityTest : public PanelTest {
+protected:
+    MainCityTest() {
+        LoadSampleTables({{"ui_config", R"(
+            type  subtype  res
+            800   3        0;15;16;17
+        )"}});
+        OnGameFrame([] { UIManager::Inst().Update(); });
+        GiveMainPlayer({.numericals = {{NumericalType::PassLevelID, 0, 2}}});
+    }
+
+    void OpenCity() { city = Open(PanelEnum::MainCityPanel)["Panel"]; }
+    float XOf(std::string_view layer) const { return city[layer]->localPosition().x; }
+
+    /// Gives how far the buildings have moved once they are at rest.
+    float Drag(Vec2 from, float distance, u32 holdMilliseconds) {
+        const float before = XOf("BuildingView");
+        Input::PostPointerDown(from);
+        StepFor(40);
+        Input::PostPointerMove(from + Vec2(1, 0));
+        StepFor(40 + holdMilliseconds);
+        const Vec2 end = from + Vec2(1 + distance, 0);
+        Input::PostPointerMove(end);
+        StepFor(40);
+        Input::PostPointerUp(end);
+        StepFor(4000);
+        return XOf("BuildingView") - before;
+    }
+
+    const Vec2 kSky{600, 1000};
+    ui::View city;
+};
+
+TEST_F(MainCityTest, LayersFollowADragAtTheirOwnRatesAndAFlickThrowsThem) {
+    OpenCity();
+    EXPECT_NEAR(Drag(kSky, -200, 300), -200, 2);
+    EXPECT_NEAR(XOf("BgView"), -100, 2);
+    EXPECT_NEAR(XOf("BuildingView1"), -170, 2);
+    EXPECT_NEAR(XOf("FrontView"), -260, 2);
+    EXPECT_LT(Drag(kSky, -200, 0), -400);
+}
+
+TEST_F(MainCityTest, BothEndsSpringBack) {
+    OpenCity();
+    for (int flick = 0; flick < 3; ++flick) Drag(kSky, -500, 0);
+    EXPECT_NEAR(XOf("BuildingView"), -1552, 10);
+    for (int flick = 0; flick < 3; ++flick) Drag({100, 1000}, 500, 0);
+    EXPECT_NEAR(XOf("BuildingView"), -40, 10);
+}
+
+TEST_F(MainCityTest, AnotherWindowTakesTheDrag) {
+    OpenCity();
+    Open(PanelEnum::GameSettingPanel);
+    EXPECT_EQ(Drag(kSky, -200, 300), 0);
+}
+
+TEST_F(MainCityTest, APackageShowsForAsLongAsThePlayersOfferLasts) {
+    OpenCity();
+    const ui::View totems = city["TopIcons/PackageTotem"];
+    DynTaskManager::Inst().UpdateDynTaskData({{.type = DynTaskType::Pay, .subtype = 15, .maxCount = 1}});
+    MainPlayer()->SetNumerical(NumericalType::PersonalPackTime, 100 << 8 | 15, OmbrixTime::timestamp() + 3);
+
+    Dispatch<EventTypes::UpdateDynTask>(DynTaskType::Pay, Subtype(40));
+    EXPECT_FALSE(totems->active()) << "another package's product";
+    Dispatch<EventTypes::UpdateDynTask>(DynTaskType::Pay, Subtype(16));
+    EXPECT_TRUE(totems->active());
+    EXPECT_EQ(TextIn(totems["TimeLabel"]), "00:00:03");
+
+    StepFor(5000);
+    EXPECT_EQ(TextIn(totems["TimeLabel"]), "");
+    Dispatch<EventTypes::AcrossDay>();
+    EXPECT_FALSE(totems->active());
+}
+
+TEST_F(MainCityTest, EntriesFollowTheirActivitiesAndThePlayersLevel) {
+    DynTaskManager::Inst().UpdateDynTaskData({
+        {.type = DynTaskType::HeavenGift},
+        {.type = DynTaskType::TabType, .subtype = 3, .needNumerical = "#1|50"},
+        {.type = DynTaskType::FirstChargeFive, .subtype = 1},
+    });
+    OpenCity();
+    const ui::View icons = city["TopIcons"];
+    for (const char* shown : {"BtnHeavenGift", "ShouChong", "KaiFuHuoDong"})
+        EXPECT_TRUE(icons[shown]->active()) << shown;
+    for (const char* hidden : {"OpenServerLuxury", "DailyFirstCharge", "PayFeedback", "Welfare"}) {
+        EXPECT_FALSE(icons[hidden]->active()) << hidden;
+    }
+
+    GiveMainPlayer({.level = 50});
+    Dispatch<EventTypes::UpdateNumerical>(NumericalType::Level, Subtype(0));
+    EXPECT_TRUE(icons["Welfare"]->active());
+    Dispatch<EventTypes::UpdateDynTask>(DynTaskType::None, Subtype(0));
+    EXPECT_TRUE(icons["OpenServerLuxury"]->active());
+}
+
+}  // namespace
+}  // namespace ombrix

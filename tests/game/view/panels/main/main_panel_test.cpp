@@ -1,0 +1,291 @@
+#include "engine/time/ombrix_time.h"
+#include "game/battle/battle_manager.h"
+#include "game/net/records/task_records.h"
+#include "game/player/player_manager.h"
+#include "game/player/task_manager.h"
+#include "game/scene/scene_manager.h"
+#include "game/social/chat_manager.h"
+#include "game/types/event_types.h"
+#include "game/view/ui/ui_panel.h"
+#include "host/assets/assets.h"
+#include "host/assets/template.h"
+#include "host/ui/scroll_view.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Stands in for the windows that the main panel opens: it notes its arguments and closes.
+class WindowProbe final : public OmbrixUIPanel<WindowProbe> {
+public:
+    static inline std::vector<std::pair<std::string, Args>> opened;
+
+    static void StandInFor(PanelEnum type) {
+        PanelClasses::Register<WindowProbe>(type, "WindowProbe");
+        std::vector<NodeSpec> nodes(1);
+        nodes[0].name = EnumName(type);
+        nodes[0].components = {{"Root", {}}, {"WindowProbe", {}}};
+        Assets::Provide("Prefabs/UI/Panels/" + nodes[0].name, std::make_shared<Template>(nodes));
+    }
+
+private:
+    void OnStart(const Args& args) override {
+        opened.emplace_back(node().name(), args);
+        node().Destroy();
+    }
+};
+
+class MainPanelTest : public PanelTest {
+protected:
+    static void SetUpTestSuite() {
+        for (const PanelEnum type : {PanelEnum::MarriageProposalPanel, PanelEnum::PrivateChatPanel, PanelEnum::MapPanel,
+                                     PanelEnum::GodCouplePanel, PanelEnum::LimitActivityPanel}) {
+            WindowProbe::StandInFor(type);
+        }
+    }
+
+    MainPanelTest() {
+        LoadSampleTables({{"open_func", R"(
+            type                     needNumerical
+            XianLv,AutoChallenge     #Level|1
+            XuanNv                   #Level|30
+            LingTong,TianShen,XingJun  #Level|60
+        )"},
+                          {"level_up", R"(
+            level  exp
+            11     400
+        )"},
+                          {"scene_rule", R"(
+            type          index  name  chapter   section  terrainId  passWaveCount  needNumerical  limitTime
+            PassLevel     1..3   Vale  {=index}  1        {=index}   2              -              -
+            TroopsBattle  1      War   0         0        1          0              #Level|5       [*][*][*][09:10-09:20]
+        )"},
+                          {"task", R"(
+            id  type          ordinal  nextId  name           targets   rewards
+            1   MainSequence  1        0       Reach level 5  Level|=5  $Money|500
+        )"}});
+        PlayerManager::Inst().GetAccountData()->serverOpenTime = OmbrixTime::timestamp();
+    }
+
+    void OpenAs(const TestRole& role) {
+        GiveMainPlayer(role);
+        hud = Open(PanelEnum::MainPanel)["Panel"];
+        top = hud["CenterGroup/TopGroup"];
+    }
+
+    /// The arguments of the one window that has opened since the last call, which must be `name`.
+    Args Opened(std::string_view name) {
+        host().Step();
+        const auto opened = std::exchange(WindowProbe::opened, {});
+        EXPECT_THAT(opened, ElementsAre(testing::Key(name)));
+        return opened.empty() ? Args() : opened.front().second;
+    }
+
+    static void Hear(ChatData line) { ChatManager::Inst().RecverChatMessage(std::make_shared<ChatData>(line)); }
+
+    ui::View hud;
+    ui::View top;
+};
+
+TEST_F(MainPanelTest, ShowsWhicheverPlayerIsTheMainOneNow) {
+    OpenAs({.name = "Mei", .level = 10});
+    EXPECT_EQ(TextIn(hud["MenuGroup/ExpBg/Label"]), "0/400");
+    EXPECT_EQ(hud["PlayerGroup/PlayerName"]->localPosition().x, -190);
+
+    GiveMainPlayer({.name = "Lin",
+                    .level = 999,
+                    .money = {{MoneyType::Diamond, 123456}},
+                    .numericals = {{NumericalType::PlayerXianWei, 0, 3}}})
+        .SetExp(77);
+    Dispatch<EventTypes::EnterScene>();
+    EXPECT_EQ(TextIn(hud["PlayerGroup/PlayerName"]), "Lin");
+    EXPECT_EQ(TextIn(hud["PlayerGroup/Diamond/Label"]), "123456");
+    EXPECT_EQ(TextIn(hud["MenuGroup/ExpBg/Label"]), "77");
+    EXPECT_EQ(SpriteIn(hud["PlayerGroup/XianWei"]), "ImgGrade3");
+    EXPECT_EQ(hud["PlayerGroup/PlayerName"]->localPosition().x, -140);
+}
+
+TEST_F(MainPanelTest, TheAlliesButtonOffersAChoiceOnlyWhenThereIsOne) {
+    OpenAs({.level = 29});
+    const ui::View button = hud["MenuGroup/BackGround/Lovers"];
+    const ui::View popUp = hud["MenuGroup/ZhuzhanGroup"];
+    Tap(button);
+    Opened("GodCouplePanel");
+    EXPECT_FALSE(popUp->active());
+
+    GiveMainPlayer({.level = 30});
+    Dispatch<EventTypes::UpdateLevel>();
+    EXPECT_EQ(SpriteIn(button), "BtnZhuZhan");
+    Tap(button);
+    EXPECT_TRUE(popUp->active());
+    EXPECT_EQ(popUp.Find<ui::Widget>("Group/Bg")->width(), 225);
+}
+
+TEST_F(MainPanelTest, ChatBoxesKeepTheLatestLinesAndTabsFilterTheStoredOnes) {
+    OpenAs({});
+    const ui::View small = hud["ChatGroup/OpenChat/ChatScrollView"];
+    const ui::View big = hud["ChatGroup/CloseChat/ChatScrollView"];
+    for (int line = 1; line <= 32; ++line) {
+        const auto channel = line % 8 == 0 ? ChatChannelEnum::TroopChat : ChatChannelEnum::WorldChat;
+        Hear({.id = 7, .name = "Lin", .channelType = channel, .message = std::to_string(line)});
+    }
+    EXPECT_EQ(small["ChatGroup"]->childCount(), 20);
+    EXPECT_EQ(big["ChatGroup"]->childCount(), 30);
+    EXPECT_THAT(TextIn(small["ChatGroup"].Child(0)["Content"]), testing::EndsWith(" 13"));
+    EXPECT_NEAR(small->Get<ui::ScrollView>()->scrollFraction().y, 1, 0.01);
+
+    Tap(hud["ChatGroup/OpenChat/BigBtn"]);
+    EXPECT_NEAR(big->Get<ui::ScrollView>()->scrollFraction().y, 1, 0.01);
+    Tap(hud["ChatGroup/CloseChat/ToggleSelect/Guild"]);
+    EXPECT_EQ(big["ChatGroup"]->childCount(), 4);
+}
+
+TEST_F(MainPanelTest, TheWhisperButtonLeadsToTheOtherParty) {
+    OpenAs({.id = 1});
+    Hear({.id = 7, .channelType = ChatChannelEnum::PrivateChat, .message = "Hello", .targetID = 1});
+    EXPECT_TRUE(top["PrivateChatBtn/Prompt"]->active());
+    top["PrivateChatBtn"]->Click();
+    EXPECT_EQ(Opened("PrivateChatPanel").Get<u32>(0), 7u);
+
+    Hear({.id = 1, .channelType = ChatChannelEnum::PrivateChat, .message = "Hello", .targetID = 9});
+    top["PrivateChatBtn"]->Click();
+    EXPECT_EQ(Opened("PrivateChatPanel").Get<u32>(0), 9u);
+    EXPECT_EQ(hud["ChatGroup/OpenChat/ChatScrollView/ChatGroup"]->childCount(), 0);
+}
+
+TEST_F(MainPanelTest, AProposalOpensBeforeFlowersWhichStayInReach) {
+    OpenAs({});
+    top->SetActive(true);
+    const ui::View button = top["InterimEventBtn/MarriageProposalBtn"];
+    const auto proposal = std::make_shared<MarriageProposalData>();
+    const auto flower = std::make_shared<GiveFlowerData>();
+    Dispatch<EventTypes::MarriageProposal>(proposal);
+    Dispatch<EventTypes::GiveFlower>(flower);
+    Tap(button);
+    EXPECT_EQ(Opened("MarriageProposalPanel").Get<std::shared_ptr<MarriageProposalData>>(0), proposal);
+
+    Dispatch<EventTypes::MarriageProposal>(proposal);
+    EXPECT_EQ(SpriteIn(button), "IconXianhua");
+    Tap(button);
+    const Args args = Opened("MarriageProposalPanel");
+    EXPECT_EQ(args.Get<std::shared_ptr<GiveFlowerData>>(0), flower);
+    EXPECT_EQ(args.Get<u32>(1), 1u);
+
+    Dispatch<EventTypes::GiveFlower>(flower);
+    EXPECT_FALSE(button->active());
+}
+
+TEST_F(MainPanelTest, ASecondPartnerLoginRestartsTheCountdown) {
+    OpenAs({});
+    const PartnerLoginData partner{JobType::RenZu, SexType::Female};
+    Dispatch<EventTypes::UpdatePartnerLogin>(partner);
+    StepFor(1200);
+    Dispatch<EventTypes::UpdatePartnerLogin>(partner);
+    StepFor(2200);
+    EXPECT_EQ(TextIn(top["PartnerLoginGroup/ConfirmBtn/Label"]), "OK (1)");
+    StepFor(1000);
+    EXPECT_FALSE(top["PartnerLoginGroup"]->active());
+}
+
+TEST_F(MainPanelTest, TheMarriageBadgeExplainsItsOwnBlessing) {
+    OpenAs({.numericals = {{NumericalType::MarriageData, MarriageSubtype::MarriagePartnerID, 7},
+                           {NumericalType::MarriageData, MarriageSubtype::HouseQuality, 2}}});
+    Tap(hud["PlayerGroup/YinYuan"]);
+    const ui::View holder = hud["CenterGroup/YinYuanTips"];
+    EXPECT_EQ(SpriteIn(holder.Child(0)["TipsGroup/Frame/Icon"]), SpriteIn(hud["PlayerGroup/YinYuan/Sprite"]));
+    Tap(holder.Child(0)["CloseMask"]);
+    EXPECT_EQ(holder->childCount(), 0);
+}
+
+TEST_F(MainPanelTest, ACompletedTaskIsClaimedOnceItsRowHasSlidAway) {
+    OpenAs({});
+    FakeLink link;
+    TaskManager::Inst().UpdateTaskData({.id = 1, .completed = true});
+    Dispatch<EventTypes::UpdateTask>(TaskEventType{}, TaskType::MainSequence, TaskSubType::None);
+    EXPECT_EQ(TextIn(top["Task/TaskInfoGroup/Progress"]), "(Claim)");
+    EXPECT_FALSE(top["Task/TaskInfoGroup/ExpIcon"]->active());
+
+    top["Task"]->Click();
+    StepFor(200);
+    EXPECT_THAT(link.TakeSent(), IsEmpty());
+    StepFor(200);
+    EXPECT_THAT(link.TakeSent(), SizeIs(1));
+
+    TaskManager::Inst().UpdateTaskData({.id = 1, .completed = true, .rewardStatus = true});
+    Dispatch<EventTypes::UpdateTask>(TaskEventType{}, TaskType::MainSequence, TaskSubType::None);
+    EXPECT_FALSE(top["Task"]->active());
+}
+
+TEST_F(MainPanelTest, ThePreviewShowsOneModelOrPictureForEachUnlockInTurn) {
+    OpenAs({});
+    top->SetActive(true);
+    const ui::View preview = top["OpenFunc"];
+    const TaskList unlocks = TaskManager::Inst().GetTaskList(TaskType::OpenFunc, TaskSubType::None);
+    ASSERT_THAT(unlocks, testing::Not(IsEmpty()));
+    for (const TaskPtr& unlock : unlocks) {
+        const int pictures = preview["ShowImage"]->active() ? 1 : 0;
+        EXPECT_EQ(preview["ModelShow"]->childCount() + pictures, 1) << "task " << unlock->id();
+        unlock->completed = true;
+        Dispatch<EventTypes::SuccessTaskReward>(unlock->id());
+    }
+    EXPECT_FALSE(preview->active());
+}
+
+TEST_F(MainPanelTest, AutoChallengeRestsBetweenTwoMaps) {
+    OpenAs({});
+    const auto change = [](NumericalType type, u32 subtype, u32 value) {
+        MainPlayer()->SetNumerical(type, subtype, value);
+        Dispatch<EventTypes::UpdateNumerical>(NumericalType::PassLevelID, 0);
+        Dispatch<EventTypes::UpdateNumerical>(NumericalType::PassLevelWaveCount, 0);
+    };
+    top["AutoAttack/Attack"]->Click();
+    ASSERT_TRUE(BattleManager::Inst().GetIsAutoChallenge());
+    EXPECT_TRUE(top["AutoAttack/TwoStarsGroup"]->active());
+    EXPECT_FALSE(top["AutoAttack/StarsGroup"]->active());
+
+    change(NumericalType::PassLevelBossMask, 1, 1);
+    EXPECT_FALSE(BattleManager::Inst().GetIsAutoChallenge());
+    top["AutoAttack/BtnAttack"]->Click();
+    Opened("MapPanel");
+
+    change(NumericalType::PassLevelID, 0, 2);
+    StepFor(800);
+    EXPECT_FALSE(BattleManager::Inst().GetIsAutoChallenge());
+    StepFor(400);
+    EXPECT_TRUE(BattleManager::Inst().GetIsAutoChallenge());
+}
+
+TEST_F(MainPanelTest, ALimitedActivityIsAnnouncedThenPresentedThenEntered) {
+    GiveMainPlayer({.level = 10});
+    SceneManager::Inst().InitTimerGroup();
+    Step();
+    OpenAs({.level = 10});
+    const ui::View guildWar = top["TopTimeActivities"].Child(0);
+    EXPECT_TRUE(guildWar->active());
+    EXPECT_EQ(TextIn(guildWar["TimeLabel"]), "At 09:10");
+
+    StepTo("2019-06-10 09:10:01");
+    EXPECT_TRUE(guildWar["InTime"]->active());
+    EXPECT_EQ(Opened("LimitActivityPanel").Get<LimitActivityType>(0), LimitActivityType::TroopsWar);
+
+    guildWar->Click();
+    Opened("LimitActivityPanel");
+    guildWar->Click();
+    StepFor(200);
+    EXPECT_THAT(ShownNotices(), testing::Contains("Join a guild first"));
+
+    StepTo("2019-06-10 09:21");
+    EXPECT_FALSE(guildWar->active());
+    EXPECT_TRUE(top["TopTimeActivities/MallBtn"]->active());
+}
+
+}  // namespace
+}  // namespace ombrix

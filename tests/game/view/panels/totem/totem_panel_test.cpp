@@ -1,0 +1,56 @@
+#include "game/types/tab_enums.h"
+#include "support/game/upgrade_fixture.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+
+class TotemPanelTest : public UpgradeTest {
+protected:
+    TotemPanelTest() {
+        GiveMainPlayer({.level = 120,
+                        .numericals = {{TotemLevel, 1, 39}, {TotemZhenQiLevel, 1, 2}, {TotemLevel, 2, 1}},
+                        .items = {{1301, 1}, {1304, 100}}});
+    }
+};
+
+TEST_F(TotemPanelTest, ABreakthroughTakesMoreThanAFullBar) {
+    constexpr u32 kNeed = 60;
+    const ui::View group = Open(PanelEnum::TotemPanel)["Panel/TotemPanelGroup/TotemPanelComponent/TotemAttrGroup"];
+    for (const u32 exp : {kNeed, kNeed + 1}) {
+        Update(TotemExp, 1, exp);
+        Update(ClientUseUpdate, TotemLevel, 0);
+        EXPECT_EQ(group["Breakthrough"]->active(), exp > kNeed);
+        EXPECT_EQ(group["Upgrade"]->active(), exp == kNeed);
+    }
+}
+
+TEST_F(TotemPanelTest, WhateverEndsTheAutomaticBreathCancelsItsStepAndItsLabel) {
+    const ui::View panel = Open(PanelEnum::TotemPanel, {TotemTabType::Zhenqi})["Panel"];
+    const ui::View button = panel["ZhenqiPanelGroup/ZhenQiPanelComponent/UpgradeGroup/BtnAuto"];
+
+    for (const ui::View ender : {button, panel["ScrollView/TotemGrid/Totem2"], panel["TogglesGroup/Array"]}) {
+        SCOPED_TRACE(ender->name());
+        Tap(panel["ScrollView/TotemGrid/Totem1"]);
+        Tap(button);
+        Update(TotemZhenQiLevel, 1, 2);
+        StepFor(kPause);
+        EXPECT_EQ(TakeSteps(TotemZhenQiLevel), 2u);
+
+        Update(TotemZhenQiLevel, 1, 2);
+        ender->Click();
+        StepFor(kPause);
+        EXPECT_EQ(TakeSteps(TotemZhenQiLevel), 0u);
+        EXPECT_EQ(TextIn(button["Label"]), "Auto");
+    }
+}
+
+TEST_F(TotemPanelTest, ATotemWithoutBreathShowsNoPowerOfAnother) {
+    const ui::View panel = Open(PanelEnum::TotemPanel, {TotemTabType::Zhenqi})["Panel"];
+    Tap(panel["ScrollView/TotemGrid/Totem2"]);
+    EXPECT_EQ(TextIn(panel["ZhenqiPanelGroup/ZhenQiPanelComponent/FightPowerComponent/PowerValue"]), "z0");
+}
+
+}  // namespace
+}  // namespace ombrix

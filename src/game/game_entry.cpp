@@ -15,9 +15,9 @@ public:
         Application::SetTargetFrameRate(kFrameRate);
         Screen::settings() = {
             .orientation = ScreenOrientation::Portrait,
-            .autorotateToPortrait = false,
-            .autorotateToPortraitUpsideDown = false,
-            .sleepTimeout = Screen::kNeverSleep,
+            .turnsUpright = false,
+            .turnsUpsideDown = false,
+            .sleepAfter = Screen::kNeverSleep,
         };
     }
 

@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/time/ombrix_time.h"
 #include "sandbox/role.h"
 
 namespace ombrix::sandbox {
 
 std::span<const Person> People() {
     using enum SexType;
-    constexpr u32 kHour = 60 * 60;
     static const Person people[] = {
         {20001, "Lian", JobType::XianZu, Female, 138, 9, 912'400, "Storm", 0},
-        {20002, "Bao", JobType::MoZu, Male, 131, 8, 744'900, "Ember", 2 * kHour},
+        {20002, "Bao", JobType::MoZu, Male, 131, 8, 744'900, "Ember", 2 * kSecondsPerHour},
         {20003, "Shen", JobType::RenZu, Male, 126, 7, 603'100, "Crane", 0},
         {20004, "Yue", JobType::XianZu, Female, 119, 6, 471'800, kVeteranGuild, 0},
-        {20005, "Tao", JobType::RenZu, Male, 115, 4, 402'300, kVeteranGuild, kHour / 2},
+        {20005, "Tao", JobType::RenZu, Male, 115, 4, 402'300, kVeteranGuild, kSecondsPerHour / 2},
         {20006, "Hua", JobType::MoZu, Female, 108, 5, 355'600, kVeteranGuild, 0},
-        {20007, "Feng", JobType::XianZu, Male, 101, 2, 287'000, kVeteranGuild, 26 * kHour},
+        {20007, "Feng", JobType::XianZu, Male, 101, 2, 287'000, kVeteranGuild, 26 * kSecondsPerHour},
         {20008, "Ning", JobType::RenZu, Female, 94, 3, 219'500, kVeteranGuild, 0},
         {20009, "Kai", JobType::MoZu, Male, 86, 0, 164'200, "", 0},
-        {20010, "Xiu", JobType::RenZu, Female, 73, 1, 98'700, "", 5 * kHour},
+        {20010, "Xiu", JobType::RenZu, Female, 73, 1, 98'700, "", 5 * kSecondsPerHour},
         {20011, "Rui", JobType::XianZu, Male, 58, 0, 52'300, "", 0},
-        {20012, "Mo", JobType::MoZu, Female, 41, 0, 21'900, "", 80 * kHour},
+        {20012, "Mo", JobType::MoZu, Female, 41, 0, 21'900, "", 80 * kSecondsPerHour},
     };
     return people;
 }

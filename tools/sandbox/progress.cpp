@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "host/base/numbers.h"
@@ -11,8 +12,6 @@
 
 namespace ombrix::sandbox {
 namespace {
-
-constexpr u32 kSecondsPerDay = 24 * 60 * 60;
 
 struct Record {
     std::map<TaskTargetType, u32> deeds;

@@ -35,6 +35,8 @@ double ToDouble(std::string_view text);
 
 /// The text without the white space at its ends.
 std::string_view Trim(std::string_view text);
+/// Puts `to` in the place of each `from`, left to right. What is put in is not searched; an empty `from` is nowhere.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 std::vector<u8> ToBytes(std::string_view text);
 std::string ToBase64(std::string_view text);

@@ -58,11 +58,11 @@ Ref<AudioSource> SoundManager::GetAudioSource(SoundGroup group, SoundType type, 
     const Ref<AudioSource> source = sound->GetOrAdd<AudioSource>();
     source->clip = component->clip;
     source->volume = group == SoundGroup::Bgm ? kMusicVolume : 1;
-    source->ignoreListenerVolume = false;
-    source->spatialBlend = 1;
+    source->ignoresMasterVolume = false;
+    source->spatialShare = 1;
     source->minDistance = kFullVolumeDistance;
     source->maxDistance = kSilentDistance;
-    source->rolloffMode = AudioRolloff::Linear;
+    source->falloff = AudioFalloff::Linear;
     return source;
 }
 

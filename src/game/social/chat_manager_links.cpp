@@ -60,9 +60,7 @@ Chat GoToIfOpen(OpenFuncType function, PanelEnum panel, Args args = {}) {
 /// The path with every `prefix` taken out; nothing when it has none.
 std::optional<std::string> Without(std::string_view prefix, std::string_view path) {
     if (path.find(prefix) == path.npos) return std::nullopt;
-    std::string rest(path);
-    for (size_t at = 0; (at = rest.find(prefix, at)) != rest.npos;) rest.erase(at, prefix.size());
-    return rest;
+    return StringExtension::ReplaceAll(std::string(path), prefix, "");
 }
 
 /// The target is "id|count", or the id alone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/string_extension.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/player/player_unit.h"
@@ -101,13 +102,7 @@ std::string WithBossLevel(const MailData& mail) {
 
 /// The text is the server's, so it is no format: any brace but those of {0} stays as it is.
 std::string ActivityText(const MailData& mail) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    const std::string number = std::to_string(mail.value);
-    std::string text = mail.content;
-    for (size_t at = 0; (at = text.find(kPlaceholder, at)) != text.npos; at += number.size()) {
-        text.replace(at, kPlaceholder.size(), number);
-    }
-    return text;
+    return StringExtension::ReplaceAll(mail.content, "{0}", std::to_string(mail.value));
 }
 
 std::string MentorTitle(const MailData& mail) {

@@ -2,12 +2,11 @@
 
 #include "game/data/game_res_manager.h"
 #include "game/social/prompt_manager.h"
+#include "host/base/ray.h"
 #include "host/ui/widget.h"
 
 namespace ombrix {
 namespace {
-
-constexpr int kUiLayer = 5;
 
 /// A panel that has just been closed still holds its dots until the scene settles.
 bool IsLasting(Ref<Node> node) {

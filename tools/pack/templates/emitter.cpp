@@ -1,5 +1,6 @@
 #include "pack/templates/emitter.h"
 
+#include "engine/core/string_extension.h"
 #include "host/assets/atlas.h"
 #include "host/scene/click_operation.h"
 #include "pack/templates/expander.h"
@@ -20,10 +21,7 @@ bool Knows(const ComponentClass& type, std::string_view name) {
 
 /// XML turns line breaks in attributes into blanks, so "\n" stands for one.
 std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
-    }
-    return text;
+    return StringExtension::ReplaceAll(std::move(text), "\\n", "\n");
 }
 
 std::string KnownNames(const Element& element) {

@@ -5,6 +5,7 @@
 
 #include "host/assets/atlas.h"
 #include "host/assets/payload.h"
+#include "host/base/ray.h"
 #include "pack/templates/emitter.h"
 #include "pack/templates/expander.h"
 #include "pack/templates/layout.h"
@@ -12,7 +13,6 @@
 namespace ombrix::pack {
 namespace {
 
-constexpr int kUiLayer = 5;
 const std::string kConstantsFact = "constants";
 
 std::string DescribeStyle(const Theme& theme, const std::string& name) {

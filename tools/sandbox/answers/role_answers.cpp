@@ -1,5 +1,6 @@
 // What a role starts with, as far as no other feature owns it; its level and its name.
 
+#include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "sandbox/game.h"
@@ -9,7 +10,6 @@ namespace ombrix::sandbox {
 namespace {
 
 constexpr u32 kVeteranAwaySeconds = 8 * 60 * 60;
-constexpr u32 kSecondsPerDay = 24 * 60 * 60;
 
 void SetUpRole(Game& game) {
     Role& role = game.role();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/troops_messages.h"
 #include "sandbox/game.h"
@@ -15,7 +16,6 @@ using Job = TroopsMemberJobEnum;
 
 constexpr u32 kVeteranGuildID = 504;
 constexpr u32 kFoundedGuildID = 505;
-constexpr u32 kHour = 60 * 60;
 
 /// The role's guild, while `player.troopsID` is not 0.
 struct Guild {
@@ -98,15 +98,15 @@ void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
         game.Send(S2CTroopsApplyRecordsMsg{GuildOf(game).applicants});
     } else if (request.type == TroopsRecordType::Dynamic) {
         game.Send(S2CTroopsDynamicRecordsMsg{{
-            {leader, "", 0, TroopsEventType::Create, now - 72 * kHour},
-            {name(3), "", 0, TroopsEventType::Join, now - 70 * kHour},
-            {leader, name(3), ToNumber(Job::ViceCommander), TroopsEventType::ChangeJob, now - 48 * kHour},
-            {name(7), "", 0, TroopsEventType::Join, now - 5 * kHour},
+            {leader, "", 0, TroopsEventType::Create, now - 72 * kSecondsPerHour},
+            {name(3), "", 0, TroopsEventType::Join, now - 70 * kSecondsPerHour},
+            {leader, name(3), ToNumber(Job::ViceCommander), TroopsEventType::ChangeJob, now - 48 * kSecondsPerHour},
+            {name(7), "", 0, TroopsEventType::Join, now - 5 * kSecondsPerHour},
         }});
     } else if (request.type == TroopsRecordType::FlatPeach) {
         game.Send(S2CTroopsFlatPeachRecordsMsg{{
-            {name(3), now - 3 * kHour, PeachType::Watering},
-            {name(5), now - kHour, PeachType::PeachPick},
+            {name(3), now - 3 * kSecondsPerHour, PeachType::Watering},
+            {name(5), now - kSecondsPerHour, PeachType::PeachPick},
         }});
     }
 }

@@ -41,11 +41,6 @@ bool IsHeld(const ConfigCapital* cost) {
     return cost && Bags().CheckItem(cost, false);
 }
 
-u32 FirstCount(const OmbrixDataFunc& list) {
-    const ConfigCapital* first = list.GetCapital();
-    return first ? first->count.value : 0;
-}
-
 const DCNumericalEx* LevelRow(NumericalType line, Subtype subtype, u32 level) {
     // A level beyond the width of the key would wrap round to the first rows.
     return std::in_range<u16>(level) ? DataConfigExtraFactory::GetNumericalEx(line, subtype, level) : nullptr;

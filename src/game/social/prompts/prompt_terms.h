@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/player/open_function_manager.h"
 #include "game/player/player_unit.h"
@@ -26,8 +27,6 @@ bool IsNowIn(u32 timerGroupID);
 bool IsHeld(const OmbrixDataFunc& costs);
 /// False for null.
 bool IsHeld(const ConfigCapital* cost);
-/// The amount of a list's first capital, or 0.
-u32 FirstCount(const OmbrixDataFunc& list);
 
 // ---- Levels. ----
 

@@ -7,6 +7,7 @@
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/types/event_types.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/game_helper.h"
 #include "game/view/ui/panel_parts.h"
 #include "game/view/ui/rows.h"

@@ -1,6 +1,7 @@
 #include "game/view/ui/panel_parts.h"
 
 #include "engine/core/format.h"
+#include "engine/core/string_extension.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_res_manager.h"
@@ -66,11 +67,7 @@ void ResizeCard(ui::View card, int height) {
 }
 
 std::string WithLineBreaks(std::string text) {
-    constexpr std::string_view kEscape = "\\n";
-    for (size_t at = text.find(kEscape); at != std::string::npos; at = text.find(kEscape, at)) {
-        text.replace(at, kEscape.size(), "\n");
-    }
-    return text;
+    return StringExtension::ReplaceAll(std::move(text), "\\n", "\n");
 }
 
 bool CheckNewName(std::string_view name, TextId wrongLength) {

@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kTemplate = "AdvancePanelComponent";
 constexpr TextId kEquipCaption{67};
 constexpr TextId kSkillCaption{68};
-constexpr TextId kStage{69};
 constexpr TextId kPowerGain{85};
 constexpr TextId kOpensAtStage{92};
 /// The UI rows with the icons of empty slots, by a line's first slot.
@@ -39,6 +38,8 @@ void OpenTips(const ItemPtr& worn) {
 }
 
 }  // namespace
+
+OMBRIX_COMPONENT(AdvanceComponent);
 
 void AdvanceComponent::Describe(ClassBuilder<AdvanceComponent> type) {
     type.Handler("OnUpgrade", &AdvanceComponent::OnUpgrade).Handler("OnAutoUpgrade", &AdvanceComponent::OnAutoUpgrade);
@@ -130,7 +131,7 @@ void AdvanceComponent::ShowAdvance() {
         .Show("NextPowerImg", !isReached)
         .Text("NextPowerImg/NextPowerLab",
               Format("[f0e814]{0}[-][fd5bff]{1}[-]", TextOf(kPowerGain), PowerGain(_line.numType, stage)))
-        .Text("StageImg/StageLab", TextOf(kStage, stage));
+        .Text("StageImg/StageLab", TextOf(CommonText::kStage, stage));
 
     ShowRewardDot();
     ShowPillDot();

@@ -11,7 +11,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLackDiamonds{19};
 constexpr TextId kAutoOffOn{71};
 constexpr TextId kSpendDiamonds{747};
 constexpr TextId kNoElixir{839};
@@ -84,7 +83,7 @@ bool AdvanceComponent::CanUpgrade() const {
     const DCNumericalEx* next = nextStage();
     if (!next) return false;
     if (auto_buy::CanPay(next->materials)) return true;
-    if (auto_buy::IsOn()) AddBroadcast(TextOf(kLackDiamonds));
+    if (auto_buy::IsOn()) AddBroadcast(TextOf(CommonText::kLackDiamonds));
     return false;
 }
 

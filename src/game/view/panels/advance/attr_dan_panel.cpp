@@ -14,6 +14,8 @@ constexpr TextId kChooseCount{76};
 
 }  // namespace
 
+OMBRIX_PANEL(AttrDanPanel);
+
 void AttrDanPanel::Describe(ClassBuilder<AttrDanPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubTen", &AttrDanPanel::OnSubTen)

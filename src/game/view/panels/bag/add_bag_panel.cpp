@@ -5,11 +5,8 @@
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
-namespace {
 
-constexpr TextId kLackDiamonds{19};
-
-}  // namespace
+OMBRIX_PANEL(AddBagPanel);
 
 void AddBagPanel::Describe(ClassBuilder<AddBagPanel> type) {
     OmbrixUIPanel::Describe(type);
@@ -52,7 +49,7 @@ void AddBagPanel::OnSubFive() {
 }
 
 void AddBagPanel::OnConfirmBuy() {
-    if (MainPlayer()->GetMoney(MoneyType::Diamond) < price()) return AddBroadcast(TextOf(kLackDiamonds));
+    if (MainPlayer()->GetMoney(MoneyType::Diamond) < price()) return AddBroadcast(TextOf(CommonText::kLackDiamonds));
     if (bag_slots::Total() + buyCount() > bag_slots::Limit()) return AddBroadcast(bag_slots::AtLimitText());
     MainPlayer()->UpdateNumerical(NumericalType::PlayerBuyCount, NumericalType::BackpackGridCount, _curRow);
     Close();

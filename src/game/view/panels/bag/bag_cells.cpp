@@ -7,8 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
-constexpr TextId kStage{69};
 /// Eight lines of five: what the taller page can show at once, and a line to spare.
 constexpr int kCellCount = 40;
 constexpr int kLongestName = 5;
@@ -23,7 +21,7 @@ std::string CaptionOf(const ItemData& item, bool isAdded) {
         return TextLength(name) > kLongestName ? TruncateText(name, kCutNameLength) + ". ." : name;
     }
     const bool isStaged = item.subType() >= kFirstStagedSlot && item.subType() <= kLastStagedSlot;
-    return TextOf(isStaged && !isAdded ? kStage : kLevel, item.itemCfg()->level);
+    return TextOf(isStaged && !isAdded ? CommonText::kStage : CommonText::kLevel, item.itemCfg()->level);
 }
 
 bool InvitesUse(const ItemData& item) {
@@ -47,7 +45,7 @@ void BagCells::Show(const ItemList& items) {
     _entries.clear();
     for (const ItemPtr& item : items) _entries.push_back(EntryOf(item, /*isAdded=*/false));
     Refill();
-    _bagScrollView->SetDragAmount(0, 0);
+    _bagScrollView->SetScrollFraction(0, 0);
 }
 
 void BagCells::Append(const ItemPtr& item) {

@@ -10,7 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
 constexpr TextId kBagIsEmpty{537};
 constexpr TextId kNeedsVip{544};
 constexpr u32 kSmeltGuide = 82;
@@ -36,10 +35,12 @@ bool HasEquipment() {
 void ShowPiece(Row slot, const ItemData& item) {
     slot.Sprite("", GameHelper::GetQualityRes(item.quality()))
         .Sprite("Icon", item.itemCfg()->icon)
-        .Text("ItemNameLab", GameHelper::GetQualityText(TextOf(kLevel, item.level()), item.quality()));
+        .Text("ItemNameLab", GameHelper::GetQualityText(TextOf(CommonText::kLevel, item.level()), item.quality()));
 }
 
 }  // namespace
+
+OMBRIX_PANEL(SmeltPanel);
 
 void SmeltPanel::Describe(ClassBuilder<SmeltPanel> type) {
     OmbrixUIPanel::Describe(type);

@@ -4,6 +4,7 @@
 #include "engine/time/ombrix_time.h"
 #include "game/view/panels/battle/battle_tracking_panel.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/base/ray.h"
 #include "host/input/input.h"
 #include "host/physics/physics.h"
 #include "host/render/camera.h"
@@ -28,7 +29,6 @@ constexpr float kRestThreshold = 1;
 
 /// False over a button or another panel.
 bool IsPointerOnCity() {
-    constexpr int kUiLayer = 5;
     constexpr float kRayLength = 1000;
     const Ref<gfx::Camera> camera = UIManager::Inst().GetUICamera();
     if (!camera) return false;
@@ -88,7 +88,8 @@ void MainCityPanel::OnUpdate() {
 
     const float left = std::abs(_moveValue);
     if (left <= kRestThreshold) return;
-    const float step = std::copysign(std::min({left, kLongestStep, left * OmbrixTime::deltaTime() * speed}), _moveValue);
+    const float step =
+        std::copysign(std::min({left, kLongestStep, left * OmbrixTime::deltaTime() * speed}), _moveValue);
     _moveValue -= step;
     MoveLayers(std::clamp(cityX() + step, kRightPosX, kLeftPosX) - cityX());
 }

@@ -5,6 +5,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(BulletinPanel);
+
 constexpr TextId kNoNews{863};
 
 void BulletinPanel::OnStart(const Args&) {

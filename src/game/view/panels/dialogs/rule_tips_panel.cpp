@@ -4,6 +4,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(RuleTipsPanel);
+
 void RuleTipsPanel::OnStart(const Args& args) {
     constexpr int kFrameHeight = 100;
     if (args.empty()) return;

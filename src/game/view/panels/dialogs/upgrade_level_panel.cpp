@@ -12,6 +12,8 @@ constexpr u16 kWaysToGrow = 129;
 
 }  // namespace
 
+OMBRIX_PANEL(UpgradeLevelPanel);
+
 void UpgradeLevelPanel::OnStart(const Args&) {
     ForEachRow(panel()["Grid"], &ShowPanelInfo);
 }

@@ -5,6 +5,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(WelcomePanel);
+
 void WelcomePanel::OnStart(const Args&) {
     if (MainPlayer()) GuideManager::Inst().AddGuide(MainPlayer()->guideID(), panel()["BtnReward"]);
 }

@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTopLevel{10};
 constexpr TextId kObtainMaterial{11};
 constexpr TextId kEmptyGemLine{12};
 constexpr TextId kGemLine{13};
@@ -45,6 +44,8 @@ const DCNumericalEx* SuitRow(NumericalType craft, u32 ahead = 0) {
 }
 
 }  // namespace
+
+OMBRIX_PANEL(FoundryPanel);
 
 void FoundryPanel::Describe(ClassBuilder<FoundryPanel> type) {
     OmbrixUIPanel::Describe(type);
@@ -189,7 +190,7 @@ void FoundryPanel::ShowSuit() {
     const ConfigCapital* condition = next ? next->needNumerical.GetCapital() : nullptr;
     const u32 need = condition ? u32{condition->count.value} : 0;
     // Slots rise in order, so the last one is the lowest.
-    panel().Text("SuitLabel", next ? Format("{0}/{1}", LevelOf(kLastSlot), need) : TextOf(kTopLevel));
+    panel().Text("SuitLabel", next ? Format("{0}/{1}", LevelOf(kLastSlot), need) : TextOf(CommonText::kTopLevel));
 }
 
 void FoundryPanel::ShowFightPower() {

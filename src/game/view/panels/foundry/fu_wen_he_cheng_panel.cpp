@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kRuneLevel{69};
 constexpr TextId kKindNames{97};
 
 constexpr u32 kFirstKind = ToNumber(EquipType::Rune1);
@@ -33,12 +32,14 @@ bool ShowRune(ui::View cell, ui::View attributes, u32 runeID) {
     const DCItem* rune = DataConfigFactory::GetItem(runeID);
     const DCItemEx* parsed = DataConfigExtraFactory::GetItemEx(runeID);
     if (!rune || !parsed) return false;
-    cell.Sprite("Icon", rune->icon).Text("Level/Count", TextOf(kRuneLevel, rune->level));
+    cell.Sprite("Icon", rune->icon).Text("Level/Count", TextOf(CommonText::kStage, rune->level));
     attributes.Text("", GameHelper::GetAttrText(parsed->attributes));
     return true;
 }
 
 }  // namespace
+
+OMBRIX_PANEL(FuWenHeChengPanel);
 
 void FuWenHeChengPanel::Describe(ClassBuilder<FuWenHeChengPanel> type) {
     OmbrixUIPanel::Describe(type);

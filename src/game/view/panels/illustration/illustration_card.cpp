@@ -1,5 +1,6 @@
 #include "game/view/panels/illustration/illustration_card.h"
 
+#include "engine/core/string_extension.h"
 #include "game/player/player_unit.h"
 #include "game/view/ui/panel_kit.h"
 
@@ -11,12 +12,6 @@ constexpr TextId kClassNames{934};
 /// The word that marks an item as a card, which goes without saying on the card itself.
 constexpr TextId kCardWord{938};
 constexpr u32 kRowsPerQuality = 100;
-
-std::string Without(std::string text, std::string_view word) {
-    if (word.empty()) return text;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
-    return text;
-}
 
 }  // namespace
 
@@ -61,7 +56,7 @@ i64 IllustrationCard::power() const {
 void IllustrationCard::ShowFace(ui::View widget, bool isLit, PanelEnum owner) const {
     ShowTexture(widget, isLit ? _item->uiRes : _item->uiRes + "_1", owner);
     const std::string name = GameHelper::GetItemName(id(), 0, CapitalType::Item, /*needColor=*/true);
-    widget.Text("Name", Without(name, TextOf(kCardWord)))
+    widget.Text("Name", StringExtension::ReplaceAll(name, TextOf(kCardWord), ""))
         .Text("TypeLab", GameHelper::GetQualityText(TextPart(kClassNames, type()), _item->quality));
 }
 

@@ -37,6 +37,8 @@ ItemList SpareCards() {
 
 }  // namespace
 
+OMBRIX_PANEL(IllustrationPanel);
+
 void IllustrationPanel::OnStart(const Args& args) {
     _firstTab = args.Get(0, Illustration);
     OnClosePanel();
@@ -71,7 +73,8 @@ void IllustrationPanel::ShowTab() {
 void IllustrationPanel::UpdateNumerical(NumericalType type, Subtype subType) {
     if (type != NumericalType::TuJianStar || !_illustrationPanel) return;
     ShowIllustration();
-    if (const auto card = IllustrationCard::Find(subType)) GetTuJianCount(_classTabs.button(card->type()), card->type());
+    if (const auto card = IllustrationCard::Find(subType))
+        GetTuJianCount(_classTabs.button(card->type()), card->type());
 }
 
 void IllustrationPanel::InitIllustrationPanel() {
@@ -79,7 +82,8 @@ void IllustrationPanel::InitIllustrationPanel() {
     _illustrationPanel = LoadPage(panel()["IllustrationPanelGroup"], "IllustrationPanelComponent");
     const ui::View classTabs = _illustrationPanel["TabsGroup/Grid"];
     ForEachRow(classTabs, [this](Row tab, int index) { GetTuJianCount(tab, ClassAt(index)); });
-    _classTabs.Bind(classTabs, ClassAt(0), [this] { ShowIllustration(); }, ClassAt(0));
+    _classTabs.Bind(
+        classTabs, ClassAt(0), [this] { ShowIllustration(); }, ClassAt(0));
     _illustrationPanel.OnClick("AttrGroup/LinkLabel", [this] { SuitAttr(); });
 }
 

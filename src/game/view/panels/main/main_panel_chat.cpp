@@ -135,7 +135,7 @@ void MainPanel::RefreshChatPos() {
     for (const ChatBox& box : {kSmallBox, kBigBox}) {
         const Ref<ui::ScrollView> scrollView = _chatGroup[box.name].Find<ui::ScrollView>("ChatScrollView");
         scrollView->ResetPosition();
-        scrollView->SetDragAmount(0, -_littlePosY <= box.viewHeight ? 0 : 1);
+        scrollView->SetScrollFraction(0, -_littlePosY <= box.viewHeight ? 0 : 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/battle_unit_component.h"
 #include "game/player/task_manager.h"
 #include "game/view/panels/main/main_panel.h"
+#include "game/view/panels/world/function_preview.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/base/numbers.h"
 #include "host/physics/collider.h"
@@ -11,9 +12,6 @@ namespace ombrix {
 namespace {
 
 constexpr u16 kPreviewConfig = 900;
-/// Two tasks have previews of their own kind.
-constexpr u16 kBannerTask = 21903;
-constexpr u16 kEffectTask = 21912;
 
 const Vec2 kBannerSize{180, 47};
 const Vec2 kPictureSize{100, 100};
@@ -113,14 +111,15 @@ void MainPanel::ShowOpenFuncTask() {
     if (!isPicture) return ShowOpenFuncModel(*preview);
 
     group.Sprite("ShowImage", preview->configs);
-    group.Find<ui::Sprite>("ShowImage")->SetSize(preview->subtype == kBannerTask ? kBannerSize : kPictureSize);
+    group.Find<ui::Sprite>("ShowImage")
+        ->SetSize(preview->subtype == FunctionPreview::kBannerTask ? kBannerSize : kPictureSize);
 }
 
 void MainPanel::ShowOpenFuncModel(const DCUiConfig& preview) {
     const ModelDescription model(preview.desc);
     ApplyPose(_openFuncModel, kPlainPose);
 
-    if (preview.subtype == kEffectTask) {
+    if (preview.subtype == FunctionPreview::kBeastSoulTask) {
         if (!_openFuncModel.ShowMonster(IdOf(model.resource))) return;
         ApplyPose(_openFuncModel, kMonsterPose);
         if (_openFuncEffect.ShowEffect(model.a, kEffectScale)) _openFuncEffect.holder()->SetActive(true);

@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTopLevel{10};
 constexpr u32 kEmptySlotSprites = 105;
 constexpr u32 kSetLevels = 10;
 
@@ -95,7 +94,7 @@ void DanmedicinePanel::ShowFuwenSuit() {
     if (level == 0) return;
 
     const bool hasNext = DataConfigFactory::GetNumerical(NumericalType::SuitAttr, NumericalType::RuneMaster, level + 1);
-    _fuwenPanel.Text("SuitLab", hasNext ? Format("( {0}/{1} )", level, kSetLevels) : TextOf(kTopLevel))
+    _fuwenPanel.Text("SuitLab", hasNext ? Format("( {0}/{1} )", level, kSetLevels) : TextOf(CommonText::kTopLevel))
         .Text("SuitLvGroup/SuitLvLab", level);
 }
 

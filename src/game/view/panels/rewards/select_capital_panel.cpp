@@ -1,5 +1,6 @@
 #include "game/view/panels/rewards/select_capital_panel.h"
 
+#include "game/data/capital_conditions.h"
 #include "game/net/records/common_records.h"
 #include "game/player/player_unit.h"
 #include "game/social/broadcast_manager.h"
@@ -14,15 +15,11 @@ constexpr TextId kSummary{548};
 constexpr TextId kTooMany{549};
 constexpr int kMostChosen = 5;
 
-u32 FirstAmount(const OmbrixDataFunc& list) {
-    const ConfigCapital* first = list.GetCapital();
-    return first ? first->count.value : 0;
-}
-
 /// Nothing when the experience would last beyond the top level.
 std::optional<u32> LevelReached(u16 starLordID, u32 level, i64 exp) {
-    while (const auto* next = DataConfigExtraFactory::GetNumericalEx(NumericalType::XingJunLevel, starLordID, level + 1)) {
-        exp -= FirstAmount(next->needValues);
+    while (const auto* next =
+               DataConfigExtraFactory::GetNumericalEx(NumericalType::XingJunLevel, starLordID, level + 1)) {
+        exp -= FirstCount(next->needValues);
         if (exp <= 0) return level;
         ++level;
     }
@@ -31,8 +28,10 @@ std::optional<u32> LevelReached(u16 starLordID, u32 level, i64 exp) {
 
 }  // namespace
 
+OMBRIX_PANEL(SelectCapitalPanel);
+
 u64 SelectCapitalPanel::Stack::exp() const {
-    return u64{chosen} * FirstAmount(item->itemCfgEx()->useAffects);
+    return u64{chosen} * FirstCount(item->itemCfgEx()->useAffects);
 }
 
 void SelectCapitalPanel::OnStart(const Args& args) {
@@ -49,12 +48,13 @@ void SelectCapitalPanel::OnStart(const Args& args) {
 
 void SelectCapitalPanel::ShowMaterialScorll() {
     const ItemList materials = MainPlayer()->itemContainer().GetItemList(ItemType::Item, ItemSubType::XingJunMaterial);
-    FillRows(panel()["ScrollView/Grid"], "SelectCapitalItem", materials, [this](Row row, const ItemPtr& item, int index) {
-        const u32 chosen = _isUse ? item->count() : std::ranges::count(*_list, item->id());
-        ShowItem(_stacks.emplace_back(Stack{row, item, chosen}));
-        row.OnClick("SubBtn", this, [this, index] { SubOne(index); });
-        row.OnClick("AddBtn", this, [this, index] { AddOne(index); });
-    });
+    FillRows(panel()["ScrollView/Grid"], "SelectCapitalItem", materials,
+             [this](Row row, const ItemPtr& item, int index) {
+                 const u32 chosen = _isUse ? item->count() : std::ranges::count(*_list, item->id());
+                 ShowItem(_stacks.emplace_back(Stack{row, item, chosen}));
+                 row.OnClick("SubBtn", this, [this, index] { SubOne(index); });
+                 row.OnClick("AddBtn", this, [this, index] { AddOne(index); });
+             });
 }
 
 void SelectCapitalPanel::ShowItem(const Stack& stack) {

@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(SelectRewardItemPanel);
+
 void SelectRewardItemPanel::Describe(ClassBuilder<SelectRewardItemPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubMin", &SelectRewardItemPanel::OnSubMin)

@@ -8,8 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
-
 /// The worn piece is part of the price of the next, so only the difference has to be held.
 bool CanAffordStep(const DCExchangeEx& current, u16 targetID, ExchangeType kind) {
     const DCExchangeEx* target = DataConfigExtraFactory::GetExchangeEx(targetID, kind);
@@ -60,7 +58,7 @@ void ShowEquip(Row slot, EquipType type) {
     }
     slot.Sprite("", GameHelper::GetQualityRes(item->quality()))
         .Sprite("EquipImg", item->itemCfg()->icon)
-        .Text("EquipLvLab", TextOf(kLevel, item->itemCfg()->level));
+        .Text("EquipLvLab", TextOf(CommonText::kLevel, item->itemCfg()->level));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kActivation{84};
 constexpr TextId kSuitCondition{119};
 constexpr TextId kSuitPower{121};
 constexpr u32 kEquipSuit = 1;  // the subtype of `SuitAttr`
@@ -80,7 +79,7 @@ void PlayerPanel::ShowSuitTips() {
     const auto power =
         ShowSuitLevel(tips["CurLevelGroup"], std::max(level, 1u), isActive ? kActiveColor : kInactiveColor);
     if (!power) return;
-    tips.Text("CurLevelGroup/Active", GameHelper::GetColorText(TextPart(kActivation, isActive ? 1 : 0),
+    tips.Text("CurLevelGroup/Active", GameHelper::GetColorText(TextPart(CommonText::kActivation, isActive ? 1 : 0),
                                                                isActive ? TextColor::kEnough : "FFFFFF"));
 
     // What the next level would add; at the top, what this one gives.

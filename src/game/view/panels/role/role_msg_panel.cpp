@@ -38,7 +38,8 @@ DisplayPlayer OwnProfile() {
     profile.level = player->level();
     profile.vipLevel = player->vipLevel();
     profile.fightPower = player->fightPower();
-    if (const auto guild = TroopsManager::Inst().GetTroopsData(player->troopsID())) profile.troopsName = guild->troopsName;
+    if (const auto guild = TroopsManager::Inst().GetTroopsData(player->troopsID()))
+        profile.troopsName = guild->troopsName;
     if (const auto& spouse = player->marriageTargetPlayer()) profile.partnerName = spouse->name;
     for (const NumericalType type : {NumericalType::PlayerXianWei, NumericalType::MonthCard}) {
         profile.numericals[NumericalKey(type, 0)] = player->GetNumerical(type);
@@ -75,6 +76,8 @@ void OpenAlone(PanelEnum panel, Args args = {}) {
 }
 
 }  // namespace
+
+OMBRIX_PANEL(RoleMsgPanel);
 
 void RoleMsgPanel::Describe(ClassBuilder<RoleMsgPanel> type) {
     OmbrixUIPanel::Describe(type);

@@ -27,6 +27,8 @@ void ShowSkill(Row row, const SkillData& skill) {
 
 }  // namespace
 
+OMBRIX_PANEL(SkillSettingPanel);
+
 void SkillSettingPanel::OnClosePanel() {
     Close();
     OpenPanel(PanelEnum::PlayerPanel, {PlayerTabType::Skill});

@@ -30,7 +30,8 @@ void ShowRating(Row row, u32 subtype) {
     const auto part = [subtype](ResPart index) { return GameHelper::GetUIConfigRes(kGuideRows, subtype, index); };
     row.Sprite("TaskIcon", part(kIconPart)).Text("GotoBtn/Label", part(kCaptionPart));
     const int stars = StringExtension::TryParse<int>(part(kStarsPart)).value_or(0);
-    ForEachRow(row["StarGrid"], [stars](Row star, int index) { GameHelper::EnableControl(star.node(), index < stars); });
+    ForEachRow(row["StarGrid"],
+               [stars](Row star, int index) { GameHelper::EnableControl(star.node(), index < stars); });
 }
 
 void ShowTaskProgress(Row row, const TaskData& task) {
@@ -58,6 +59,8 @@ void ShowReward(Row item, const TaskPtr& task) {
 }
 
 }  // namespace
+
+OMBRIX_PANEL(StrengthenPanel);
 
 void StrengthenPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, StrengthenTabType::Strengthen), [this] { ShowTab(); });

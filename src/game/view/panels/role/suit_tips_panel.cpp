@@ -6,8 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kMaxLevel{10};
-constexpr TextId kActivation{84};
 constexpr TextId kNoneOrSome{88};
 constexpr TextId kNextPower{90};
 constexpr TextId kWholeSetAt{99};
@@ -40,6 +38,8 @@ void ShowTipsAttr(ui::View group, const DCNumericalEx& suit) {
 
 }  // namespace
 
+OMBRIX_PANEL(SuitTipsPanel);
+
 void SuitTipsPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _numType = args.Get<NumericalType>(0);
@@ -62,7 +62,7 @@ void SuitTipsPanel::ShowTisp() {
 
 void SuitTipsPanel::ShowEmblem(u32 level) {
     const bool isActive = level != 0;
-    const std::string state = TextPart(kActivation, isActive ? 1 : 0);
+    const std::string state = TextPart(CommonText::kActivation, isActive ? 1 : 0);
     panel()
         .Sprite("SuitIcon", EmblemOf(_numType))
         .Show("SuitLvGroup", isActive)
@@ -76,7 +76,7 @@ void SuitTipsPanel::ShowProgress(u32 level, const DCNumericalEx* next) {
     // The slots are raised in turn, so the last one has the level that all have reached.
     u32 progress = IsFoundryKind(_numType) ? MainNumerical(_numType, EquipType::Shoe) : 0;
     if (!next) {
-        panel().Text("SuitLab", TextOf(kMaxLevel));
+        panel().Text("SuitLab", TextOf(CommonText::kTopLevel));
         if (isRunes) progress = kRuneSuitLevels;
     } else if (isRunes) {
         panel().Text("SuitLab", Format("( {0}/{1} )", level, kRuneSuitLevels));

@@ -20,6 +20,8 @@ const ConfigAttribute* BonusOf(const DCNumericalEx* card, int index) {
 
 }  // namespace
 
+OMBRIX_PANEL(OfflinePanel);
+
 void OfflinePanel::OnStart(const Args&) {
     if (!MainPlayer()) return;
     ShowPanel();

@@ -39,11 +39,14 @@ void OnOpenFabaoTips(const ItemPtr& sample) {
 
 void ShowSample(Row row, const ItemPtr& sample) {
     ShowTalismanLook(row, *sample);
-    row.Text("QualityLabel", GameHelper::GetQualityText(TextPart(kTalismanGrades, sample->quality()), sample->quality()))
+    row.Text("QualityLabel",
+             GameHelper::GetQualityText(TextPart(kTalismanGrades, sample->quality()), sample->quality()))
         .OnClick([sample] { OnOpenFabaoTips(sample); });
 }
 
 }  // namespace
+
+OMBRIX_PANEL(TalismanIllustrationPanel);
 
 void TalismanIllustrationPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, TalismanAtlasTabType::ChuanShuo), [this] { ShowTab(); });

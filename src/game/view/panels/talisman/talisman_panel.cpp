@@ -7,6 +7,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(TalismanPanel);
+
 using enum TalismanTabType;
 
 void TalismanPanel::OnStart(const Args& args) {

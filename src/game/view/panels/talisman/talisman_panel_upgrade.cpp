@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTooFewDiamonds{19};
 constexpr Vec3 kColumnAlone{0, -74, 0};
 constexpr Vec3 kColumnBesideNext{-180, -74, 0};
 
@@ -46,7 +45,7 @@ bool CanPay(const OmbrixDataFunc& materials, bool isAutoBuy) {
     if (MainPlayer()->itemContainer().CheckItemByList(materials, /*isPrompt=*/!isAutoBuy)) return true;
     if (!isAutoBuy) return false;
     if (MainPlayer()->GetMoney(MoneyType::Diamond) >= auto_buy::Price(materials)) return true;
-    AddBroadcast(TextOf(kTooFewDiamonds));
+    AddBroadcast(TextOf(CommonText::kLackDiamonds));
     return false;
 }
 
@@ -55,8 +54,9 @@ bool CanPay(const OmbrixDataFunc& materials, bool isAutoBuy) {
 void TalismanPanel::InitShengjiPanel() {
     if (_upgradePage) return;
     _upgradePage = LoadPage(panel()["UpgradeGroup"], "TalismanUpgradePanelComponent");
-    _upgradePage.OnClick("MaterialGroup/BtnUpgrade", [this] { OnUpgrade(); })
-        .OnClick("MaterialGroup/AutoBuy", [this] { OnAutoBuy(); });
+    _upgradePage.OnClick("MaterialGroup/BtnUpgrade", [this] { OnUpgrade(); }).OnClick("MaterialGroup/AutoBuy", [this] {
+        OnAutoBuy();
+    });
 }
 
 void TalismanPanel::ShowUpgradeOrBag() {
@@ -102,7 +102,8 @@ void TalismanPanel::OnUpgrade() {
     const DCNumerical* base = BaseRow(slot);
     if (!MainPlayer()->GetEquip(slot) || level == 0 || !base || level == base->stage) return;
     const DCDynamicEx* cost = CostOf(level + 1);
-    if (cost && CanPay(cost->firstCapitals, _isAutoBuy)) MainPlayer()->UpdateNumerical(NumericalType::TalismanGrid, slot);
+    if (cost && CanPay(cost->firstCapitals, _isAutoBuy))
+        MainPlayer()->UpdateNumerical(NumericalType::TalismanGrid, slot);
 }
 
 void TalismanPanel::OnAutoBuy() {

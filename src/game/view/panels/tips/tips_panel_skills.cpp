@@ -7,8 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTopLevel{10};
-constexpr TextId kShortLevel{18};
 constexpr TextId kSkillKinds{171};
 constexpr TextId kLevel{265};
 constexpr TextId kNextSteps{718};  // in levels; in stars
@@ -36,7 +34,8 @@ void TipsPanel::ShowSkillTipsData() {
     const DCSkill* skill = DataConfigFactory::GetSkill(_itemID);
     if (!skill) return;
     const bool showsLevel = IsOwnSkill(_itemID, kFirstSpiritChildSkill, MonsterType::SoulBoy);
-    const std::string title = showsLevel ? Format("{0}({1})", skill->name, TextOf(kShortLevel, _count)) : skill->name;
+    const std::string title =
+        showsLevel ? Format("{0}({1})", skill->name, TextOf(CommonText::kLevel, _count)) : skill->name;
 
     const ui::View card = Card("PetSkillTipsComponent");
     GameHelper::ShowPetSkillInitiativeItem(card["SkillItem"], _itemID, {.level = 1});
@@ -61,8 +60,8 @@ void TipsPanel::ShowHolyBeastSkillTipsData() {
         .Text("Name", GameHelper::GetQualityText(skill->name, skill->quality))
         .Text("Level", TextOf(inStars ? kStars : kLevel, _count))
         .Text("CurrentDesc", SkillDesc(_count))
-        .Text("NextDesc", canGrow ? SkillDesc(next) : TextOf(kTopLevel))
-        .Text("CurrentLevel", canGrow ? TextPart(kNextSteps, inStars, next) : TextOf(kTopLevel));
+        .Text("NextDesc", canGrow ? SkillDesc(next) : TextOf(CommonText::kTopLevel))
+        .Text("CurrentLevel", canGrow ? TextPart(kNextSteps, inStars, next) : TextOf(CommonText::kTopLevel));
     // "Next" moves below the first description when this frame is laid out.
     NextFrame([card] {
         card["NextDesc"]->SetLocalPosition({kDescX, card["Next"]->localPosition().y - kBelowHeading, 0});

@@ -8,7 +8,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLevel{18};
 constexpr TextId kPaidStepLabels{189};
 constexpr TextId kNotActivated{190};
 constexpr TextId kCritCounter{191};
@@ -91,7 +90,9 @@ void TotemPanel::ShowCurrentTotemInfo() {
 
 void TotemPanel::ShowCurrentTotem() {
     const u32 level = ValueOf(TotemLevel);
-    _totemPanel.Text("Level/Lab", TextOf(kLevel, level)).Show("Level", level > 0).Show("UnActiveIcon", level == 0);
+    _totemPanel.Text("Level/Lab", TextOf(CommonText::kLevel, level))
+        .Show("Level", level > 0)
+        .Show("UnActiveIcon", level == 0);
 
     const DCNumericalEx* current = RowOf(TotemLevel);
     const DCNumericalEx* next = RowOf(TotemLevel, 1);

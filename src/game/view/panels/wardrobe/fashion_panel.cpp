@@ -10,7 +10,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kMemberPower{83};
-constexpr TextId kInactiveOrActive{84};
 constexpr TextId kMembersNeeded{117};
 constexpr TextId kStagePower{118};
 constexpr std::string_view kInactiveColor = "70838B";
@@ -30,7 +29,7 @@ i32 ShowMember(Row cell, const ConfigCapital& need) {
     const bool isActivated = MainNumerical(skinType, need.level.value) >= need.count.value;
     const std::string_view color = isActivated ? TextColor::kNeutral : kInactiveColor;
     cell.Text("Attr1", GameHelper::GetColorText(TextOf(kMemberPower, power), color))
-        .Text("ActivLab", GameHelper::GetColorText(TextPart(kInactiveOrActive, isActivated ? 1 : 0), color));
+        .Text("ActivLab", GameHelper::GetColorText(TextPart(CommonText::kActivation, isActivated ? 1 : 0), color));
     GameHelper::EnableControl(cell.Find<ui::Graphic>("Sprite"), isActivated);
     return power;
 }
@@ -47,6 +46,8 @@ void ShowStage(Row card, const DCNumerical& stage, const OmbrixDataFunc& bonus, 
 }
 
 }  // namespace
+
+OMBRIX_PANEL(FashionPanel);
 
 void FashionPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, FashionTabType::Fashion), [this] { ShowTab(); });
@@ -87,8 +88,8 @@ void FashionPanel::ShowTab() {
 void FashionPanel::InitSkinSuitPanel() {
     _suitPanel = LoadPage(panel()["SuitPanelGroup"], "SkinSuitPanelComponent")["TopGroup"];
     const auto list = _suitPanel.Find<ui::ScrollView>("ScrollView");
-    _suitPanel.OnClick("LeftImg", [list] { list->SetDragAmount(0, 0); }).OnClick("RightImg", [list] {
-        list->SetDragAmount(1, 0);
+    _suitPanel.OnClick("LeftImg", [list] { list->SetScrollFraction(0, 0); }).OnClick("RightImg", [list] {
+        list->SetScrollFraction(1, 0);
     });
 
     _suits.Reset(0, [this] { ShowSuit(); });

@@ -45,6 +45,8 @@ bool Holds(const OmbrixDataFunc& materials, bool isPrompt = false) {
 
 }  // namespace
 
+OMBRIX_COMPONENT(MetamorphoseComponent);
+
 Ref<MetamorphoseComponent> MetamorphoseComponent::Show(NodeRef group, NumericalType numType) {
     const bool isNew = !ui::View(group).Optional(kTemplate);
     const auto page = LoadPage(group, kTemplate).Find<MetamorphoseComponent>("");

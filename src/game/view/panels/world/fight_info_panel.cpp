@@ -48,6 +48,8 @@ void ShowSide(ui::View side, const std::string& name, u32 serverID, bool won) {
 
 }  // namespace
 
+OMBRIX_PANEL(FightInfoPanel);
+
 void FightInfoPanel::OnStart(const Args& args) {
     if (args.empty()) return OnClosePanel();
     _matchPlanData = args.Get<std::shared_ptr<MatchPlanData>>(0);
@@ -67,7 +69,8 @@ void FightInfoPanel::OnStart(const Args& args) {
     panel().Show("BetGroup", type == RecodBetOnType::BetOn).Show("FightInfoGroup", type == RecodBetOnType::Recod);
     ShowPanelInfo();
     if (type == RecodBetOnType::BetOn) ShowBetOn();
-    if (type == RecodBetOnType::Recod) PlayerManager::Inst().ReferMatchBattleRecord(_sceneType, _matchPlanData->groupID);
+    if (type == RecodBetOnType::Recod)
+        PlayerManager::Inst().ReferMatchBattleRecord(_sceneType, _matchPlanData->groupID);
 }
 
 void FightInfoPanel::OnClosePanel() {
@@ -91,7 +94,8 @@ void FightInfoPanel::ShowFighter(ui::View place, ui::View toggle, const PlayerHe
         .Text("Name", name)
         .Text("Level", Format("Lv.{0}", fighter.level))
         .Text("Power", TextOf(kPower, fighter.fightPower));
-    if (isTaken && MainPlayer()) MainPlayer()->CreateShowModel(place["ModelShow"], fighter.job, fighter.sex, 0, 0, 0, 0);
+    if (isTaken && MainPlayer())
+        MainPlayer()->CreateShowModel(place["ModelShow"], fighter.job, fighter.sex, 0, 0, 0, 0);
 }
 
 void FightInfoPanel::ShowBetOn() {

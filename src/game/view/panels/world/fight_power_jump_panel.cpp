@@ -22,6 +22,8 @@ u32 Magnitude(i32 power) {
 
 }  // namespace
 
+OMBRIX_PANEL(FightPowerJumpPanel);
+
 void FightPowerJumpPanel::OnStart(const Args& args) {
     if (args.size() < 2) return;
     _fightItem = panel()["Item"];

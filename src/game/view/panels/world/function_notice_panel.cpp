@@ -14,6 +14,8 @@ const Vec2 kBannerSize{200, 52};
 
 }  // namespace
 
+OMBRIX_PANEL(FunctionNoticePanel);
+
 void FunctionNoticePanel::OnStart(const Args& args) {
     const DCUiConfig* row = FunctionPreview::RowOf(args.Get<u16>(0));
     if (!row) return;

@@ -47,6 +47,8 @@ u32 WearerOf(NumericalType line) {
 
 }  // namespace
 
+OMBRIX_PANEL(FunctionOpenPanel);
+
 void FunctionOpenPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     OnClick("Panel/TopGroup/ConfirmBtn", &FunctionOpenPanel::OnClosePanel);
@@ -105,7 +107,8 @@ void FunctionOpenPanel::ShowAdvanceModel(const std::string& res) {
         case ModelType::Wings: panel()["ModelShow"]->SetLocalPosition(kWingPosition); [[fallthrough]];
         case ModelType::Mounts:
         case ModelType::Spirits: return preview.ShowLook(res, _modelType);
-        case ModelType::Weapons: return preview.ShowPlayer(kWeaponPose, _configType == UIConfigType::GodWeapon ? id : 0);
+        case ModelType::Weapons:
+            return preview.ShowPlayer(kWeaponPose, _configType == UIConfigType::GodWeapon ? id : 0);
         case ModelType::Apertures: return preview.ShowAperture(res, WearerOf(_numType));
         default: return preview.SetPose({kStaging.emptyScale, 0});
     }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr UIConfigType kFunctionRows{900};
 /// Shown as a monster within an effect, whatever its kind.
-constexpr u16 kBeastSoulTask = 21912;
 
 enum class Kind : u32 { Player = 0, Monster = 1, Mount = 2, Spirit = 5, Aperture = 6 };
 

@@ -14,6 +14,8 @@ class FunctionPreview {
 public:
     /// The one function whose picture is a wide banner.
     static constexpr u16 kBannerTask = 21903;
+    /// The one function that is presented by an effect.
+    static constexpr u16 kBeastSoulTask = 21912;
 
     /// A holder's scale, and its turn in degrees.
     struct Pose {

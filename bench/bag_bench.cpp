@@ -51,14 +51,15 @@ void ScrollFullBag(benchmark::State& state) {
     FillBag();
     OpenPanel(PanelEnum::BagPanel);
     host.Step();
-    const auto view = UIManager::Inst().GetPanelObject(PanelEnum::BagPanel)->Find<ui::ScrollView>(
-        "Panel/EquipBagPanelGroup/EquipBagPanelComponent/ScrollView");
+    const auto view = UIManager::Inst()
+                          .GetPanelObject(PanelEnum::BagPanel)
+                          ->Find<ui::ScrollView>("Panel/EquipBagPanelGroup/EquipBagPanelComponent/ScrollView");
 
     float step = kPixelsPerFrame;
     const auto scroll = [&] {
-        if (view->dragAmount().y >= 0.99f) step = -kPixelsPerFrame;
-        if (view->dragAmount().y <= 0.01f) step = kPixelsPerFrame;
-        view->MoveRelative({0, step});
+        if (view->scrollFraction().y >= 0.99f) step = -kPixelsPerFrame;
+        if (view->scrollFraction().y <= 0.01f) step = kPixelsPerFrame;
+        view->ScrollBy({0, step});
         host.Step();
     };
     // One way down, for the glyphs to be drawn and the buffers to reach their size.

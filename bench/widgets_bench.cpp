@@ -20,7 +20,8 @@ constexpr int kSettlingMilliseconds = 200;
 
 Ref<Node> MakeRows(Ref<Node> parent, int nodeCount) {
     ProvideSamplerSprites();
-    const Ref<Node> grid = Put(parent, "Grid", {}, "Grid", {{"cell", "660 104"}, {"maxPerLine", "13"}, {"align", "Center"}});
+    const Ref<Node> grid =
+        Put(parent, "Grid", {}, "Grid", {{"cell", "660 104"}, {"maxPerLine", "13"}, {"align", "Center"}});
     for (int row = 0; row < nodeCount / kNodesPerRow; ++row) PutSamplerRow(grid, row);
     return grid;
 }
@@ -56,7 +57,7 @@ void ScrollingWindow(benchmark::State& state) {
     int stop = 0;
     int drawCalls = 0;
     for (auto _ : state) {
-        list->SetDragAmount(0, static_cast<float>(stop++ % kStops) / kStops);
+        list->SetScrollFraction(0, static_cast<float>(stop++ % kStops) / kStops);
         host.Step();
         drawCalls = std::max(drawCalls, host.drawStats().drawCalls);
     }

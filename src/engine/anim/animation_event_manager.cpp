@@ -6,14 +6,14 @@
 namespace ombrix {
 namespace {
 
-using gfx::AnimatorStateInfo;
+using gfx::AnimatorStatus;
 
 /// Just past 1, so that an event at the very end of a state fires.
 constexpr float kPastEnd = 1.00001f;
 
 /// A part of a state, in normalized time and without its end, whose events are due.
 struct Stretch {
-    AnimatorStateInfo state;
+    AnimatorStatus state;
     float start = 0;
     float end = 0;
     bool criticalOnly = false;
@@ -24,13 +24,13 @@ struct Stretch {
 };
 
 /// What a layer has played between two frames. Passes that were skipped whole do not count.
-std::vector<Stretch> StretchesBetween(const AnimatorStateInfo& last, const AnimatorStateInfo& now) {
+std::vector<Stretch> StretchesBetween(const AnimatorStatus& last, const AnimatorStatus& now) {
     const float lastPass = std::trunc(last.normalizedTime);
     const float nowPass = std::trunc(now.normalizedTime);
     const float from = last.normalizedTime - lastPass;
     const float to = now.normalizedTime - nowPass;
 
-    if (last.fullPathHash != now.fullPathHash) {
+    if (last.pathHash != now.pathHash) {
         // Only a state that was cut off before its end has critical events to make up for.
         if (last.loop || lastPass >= 1) return {{now, 0, to}};
         return {{now, 0, to}, {last, from, kPastEnd, true}};
@@ -80,17 +80,16 @@ void OmbrixAnimationEventManager::Update() {
 auto OmbrixAnimationEventManager::CollectEvents(u32 animObjID, const gfx::Animator& animator) -> Events {
     Events due;
     for (i32 layer = 0; layer < animator.layerCount(); ++layer) {
-        const AnimatorStateInfo now = animator.GetCurrentStateInfo(layer);
-        const AnimatorStateInfo last = std::exchange(_lastAnimInfoDic[animator.id()][layer], now);
+        const AnimatorStatus now = animator.GetStatus(layer);
+        const AnimatorStatus last = std::exchange(_lastAnimInfoDic[animator.id()][layer], now);
 
         for (const Stretch& stretch : StretchesBetween(last, now)) {
-            const auto events = _eventDataDic.find({animObjID, layer, stretch.state.fullPathHash});
+            const auto events = _eventDataDic.find({animObjID, layer, stretch.state.pathHash});
             if (events == _eventDataDic.end()) continue;
 
             for (const OmbrixAnimationEvent& event : events->second) {
                 if (!event.isEnable || !stretch.Covers(event) || !event.condition.Test(animator)) continue;
-                due.emplace_back(event).SetContext(
-                    {animObjID, layer, stretch.state.fullPathHash, stretch.state.tagHash});
+                due.emplace_back(event).SetContext({animObjID, layer, stretch.state.pathHash, stretch.state.tagHash});
             }
         }
     }

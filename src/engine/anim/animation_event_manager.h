@@ -49,7 +49,7 @@ private:
     /// By wrapper id, layer and the hash of the state's full path.
     std::map<std::tuple<u32, i32, i32>, Events> _eventDataDic;
     /// By the animator's object id, then by layer.
-    std::map<u32, std::map<i32, gfx::AnimatorStateInfo>> _lastAnimInfoDic;
+    std::map<u32, std::map<i32, gfx::AnimatorStatus>> _lastAnimInfoDic;
 };
 
 }  // namespace ombrix

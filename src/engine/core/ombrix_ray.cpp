@@ -32,11 +32,11 @@ bool OmbrixRay::RaycastPoint(const Cast& cast, Vec3& point) {
 }
 
 bool OmbrixRay::RaycastTextureCoord(const Cast& cast, Vec2& coord) {
-    return ReadHit(cast, &RaycastHit::textureCoord, coord);
+    return ReadHit(cast, &RaycastHit::surfaceUv, coord);
 }
 
 bool OmbrixRay::RaycastTextureCoord2(const Cast& cast, Vec2& coord) {
-    return ReadHit(cast, &RaycastHit::textureCoord2, coord);
+    return ReadHit(cast, &RaycastHit::lightmapUv, coord);
 }
 
 }  // namespace ombrix

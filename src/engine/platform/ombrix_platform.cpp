@@ -6,7 +6,7 @@
 namespace ombrix {
 
 void OmbrixPlatform::KeepScreenOn(bool enable) {
-    Screen::settings().sleepTimeout = enable ? Screen::kNeverSleep : Screen::kSystemSleep;
+    Screen::settings().sleepAfter = enable ? Screen::kNeverSleep : Screen::kSystemSleep;
 }
 
 IOmbrixTerminal& OmbrixPlatform::terminal() {

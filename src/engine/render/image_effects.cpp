@@ -12,7 +12,7 @@ OMBRIX_COMPONENT(OmbrixBloom);
 OMBRIX_COMPONENT(OmbrixRadialBlur);
 
 void ShaderEffect::OnStarted() {
-    if (!gfx::SupportsImageEffects() || FindShader() == nullptr) SetEnabled(false);
+    if (!gfx::CanApplyImageEffects() || FindShader() == nullptr) SetEnabled(false);
 }
 
 const gfx::MaterialPtr& ShaderEffect::material() {
@@ -42,7 +42,7 @@ const gfx::Shader* OmbrixBloom::FindShader() const {
     return bloomShader ? bloomShader : gfx::Shader::Find("Ombrix Shader System/Unlit/OmbrixBloom");
 }
 
-void OmbrixBloom::OnRenderImage(const RenderTexturePtr& source, const RenderTexturePtr& destination) {
+void OmbrixBloom::Apply(const RenderTexturePtr& source, const RenderTexturePtr& destination) {
     enum Pass { kKeepBright, kBlurDown, kBlurAcross, kAddGlow };
     constexpr int kShrink = 4;
     constexpr float kTexelsPerBlurSize = 1.5f;
@@ -75,7 +75,7 @@ const gfx::Shader* OmbrixRadialBlur::FindShader() const {
     return _radialBlurShader ? _radialBlurShader : gfx::Shader::Find("Ombrix Shader System/Unlit/OmbrixRadialBlur");
 }
 
-void OmbrixRadialBlur::OnRenderImage(const RenderTexturePtr& source, const RenderTexturePtr& destination) {
+void OmbrixRadialBlur::Apply(const RenderTexturePtr& source, const RenderTexturePtr& destination) {
     enum Pass { kSmear, kMixIn };
     constexpr int kShrink = 8;
 

@@ -37,7 +37,7 @@ public:
     float intensity = 0.75f;
     float BlurSize = 1;
 
-    void OnRenderImage(const gfx::RenderTexturePtr& source, const gfx::RenderTexturePtr& destination) override;
+    void Apply(const gfx::RenderTexturePtr& source, const gfx::RenderTexturePtr& destination) override;
 
 private:
     const gfx::Shader* FindShader() const override;
@@ -51,7 +51,7 @@ public:
     float sampleDist = 0.17f;
     float sampleStrength = 2.09f;
 
-    void OnRenderImage(const gfx::RenderTexturePtr& source, const gfx::RenderTexturePtr& destination) override;
+    void Apply(const gfx::RenderTexturePtr& source, const gfx::RenderTexturePtr& destination) override;
 
 private:
     const gfx::Shader* FindShader() const override;

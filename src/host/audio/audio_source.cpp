@@ -44,7 +44,7 @@ void AudioSource::Play() {
     Begin(clip, loop);
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& shot) {
+void AudioSource::PlayOnTop(const AudioClipPtr& shot) {
     Begin(shot, false);
 }
 
@@ -58,8 +58,8 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::heardVolume() const {
     if (mute) return 0;
-    const float listener = ignoreListenerVolume ? 1 : AudioListener::volume;
-    return volume * listener * std::lerp(1.0f, Attenuation(), Clamp01(spatialBlend));
+    const float listener = ignoresMasterVolume ? 1 : AudioListener::volume;
+    return volume * listener * std::lerp(1.0f, Attenuation(), Clamp01(spatialShare));
 }
 
 void AudioSource::OnEnable() {
@@ -83,7 +83,7 @@ float AudioSource::Attenuation() const {
 
     const float distance = glm::distance(listeners.front()->node().position(), node().position());
     if (distance <= minDistance) return 1;
-    if (rolloffMode == AudioRolloff::Linear) return 1 - Ratio(distance - minDistance, maxDistance - minDistance);
+    if (falloff == AudioFalloff::Linear) return 1 - Ratio(distance - minDistance, maxDistance - minDistance);
     return Ratio(minDistance, std::min(distance, maxDistance));
 }
 

@@ -18,7 +18,7 @@ private:
     void OnDisable() override;
 };
 
-enum class AudioRolloff : u8 { Logarithmic, Linear };
+enum class AudioFalloff : u8 { Logarithmic, Linear };
 
 /// Plays clips at its node until they end or the node is hidden. Sounds last their time with or without a device.
 class AudioSource final : public Component {
@@ -34,17 +34,17 @@ public:
     float volume = 1;
     /// Plays whenever the node is shown.
     bool playOnEnable = false;
-    bool ignoreListenerVolume = false;
+    bool ignoresMasterVolume = false;
     /// How much distance matters, from 0 to 1. A sound is at full volume within `minDistance`.
-    float spatialBlend = 0;
+    float spatialShare = 0;
     float minDistance = 1;
     float maxDistance = 500;
-    AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
+    AudioFalloff falloff = AudioFalloff::Logarithmic;
 
     /// Plays `clip` from its start, in place of what this source was playing. Nothing unless it is running.
     void Play();
     /// Plays another clip once, on top of the rest.
-    void PlayOneShot(const AudioClipPtr& shot);
+    void PlayOnTop(const AudioClipPtr& shot);
     void Stop();
     bool isPlaying() const;
     /// The volume after muting, the listener's volume and distance.

@@ -121,7 +121,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, Layer
     const Ray unit{ray.origin, glm::normalize(ray.direction)};
     if ((layers & MaskOf(kUiLayer)) != 0) consider(CastAtWidgets(unit));
     for (const Ref<Collider>& collider : Roster<Collider>::all()) {
-        if (collider->isTrigger && !queriesHitTriggers) continue;
+        if (collider->isTrigger && !raysHitTriggers) continue;
         if (IsIn(layers, collider->node())) consider(CastAt(collider, unit));
     }
     return nearest;

@@ -15,8 +15,8 @@ struct RaycastHit {
     Ref<RigidBody> body;
     Vec3 point;
     float distance = 0;
-    Vec2 textureCoord;
-    Vec2 textureCoord2;
+    Vec2 surfaceUv;
+    Vec2 lightmapUv;
 };
 
 /// A contact between two solid colliders, as one of them sees it.
@@ -46,7 +46,7 @@ public:
     static constexpr LayerMask kDefaultLayers = ~MaskOf(kIgnoreRaycastLayer);
     static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-    static inline bool queriesHitTriggers = true;
+    static inline bool raysHitTriggers = true;
 
     /// The nearest collider on the ray. Widgets that take touches count as colliders of the UI layer at z = 0.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float distance = kUnbounded,

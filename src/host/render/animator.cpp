@@ -9,7 +9,7 @@ namespace ombrix::gfx {
 namespace {
 
 i32 FullPathHash(const AnimatorController::Layer& layer, const AnimatorController::State& state) {
-    return Animator::StringToHash(layer.name + '.' + state.name);
+    return Animator::HashOf(layer.name + '.' + state.name);
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ void Animator::Update(float seconds) {
     }
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+AnimatorStatus Animator::GetStatus(int layer) const {
     const LayerRun* run = At(_layers, layer);
     const auto* state = run ? At(_controller->layers[layer].states, run->state) : nullptr;
     if (!state) return {};
-    return {FullPathHash(_controller->layers[layer], *state), StringToHash(state->name), StringToHash(state->tag),
+    return {FullPathHash(_controller->layers[layer], *state), HashOf(state->name), HashOf(state->tag),
             run->playback.normalizedTime(), state->clip.loops};
 }
 
@@ -87,7 +87,7 @@ bool Animator::PlayOn(size_t layer, AnimatorName state, bool restart) {
     const AnimatorController::Layer& machine = _controller->layers[layer];
     for (size_t i = 0; i < machine.states.size(); ++i) {
         const AnimatorController::State& candidate = machine.states[i];
-        if (state.hash != StringToHash(candidate.name) && state.hash != FullPathHash(machine, candidate)) continue;
+        if (state.hash != HashOf(candidate.name) && state.hash != FullPathHash(machine, candidate)) continue;
 
         if (restart || i != _layers[layer].state || _layers[layer].playback.finished()) Enter(layer, i);
         return true;

@@ -17,10 +17,10 @@ struct AnimatorName {
     AnimatorName(const char* text) : AnimatorName(std::string_view(text)) {}
 };
 
-struct AnimatorStateInfo {
+struct AnimatorStatus {
     /// Of "Layer name.State name".
-    i32 fullPathHash = 0;
-    i32 shortNameHash = 0;
+    i32 pathHash = 0;
+    i32 stateHash = 0;
     i32 tagHash = 0;
     /// Passes through the state's clip so far; it keeps growing after the end, looping or not.
     float normalizedTime = 0;
@@ -32,7 +32,7 @@ class Animator final : public Component {
 public:
     static void Describe(ClassBuilder<Animator> type);
     /// 0 for the empty text.
-    static i32 StringToHash(std::string_view text) { return AnimatorName(text).hash; }
+    static i32 HashOf(std::string_view text) { return AnimatorName(text).hash; }
 
     float speed = 1;
 
@@ -47,7 +47,7 @@ public:
 
     int layerCount() const { return static_cast<int>(_layers.size()); }
     /// All zero for a layer that does not exist.
-    AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+    AnimatorStatus GetStatus(int layer = 0) const;
 
     void SetBool(AnimatorName name, bool value) { _parameters[name.hash] = value ? 1 : 0; }
     void SetInteger(AnimatorName name, i32 value) { _parameters[name.hash] = value; }

@@ -332,7 +332,7 @@ void Compositor::PaintPass(Device& device, const Camera& camera, std::span<const
 
     for (ImageEffect* effect : effects) {
         const RenderTexturePtr source = std::exchange(picture, nextTarget(effect == effects.back()));
-        if (!Guarded("an image effect", [&] { effect->OnRenderImage(source, picture); })) Blit(source, picture);
+        if (!Guarded("an image effect", [&] { effect->Apply(source, picture); })) Blit(source, picture);
     }
 }
 

@@ -23,7 +23,7 @@ void Blit(const TexturePtr& source, const RenderTexturePtr& destination, const M
                   .quads = {&whole, 1}});
 }
 
-bool SupportsImageEffects() {
+bool CanApplyImageEffects() {
     return effectsSupported;
 }
 

@@ -10,7 +10,7 @@ public:
     virtual ~ImageEffect() = default;
 
     /// Must fill `destination` (null is the screen), usually with `Blit`.
-    virtual void OnRenderImage(const RenderTexturePtr& source, const RenderTexturePtr& destination) = 0;
+    virtual void Apply(const RenderTexturePtr& source, const RenderTexturePtr& destination) = 0;
 };
 
 /// Covers `destination` (null is the screen) with `source`: unchanged, or as `_MainTex` of one pass of a material.
@@ -19,7 +19,7 @@ void Blit(const TexturePtr& source, const RenderTexturePtr& destination, const M
           int pass = 0);
 
 /// False when the host runs without graphics.
-bool SupportsImageEffects();
+bool CanApplyImageEffects();
 /// Whether a render texture can have this format.
 constexpr bool SupportsRenderFormat(PixelFormat format) {
     return format != PixelFormat::Alpha8;

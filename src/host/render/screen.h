@@ -12,17 +12,17 @@ public:
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1280;
 
-    /// Values of `sleepTimeout`, which otherwise counts seconds.
+    /// Values of `sleepAfter`, which otherwise counts seconds.
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleep = -2;
 
     struct Settings {
         // A window cannot be turned over, so these three only tell a phone what to do.
         ScreenOrientation orientation = ScreenOrientation::AutoRotation;
-        bool autorotateToPortrait = true;
-        bool autorotateToPortraitUpsideDown = true;
+        bool turnsUpright = true;
+        bool turnsUpsideDown = true;
         /// `kNeverSleep` keeps the screen saver off.
-        int sleepTimeout = kSystemSleep;
+        int sleepAfter = kSystemSleep;
     };
 
     static constexpr int width() { return kWidth; }

@@ -55,7 +55,7 @@ void ApplySettings() {
     if (Input::textEntry() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         Input::textEntry() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
-    Screen::settings().sleepTimeout == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    Screen::settings().sleepAfter == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 }  // namespace

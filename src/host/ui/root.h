@@ -26,8 +26,6 @@ public:
     static u64 repaintCount();
 
     Vec2 size() const override { return kScreenRect.size(); }
-    int manualWidth() const { return width(); }
-    int manualHeight() const { return height(); }
 
     const PaintOrder& paintOrder();
     /// Hands the window's draw lists to a frame, repainting them first if anything in the window has changed.

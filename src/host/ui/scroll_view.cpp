@@ -8,10 +8,10 @@
 namespace ombrix::ui {
 namespace {
 
-constexpr float kArrived = 0.5f;          // pixels
-constexpr float kStandstill = 20;         // pixels a second
-constexpr float kGlideFriction = 3;       // per second
-constexpr float kOverrunFriction = 30;    // per second, once the content has left a gap
+constexpr float kArrived = 0.5f;        // pixels
+constexpr float kStandstill = 20;       // pixels a second
+constexpr float kGlideFriction = 3;     // per second
+constexpr float kOverrunFriction = 30;  // per second, once the content has left a gap
 constexpr float kOverrunDragShare = 0.4f;
 constexpr float kVelocitySmoothing = 0.5f;
 constexpr float kWheelStep = 90;
@@ -84,28 +84,28 @@ void ScrollView::PrepareToJump() {
 
 void ScrollView::ResetPosition() {
     const Vec2 start = FractionOf(_contentPivot);
-    SetDragAmount(start.x, 1 - start.y);
+    SetScrollFraction(start.x, 1 - start.y);
 }
 
-void ScrollView::SetDragAmount(float x, float y) {
+void ScrollView::SetScrollFraction(float x, float y) {
     PrepareToJump();
     const Rect content = _motion.knownContent;
     if (content.empty()) return;
 
     const Vec2 fraction(Clamp01(x), 1 - Clamp01(y));
     const Vec2 corner = rect().min() + (size() - content.size()) * fraction;
-    MoveRelative((corner - content.min()) * axes());
-    MoveRelative(Correction());
+    ScrollBy((corner - content.min()) * axes());
+    ScrollBy(Correction());
 }
 
-Vec2 ScrollView::dragAmount() const {
+Vec2 ScrollView::scrollFraction() const {
     const Rect content = contentBounds();
     return {Ratio(rect().x - content.x, slack().x), Ratio(content.max().y - rect().max().y, slack().y)};
 }
 
-void ScrollView::RestrictWithinBounds() {
+void ScrollView::KeepInBounds() {
     PrepareToJump();
-    MoveRelative(Correction());
+    ScrollBy(Correction());
 }
 
 void ScrollView::Reveal(const Node& item) {
@@ -118,10 +118,10 @@ void ScrollView::Reveal(const Node& item) {
     const Rect view = rect();
     const Vec2 viewMove(MoveToCover(view.x, view.max().x, wanted.x, wanted.max().x),
                         -MoveToCover(-view.max().y, -view.y, -wanted.max().y, -wanted.y));
-    MoveRelative(-viewMove * axes());
+    ScrollBy(-viewMove * axes());
 }
 
-void ScrollView::MoveRelative(Vec2 offset) {
+void ScrollView::ScrollBy(Vec2 offset) {
     if (offset == Vec2(0)) return;
     node().SetLocalPosition(node().localPosition() + node().localScale() * Vec3(offset, 0));
     SetClipOffset(clipOffset() - offset);
@@ -156,7 +156,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 
     Vec2 move = (*to - *from) * axes();
     if (_restricted && glm::dot(Correction(), move) < 0) move *= kOverrunDragShare;
-    MoveRelative(move);
+    ScrollBy(move);
     _motion.draggedThisFrame += move;
 }
 
@@ -169,14 +169,14 @@ void ScrollView::OnDragEnd(const Pointer&) {
 bool ScrollView::OnWheel(float notches) {
     if (!_draggable || slack() == Vec2(0)) return false;
     Stop();
-    MoveRelative(notches * kWheelStep * (_movement == Movement::Horizontal ? Vec2(1, 0) : Vec2(0, -1)));
-    MoveRelative(Correction());
+    ScrollBy(notches * kWheelStep * (_movement == Movement::Horizontal ? Vec2(1, 0) : Vec2(0, -1)));
+    ScrollBy(Correction());
     return true;
 }
 
 void ScrollView::OnDisable() {
     Stop();
-    if (std::exchange(_motion.dragging, false)) MoveRelative(Correction());
+    if (std::exchange(_motion.dragging, false)) ScrollBy(Correction());
 }
 
 u32 ScrollView::layoutStamp() const {
@@ -191,7 +191,7 @@ void ScrollView::Arrange() {
     const Rect content = contentBounds();
     const Rect previous = std::exchange(_motion.knownContent, content);
     if (!_restricted || moving() || glm::length(content.size() - previous.size()) < kArrived) return;
-    MoveRelative(Correction());
+    ScrollBy(Correction());
 }
 
 void ScrollView::OnFrame() {
@@ -212,12 +212,12 @@ void ScrollView::FollowSpring(float seconds) {
     const Vec2 remaining = _motion.spring->target - Vec2(node().localPosition());
     const bool arrived = glm::length(remaining) < kArrived;
     const Vec2 move = arrived ? remaining : remaining * Approach(_motion.spring->strength, seconds);
-    MoveRelative({SafeDivide(move.x, node().localScale().x), SafeDivide(move.y, node().localScale().y)});
+    ScrollBy({SafeDivide(move.x, node().localScale().x), SafeDivide(move.y, node().localScale().y)});
     if (arrived) Stop();
 }
 
 void ScrollView::Glide(float seconds) {
-    MoveRelative(_motion.velocity * seconds);
+    ScrollBy(_motion.velocity * seconds);
     const bool overran = _restricted && Correction() != Vec2(0);
     _motion.velocity *= 1 - Approach(overran ? kOverrunFriction : kGlideFriction, seconds);
     if (glm::length(_motion.velocity) < kStandstill) SpringBack();

@@ -34,14 +34,14 @@ public:
     /// These act at once, on an up-to-date layout, and end any glide or spring.
     void ResetPosition();
     /// 0 shows the left or top end and 1 the other; only the axes of the movement count.
-    void SetDragAmount(float x, float y);
-    Vec2 dragAmount() const;
-    void RestrictWithinBounds();
+    void SetScrollFraction(float x, float y);
+    Vec2 scrollFraction() const;
+    void KeepInBounds();
     /// Scrolls just far enough to show a descendant.
     void Reveal(const Node& item);
 
     /// Moves the content by `offset` and leaves the view where it is.
-    void MoveRelative(Vec2 offset);
+    void ScrollBy(Vec2 offset);
     /// Eases the node's local position to `target`, covering about `strength` times the remaining way each second.
     void SpringTo(Vec3 target, float strength = kDefaultSpringStrength);
     void Stop();

@@ -41,11 +41,9 @@ protected:
         source->Add<gfx::Animator>();
         source->Add<OmbrixAnimationEventContainer>()->data = {
             {0,
-             gfx::Animator::StringToHash("Base Layer.Run"),
+             gfx::Animator::HashOf("Base Layer.Run"),
              {EventAt(0, "left"), EventAt(0.5f, "right"), EventAt(1, "lap")}},
-            {0,
-             gfx::Animator::StringToHash("Base Layer.Attack"),
-             {EventAt(0.6f, "shout"), EventAt(0.8f, "hit", true)}}};
+            {0, gfx::Animator::HashOf("Base Layer.Attack"), {EventAt(0.6f, "shout"), EventAt(0.8f, "hit", true)}}};
         for (const char* path : {"Prefabs/Hero", "Prefabs/AnimEvents/Hero"}) {
             Assets::Provide(path, std::make_shared<Template>(*source));
         }
@@ -96,7 +94,7 @@ TEST_F(AnimatorTest, TheCallbackGetsNameContextAndItsOwnArgumentsAndMayWithdraw)
         heard.push_back(own.Get<std::string>(0) + parameter.ToString());
         if (parameter.empty()) return;
         EXPECT_EQ(name, StringExtension::GetHash("shout"));
-        EXPECT_EQ(OmbrixAnimationEvent::Context.tagHash, gfx::Animator::StringToHash("Fight"));
+        EXPECT_EQ(OmbrixAnimationEvent::Context.tagHash, gfx::Animator::HashOf("Fight"));
         EXPECT_EQ(OmbrixAnimationEvent::Context.current->eventName(), "shout");
         hero->ClearEvent();
     };

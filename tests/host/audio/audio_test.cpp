@@ -44,10 +44,10 @@ TEST(AudioTest, TheMixerFollowsDistanceMutingAndDestruction) {
     Node::Create("Ears")->Add<AudioListener>()->node().SetLocalZ(-530);
     const auto source = PutSource();
     source->loop = true;
-    source->spatialBlend = 1;
+    source->spatialShare = 1;
     source->minDistance = 60;
     source->maxDistance = 1000;
-    source->rolloffMode = AudioRolloff::Linear;
+    source->falloff = AudioFalloff::Linear;
     source->Play();
     ASSERT_EQ(Mix_Playing(-1), 1);
     EXPECT_EQ(Mix_GetChunk(0)->volume, MIX_MAX_VOLUME / 2);

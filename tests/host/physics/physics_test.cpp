@@ -47,7 +47,7 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderWithinItsDistanceAndLayers) {
 
 TEST_F(PhysicsTest, MeshesFlatShapesAndWidgetsCanBePicked) {
     PutAt<MeshCollider>({0, 0, 3});
-    EXPECT_EQ(Physics::Raycast({{0.25f, -0.25f, 0}}, 10, MaskOf(0))->textureCoord, Vec2(0.75f, 0.25f));
+    EXPECT_EQ(Physics::Raycast({{0.25f, -0.25f, 0}}, 10, MaskOf(0))->surfaceUv, Vec2(0.75f, 0.25f));
 
     const auto flat = PutAt<Collider2D>({5, 5, 0});
     EXPECT_EQ(Physics::OverlapPoint2D({5.4f, 4.6f}), flat);

@@ -51,16 +51,16 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersConditionsAndExitTimes) {
     const auto animator = Node::Create("Model")->Add<Animator>();
     animator->SetController(controller);
     const auto square = PutSquare({}, kWhite, animator.node());
-    const auto state = [&] { return animator->GetCurrentStateInfo(); };
+    const auto state = [&] { return animator->GetStatus(); };
 
     animator->SetTrigger("Strike");
     animator->Update(2.5f);
-    EXPECT_EQ(state().fullPathHash, Animator::StringToHash("Base Layer.Stand"));
+    EXPECT_EQ(state().pathHash, Animator::HashOf("Base Layer.Stand"));
     EXPECT_FLOAT_EQ(state().normalizedTime, 2.5f);
 
-    animator->SetInteger(Animator::StringToHash("Rage"), 3);
+    animator->SetInteger(Animator::HashOf("Rage"), 3);
     animator->Update(0);
-    EXPECT_EQ(state().tagHash, Animator::StringToHash("Fight"));
+    EXPECT_EQ(state().tagHash, Animator::HashOf("Fight"));
     EXPECT_FALSE(animator->GetBool("Strike"));
 
     animator->speed = 2;
@@ -72,7 +72,7 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersConditionsAndExitTimes) {
     EXPECT_TRUE(animator->Play("Attack"));
     EXPECT_FALSE(animator->Play("Fly"));
     EXPECT_FALSE(state().loop);
-    EXPECT_EQ(animator->GetCurrentStateInfo(1).fullPathHash, 0);
+    EXPECT_EQ(animator->GetStatus(1).pathHash, 0);
 }
 
 TEST_F(AnimationTest, ParticlesComeAtTheirRateEndAndStartAgainWhenShown) {

@@ -176,7 +176,7 @@ class PassesEffect : public Component, public ImageEffect {
 public:
     MaterialPtr material;
 
-    void OnRenderImage(const RenderTexturePtr& source, const RenderTexturePtr& destination) override {
+    void Apply(const RenderTexturePtr& source, const RenderTexturePtr& destination) override {
         const int lastPass = material->shader().passCount - 1;
         RenderTexturePtr small = source;
         for (int pass = 0; pass < lastPass; ++pass) {

@@ -9,7 +9,8 @@ using testing::IsEmpty;
 using LayoutTest = ScreenTest;
 
 TEST_F(LayoutTest, AGridClosesUpByItselfButLeavesAMovedChildAlone) {
-    const Ref<Node> grid = Put(window, "Grid", {}, "Grid", {{"cell", "100 50"}, {"maxPerLine", "2"}, {"sortByName", "true"}});
+    const Ref<Node> grid =
+        Put(window, "Grid", {}, "Grid", {{"cell", "100 50"}, {"maxPerLine", "2"}, {"sortByName", "true"}});
     const Ref<Node> c = PutTarget(grid, "C");
     const Ref<Node> a = PutTarget(grid, "A");
     const Ref<Node> b = PutTarget(grid, "B");
@@ -105,9 +106,9 @@ TEST_F(ScrollTest, DraggingARowScrollsWithoutClickingAndSpringsBackFromTheEnd) {
 
 TEST_F(ScrollTest, JumpsActOnRowsThatWereOnlyJustAdded) {
     for (int i = 0; i < 10; ++i) PutTarget(rows, "Row");
-    view->SetDragAmount(0, 1);
+    view->SetScrollFraction(0, 1);
     EXPECT_THAT(CenterOf(rows->Child(9)), IsAt(0, -100));
-    EXPECT_THAT(view->dragAmount(), IsAt(0, 1));
+    EXPECT_THAT(view->scrollFraction(), IsAt(0, 1));
 
     ScrollIntoView(*rows->Child(3));
     EXPECT_THAT(CenterOf(rows->Child(3)), IsAt(0, 100));
@@ -141,18 +142,18 @@ TEST_F(ScrollTest, RecycledRowsShowTheEntriesInView) {
     list->SetCount(1000);
     AddRows(5);
     EXPECT_THAT(entriesInView(), ElementsAre("0", "1", "2"));
-    view->SetDragAmount(0, 1);
+    view->SetScrollFraction(0, 1);
     EXPECT_THAT(entriesInView(), ElementsAre("997", "998", "999"));
 
     fills = 0;
-    view->MoveRelative({0, -200});
+    view->ScrollBy({0, -200});
     EXPECT_THAT(entriesInView(), ElementsAre("995", "996", "997"));
     EXPECT_EQ(fills, 1);
 
     list->SetIndexRange(-19, 0);
     EXPECT_THAT(entriesInView(), ElementsAre("-17", "-18", "-19"));
     list->SetEndless();
-    view->MoveRelative({0, 3000});
+    view->ScrollBy({0, 3000});
     EXPECT_THAT(entriesInView(), ElementsAre("47", "48", "49"));
 }
 

@@ -13,7 +13,8 @@ TEST_F(PaintTest, PanelsReserveTwoQueuesForEachDrawCallAndRefreshTheirLinks) {
     Put(window, "Two", {}, "Sprite Label", {{"sprite", "Box"}, {"text", "a"}});
     const Ref<Node> empty = Root::CreateWindow("Empty");
     const Ref<Node> third = Put({}, "Third", {}, "Root Sprite", {{"sprite", "Box"}});
-    const Ref<Node> fixed = Put({}, "Fixed", {}, "Root Sprite", {{"sprite", "Box"}, {"renderQueueMode", "StartAt"}, {"renderQueue", "3100"}});
+    const Ref<Node> fixed = Put({}, "Fixed", {}, "Root Sprite",
+                                {{"sprite", "Box"}, {"renderQueueMode", "StartAt"}, {"renderQueue", "3100"}});
     const Ref<Node> last = Root::CreateWindow("Last");
 
     std::vector<int> free;

@@ -34,6 +34,7 @@ void BagCells::Bind(ui::View page) {
     if (_bagGrid) HideRowsFrom(_bagGrid, 0);
     _bagScrollView = page.Find<ui::ScrollView>("ScrollView");
     _bagGrid = page.Find<ui::RecyclingList>("ScrollView/Grid");
+    _emptyNote = page["Empty"];
     _bagGrid->SetOnFillItem(this, [this](Ref<Node> cell, int slot, int index) { FillCell(cell, slot, index); });
     _shown.assign(kCellCount, nullptr);
     _entries.clear();
@@ -76,6 +77,7 @@ void BagCells::Refill() {
     }
     HideRowsFrom(_bagGrid, cellCount);
     _bagGrid->node().SetActive(!_entries.empty());
+    _emptyNote->SetActive(_entries.empty());
     _bagGrid->SetCount(Count(_entries));
     _bagGrid->Refill();
 }

@@ -41,6 +41,7 @@ private:
 
     Ref<ui::ScrollView> _bagScrollView;
     Ref<ui::RecyclingList> _bagGrid;
+    Ref<Node> _emptyNote;
     std::vector<Entry> _entries;
     std::vector<ItemPtr> _shown;  // by cell
 };

@@ -43,8 +43,8 @@ std::span<const Driver::Command> Driver::Commands() {
     static const Command commands[] = {
         {"login", "", 0, 0, &Driver::Login, "plays from launch to the main screen"},
         {"wait", "MS", 1, 1, &Driver::Wait, "lets time pass"},
-        {"until", "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS]", 2, 4, &Driver::Until,
-         "lets time pass until it is so"},
+        {"until", "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS]", 2, 4,
+         &Driver::Until, "lets time pass until it is so"},
         {"open", "PANEL [ARG...]", 1, kAny, &Driver::Open, "opens a panel through the manager"},
         {"close", "PANEL", 1, 1, &Driver::Close, "closes one"},
         {"tap", "PATH", 1, 1, &Driver::Tap, "taps a widget, scrolling to it first"},

@@ -2,6 +2,8 @@
 #include "drive/screen.h"
 
 #include "engine/core/value.h"
+#include "game/battle/battle_unit_component.h"
+#include "game/player/player_unit.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/inspect.h"
 
@@ -31,6 +33,13 @@ bool IsShownAt(std::string_view path) {
 
 bool IsOpen(PanelEnum panel) {
     return UIManager::Inst().HasPanelOpened(panel);
+}
+
+/// Whether the hero stands in the world with the model of this name under them.
+bool IsRiding(std::string_view model) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    const Ref<Node> mount = player && player->component() ? player->component()->node().FindDescendant(model) : nullptr;
+    return mount && mount->activeInHierarchy();
 }
 
 }  // namespace
@@ -67,8 +76,10 @@ void Driver::Until(Words words) {
         condition = [&] { return IsShownAt(subject) == (state == "shown"); };
     } else if (state == "text") {
         condition = [&] { return IsShownAt(subject) && IsLike(ShownText(*FindWidget(subject)), words[2]); };
+    } else if (state == "riding") {
+        condition = [&] { return IsRiding(subject); };
     } else {
-        throw Failure("'{}' is not open, closed, shown, hidden or text", state);
+        throw Failure("'{}' is not open, closed, shown, hidden, text or riding", state);
     }
     Await(fmt::format("{} {}", state, subject), words.size() > limitAt ? ParseNumber(words[limitAt]) : kDefaultLimit,
           condition);

@@ -21,7 +21,7 @@ u16 EquipmentID(u8 tier, u8 quality, u8 slot) {
     return static_cast<u16>(10000 + tier * 1000 + quality * 100 + slot);
 }
 
-/// The client takes the item out of the bag itself, so it has to be there still; what was worn comes back last.
+/// The client looks the item up in its bags, so it must hear of the removal only afterwards; what was worn comes last.
 void Wear(Game& game, const C2SEquipItemMsg& request) {
     Role& role = game.role();
     const StItemData* item = role.FindItem(request.sn);

@@ -1,6 +1,6 @@
 #include "game/view/ui/auto_upgrade.h"
 
-#include "engine/datacfg/ombrix_data_func.h"
+#include "game/data/capital_conditions.h"
 #include "game/player/player_unit.h"
 
 namespace ombrix {
@@ -24,8 +24,7 @@ void auto_buy::Toggle() {
 }
 
 u64 auto_buy::Price(const OmbrixDataFunc& materials) {
-    const ConfigCapital* material = materials.GetCapital();
-    return material ? kDiamondsPerPiece * material->count.value : 0;
+    return kDiamondsPerPiece * FirstCount(materials);
 }
 
 bool auto_buy::IsNeeded(const OmbrixDataFunc& materials) {

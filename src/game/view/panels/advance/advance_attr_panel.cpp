@@ -7,6 +7,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/view/panels/advance/advance_line.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -90,7 +91,7 @@ i64 StarLordPower(u16 monsterID, u32 level) {
     const DCMonsterEx* monster = DataConfigExtraFactory::GetMonsterEx(monsterID);
     const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(NumericalType::XingJunLevel, monsterID, level);
     const i64 born = monster ? GameHelper::CalculateFightPower(monster->attributes) : 0;
-    return born + (row ? GameHelper::CalculateFightPower(row->attributes) : 0);
+    return born + PowerOf(row);
 }
 
 i64 GetPower(NumericalType type, u16 subType) {
@@ -115,7 +116,7 @@ void AdvanceAttrPanel::OnStart(const Args& args) {
 }
 
 void AdvanceAttrPanel::ShowPanelInfo() {
-    panel().Text("TopGroup/FightPowerComponent/PowerValue", Format("z{0}", GetPower(_numType, _subType)));
+    ShowPower(panel()["TopGroup/FightPowerComponent"], GetPower(_numType, _subType));
     ShowModel();
 
     const DCUiConfig* sections = DataConfigFactory::GetUiConfig(kSectionRows, _numType);

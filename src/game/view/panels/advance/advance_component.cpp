@@ -4,6 +4,7 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_unit.h"
 #include "game/social/prompts/growth_prompts.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -17,9 +18,8 @@ constexpr TextId kOpensAtStage{92};
 /// The UI rows with the icons of empty slots, by a line's first slot.
 constexpr u32 kEmptySlotIcons = 132;
 
-i32 PowerOfStage(NumericalType line, u32 stage) {
-    const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(line, 0, stage);
-    return row ? GameHelper::CalculateFightPower(row->attributes) : 0;
+i64 PowerOfStage(NumericalType line, u32 stage) {
+    return PowerOf(DataConfigExtraFactory::GetNumericalEx(line, 0, stage));
 }
 
 /// What the stage after `stage` adds.
@@ -179,7 +179,7 @@ void AdvanceComponent::ShowSkills() {
         const DCSkillEx* parsed = DataConfigExtraFactory::GetSkillEx(skill->id);
         if (!parsed) return;
 
-        const u32 need = UnlockStageOf(*parsed);
+        const u32 need = FirstCount(parsed->needNumerical);
         const u32 skillLevel = MainNumerical(_line.skillType, skill->id);
         GameHelper::EnableControl(cell.Find<ui::Graphic>("SkillIcon"), skillLevel > 0);
         cell.Text("SkillOpenLab", level() < need ? TextOf(kOpensAtStage, need) : std::to_string(skillLevel))
@@ -189,8 +189,7 @@ void AdvanceComponent::ShowSkills() {
 }
 
 void AdvanceComponent::OnFightPower() {
-    const u32 power = MainNumerical(NumericalType::FightPower, _line.numType);
-    bottom().Text("FightPowerComponent/PowerValue", Format("z{0}", power));
+    ShowPower(bottom()["FightPowerComponent"], MainNumerical(NumericalType::FightPower, _line.numType));
 }
 
 void AdvanceComponent::OnNextShow() {

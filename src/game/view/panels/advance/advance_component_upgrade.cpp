@@ -5,6 +5,7 @@
 #include "game/social/broadcast_manager.h"
 #include "game/social/prompts/growth_prompts.h"
 #include "game/view/panels/advance/advance_component.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/base/numbers.h"
 
@@ -48,10 +49,8 @@ void AdvanceComponent::ShowMaterial() {
     top().Show("AdvanceGroup", next != nullptr).Show("MaxLabel", !next);
     if (!next) return;
 
-    const ConfigCapital* needValue = next->needValues.GetCapital();
-    const u32 need = needValue ? needValue->count.value : 0;
     const u32 exp = MainNumerical(_line.expType);
-    upgradeArea().Text("ProgressLab", Format("{0}/{1}", exp, need)).Progress("Progress", Ratio(exp, need));
+    ShowExpBar(upgradeArea()["Progress"], upgradeArea()["ProgressLab"], exp, FirstCount(next->needValues));
     ShowMaterialCount();
 }
 
@@ -59,11 +58,7 @@ void AdvanceComponent::ShowMaterialCount() {
     const ConfigCapital* cost = material();
     if (!cost) return;
     _materialID = cost->id;
-    const u32 held = MainPlayer()->itemContainer().GetItemCount(cost->id);
-    const std::string_view color = held < cost->count.value ? "db0000" : TextColor::kNeutral;
-    upgradeArea()
-        .Sprite("MoneyIcon", GameHelper::GetItemIcon(*cost, /*isSmall=*/true))
-        .Text("MoneyCount", Format("[{0}]{1}[006080]/{2}[-]", color, held, cost->count.value));
+    ShowStepCost(upgradeArea()["MoneyIcon"], upgradeArea()["MoneyCount"], *cost);
 }
 
 void AdvanceComponent::ShowUpgradeDots() {
@@ -126,9 +121,7 @@ void AdvanceComponent::OnShootUp() {
 }
 
 void AdvanceComponent::BuyGoods(u16 goodsID) {
-    const DCMallGoodsEx* goods = DataConfigExtraFactory::GetMallGoodsEx(goodsID);
-    const ConfigCapital* bought = goods ? goods->income.GetCapital() : nullptr;
-    if (!bought || bought->id != _materialID) return;
+    if (!GoodsGive(goodsID, _materialID)) return;
     ShowUpgradeDots();
     ShowMaterialCount();
 }

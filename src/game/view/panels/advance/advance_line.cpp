@@ -1,6 +1,6 @@
 #include "game/view/panels/advance/advance_line.h"
 
-#include "game/data/derived_rows.h"
+#include "game/view/ui/growth_parts.h"
 
 namespace ombrix {
 namespace {
@@ -49,11 +49,6 @@ const AdvanceLine* AdvanceLine::Find(NumericalType numType) {
 
 bool AdvanceLine::HasSlot(EquipType slot) const {
     return slot >= startEquip && slot < SlotOf(startEquip, kEquipSlots);
-}
-
-u32 UnlockStageOf(const DCSkillEx& skill) {
-    const ConfigCapital* need = skill.needNumerical.GetCapital();
-    return need ? need->count.value : 0;
 }
 
 }  // namespace ombrix

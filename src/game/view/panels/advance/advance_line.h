@@ -9,8 +9,6 @@
 
 namespace ombrix {
 
-struct DCSkillEx;
-
 /// What belongs to one of the ten lines that grow in stages. What a line lacks is 0.
 struct AdvanceLine {
     static constexpr int kEquipSlots = 4;
@@ -35,13 +33,5 @@ struct AdvanceLine {
     bool hasTitles() const { return titleType != UIConfigType::None; }
     bool HasSlot(EquipType slot) const;
 };
-
-/// The `index`-th equipment slot of the line whose slots begin at `first`.
-constexpr EquipType SlotOf(EquipType first, int index) {
-    return static_cast<EquipType>(static_cast<int>(first) + index);
-}
-
-/// The stage of its line at which a skill is learned.
-u32 UnlockStageOf(const DCSkillEx& skill);
 
 }  // namespace ombrix

@@ -3,6 +3,7 @@
 #include "game/battle/skill_manager.h"
 #include "game/player/player_unit.h"
 #include "game/view/panels/advance/advance_line.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -49,7 +50,7 @@ void AdvanceSkillPanel::ShowSkillGrid(Row item, u32 skillID) {
     const u32 level = MainNumerical(_skillType, skillID);
     item.Sprite("SkillIcon", skill->icon)
         .Hide("SkillOpen")
-        .Text("Label", level > 0 ? Format("Lv.{0}", level) : TextOf(kOpensAtStage, UnlockStageOf(*parsed)));
+        .Text("Label", level > 0 ? Format("Lv.{0}", level) : TextOf(kOpensAtStage, FirstCount(parsed->needNumerical)));
     GameHelper::EnableControl(item.Find<ui::Graphic>("SkillIcon"), level > 0);
 }
 
@@ -106,9 +107,8 @@ void AdvanceSkillPanel::OnUpgrade() {
     const auto* next =
         DataConfigExtraFactory::GetNumericalEx(_skillType, skillID, MainNumerical(_skillType, skillID) + 1);
     if (skillID == 0 || !next) return;
-    const ItemContainer& bags = MainPlayer()->itemContainer();
-    if (!bags.CheckItemByList(next->needNumerical, /*isPrompt=*/false)) return;
-    if (bags.CheckItemByList(next->materials, /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(_skillType, skillID);
+    if (!MainPlayer()->itemContainer().CheckItemByList(next->needNumerical, /*isPrompt=*/false)) return;
+    if (HoldsMaterials(next, /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(_skillType, skillID);
 }
 
 void AdvanceSkillPanel::UpdateNumerical(NumericalType type, u32 subType) {

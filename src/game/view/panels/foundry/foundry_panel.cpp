@@ -4,6 +4,8 @@
 #include "game/player/guide_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/sound_manager.h"
+#include "game/view/ui/growth_parts.h"
+#include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -33,10 +35,6 @@ constexpr std::array kCrafts{NumericalType::IntensifyLevel, NumericalType::Refin
                              NumericalType::GemstoneLevel};
 constexpr std::array kTabDots{PromptType::IntensifyTab, PromptType::RefineTab, PromptType::FoundryTab,
                               PromptType::GemTab};
-
-i64 PowerOf(const DCNumericalEx* row) {
-    return row ? GameHelper::CalculateFightPower(row->attributes) : 0;
-}
 
 const DCNumericalEx* SuitRow(NumericalType craft, u32 ahead = 0) {
     const u32 suit = MainNumerical(NumericalType::SuitAttr, craft);
@@ -138,15 +136,8 @@ void FoundryPanel::ShowIntensifyAttrs(const DCNumericalEx& shown, const DCNumeri
         const Row nextLine = group["NextAttrGrid"].Child(index);
         line.Show("", now != nullptr);
         nextLine.Show("", then != nullptr);
-        if (now) {
-            const u32 value = LevelOf(_selectIdx) != 0 ? u32{now->value.value} : 0;
-            line.Text("", Format("{0}+{1}", GameHelper::GetAttrName(AttributeTypeOf(*now)), value));
-        }
-        if (then) {
-            const AttributeType type = AttributeTypeOf(*then);
-            const std::string value = GameHelper::GetAttrValueString(type, then->value);
-            nextLine.Text("", Format("{0}+{1}", GameHelper::GetAttrName(type), value));
-        }
+        if (now) line.Text("", RawAttrText(*now, /*valueZero=*/LevelOf(_selectIdx) == 0));
+        if (then) nextLine.Text("", GameHelper::GetAttrText(AttributeTypeOf(*then), then->value));
     });
 }
 
@@ -187,8 +178,7 @@ void FoundryPanel::ShowSuit() {
     GameHelper::EnableControl(panel().Find<ui::Sprite>("BtnSuit"), suit != 0);
 
     const DCNumericalEx* next = SuitRow(_numType, 1);
-    const ConfigCapital* condition = next ? next->needNumerical.GetCapital() : nullptr;
-    const u32 need = condition ? u32{condition->count.value} : 0;
+    const u32 need = next ? FirstCount(next->needNumerical) : 0;
     // Slots rise in order, so the last one is the lowest.
     panel().Text("SuitLabel", next ? Format("{0}/{1}", LevelOf(kLastSlot), need) : TextOf(CommonText::kTopLevel));
 }
@@ -196,7 +186,7 @@ void FoundryPanel::ShowSuit() {
 void FoundryPanel::ShowFightPower() {
     i64 power = PowerOf(SuitRow(_numType));
     for (u32 index = 0; index < kSlotCount; ++index) power += PowerOf(RowOf(index));
-    panel().Text("FightPowerComponent/PowerValue", Format("z{0}", power));
+    ShowPower(panel()["FightPowerComponent"], power);
 }
 
 void FoundryPanel::OnIntensify() {
@@ -204,16 +194,11 @@ void FoundryPanel::OnIntensify() {
     if (player->guideID() == kPressGuide) GuideManager::Inst().FinishGuide(true, panel()["PanelComponent/ReturnBtn"]);
     if (_isIntensifying) return;
 
-    const DCNumericalEx* next = RowOf(_selectIdx, 1);
-    if (next && player->itemContainer().CheckItemByList(next->materials, /*isPrompt=*/true)) {
-        player->UpdateNumerical(_numType, 0, 0);
-    }
+    if (HoldsMaterials(RowOf(_selectIdx, 1), /*isPrompt=*/true)) player->UpdateNumerical(_numType, 0, 0);
 }
 
 void FoundryPanel::OnGetMaterial() {
-    if (!_material) return;
-    const PanelData wayBack{.panel = PanelEnum::FoundryPanel, .isNeedReturn = true, .args = {_tabs.current()}};
-    OpenPanel(PanelEnum::MaterialObtainPanel, {_material->id, _material->subType, _material->type, Value::Of(wayBack)});
+    if (_material) OpenMaterialSources(*_material, panelType(), _tabs.current());
 }
 
 void FoundryPanel::UpdateNumerical(NumericalType type, u32 subType) {
@@ -238,12 +223,8 @@ void FoundryPanel::UpdateEquip(u32 last) {
 }
 
 void FoundryPanel::AddEffect(Row slot) {
-    const Ref<Node> effect = GameResManager::Inst().LoadUIEffect("2020");
-    if (!effect) return;
-    effect->SetParent(slot.node());
-    effect->SetLocalScale(Vec3(kEffectScale));
-    effect->SetLocalPosition({});
-    _effects.push_back({effect, After(kEffectMs, &FoundryPanel::RemoveEffect, effect)});
+    const Ref<Node> effect = ModelPreview(slot).ShowEffect("2020", kEffectScale);
+    if (effect) _effects.push_back({effect, After(kEffectMs, &FoundryPanel::RemoveEffect, effect)});
 }
 
 void FoundryPanel::RemoveEffect(Ref<Node> effect) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/string_extension.h"
 #include "game/player/player_unit.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -49,8 +50,7 @@ i64 IllustrationCard::ownPower() const {
 }
 
 i64 IllustrationCard::power() const {
-    const DCNumericalEx* row = starRow();
-    return ownPower() + (row ? GameHelper::CalculateFightPower(row->attributes) : 0);
+    return ownPower() + PowerOf(starRow());
 }
 
 void IllustrationCard::ShowFace(ui::View widget, bool isLit, PanelEnum owner) const {

@@ -3,6 +3,7 @@
 #include "game/net/records/common_records.h"
 #include "game/player/player_unit.h"
 #include "game/view/panels/illustration/illustration_card.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -12,10 +13,6 @@ using enum IllustrationTabType;
 
 constexpr TextId kYield{935};
 constexpr TextId kActiveOfTotal{936};
-
-bool HoldsMaterials(const DCNumericalEx* row) {
-    return row && MainPlayer()->itemContainer().CheckItemByList(row->materials, /*isPrompt=*/false);
-}
 
 TuJianType ClassAt(int index) {
     return static_cast<TuJianType>(ToNumber(TuJianType::YaoShou) + index);
@@ -168,7 +165,7 @@ void IllustrationPanel::ShowResolvePanel() {
     FillRows(grid, "IllustrationItem", spares, [&](Row row, const ItemPtr& spare) {
         IllustrationCard::Find(spare->id())->ShowFace(row, /*isLit=*/true, panelType());
         row.Hide("PromptComponent").Hide("UpgradeBtn").Text("Level", 0);
-        if (const ConfigCapital* gain = spare->itemCfgEx()->decomposeCapitals.GetCapital()) yield += gain->count.value;
+        yield += FirstCount(spare->itemCfgEx()->decomposeCapitals);
     });
     _resolvePanel.Text("ObtainLab", TextOf(kYield, yield));
 }

@@ -3,6 +3,7 @@
 #include "game/player/player_unit.h"
 #include "game/types/tab_enums.h"
 #include "game/view/panels/illustration/illustration_card.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -12,8 +13,7 @@ void ShowAttr(ui::View grid, const DCNumericalEx* row, bool isZero) {
     if (!row) return;
     ForEachRow(grid, [&](Row label, int index) {
         if (const ConfigAttribute* attribute = row->attributes.GetAttribute(index)) {
-            const std::string name = GameHelper::GetAttrName(AttributeTypeOf(*attribute));
-            label.Text("", Format("{0}+{1}", name, isZero ? 0 : attribute->value.value));
+            label.Text("", RawAttrText(*attribute, isZero));
         }
     });
 }
@@ -65,10 +65,8 @@ void IllustrationUpgradePanel::OnUpLevel() {
     const auto card = IllustrationCard::Find(_itemID);
     const DCNumericalEx* next = card ? card->nextRow() : nullptr;
     if (!next) return;
-    const ItemContainer& bags = MainPlayer()->itemContainer();
-    if (!bags.CheckItemByList(next->needNumerical, /*isPrompt=*/true)) return;
-    if (!bags.CheckItemByList(next->materials, /*isPrompt=*/true)) return;
-    MainPlayer()->UpdateNumerical(NumericalType::TuJianStar, _itemID);
+    if (!MainPlayer()->itemContainer().CheckItemByList(next->needNumerical, /*isPrompt=*/true)) return;
+    if (HoldsMaterials(next, /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(NumericalType::TuJianStar, _itemID);
 }
 
 }  // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "game/player/open_function_manager.h"
 #include "game/player/player_unit.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -11,8 +12,8 @@ using enum DanmedicineTabType;
 
 constexpr TextId kTabTitles{3005};
 
-void ShowPower(ui::View page, NumericalType source) {
-    page.Text("FightPowerComponent/PowerValue", Format("z{0}", MainNumerical(NumericalType::FightPower, source)));
+void ShowPowerFrom(ui::View page, NumericalType source) {
+    ShowPower(page["FightPowerComponent"], MainNumerical(NumericalType::FightPower, source));
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void DanmedicinePanel::ShowTab() {
 
 void DanmedicinePanel::ShowFightPower() {
     switch (_tabs.current()) {
-        case DanYao: return ShowPower(_danyaoPanel, NumericalType::MeridianElixir);
-        case JingMai: return ShowPower(_jingmaiPanel, NumericalType::MeridianVessel);
-        case FuWen: return ShowPower(_fuwenPanel, NumericalType::RuneMaster);
+        case DanYao: return ShowPowerFrom(_danyaoPanel, NumericalType::MeridianElixir);
+        case JingMai: return ShowPowerFrom(_jingmaiPanel, NumericalType::MeridianVessel);
+        case FuWen: return ShowPowerFrom(_fuwenPanel, NumericalType::RuneMaster);
     }
 }
 

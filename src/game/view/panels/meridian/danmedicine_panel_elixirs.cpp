@@ -2,6 +2,7 @@
 
 #include "game/player/player_unit.h"
 #include "game/view/panels/meridian/danmedicine_parts.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -17,8 +18,7 @@ u32 TimesUsed(int elixir) {
 }
 
 bool CanUse(int elixir, bool isPrompt = false) {
-    const DCNumericalEx* row = ElixirRow(elixir);
-    return row && MainPlayer()->itemContainer().CheckItemByList(row->materials, isPrompt);
+    return HoldsMaterials(ElixirRow(elixir), isPrompt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/player/player_unit.h"
 #include "game/social/prompts/companion_prompts.h"
 #include "game/view/panels/meridian/danmedicine_parts.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -12,7 +13,7 @@ constexpr u32 kEmptySlotSprites = 105;
 constexpr u32 kSetLevels = 10;
 
 EquipType SlotAt(int index) {
-    return static_cast<EquipType>(ToNumber(EquipType::Rune1) + index);
+    return SlotOf(EquipType::Rune1, index);
 }
 
 bool IsRuneSlot(EquipType slot) {

@@ -3,6 +3,7 @@
 #include "game/social/prompts/role_prompts.h"
 #include "game/view/panels/role/player_guides.h"
 #include "game/view/panels/role/player_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -64,7 +65,7 @@ void ShowEquip(Row slot, EquipType type) {
 }  // namespace
 
 EquipType PlayerPanel::SlotAt(int index) const {
-    return static_cast<EquipType>(ToNumber(showsRedSet() ? EquipType::RedWeapon : EquipType::Weapon) + index);
+    return SlotOf(showsRedSet() ? EquipType::RedWeapon : EquipType::Weapon, index);
 }
 
 bool PlayerPanel::IsInShownSet(EquipType type) const {

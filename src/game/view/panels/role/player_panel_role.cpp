@@ -3,6 +3,7 @@
 #include "game/player/player_unit.h"
 #include "game/scene/sound_manager.h"
 #include "game/view/panels/role/player_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -74,7 +75,7 @@ void PlayerPanel::ShowRolePanel() {
 }
 
 void PlayerPanel::ShowFightPower() {
-    _rolePanel.Text("TopGroup/PowerGroup/PowerValue", Format("z{0}", MainPlayer()->fightPower()));
+    ShowPower(_rolePanel["TopGroup/PowerGroup"], MainPlayer()->fightPower());
 }
 
 void PlayerPanel::ShowSpirit() {

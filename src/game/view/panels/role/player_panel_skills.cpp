@@ -3,6 +3,7 @@
 #include "game/player/player_unit.h"
 #include "game/view/panels/role/player_guides.h"
 #include "game/view/panels/role/player_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/base/numbers.h"
 
@@ -25,15 +26,11 @@ const ConfigCapital* OpeningNeed(u16 id) {
     return skill ? skill->needNumerical.GetCapital() : nullptr;
 }
 
-u32 CountOf(const ConfigCapital* capital) {
-    return capital ? capital->count.value : 0;
-}
-
 /// The coins that it takes to reach a level; nothing where the table ends.
 std::optional<u32> CostOfLevel(u32 level) {
     const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::SkillUpgradeData, level);
     if (!row) return {};
-    return CountOf(row->firstCapitals.GetCapital());
+    return FirstCount(row->firstCapitals);
 }
 
 /// What the server would spend on skills of these levels, always raising the lowest. Nothing when the coins do not
@@ -86,11 +83,12 @@ void PlayerPanel::ShowSkillItem(Row row, u16 id) const {
     }
     const ConfigCapital* need = OpeningNeed(id);
     const bool isOpen = MainPlayer()->itemContainer().CheckItem(need, false);
+    const u32 opensAt = need ? need->count.value : 0;
     const auto learned = MainPlayer()->GetSkillByID(id);
     row.Show("Open/Level", isOpen)
         .Text("Open/Level/Label", learned ? learned->level() : 0)
         .Text("NameBg/NameLab",
-              isOpen ? GameHelper::GetColorText(skill->name, TextColor::kNeutral) : TextOf(kOpensAt, CountOf(need)));
+              isOpen ? GameHelper::GetColorText(skill->name, TextColor::kNeutral) : TextOf(kOpensAt, opensAt));
     GameHelper::EnableControl(row["Open/SkillIcon"].node(), isOpen);
 }
 
@@ -110,7 +108,7 @@ void PlayerPanel::ShowUpgrade() {
         ShowMaterial(skill->level() + 1);
         ShowAllUpgardeMaterials();
     } else if (const ConfigCapital* need = OpeningNeed(_selectSkillID)) {
-        _skillPanel.Text("ActiveConditionDesc", TextOf(kActivationNeed, CountOf(need)));
+        _skillPanel.Text("ActiveConditionDesc", TextOf(kActivationNeed, need->count.value));
     }
 }
 
@@ -129,7 +127,7 @@ void PlayerPanel::ShowAllUpgardeMaterials() {
     // Short of coins, the player is shown what one step of the selected skill would take.
     const auto selected = player->GetSkillByID(_selectSkillID);
     if (!total && selected && selected->nextUpgradeCfgEx()) {
-        total = CountOf(selected->nextUpgradeCfgEx()->needMaterials.GetCapital());
+        total = FirstCount(selected->nextUpgradeCfgEx()->needMaterials);
     }
     if (total) _skillPanel.Text("UpgradeMsg/MoneyIconR/Label", *total);
 }

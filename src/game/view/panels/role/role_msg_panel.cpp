@@ -8,6 +8,7 @@
 #include "game/social/friend_manager.h"
 #include "game/social/troops_manager.h"
 #include "game/types/tab_enums.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/input/clipboard.h"
 
@@ -119,7 +120,7 @@ void RoleMsgPanel::BindButtons(bool isMainPlayer) {
 }
 
 void RoleMsgPanel::ShowProfile(const DisplayPlayer& profile) {
-    panel().Text("TopGroup/FightPowerComponent/PowerValue", Format("z{0}", profile.fightPower));
+    ShowPower(panel()["TopGroup/FightPowerComponent"], profile.fightPower);
     card()
         .Text("Name", profile.name)
         .Text("LevelLab", TextPart(kProfileLines, kLevelLine, profile.level))

@@ -1,6 +1,7 @@
 #include "game/view/panels/role/suit_tips_panel.h"
 
 #include "game/player/player_unit.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -31,8 +32,8 @@ bool IsFoundryKind(NumericalType kind) {
 
 void ShowTipsAttr(ui::View group, const DCNumericalEx& suit) {
     FillRows(group, "AttrItem", suit.attributes.attributes(), [](Row line, const ConfigAttribute* attr) {
-        const std::string text = Format("{0}+{1}", GameHelper::GetAttrName(AttributeTypeOf(*attr)), attr->value.value);
-        line.Text("", GameHelper::GetColorText(text, kPlainColor)).Find<ui::Label>("")->SetFontSize(kAttrFontSize);
+        line.Text("", GameHelper::GetColorText(RawAttrText(*attr), kPlainColor));
+        line.Find<ui::Label>("")->SetFontSize(kAttrFontSize);
     });
 }
 
@@ -57,7 +58,7 @@ void SuitTipsPanel::ShowTisp() {
     if (current) ShowTipsAttr(panel()["CurLevelGroup/CurAttrGroup"], *current);
     if (!next) return;
     ShowTipsAttr(panel()["NextLevelGroup/NextAttrGroup"], *next);
-    panel().Text("PowerGroup/PowerLab", TextOf(kNextPower, GameHelper::CalculateFightPower(next->attributes)));
+    panel().Text("PowerGroup/PowerLab", TextOf(kNextPower, PowerOf(next)));
 }
 
 void SuitTipsPanel::ShowEmblem(u32 level) {
@@ -81,8 +82,7 @@ void SuitTipsPanel::ShowProgress(u32 level, const DCNumericalEx* next) {
     } else if (isRunes) {
         panel().Text("SuitLab", Format("( {0}/{1} )", level, kRuneSuitLevels));
     } else if (IsFoundryKind(_numType)) {
-        const ConfigCapital* need = next->needNumerical.GetCapital();
-        panel().Text("SuitLab", Format("( {0}/{1} )", progress, need ? need->count.value : 0));
+        panel().Text("SuitLab", Format("( {0}/{1} )", progress, FirstCount(next->needNumerical)));
     }
     const std::string name = isRunes ? "" : GameHelper::GetItemName(0, _numType, CapitalType::Numerical, false);
     panel().Text("CurLevel", TextPart(kNoneOrSome, progress != 0 ? 1 : 0, TextOf(kWholeSetAt, name, progress)));

@@ -2,6 +2,7 @@
 
 #include "game/player/player_unit.h"
 #include "game/view/ui/auto_upgrade.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
 
@@ -78,7 +79,7 @@ void TalismanPanel::ShowTab() {
 
 void TalismanPanel::ShowFightPower() {
     const u32 power = MainNumerical(NumericalType::FightPower, NumericalType::Talisman);
-    panel().Text("FabaoGroup/TopGroup/FightPowerComponent/PowerValue", Format("z{0}", power));
+    ShowPower(panel()["FabaoGroup/TopGroup/FightPowerComponent"], power);
 }
 
 void TalismanPanel::UpdateNumerical(NumericalType type, Subtype subtype) {

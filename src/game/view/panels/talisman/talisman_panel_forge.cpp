@@ -2,6 +2,7 @@
 
 #include "game/player/player_unit.h"
 #include "game/view/ui/auto_upgrade.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
 
@@ -28,9 +29,7 @@ void ShowMaterialCount(ui::View icon) {
 
 bool HoldsOrCanBuy(const OmbrixDataFunc& materials) {
     if (MainPlayer()->itemContainer().CheckItemByList(materials, /*isPrompt=*/false)) return true;
-    const ConfigCapital* material = materials.GetCapital();
-    const u64 price = material ? kDiamondsPerPerfectPiece * material->count.value : 0;
-    return MainPlayer()->GetMoney(MoneyType::Diamond) >= price;
+    return MainPlayer()->GetMoney(MoneyType::Diamond) >= kDiamondsPerPerfectPiece * FirstCount(materials);
 }
 
 }  // namespace
@@ -70,13 +69,13 @@ void TalismanPanel::ShowMaterialCounts() {
 }
 
 void TalismanPanel::ShowPerfectCount() {
-    _makePage.Text("PerfectMakeGroup/Count", TextOf(kCountOfTotal, MainNumerical(NumericalType::Talisman, kPerfectForges),
-                                                    GameConstant::GetValue(ConstantType::RedTalismanCount)));
+    _makePage.Text("PerfectMakeGroup/Count",
+                   TextOf(kCountOfTotal, MainNumerical(NumericalType::Talisman, kPerfectForges),
+                          GameConstant::GetValue(ConstantType::RedTalismanCount)));
 }
 
 void TalismanPanel::OnGetMaterial(const ConfigCapital& material) {
-    const PanelData wayBack{.panel = PanelEnum::TalismanPanel, .args = {_tabs.current()}};
-    OpenPanel(PanelEnum::MaterialObtainPanel, {material.id, material.subType, material.type, Value::Of(wayBack)});
+    OpenMaterialSources(material, panelType(), _tabs.current());
 }
 
 void TalismanPanel::OnCommonMake() {
@@ -86,7 +85,8 @@ void TalismanPanel::OnCommonMake() {
 void TalismanPanel::OnPerfectMake() {
     const DCDynamicEx* costs = ForgeRow();
     if (!costs) return;
-    MainPlayer()->itemContainer().TalismanMake(/*isHigh=*/true, auto_buy::IsOn() && HoldsOrCanBuy(costs->secondCapitals));
+    MainPlayer()->itemContainer().TalismanMake(/*isHigh=*/true,
+                                               auto_buy::IsOn() && HoldsOrCanBuy(costs->secondCapitals));
 }
 
 void TalismanPanel::OnAutoBuyMakeMaterial() {

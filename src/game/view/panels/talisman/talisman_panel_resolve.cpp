@@ -2,6 +2,7 @@
 
 #include "game/net/records/common_records.h"
 #include "game/player/player_unit.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -26,8 +27,8 @@ void TalismanPanel::ShowResolvePanel() {
 void TalismanPanel::ShowResolveCount() {
     u64 yield = 0;
     for (const ItemPtr& talisman : BagTalismans()) {
-        const ConfigCapital* gain = talisman->itemCfgEx()->decomposeCapitals.GetCapital();
-        if (gain && _resolveSelectDic.contains(talisman->quality())) yield += gain->count.value;
+        if (!_resolveSelectDic.contains(talisman->quality())) continue;
+        yield += FirstCount(talisman->itemCfgEx()->decomposeCapitals);
     }
     _resolvePage.Text("ResolveMsgGroup/Count", yield);
 }

@@ -5,6 +5,7 @@
 #include "game/social/broadcast_manager.h"
 #include "game/social/prompt_manager.h"
 #include "game/view/panels/talisman/talisman_look.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
 
@@ -38,7 +39,7 @@ void ShowUnlockTerms(Row item, EquipType slot) {
 }  // namespace
 
 EquipType TalismanPanel::SlotAt(int index) {
-    return static_cast<EquipType>(ToNumber(EquipType::FaBao1) + index);
+    return SlotOf(EquipType::FaBao1, index);
 }
 
 u32 TalismanPanel::LevelOf(EquipType slot) {

@@ -27,7 +27,7 @@ AttrMap AttributesAt(u32 level, const ItemData& talisman, const OmbrixDataFunc& 
 }
 
 void ShowAttrLine(Row line, AttributeType type, u32 value) {
-    line.Text("Label", Format("{0}+{1}", GameHelper::GetAttrName(type), GameHelper::GetAttrValueString(type, value)));
+    line.Text("Label", GameHelper::GetAttrText(type, value));
 }
 
 void ShowUpgradeCost(ui::View group, const DCDynamicEx* cost) {

@@ -53,10 +53,6 @@ void TotemPanel::ShowTotemIcon(Row icon, u32 totem) {
     GameHelper::EnableControl(icon.Find<ui::Sprite>(""), MainNumerical(NumericalType::TotemLevel, totem) != 0);
 }
 
-void TotemPanel::ShowPower(ui::View page, i64 power) {
-    page.Text("FightPowerComponent/PowerValue", Format("z{0}", power));
-}
-
 void TotemPanel::ShowPicture(ui::View shape, u32 totem) {
     gfx::TexturePtr& picture = _pictures[totem];
     if (!picture) picture = GameResManager::Inst().LoadTexture(Format("ImgTuteng{0}", totem), PanelEnum::TotemPanel);

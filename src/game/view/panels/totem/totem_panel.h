@@ -40,7 +40,6 @@ private:
     const DCNumericalEx* RowOf(NumericalType type, u32 ahead = 0) const;
 
     static void ShowTotemIcon(Row icon, u32 totem);
-    static void ShowPower(ui::View page, i64 power);
     void ShowPicture(ui::View shape, u32 totem);
 
     void OnChangeTab(TotemTabType tab);

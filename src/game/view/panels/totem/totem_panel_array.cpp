@@ -3,6 +3,7 @@
 #include "game/social/broadcast_manager.h"
 #include "game/view/panels/totem/totem_array.h"
 #include "game/view/panels/totem/totem_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -104,10 +105,7 @@ void TotemPanel::OnSelectZhenWei(u32 position) {
 }
 
 void TotemPanel::OnAddZhenWei() {
-    const DCNumericalEx* next = NextPosition();
-    if (next && MainPlayer()->itemContainer().CheckItemByList(next->materials, /*isPrompt=*/true)) {
-        MainPlayer()->UpdateNumerical(TotemZhenWeiCount, 0, 0);
-    }
+    if (HoldsMaterials(NextPosition(), /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(TotemZhenWeiCount, 0, 0);
 }
 
 }  // namespace ombrix

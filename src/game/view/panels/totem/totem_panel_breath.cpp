@@ -2,6 +2,7 @@
 #include "game/player/player_unit.h"
 #include "game/social/broadcast_manager.h"
 #include "game/view/panels/totem/totem_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -45,7 +46,7 @@ void TotemPanel::ShowZhenqiPanel() {
     const DCNumericalEx* current = RowOf(kBreath);
     const DCNumericalEx* next = RowOf(kBreath, 1);
     ShowZhenqiAutoBuy();
-    ShowPower(_zhenqiPanel, current ? GameHelper::CalculateFightPower(current->attributes) : 0);
+    ShowPower(_zhenqiPanel["FightPowerComponent"], PowerOf(current));
     if (!ShowZhenqiRing() || (!current && !next)) return;
     ShowZhenqiAttr(current ? *current : *next, next);
     ShowZhenqiCost();
@@ -119,9 +120,7 @@ bool TotemPanel::OnUpragdeZhenqi() {
 
 void TotemPanel::OnBreakThroughZhenqi() {
     if (!IsBreakthrough(PlainRowOf(kBreath, 1))) return;
-    if (MainPlayer()->itemContainer().CheckItemByList(RowOf(kBreath, 1)->materials, /*isPrompt=*/true)) {
-        MainPlayer()->UpdateNumerical(kBreath, _selectTotemIdx, 0);
-    }
+    if (HoldsMaterials(RowOf(kBreath, 1), /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(kBreath, _selectTotemIdx);
 }
 
 }  // namespace ombrix

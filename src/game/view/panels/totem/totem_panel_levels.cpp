@@ -1,6 +1,7 @@
 // The first tab: activating a totem, feeding it experience, and breaking through.
 #include "game/player/player_unit.h"
 #include "game/view/panels/totem/totem_panel.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -72,9 +73,7 @@ void TotemPanel::ShowTotemPanel() {
         const u32 level = MainNumerical(TotemLevel, totem);
         if (level == 0) return;
         ++activated;
-        if (const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(TotemLevel, totem, level)) {
-            power += GameHelper::CalculateFightPower(row->attributes);
-        }
+        power += PowerOf(DataConfigExtraFactory::GetNumericalEx(TotemLevel, totem, level));
     });
     _totemPanel.Text("TotemPowerLab/Label", power).Text("ActivateNum/Label", activated);
     ShowCurrentTotemInfo();
@@ -101,7 +100,7 @@ void TotemPanel::ShowCurrentTotem() {
     const ui::View group = _totemPanel["TotemAttrGroup"];
     group.Show("MaxLabel", !next).Show("PromptLab", next != nullptr);
     ShowEffects();
-    ShowPower(_totemPanel, current ? GameHelper::CalculateFightPower(current->attributes) : 0);
+    ShowPower(_totemPanel["FightPowerComponent"], PowerOf(current));
     if (!current) {
         ShowActivation(*next);
     } else if (next) {
@@ -137,8 +136,7 @@ void TotemPanel::ShowActivation(const DCNumericalEx& first) {
 void TotemPanel::ShowProgress(const DCNumericalEx& next) {
     const ui::View group = _totemPanel["TotemAttrGroup"];
     const u32 exp = ValueOf(TotemExp);
-    const ConfigCapital* needValue = next.needValues.GetCapital();
-    const u32 need = needValue ? u32{needValue->count.value} : 0;
+    const u32 need = FirstCount(next.needValues);
     if (exp > need && PlainRowOf(TotemLevel, 1)->stage != 0) {
         group.Hide("PromptLab");
         ShowPaidStep(group, PaidStep::Breakthrough, next);
@@ -148,9 +146,9 @@ void TotemPanel::ShowProgress(const DCNumericalEx& next) {
     group.Show("Upgrade").Hide("Breakthrough");
     const DCDynamic* critRules = DataConfigFactory::GetDynamic(kCritRules, 1);
     if (!critRules || critRules->dataValue == 0) return;
-    group.Text("PromptLab", CritText(*critRules, ValueOf(TotemUpgradeCount)))
-        .Progress("Upgrade/Slider", need != 0 ? Ratio(exp, need) : 1)
-        .Text("Upgrade/Slider/Label", Format("{0}/{1}", exp, need));
+    group.Text("PromptLab", CritText(*critRules, ValueOf(TotemUpgradeCount)));
+    ShowExpBar(group["Upgrade/Slider"], group["Upgrade/Slider/Label"], exp, need);
+    if (need == 0) group.Progress("Upgrade/Slider", 1);  // here, needing nothing is a full bar
     if (const ConfigCapital* material = next.materials.GetCapital()) {
         ShowMaterial(group["Upgrade/NeedCapital/Icon"], group["Upgrade/NeedCapital/Label"], *material);
     }

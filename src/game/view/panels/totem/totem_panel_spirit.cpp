@@ -1,6 +1,7 @@
 // The third tab: a totem's spirit (ZhenLing), which the shared upgrade widget raises.
 #include "game/view/panels/totem/totem_panel.h"
 #include "game/view/panels/upgrade/upgrade_component.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -21,8 +22,9 @@ void ShowSpiritCard(ui::View card, const DCNumericalEx& row, bool valueZero) {
     showLine(card["SpecialAttr/Lab"], "", row.tempAttributes.GetAttribute());
 }
 
-i64 PowerOf(const DCNumericalEx& row) {
-    return i64{GameHelper::CalculateFightPower(row.attributes)} + GameHelper::CalculateFightPower(row.tempAttributes);
+/// The special attribute counts too.
+i64 SpiritPower(const DCNumericalEx* row) {
+    return row ? PowerOf(row) + GameHelper::CalculateFightPower(row->tempAttributes) : 0;
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void TotemPanel::ShowZhenlingAttr() {
     const DCNumericalEx* next = RowOf(kSpirit, 1);
     if (!current && !next) return;
 
-    ShowPower(_zhenlingPanel, current ? PowerOf(*current) : 0);
+    ShowPower(_zhenlingPanel["FightPowerComponent"], SpiritPower(current));
     _zhenlingPanel.Show("NextAttr", next != nullptr);
     _zhenlingPanel["CurrentAttr"]->SetLocalPosition({next ? kCardX : 0, kCardY, 0});
     ShowSpiritCard(_zhenlingPanel["CurrentAttr"], current ? *current : *next, /*valueZero=*/level == 0);

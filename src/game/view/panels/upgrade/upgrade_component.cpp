@@ -4,6 +4,7 @@
 #include "game/player/player_unit.h"
 #include "game/social/broadcast_manager.h"
 #include "game/social/mall_manager.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -113,21 +114,13 @@ void UpgradeComponent::ShowMaterial() {
 
 void UpgradeComponent::ShowExp(const DCNumericalEx& next) {
     const u32 exp = MainNumerical(_expType, _monsterID);
-    const ConfigCapital* needValue = next.needValues.GetCapital();
-    const u32 need = needValue ? u32{needValue->count.value} : 0;
-    _materialGroup.Text("Exp/Label", Format("{0}/{1}", exp, need)).Progress("Exp", Ratio(exp, need));
+    ShowExpBar(_materialGroup["Exp"], _materialGroup["Exp/Label"], exp, FirstCount(next.needValues));
 }
 
 void UpgradeComponent::ShowMaterialCount(const ConfigCapital& material) {
-    const ItemContainer& items = MainPlayer()->itemContainer();
-    const u32 held = items.GetItemCount(material.id);
-    const u32 need = material.count;
-    const std::string_view color = held < need ? TextColor::kLacking : TextColor::kNeutral;
-    const bool isAffordable = items.CheckItem(&material, /*isPrompt=*/false);
-    _materialGroup.Sprite("ItemIcon", GameHelper::GetItemIcon(material, /*isSmall=*/true))
-        .Text("ItemIcon/Label", Format("[{0}]{1}[006080]/{2}[-]", color, held, need))
-        .Show("BtnAuto/Prompt", isAffordable)
-        .Show("BtnUpgarde/Prompt", isAffordable);
+    ShowStepCost(_materialGroup["ItemIcon"], _materialGroup["ItemIcon/Label"], material);
+    const bool isAffordable = MainPlayer()->itemContainer().CheckItem(&material, /*isPrompt=*/false);
+    _materialGroup.Show("BtnAuto/Prompt", isAffordable).Show("BtnUpgarde/Prompt", isAffordable);
 }
 
 void UpgradeComponent::ShowAscensionLabels() {
@@ -211,9 +204,7 @@ void UpgradeComponent::UpdateNumerical(NumericalType type, u32 subType) {
 }
 
 void UpgradeComponent::BuyGoods(u16 goodsID) {
-    const DCMallGoodsEx* goods = DataConfigExtraFactory::GetMallGoodsEx(goodsID);
-    const ConfigCapital* bought = goods ? goods->income.GetCapital() : nullptr;
-    if (!bought || bought->id != _materialID) return;
+    if (!GoodsGive(goodsID, _materialID)) return;
 
     const DCNumericalEx* next = RowAt(level() + 1);
     if (!next) return;

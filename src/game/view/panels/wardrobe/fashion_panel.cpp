@@ -4,6 +4,7 @@
 #include "game/player/player_unit.h"
 #include "game/scene/sound_manager.h"
 #include "game/view/panels/wardrobe/metamorphose_component.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -110,7 +111,7 @@ void FashionPanel::ShowSuit() {
         cell.Show("", need != nullptr);
         if (need) power += ShowMember(cell, *need);
     });
-    _suitPanel.Text("FightPowerComponent/PowerValue", Format("z{0}", power));
+    ShowPower(_suitPanel["FightPowerComponent"], power);
 }
 
 void FashionPanel::ShowSuitAttr() {

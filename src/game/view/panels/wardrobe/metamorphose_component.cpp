@@ -3,6 +3,7 @@
 #include "engine/time/ombrix_time.h"
 #include "engine/unit/model_component.h"
 #include "game/player/player_unit.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/base/numbers.h"
 
@@ -37,10 +38,6 @@ SkinKind KindOf(NumericalType type) {
     };
     const auto kind = std::ranges::find(kKinds, type, &SkinKind::numType);
     return kind != std::end(kKinds) ? *kind : SkinKind{};
-}
-
-bool Holds(const OmbrixDataFunc& materials, bool isPrompt = false) {
-    return MainPlayer()->itemContainer().CheckItemByList(materials, isPrompt);
 }
 
 }  // namespace
@@ -79,8 +76,7 @@ u32 MetamorphoseComponent::LevelOf(u32 id) const {
 }
 
 bool MetamorphoseComponent::CanRaise(u32 id, bool isPrompt) const {
-    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(_numType, id, LevelOf(id) + 1);
-    return next && Holds(next->materials, isPrompt);
+    return HoldsMaterials(DataConfigExtraFactory::GetNumericalEx(_numType, id, LevelOf(id) + 1), isPrompt);
 }
 
 void MetamorphoseComponent::ShowSkins() {
@@ -104,8 +100,7 @@ void MetamorphoseComponent::ShowTotals() {
     for (const u32 id : _ids) {
         if (LevelOf(id) == 0) continue;
         ++activated;
-        const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(_numType, id, LevelOf(id));
-        if (row) power += GameHelper::CalculateFightPower(row->attributes);
+        power += PowerOf(DataConfigExtraFactory::GetNumericalEx(_numType, id, LevelOf(id)));
     }
     top().Text("ActivLab", TextOf(kActivatedCount, activated)).Text("FashionPower", TextOf(kTotalPower, power));
 }
@@ -120,7 +115,7 @@ void MetamorphoseComponent::ShowData() {
     ShowPreview(*item);
     ShowWearState();
     if (LevelOf(id) != 0) {
-        ShowActiveButton(Holds(firstLevel->materials));
+        ShowActiveButton(HoldsMaterials(firstLevel));
     } else {
         ShowSource(*parsed, *firstLevel);
         ShowActiveButton(MainPlayer()->itemContainer().CheckItem(firstLevel->materials.GetCapital(), false));
@@ -183,13 +178,11 @@ void MetamorphoseComponent::ShowActiveButton(bool shown) {
 
 void MetamorphoseComponent::ShowAttributes(const DCNumericalEx& firstLevel) {
     const OmbrixDataFunc& attributes = firstLevel.attributes;
-    top().Text("FightPowerComponent/PowerValue", Format("z{0}", GameHelper::CalculateFightPower(attributes)));
+    ShowPower(top()["FightPowerComponent"], PowerOf(&firstLevel));
 
     const std::string_view color = LevelOf(_skins.current()) != 0 ? TextColor::kEnough : kInactiveColor;
     FillSlots(top()["AttrGroup/ItemAttrGroup"], attributes.attributes(), [&](Row line, const ConfigAttribute* attr) {
-        const AttributeType type = AttributeTypeOf(*attr);
-        const std::string value = GameHelper::GetAttrValueString(type, attr->value);
-        line.Text("", GameHelper::GetColorText(Format("{0}+{1}", GameHelper::GetAttrName(type), value), color));
+        line.Text("", GameHelper::GetColorText(GameHelper::GetAttrText(AttributeTypeOf(*attr), attr->value), color));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "drive/audit.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
@@ -24,14 +25,14 @@ class AdvancePageTest : public PanelTest {
 protected:
     AdvancePageTest() { LoadSampleTables(); }
 
-    void Show(TestRole role, u32 stage = kStage) {
+    void Show(TestRole role, u32 stage = kStage, NumericalType line = MountLevel) {
         ClosePanel(PanelEnum::ReminderPanel);
         if (screen) screen->DestroyNow();
-        role.numericals.push_back({MountLevel, 0, stage});
+        role.numericals.push_back({line, 0, stage});
         GiveMainPlayer(role);
         screen = Node::Create("Screen");
         screen->Add<ui::Root>();
-        page = AdvanceComponent::Show(screen, MountLevel).node();
+        page = AdvanceComponent::Show(screen, line).node();
         host().Step();
         link.TakeSent();
     }
@@ -115,6 +116,23 @@ TEST_F(AdvancePageTest, BrowsingEndsOneStageBeyondTheReachedOne) {
     EXPECT_FALSE(page["TopGroup/NextImg"]->active());
     EXPECT_FALSE(page["TopGroup/AdvanceGroup"]->active());
     EXPECT_TRUE(page["TopGroup/MaxLabel"]->active());
+}
+
+TEST_F(AdvancePageTest, EveryLineHasALookAndALayoutFromBeforeItsFirstStageToItsLast) {
+    constexpr u32 kLastStage = 10;
+    for (const NumericalType line : {MountLevel, WingLevel, GodWeaponLevel, GuardingLevel, FaZhenLevel, XianWeiLevel,
+                                     TongLingLevel, ShouHunLevel, HuaNianLevel, LingQiLevel}) {
+        for (const u32 stage : {0u, 1u, kLastStage}) {
+            SCOPED_TRACE(testing::Message() << EnumName(line) << " at stage " << stage);
+            Show({}, stage, line);
+            const bool hasModel = page["ModelShow"]->childCount() + page["EffectShow"]->childCount() == 1;
+            const bool hasTitle = page["TopGroup/TitleImg"]->active();
+            EXPECT_EQ(hasModel || hasTitle, stage != 0);
+            EXPECT_EQ(page["BottomGroup/ViewBtn"]->active(), stage != 0);
+            EXPECT_EQ(page["TopGroup/AdvanceGroup"]->active(), stage != kLastStage);
+            EXPECT_THAT(drive::Audit(*screen), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(AdvancePageTest, AShorterListOfGiftsHidesTheRowsOfTheLastLine) {

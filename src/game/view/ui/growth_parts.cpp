@@ -1,0 +1,49 @@
+#include "game/view/ui/growth_parts.h"
+
+#include "game/player/player_unit.h"
+#include "game/view/ui/panel_kit.h"
+#include "game/view/ui/text_styles.h"
+#include "host/base/numbers.h"
+
+namespace ombrix {
+
+i64 PowerOf(const DCNumericalEx* row) {
+    return row ? GameHelper::CalculateFightPower(row->attributes) : 0;
+}
+
+void ShowPower(ui::View display, i64 power) {
+    display.Text("PowerValue", Format("z{0}", power));
+}
+
+void ShowExpBar(ui::View bar, ui::View label, u32 exp, u32 need) {
+    bar.Progress("", Ratio(exp, need));
+    label.Text("", Format("{0}/{1}", exp, need));
+}
+
+std::string RawAttrText(const ConfigAttribute& attr, bool valueZero) {
+    return Format("{0}+{1}", GameHelper::GetAttrName(AttributeTypeOf(attr)), valueZero ? 0 : attr.value.value);
+}
+
+bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt) {
+    return row && MainPlayer()->itemContainer().CheckItemByList(row->materials, isPrompt);
+}
+
+void ShowStepCost(ui::View icon, ui::View count, const ConfigCapital& material) {
+    const u32 held = MainPlayer()->itemContainer().GetItemCount(material.id);
+    const u32 need = material.count;
+    icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
+    count.Text("", Format("[{0}]{1}[006080]/{2}[-]", held < need ? "db0000" : TextColor::kNeutral, held, need));
+}
+
+bool GoodsGive(u16 goodsID, u32 itemID) {
+    const DCMallGoodsEx* goods = DataConfigExtraFactory::GetMallGoodsEx(goodsID);
+    const ConfigCapital* bought = goods ? goods->income.GetCapital() : nullptr;
+    return bought && bought->id == itemID;
+}
+
+void OpenMaterialSources(const ConfigCapital& material, PanelEnum backTo, Subtype tab) {
+    const PanelData wayBack{.panel = backTo, .args = {u32{tab}}};
+    OpenPanel(PanelEnum::MaterialObtainPanel, {material.id, material.subType, material.type, Value::Of(wayBack)});
+}
+
+}  // namespace ombrix

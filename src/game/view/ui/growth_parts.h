@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/capital_conditions.h"
+#include "game/types/item_enums.h"
+#include "game/types/panel_enum.h"
+#include "game/types/subtype.h"
+#include "host/ui/view.h"
+
+// What the pages that raise something have in common: power, experience and the cost of the next level.
+namespace ombrix {
+
+struct DCNumericalEx;
+
+/// Of a level's attributes; 0 without a row.
+i64 PowerOf(const DCNumericalEx* row);
+/// Writes the figure, behind its emblem, on the child "PowerValue" of a `PowerDisplay`.
+void ShowPower(ui::View display, i64 power);
+
+/// "exp/need" on the label, and that share on the bar.
+void ShowExpBar(ui::View bar, ui::View label, u32 exp, u32 need);
+/// "name+value" with the stored number, also for a percentage; compare `GameHelper::GetAttrText`.
+std::string RawAttrText(const ConfigAttribute& attr, bool valueZero = false);
+
+/// Whether the main player has a level's materials; false without a row. With `isPrompt` they are told what is missing.
+bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt = false);
+/// Like `ShowMaterial`, for the cost beside an experience bar: enough is written in the neutral colour.
+void ShowStepCost(ui::View icon, ui::View count, const ConfigCapital& material);
+/// Whether buying these goods yields the item.
+bool GoodsGive(u16 goodsID, u32 itemID);
+/// Lists where a material is to be had. Whichever source the player follows leads back to that tab of that panel.
+void OpenMaterialSources(const ConfigCapital& material, PanelEnum backTo, Subtype tab);
+
+/// The `index`-th slot of the equipment that begins at `first`.
+constexpr EquipType SlotOf(EquipType first, int index) {
+    return static_cast<EquipType>(static_cast<int>(first) + index);
+}
+
+}  // namespace ombrix

@@ -30,7 +30,7 @@ sanitize: packages
 	done
 
 fuzz:
-	scripts/install-packages clang-19 libclang-rt-19-dev
+	scripts/install-packages clang-19 libclang-rt-19-dev llvm-19
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_SECONDS) $(JOBS)

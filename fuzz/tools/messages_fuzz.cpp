@@ -17,7 +17,9 @@ public:
 
 private:
     /// After this many the link is made anew, which brings back a role with something to lose.
-    static constexpr int kInputsPerLogin = 500;
+    static constexpr int kInputsPerLogin = 1000;
+    /// A frame costs far more than a message.
+    static constexpr int kInputsPerFrame = 10;
 
     Corpus Seeds() override { return FramesOfEveryMessage(); }
 
@@ -27,7 +29,7 @@ private:
             GameNetManager::Inst().Close();
             GameNetManager::Inst().Reconnect();
         }
-        Step();
+        if (_inputCount % kInputsPerFrame == 0) Step();
     }
 
     void Step() {

@@ -182,7 +182,8 @@ void TimerGroup::CloseWindow() {
 }
 
 void TimerGroup::AwaitTrigger() {
-    _nearTriggerTime = GetNearTrigger(std::max(OmbrixTime::timestamp(), _nearTriggerTime) + 1);
+    const u64 passed = std::max(OmbrixTime::timestamp(), _nearTriggerTime);
+    _nearTriggerTime = GetNearTrigger(SaturateCast<u32>(passed + 1));
     if (_nearTriggerTime != 0) _triggerTimer.Set(_nearTriggerTime, [this] { FireTrigger(); });
 }
 

@@ -215,6 +215,13 @@ TEST_F(TimeRuleTest, ServerDaysAreSortedAndMerged) {
     }
 }
 
+TEST_F(TimeRuleTest, AClockAtItsLastSecondDoesNotSendTheSearchBackToTheFirst) {
+    const auto group = Parsed("[*][*][*][10:00]");
+    OmbrixTime::SetServerTime(UINT32_MAX);
+    group->Start();
+    EXPECT_EQ(group->nearTriggerTime(), 0u);
+}
+
 TEST_F(TimeRuleTest, ServerDaysCountFromTheOpeningOrTheMerge) {
     const u32 opened = LocalTime("2019-06-10 15:00");
     const auto firstDay = Parsed<ServerTimerGroup>("o1");

@@ -75,10 +75,15 @@ void FuWenHeChengPanel::InitFuwenTab() {
 void FuWenHeChengPanel::ShowFuwenSubType() {
     _lastTab.Hide("Grid");
     _lastTab = EntryOf(_kinds.current()).Show("Grid");
+    InitSubType(_kinds.current());
+    ShowFuwen();
+    ShowPoint();
+}
 
-    const std::vector<const DCItem*> runes = HigherRunes(_kinds.current());
+void FuWenHeChengPanel::InitSubType(u32 kind) {
+    const std::vector<const DCItem*> runes = HigherRunes(kind);
     for (int index = 0; const DCItem* rune : runes) {
-        ReuseRow(_lastTab["Grid"], index, "FuwenHechengTab", UIPrefabType::Common)
+        ReuseRow(EntryOf(kind)["Grid"], index, "FuwenHechengTab", UIPrefabType::Common)
             .Text("Label", rune->name)
             .Text("SelectLab", rune->name)
             .Checked("", index == 0)
@@ -86,8 +91,6 @@ void FuWenHeChengPanel::ShowFuwenSubType() {
         ++index;
     }
     if (!runes.empty()) _curFuwenID = runes.front()->id;
-    ShowFuwen();
-    ShowPoint();
 }
 
 void FuWenHeChengPanel::OnSelectFuwen(u32 runeID) {

@@ -21,6 +21,7 @@ private:
     void InitFuwenTab();
     /// Opens the chosen kind's list at its first rune.
     void ShowFuwenSubType();
+    void InitSubType(u32 kind);
     void OnSelectFuwen(u32 runeID);
     void ShowFuwen();
     void ShowPoint();

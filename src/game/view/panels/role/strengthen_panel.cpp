@@ -74,8 +74,8 @@ void StrengthenPanel::ShowTab() {
     _tabs.ShowPage(panel(), {"StrengthenPanelGroup", "UpgradePanelGroup", "MaterialPanelGroup"});
     switch (_tabs.current()) {
         case StrengthenTabType::Strengthen: return InitStrengThenPanel();
-        case StrengthenTabType::Upgrade: return ShowTask(panel()["UpgradePanelGroup"]);
-        case StrengthenTabType::Material: return ShowTask(panel()["MaterialPanelGroup"]);
+        case StrengthenTabType::Upgrade: return InitTask(panel()["UpgradePanelGroup"]);
+        case StrengthenTabType::Material: return InitTask(panel()["MaterialPanelGroup"]);
     }
 }
 
@@ -85,11 +85,11 @@ void StrengthenPanel::InitStrengThenPanel() {
         const Row row = ReuseRow(grid, index, "StrengthenItem");
         row.Text("TaskName", way->name).Text("DescriptionLab", way->desc);
         ShowRating(row, index);
-        BindGoTo(row, DataConfigExtraFactory::GetUiConfgEx(kGuideRows, index)->skipList);
+        row.OnClick("GotoBtn", this, [this, index] { OnSkipPanel(index); });
     }
 }
 
-void StrengthenPanel::ShowTask(ui::View page) {
+void StrengthenPanel::InitTask(ui::View page) {
     TaskList tasks = TaskManager::Inst().GetTaskList(TaskType::Daily, TaskSubType::DailyStrengthen);
     std::erase_if(tasks, [this](const TaskPtr& task) { return task->taskCfg()->tabIdx != ToNumber(_tabs.current()); });
     FillRows(page["ScrollView/Grid"], "StrengthenItem", tasks, [this](Row row, const TaskPtr& task) {
@@ -99,14 +99,20 @@ void StrengthenPanel::ShowTask(ui::View page) {
             .Text("RewardScore", TextOf(kPoints, config.activity));
         if (DataConfigFactory::GetUiConfig(kGuideRows, config.id)) ShowRating(row, config.id);
         ShowTaskProgress(row, *task);
-        BindGoTo(row, task->taskCfgEx()->referPanels);
+        row.OnClick("GotoBtn", this, [this, task] { OnGoTask(*task); });
     });
 }
 
-void StrengthenPanel::BindGoTo(Row row, const std::vector<PanelData>& targets) {
-    row.OnClick("GotoBtn", this, [this, target = At(targets, 0)] {
-        if (UIManager::Inst().SkipPanel(target)) Close();
-    });
+void StrengthenPanel::OnSkipPanel(int way) {
+    GoTo(DataConfigExtraFactory::GetUiConfgEx(kGuideRows, way)->skipList);
+}
+
+void StrengthenPanel::OnGoTask(const TaskData& task) {
+    GoTo(task.taskCfgEx()->referPanels);
+}
+
+void StrengthenPanel::GoTo(const std::vector<PanelData>& targets) {
+    if (UIManager::Inst().SkipPanel(At(targets, 0))) Close();
 }
 
 void StrengthenPanel::InitActivityTask() {

@@ -17,9 +17,11 @@ private:
 
     void ShowTab();
     void InitStrengThenPanel();
-    void ShowTask(ui::View page);
-    /// Makes a row's button lead to the first of the targets, if there is any.
-    void BindGoTo(Row row, const std::vector<PanelData>& targets);
+    void InitTask(ui::View page);
+    void OnSkipPanel(int way);
+    void OnGoTask(const TaskData& task);
+    /// Leaves the guide for the first of the targets, if there is any.
+    void GoTo(const std::vector<PanelData>& targets);
 
     void InitActivityTask();
     void ShowActivityProgress();

@@ -35,9 +35,12 @@ fuzz:
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_SECONDS) $(JOBS)
 
+# On a virtual display, so that the window is drawn by the software driver wherever this runs.
 bench: build/build.ninja
+	scripts/install-packages xvfb xauth
 	cmake --build build -j $(JOBS) --target all benchmarks
-	for benchmark in build/bench/*_bench; do $$benchmark || exit 1; done
+	xvfb-run -a -s "-screen 0 1280x1400x24" \
+	    sh -c 'for benchmark in build/bench/*_bench; do $$benchmark || exit 1; done'
 
 format:
 	scripts/install-packages clang-format

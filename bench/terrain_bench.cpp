@@ -1,30 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <random>
 
+#include "allocation_count.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/res/res_bytes.h"
 #include "engine/terrain/ombrix_terrain.h"
 #include "engine/terrain/terrain_data.h"
 #include "host/scene/scene.h"
-
-namespace {
-std::atomic<size_t> allocations = 0;
-}
-
-// Counts this program's allocations.
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace ombrix {
 namespace {
@@ -42,9 +25,9 @@ void FindPath(benchmark::State& state) {
     const auto search = [&] { return finder.FindPath(0, 0, side - 1, side - 1, 32, 32, 0, false); };
     if (search().empty()) return state.SkipWithError("the grid has no path");
 
-    const size_t before = allocations;
+    const size_t before = allocationCount;
     for (auto _ : state) benchmark::DoNotOptimize(search());
-    const auto allocated = static_cast<double>(allocations - before);
+    const auto allocated = static_cast<double>(allocationCount - before);
 
     using Counter = benchmark::Counter;
     state.counters["allocations"] = Counter(allocated, Counter::kAvgIterations);

@@ -7,6 +7,7 @@
 #include "engine/storage/storage.h"
 #include "host/system/environment.h"
 #include "pack/release.h"
+#include "process_memory.h"
 
 // Unpacking a 256 MB package may hold no more than its largest entry and 16 MB: see the counter `extraMB`.
 namespace ombrix {
@@ -23,15 +24,6 @@ void WritePackage(const std::string& path) {
         file.Write(pack::EncodeEntry({std::to_string(size), sys::Bytes(kMegabyte, 2)}));
     }
     file.Commit();
-}
-
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") status >> kilobytes;
-    }
-    return kilobytes / 1024;
 }
 
 /// Lowers the process's peak of resident memory to what it holds now.

@@ -83,13 +83,13 @@ std::string Driver::Help() {
     return help + kScriptHelp;
 }
 
-Driver::Driver(app::Options options, std::ostream& output)
+Driver::Driver(app::Options options, std::ostream& output, DisplayMode display)
     : _output(output), _console([this](console::Level level, std::string_view text) { OnConsoleLine(level, text); }) {
-    if (options.usesSandbox()) MakeRepeatable(options);
+    if (options.usesSandbox() && display != DisplayMode::Window) MakeRepeatable(options);
     if (options.dataFolder.empty()) options.dataFolder = _scratch.path();
     // Real servers fail for real; only the sandbox owes a run without errors.
     _errorsAllowed = !options.usesSandbox();
-    _client.emplace(options, HostOptions{.display = DisplayMode::Offscreen});
+    _client.emplace(options, HostOptions{.display = display});
 }
 
 Driver::~Driver() = default;

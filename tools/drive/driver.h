@@ -18,8 +18,8 @@ namespace ombrix::drive {
 /// same script and seed give the same run.
 class Driver {
 public:
-    /// Launches the game. What commands print goes to `output`.
-    Driver(app::Options options, std::ostream& output);
+    /// Launches the game. What commands print goes to `output`. In a window the game is played in real time.
+    Driver(app::Options options, std::ostream& output, DisplayMode display = DisplayMode::Offscreen);
     ~Driver();
 
     /// Throws `Failure` when the command fails, or the game faults while it runs.

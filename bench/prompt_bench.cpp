@@ -1,24 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
-#include "drive/driver.h"
 #include "game/social/prompt_manager.h"
 #include "game/social/prompts/prompt_tree.h"
+#include "veteran.h"
 
 // Evaluating every red dot of the sandbox's veteran, and redrawing them, is to take under 2 ms.
 namespace ombrix {
 namespace {
-
-/// A process has one client, however often the benchmark is entered.
-void SignInVeteran() {
-    static std::optional<drive::Driver> driver;
-    if (driver) return;
-    app::Options options;
-    options.role = sandbox::RoleKind::Veteran;
-    driver.emplace(options, std::cout);
-    driver->Execute("login");
-}
 
 /// The fewest requests that reach every node: the roots, and whatever a request above it leaves out.
 void CollectRequests(const PromptNode& node, bool isSwept, std::vector<PromptType>& requests) {
@@ -29,7 +17,6 @@ void CollectRequests(const PromptNode& node, bool isSwept, std::vector<PromptTyp
 }
 
 void EveryRedDot(benchmark::State& state) {
-    SignInVeteran();
     std::vector<PromptType> requests;
     for (size_t index = 0; index < kPromptTypeCount; ++index) {
         const auto type = static_cast<PromptType>(index);
@@ -48,3 +35,7 @@ BENCHMARK(EveryRedDot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ombrix
+
+int main(int argc, char** argv) {
+    return ombrix::RunWithVeteran(argc, argv, ombrix::DisplayMode::None, {"login"});
+}

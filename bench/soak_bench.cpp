@@ -1,28 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
-#include "drive/driver.h"
 #include "drive/usage.h"
 #include "process_memory.h"
+#include "veteran.h"
 
-// Eight hours of game time in the field: memory and the counts of nodes, timers, listeners and resources are to be flat
+// Eight hours of game time in the field, fighting waves and bosses: memory and the counts of nodes, timers, listeners and resources are to be flat
 // after the first ten minutes. All of them swing with each wave, so a line shows their peaks since the line before.
 namespace ombrix {
 namespace {
 
 constexpr i64 kSampleMilliseconds = 1000;
 constexpr i64 kSamplesPerMinute = 60;
-
-/// The veteran, fighting waves and challenging each stage's boss.
-drive::Driver& Game() {
-    static std::optional<drive::Driver> driver;
-    if (driver) return *driver;
-    driver.emplace(app::Options{.role = sandbox::RoleKind::Veteran}, std::cout);
-    driver->Execute("login");
-    driver->Execute("tap MainPanel/Panel/CenterGroup/TopGroup/AutoAttack/Attack");
-    return *driver;
-}
 
 void KeepPeak(benchmark::State& state, const char* name, double value) {
     benchmark::Counter& peak = state.counters[name];
@@ -32,12 +20,11 @@ void KeepPeak(benchmark::State& state, const char* name, double value) {
 /// Plays on from where the line before ended, up to the minute given.
 void FieldUntilMinute(benchmark::State& state) {
     static i64 samples = 0;
-    drive::Driver& game = Game();
     const std::string wait = fmt::format("wait {}", kSampleMilliseconds);
     for (auto _ : state) {
         for (; samples < state.range(0) * kSamplesPerMinute; ++samples) {
-            game.Execute(wait);
-            game.client().sandbox()->gameServer().TakeReceived();  // the sandbox's record is not the client's memory
+            veteran->Execute(wait);
+            veteran->client().sandbox()->gameServer().TakeReceived();  // the sandbox's record is not the client's memory
 
             const drive::Usage usage = drive::Usage::Now();
             KeepPeak(state, "nodes", usage.nodes);
@@ -53,3 +40,7 @@ BENCHMARK(FieldUntilMinute)->Arg(10)->DenseRange(60, 480, 60)->Iterations(1)->Un
 
 }  // namespace
 }  // namespace ombrix
+
+int main(int argc, char** argv) {
+    return ombrix::RunWithVeteran(argc, argv, ombrix::DisplayMode::None, {"login", "tap MainPanel/Panel/CenterGroup/TopGroup/AutoAttack/Attack"});
+}

@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <iostream>
 
-#include "drive/driver.h"
+#include "veteran.h"
 
 // The client in a real window and in real time, which needs a display. On the software driver the still login screen
 // is to use under 5% of one core, and the field is to hold 30 frames a second.
@@ -15,14 +14,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrameRate = 30;
 
-drive::Driver& Game() {
-    static drive::Driver driver({.role = sandbox::RoleKind::Veteran}, std::cout, DisplayMode::Window);
-    return driver;
-}
-
 /// An iteration is a frame, with the wait for its turn. The CPU is that of every thread, the graphics driver's too.
 void RunFrames(benchmark::State& state) {
-    Host& host = Game().host();
+    Host& host = veteran->host();
     const u64 redraws = host.drawStats().redraws;
     const std::clock_t cpuAtStart = std::clock();
     const Clock::time_point start = Clock::now();
@@ -34,19 +28,18 @@ void RunFrames(benchmark::State& state) {
     state.counters["redraws"] = static_cast<double>(host.drawStats().redraws - redraws);
 }
 
-void StillLoginScreen(benchmark::State& state) {
-    Game().Execute("until open LoginPanel");
-    Game().Execute("wait 1000");
-    RunFrames(state);
-}
-BENCHMARK(StillLoginScreen)->Iterations(5 * kFrameRate)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrames)->Name("StillLoginScreen")->Iterations(5 * kFrameRate)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// Long enough for the walk to a wave and the fight with it.
 void Field(benchmark::State& state) {
-    Game().Execute("login");
+    veteran->Execute("login");
     RunFrames(state);
 }
 BENCHMARK(Field)->Iterations(30 * kFrameRate)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ombrix
+
+int main(int argc, char** argv) {
+    return ombrix::RunWithVeteran(argc, argv, ombrix::DisplayMode::Window, {"until open LoginPanel", "wait 1000"});
+}

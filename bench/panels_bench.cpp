@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "full_chat.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -22,6 +23,7 @@ void PanelOpening(benchmark::State& state) {
     const PanelSample& sample = samples[state.range(0)];
     state.SetLabel(std::string(EnumName(sample.type)));
 
+    FillChat();
     game.Open(sample);
     game.Close(sample.type);
     const drive::Usage before = game.UsageAtRest();

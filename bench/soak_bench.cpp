@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "drive/usage.h"
+#include "full_chat.h"
 #include "process_memory.h"
 #include "veteran.h"
 
@@ -20,6 +21,7 @@ void KeepPeak(benchmark::State& state, const char* name, double value) {
 /// Plays on from where the line before ended, up to the minute given.
 void FieldUntilMinute(benchmark::State& state) {
     static i64 samples = 0;
+    if (samples == 0) FillChat();
     const std::string wait = fmt::format("wait {}", kSampleMilliseconds);
     for (auto _ : state) {
         for (; samples < state.range(0) * kSamplesPerMinute; ++samples) {

@@ -6,6 +6,7 @@
 #include "game/battle/battle_unit_manager.h"
 #include "game/player/pet_unit.h"
 #include "host/host.h"
+#include "host/scene/scene.h"
 #include "host/system/environment.h"
 #include "host/system/files.h"
 #include "support/game/test_map.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr u32 kFirstUnitID = 100;
 /// In cells, either way from the middle of the map.
 constexpr i32 kRoamingRange = 8;
-constexpr i32 kWarmUpFrames = 90;
+constexpr i32 kWarmUpFrames = 60;
 
 /// The client on a map, with its HUD but without a display.
 Host& StartWorld() {
@@ -74,12 +75,19 @@ void WalkingPlayers(benchmark::State& state) {
         host.Step();
     };
     for (i32 frame = 0; frame < kWarmUpFrames; ++frame) runFrame();
-    for (auto _ : state) runFrame();
+
+    const Ref<Node> measuring = Node::Create("Measuring");
+    Scene::Inst().AddSystem(Phase::Layout, [&state] { state.PauseTiming(); }, measuring);  // drawing comes next
+    for (auto _ : state) {
+        runFrame();
+        state.ResumeTiming();
+    }
+    measuring->DestroyNow();
 
     for (u32 id = kFirstUnitID; id < nextID; ++id) BattleUnitManager::Inst().RemoveBattleUnit(id);
     host.Step();
 }
-BENCHMARK(WalkingPlayers)->Arg(100)->Arg(1'000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkingPlayers)->Arg(100)->Arg(1'000)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ombrix

@@ -12,26 +12,39 @@
 namespace ombrix {
 namespace {
 
-/// From corner to corner of a square grid with a fifth of its cells blocked. A search should allocate once, for its
-/// result, and the cost per visited cell should stay within two times from the smallest grid to the largest.
+/// Across a square grid with a fifth of its cells blocked. A search should allocate once, for its result, and the cost
+/// per visited cell should stay within two times from the smallest grid to the largest.
 void FindPath(benchmark::State& state) {
+    // The ends vary, or the processor would learn a small search's every branch by heart.
+    constexpr int kRoutes = 16;
     const auto side = static_cast<u16>(state.range(0));
     std::vector<u8> grid(size_t{side} * side);
     std::mt19937 random(1);
     for (u8& flag : grid) flag = random() % 5 == 0;
-    grid.back() = 0;
+    std::fill_n(grid.begin(), kRoutes, 0);
+    std::fill_n(grid.rbegin(), kRoutes, 0);
     PathFinder finder;
     finder.Init(side, side, grid);
-    const auto search = [&] { return finder.FindPath(0, 0, side - 1, side - 1, 32, 32, 0, false); };
-    if (search().empty()) return state.SkipWithError("the grid has no path");
+    const auto search = [&](int route) {
+        return finder.FindPath(route, 0, side - 1 - route, side - 1, 32, 32, 0, false);
+    };
+    for (int route = 0; route < kRoutes; ++route) {
+        if (search(route).empty()) return state.SkipWithError("the grid has no path");
+    }
 
+    double visited = 0;
     const size_t before = allocationCount;
-    for (auto _ : state) benchmark::DoNotOptimize(search());
+    while (state.KeepRunningBatch(kRoutes)) {
+        for (int route = 0; route < kRoutes; ++route) {
+            benchmark::DoNotOptimize(search(route));
+            visited += finder.visitedCount();
+        }
+    }
     const auto allocated = static_cast<double>(allocationCount - before);
 
     using Counter = benchmark::Counter;
     state.counters["allocations"] = Counter(allocated, Counter::kAvgIterations);
-    state.counters["perCell"] = Counter(finder.visitedCount(), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["perCell"] = Counter(visited, Counter::kIsRate | Counter::kInvert);
 }
 BENCHMARK(FindPath)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
 

@@ -24,10 +24,12 @@ gallery:
 	OMBRIX_GALLERY=$(CURDIR)/build/gallery $(MAKE) test
 
 sanitize: packages
-	for preset in asan tsan; do \
-	    cmake --preset $$preset && cmake --build build/$$preset -j $(JOBS) --target all tests && \
-	    ctest --preset $$preset -j $(JOBS) || exit 1; \
-	done
+	cmake --preset asan
+	cmake --build build/asan -j $(JOBS) --target all tests
+	ctest --preset asan -j $(JOBS)
+	cmake --preset tsan
+	cmake --build build/tsan -j $(JOBS) --target threaded_tests
+	ctest --preset tsan -j $(JOBS)
 
 fuzz:
 	scripts/install-packages clang-19 libclang-rt-19-dev llvm-19

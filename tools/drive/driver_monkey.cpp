@@ -34,7 +34,7 @@ void Driver::PlayMonkey(Words words) {
             return;
         }
     }
-    _output << fmt::format("the monkey saw {}", fmt::join(monkey.windowsSeen(), " ")) << std::endl;
+    _output << monkey.Report() << std::endl;
 }
 
 }  // namespace ombrix::drive

@@ -2,11 +2,19 @@
 
 #include "drive/script.h"
 #include "engine/network/net_packet_pool.h"
+#include "game/net/messages/login_messages.h"
+#include "game/net/messages/sync_messages.h"
+#include "game/view/ui/ui_manager.h"
+#include "game/view/ui/ui_panel.h"
+#include "host/application.h"
+#include "host/base/log.h"
 #include "host/render/screen.h"
+#include "host/scene/scene.h"
 #include "host/system/environment.h"
 #include "host/system/platform_sdk.h"
 #include "host/ui/inspect.h"
 #include "host/ui/root.h"
+#include "host/ui/ui_system.h"
 
 namespace ombrix::drive {
 namespace {
@@ -17,7 +25,45 @@ void CollectControls(Node& node, std::vector<Ref<Node>>& controls) {
     for (Node* child : node.childList()) CollectControls(*child, controls);
 }
 
-bool IsRegistered(u8 main, u8 sub) {
+std::vector<Ref<Node>> ShownControls() {
+    std::vector<Ref<Node>> controls;
+    for (const Ref<ui::Root>& window : ui::Root::Windows()) CollectControls(window->node(), controls);
+    return controls;
+}
+
+/// Every panel there is, but those that only the course of the game opens and closes.
+std::vector<PanelEnum> JumpTargets() {
+    static constexpr PanelEnum kSpared[] = {
+        PanelEnum::LoginPanel,   PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
+        PanelEnum::LoadingPanel, PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
+    };
+    std::vector<PanelEnum> panels;
+    for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {
+        const auto panel = static_cast<PanelEnum>(number);
+        if (PanelClasses::Find(panel) && std::ranges::count(kSpared, panel) == 0) panels.push_back(panel);
+    }
+    return panels;
+}
+
+const std::string& WindowName(const Node& node) {
+    return node.parent() ? WindowName(*node.parent()) : node.name();
+}
+
+/// Where a touch reaches the control, if anywhere.
+std::optional<Vec2> PointOf(const Node& control) {
+    const Rect visible = ui::VisibleRect(control);
+    if (visible.empty()) return std::nullopt;
+    // Most controls lie under another window, which one probe tells.
+    const Ref<Node> taker = ui::HitTest(visible.center());
+    if (taker && WindowName(*taker) != WindowName(control)) return std::nullopt;
+    return ui::TouchPoint(control);
+}
+
+/// Any registered message but those that set the clock. Game time never runs back, so one date far ahead would stop
+/// every timer for good, and the rest of the run would try nothing.
+bool MayGarble(u8 main, u8 sub) {
+    const u16 key = OmbrixNetHeader::BuildKey(main, sub);
+    if (key == S2CPlayerLoginMsg::kKey || key == S2CSyncServerTimeMsg::kKey) return false;
     const NetHandler* handler = nullptr;
     return OmbrixNetPacketPool::BuildNetMessage(main, sub, handler) != nullptr;
 }
@@ -29,12 +75,14 @@ Monkey::Monkey(Host& host, sandbox::GameServer& server, u32 seed) : _host(host),
 void Monkey::Act() {
     // Out of 1,000. What ends a visit is rare, so that the monkey gets deep into the panels in between.
     static constexpr std::pair<u32, void (Monkey::*)()> kOdds[] = {
-        {760, &Monkey::TapControl}, {70, &Monkey::TapAnywhere},
-        {50, &Monkey::Drag},        {40, &Monkey::Type},
-        {30, &Monkey::Wait},        {40, &Monkey::PushGarbledFrame},
-        {3, &Monkey::DropLink},     {3, &Monkey::SleepTillTomorrow},
-        {3, &Monkey::SwitchUser},   {1, &Monkey::Kick},
+        {810, &Monkey::TapControl}, {40, &Monkey::TapAnywhere},
+        {15, &Monkey::Drag},        {25, &Monkey::ScrollToControl},
+        {30, &Monkey::Type},        {24, &Monkey::Wait},
+        {10, &Monkey::JumpToPanel}, {40, &Monkey::PushGarbledFrame},
+        {2, &Monkey::DropLink},     {2, &Monkey::SleepTillTomorrow},
+        {1, &Monkey::SwitchUser},   {1, &Monkey::Kick},
     };
+    const auto frame = Scene::Inst().frameCount();
     u32 draw = Below(1000);
     for (const auto& [odds, action] : kOdds) {
         if (draw < odds) {
@@ -43,28 +91,59 @@ void Monkey::Act() {
         }
         draw -= odds;
     }
-    _host.Step();
-    for (const Ref<ui::Root>& window : ui::Root::Windows()) _windowsSeen.insert(window->node().name());
+    if (Scene::Inst().frameCount() == frame) _host.Step();
+    for (const Ref<ui::Root>& window : ui::Root::Windows()) _tapsByWindow.try_emplace(window->node().name());
 }
 
 void Monkey::TapControl() {
-    std::vector<Ref<Node>> controls;
-    for (const Ref<ui::Root>& window : ui::Root::Windows()) CollectControls(window->node(), controls);
+    constexpr size_t kChoices = 4;
+    constexpr int kBoredomOfADeadEnd = 4;
 
-    // Of two controls within reach, the less tapped one: pure chance would close most panels before trying them.
+    // Of a few controls within reach, the least boring: pure chance would close most panels before trying them, and
+    // spend half of its taps on the main screen.
+    std::vector<Ref<Node>> controls = ShownControls();
     std::vector<std::pair<std::string, Vec2>> choices;
-    while (!controls.empty() && choices.size() < 2) {
+    while (!controls.empty() && choices.size() < kChoices) {
         std::swap(controls[Below(controls.size())], controls.back());
-        if (const auto point = ui::TouchPoint(*controls.back())) choices.emplace_back(controls.back()->path(), *point);
+        if (const auto point = PointOf(*controls.back())) choices.emplace_back(controls.back()->path(), *point);
         controls.pop_back();
     }
-    if (choices.empty()) return Wait();
+    if (choices.empty()) return Stall();
+    _stalls = 0;
 
-    const auto [path, point] =
-        std::ranges::min(choices, {}, [this](const auto& choice) { return _tapsByControl[choice.first]; });
-    ++_tapsByControl[path];
+    const auto [path, point] = std::ranges::min(choices, {}, [this](const auto& one) { return _boredom[one.first]; });
+    const size_t windowsBefore = ui::Root::Windows().size();
     _lastAction = "tap " + path;
     _host.Tap(point);
+    _boredom[path] += ui::Root::Windows().size() > windowsBefore ? 1 : kBoredomOfADeadEnd;
+    ++_tapsByWindow[path.substr(0, path.find('/'))];
+}
+
+void Monkey::Stall() {
+    constexpr int kMostStalls = 90;  // of a second each, on average
+    if (++_stalls <= kMostStalls) return Wait();
+    const Ref<Node> cover = ui::HitTest(Screen::size() / 2.0f);
+    console::Fault(fmt::format("the game hangs: nothing can be tapped behind {}", cover ? cover->path() : "no window"));
+}
+
+void Monkey::ScrollToControl() {
+    std::vector<Ref<Node>> controls = ShownControls();
+    std::erase_if(controls, [](const Ref<Node>& control) { return !ui::VisibleRect(*control).empty(); });
+    if (controls.empty()) return TapControl();
+
+    const Ref<Node> control = controls[Below(controls.size())];
+    _lastAction = "scroll to " + control->path();
+    ui::ScrollIntoView(*control);
+}
+
+void Monkey::JumpToPanel() {
+    constexpr u32 kTabs = 5;
+    if (!HasPanelOpened(PanelEnum::MainPanel)) return TapControl();
+
+    const std::vector<PanelEnum> panels = JumpTargets();
+    const PanelData target{.panel = panels[Below(panels.size())], .tabIndex = static_cast<i32>(Below(kTabs))};
+    _lastAction = fmt::format("jump to {}, tab {}", EnumName(target.panel), target.tabIndex);
+    UIManager::Inst().SkipPanel(target);
 }
 
 void Monkey::TapAnywhere() {
@@ -93,8 +172,14 @@ void Monkey::Type() {
 
 void Monkey::Wait() {
     constexpr u32 kLongest = 2000;
+    constexpr int kStutteringFrameRate = 4;
     _lastAction = "wait";
+
+    // Long frames try the catching up, and let the time pass at a fraction of the cost.
+    const int frameRate = Application::targetFrameRate();
+    Application::SetTargetFrameRate(kStutteringFrameRate);
     _host.StepFor(Below(kLongest));
+    Application::SetTargetFrameRate(frameRate);
 }
 
 void Monkey::DropLink() {
@@ -125,7 +210,7 @@ void Monkey::PushGarbledFrame() {
 
     u8 main = 0;
     u8 sub = 0;
-    for (int tries = 0; tries < 1000 && !IsRegistered(main, sub); ++tries) {
+    for (int tries = 0; tries < 1000 && !MayGarble(main, sub); ++tries) {
         main = Below(kMainProtocols);
         sub = Below(256);
     }
@@ -136,6 +221,12 @@ void Monkey::PushGarbledFrame() {
 
     _lastAction = "push " + ToHex(frame);
     _server.Push(frame);
+}
+
+std::string Monkey::Report() const {
+    std::string report = fmt::format("the monkey saw {} windows; its taps:", _tapsByWindow.size());
+    for (const auto& [window, taps] : _tapsByWindow) report += fmt::format(" {}={}", window, taps);
+    return report;
 }
 
 Vec2 Monkey::AnyPoint() {

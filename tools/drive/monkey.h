@@ -2,7 +2,6 @@
 
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 
 #include "host/host.h"
@@ -18,15 +17,19 @@ public:
     /// Does one thing; `lastAction` then says what.
     void Act();
     const std::string& lastAction() const { return _lastAction; }
-    /// The names of the windows that have been on show.
-    const std::set<std::string>& windowsSeen() const { return _windowsSeen; }
+    /// Where the actions so far were spent.
+    std::string Report() const;
 
 private:
     void TapControl();
+    void Stall();
     void TapAnywhere();
     void Drag();
+    void ScrollToControl();
     void Type();
     void Wait();
+    /// As a task's link would, which the tables may point at any panel and tab.
+    void JumpToPanel();
     void DropLink();
     void Kick();
     void SwitchUser();
@@ -40,8 +43,12 @@ private:
     sandbox::GameServer& _server;
     std::mt19937 _random;
     std::string _lastAction;
-    std::set<std::string> _windowsSeen;
-    std::map<std::string, int> _tapsByControl;
+    /// Holds every window that has been on show.
+    std::map<std::string, int> _tapsByWindow;
+    /// Tries in a row that found no control within reach.
+    int _stalls = 0;
+    /// By the path of a control; grows with each tap, and faster when the tap opens nothing.
+    std::map<std::string, int> _boredom;
 };
 
 }  // namespace ombrix::drive

@@ -5,6 +5,10 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "host/application.h"
 #include "host/input/clipboard.h"
 #include "host/input/input.h"
@@ -78,6 +82,11 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, bool offscreen)
     : _video(offscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver never frees 7 KB of what it allocates as it starts. It is unloaded before the leak check, so no
+    // suppression can name it.
+    const __lsan::ScopedDisabler driverLeak;
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

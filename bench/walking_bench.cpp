@@ -6,6 +6,7 @@
 #include "game/battle/battle_unit_manager.h"
 #include "game/player/pet_unit.h"
 #include "host/host.h"
+#include "host/render/camera.h"
 #include "host/scene/scene.h"
 #include "host/system/environment.h"
 #include "host/system/files.h"
@@ -19,7 +20,7 @@ constexpr u32 kFirstUnitID = 100;
 constexpr i32 kRoamingRange = 8;
 constexpr i32 kWarmUpFrames = 60;
 
-/// The client on a map, with its HUD but without a display.
+/// The client on a map, with its HUD but without a display. Its cameras are off, so nothing is drawn.
 Host& StartWorld() {
     static const sys::TempFolder dataFolder;
     sys::Environment::UseVirtualTime(1'560'000'000'000);
@@ -29,6 +30,7 @@ Host& StartWorld() {
     OmbrixEngineRoot::Launch({.entryName = ""});
     TestMap::Enter({.copymap = true});
     host.Step();
+    for (const Ref<gfx::Camera>& camera : Scene::Inst().GetAll<gfx::Camera>()) camera->SetEnabled(false);
     return host;
 }
 
@@ -76,13 +78,7 @@ void WalkingPlayers(benchmark::State& state) {
     };
     for (i32 frame = 0; frame < kWarmUpFrames; ++frame) runFrame();
 
-    const Ref<Node> measuring = Node::Create("Measuring");
-    Scene::Inst().AddSystem(Phase::Layout, [&state] { state.PauseTiming(); }, measuring);  // drawing comes next
-    for (auto _ : state) {
-        runFrame();
-        state.ResumeTiming();
-    }
-    measuring->DestroyNow();
+    for (auto _ : state) runFrame();
 
     for (u32 id = kFirstUnitID; id < nextID; ++id) BattleUnitManager::Inst().RemoveBattleUnit(id);
     host.Step();

@@ -20,7 +20,7 @@ public:
     explicit PriorityQueue(i32 capacity = 0) { _elems.reserve(capacity < 1 ? DEFAULT_CAPACITY : capacity); }
 
     i32 Count() const { return static_cast<i32>(_elems.size()); }
-    /// The elements in no particular order.
+    /// The root, then the other elements in no particular order.
     std::span<const T> elements() const { return _elems; }
 
     void Clear() { _elems.clear(); }

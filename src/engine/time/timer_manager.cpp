@@ -18,9 +18,10 @@ void TimerQueue::Remove(const TimerHandle& node, bool exec) {
 
 void TimerQueue::Exec() {
     const u64 now = OmbrixTime::millitimestamp();
-    while (const TimerHandle node = _nodes.Peek()) {
-        if (node->alive() && now < node->left) return;
-        _nodes.Dequeue();
+    while (_nodes.Count() > 0) {
+        if (const Entry& first = _nodes.elements().front(); now < first.due && first.node->alive()) return;
+        const TimerHandle node = _nodes.Dequeue().node;
+        if (_nodes.Count() > 0) __builtin_prefetch(_nodes.elements().front().node.get());
         node->Exec();
         if (node->CountRun()) {
             node->left = now + node->delay;
@@ -30,7 +31,7 @@ void TimerQueue::Exec() {
 }
 
 int TimerQueue::count() const {
-    return static_cast<int>(std::ranges::count_if(_nodes.elements(), &TimerNode::alive) +
+    return static_cast<int>(std::ranges::count_if(_nodes.elements(), &TimerNode::alive, &Entry::node) +
                             std::ranges::count_if(_joining, &TimerNode::alive));
 }
 
@@ -42,7 +43,7 @@ void TimerQueue::Insert(TimerHandle node) {
 
 void TimerQueue::Admit() {
     for (TimerHandle& node : _joining) {
-        if (node->alive()) _nodes.Enqueue(std::move(node));
+        if (node->alive()) _nodes.Enqueue({node->left, std::move(node)});
     }
     _joining.clear();
 }

@@ -19,10 +19,19 @@ public:
     int count() const;
 
 private:
+    /// Carries its own due time, so that ordering the heap touches no timer.
+    struct Entry {
+        u64 due = 0;
+        TimerHandle node;
+
+        /// The timer that is due first is the greater.
+        int CompareTo(const Entry& other) const { return (due < other.due) - (due > other.due); }
+    };
+
     void Insert(TimerHandle node);
     void Admit();
 
-    PriorityQueue<TimerHandle> _nodes;
+    PriorityQueue<Entry> _nodes;
     std::vector<TimerHandle> _joining;
 };
 

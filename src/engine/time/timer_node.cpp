@@ -10,16 +10,21 @@ TimerNode::TimerNode(Callback listener, u64 delay, u32 repeat)
       delay(delay),
       left(delay),
       repeat(repeat),
-      _listener(std::make_shared<const Callback>(std::move(listener))) {}
+      _listener(std::move(listener)) {}
 
-void TimerNode::Exec() const {
-    // The copy keeps the callback in one piece should it remove its own timer.
-    if (const auto listener = _listener) listener->Run();
+void TimerNode::Exec() {
+    if (_removed) return;
+    // A callback that removes its own timer stays in one piece until it returns.
+    _running = true;
+    _listener.Run();
+    _running = false;
+    if (_removed) _listener = {};
 }
 
 void TimerNode::Remove(bool exec) {
-    const auto listener = std::move(_listener);
-    if (exec && listener) listener->Run();
+    if (std::exchange(_removed, true)) return;
+    const Callback listener = _running ? _listener : std::exchange(_listener, {});
+    if (exec) listener.Run();
 }
 
 }  // namespace ombrix

@@ -16,16 +16,13 @@ public:
     TimerNode(Callback listener, u64 delay, u32 repeat);
 
     /// False once the timer is removed or its owner is gone. A timer that has used up its runs stays alive.
-    bool alive() const { return _listener && _listener->alive(); }
+    bool alive() const { return !_removed && _listener.alive(); }
 
-    void Exec() const;
+    void Exec();
     /// Ends the timer, with `exec` after one last run. It leaves its queue when it reaches the front.
     void Remove(bool exec);
     /// Counts a run; true when another is to come.
     bool CountRun() { return alive() && (forever || --repeat > 0); }
-
-    /// The timer that is due first is the greater.
-    int CompareTo(const TimerNode& other) const { return (left < other.left) - (left > other.left); }
 
     u64 start = 0;  ///< the clock, in milliseconds, when the timer was made
     bool forever = false;
@@ -34,7 +31,9 @@ public:
     u32 repeat = 0;  ///< runs still to come
 
 private:
-    std::shared_ptr<const Callback> _listener;
+    bool _removed = false;
+    bool _running = false;
+    Callback _listener;
 };
 
 /// Null stands for no timer. Dropping a handle does not end its timer.

@@ -95,14 +95,31 @@ void Scene::RunPhase(Phase phase) {
     Settle();
 }
 
+namespace {
+
+void Prefetch(const Component* component) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(component);
+    for (std::uintptr_t line = 0; line < 3; ++line)
+        __builtin_prefetch(reinterpret_cast<void*>(start + line * kCacheLine));
+}
+
+}  // namespace
+
 void Scene::RunHook(Hook& hook) {
+    // With thousands of units the pass waits on memory, so it asks for components ahead and visits each only once.
+    constexpr std::size_t kAhead = 8;
+
     // The list grows only while the scene settles.
-    for (const Ref<Component>& component : hook.components) {
+    std::vector<Ref<Component>>& components = hook.components;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (i + kAhead < components.size()) Prefetch(components[i + kAhead].get());
+        const Ref<Component> component = components[i];
         if (component && component->_running) component->Notify(hook.call);
+        if (component && (component->_skippedHooks & hook.bit) == 0) components[kept++] = component;
     }
-    std::erase_if(hook.components, [&hook](const Ref<Component>& component) {
-        return !component || (component->_skippedHooks & hook.bit) != 0;
-    });
+    components.resize(kept);
 }
 
 void Scene::RunTasks(std::list<Task>& tasks) {

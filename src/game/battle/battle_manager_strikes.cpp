@@ -29,7 +29,7 @@ void Walk(const Ref<BattleUnit>& unit, Vec2 place, float timeFactor, Callback ar
     if (!unit->tween()) unit->SetTween(unit->AddComponent<ui::TweenPosition>());
     const Vec3 from = unit->localPosition();
     const Vec3 to(place, 0);
-    unit->tween()->SetOnFinished(unit, [arrived = std::move(arrived)] { arrived.Run(); });
+    unit->tween()->SetFinishCallback(unit, [arrived = std::move(arrived)] { arrived.Run(); });
     unit->tween()->Play(from, to, glm::distance(from, to) / kRunSpeed * timeFactor);
 }
 

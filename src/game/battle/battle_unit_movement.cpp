@@ -68,7 +68,7 @@ void BattleUnit::StartLeg(Vec3 waypoint) {
     const Vec3 start = position();
     const float speed = moveSpeed() > 0 ? moveSpeed() : kWalkSpeed;  // nothing gives a monster a speed
     if (!_tween) _tween = AddComponent<ui::TweenPosition>();
-    _tween->SetOnFinished(this, [this] { OnMove(); });
+    _tween->SetFinishCallback(this, [this] { OnMove(); });
     _tween->Play(start, waypoint, glm::distance(Vec2(start), Vec2(waypoint)) / speed);
     _isMoving = true;
 }

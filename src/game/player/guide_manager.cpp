@@ -60,7 +60,9 @@ void GuideManager::SlidePointer(Node& target) {
     const bool hasArrived = Vec2(pointer->localPosition()) == Vec2(0);
     pointer.Show(kCircle, hasArrived);
     if (hasArrived) return;
-    ui::TweenPosition::Begin(pointer, kSlideSeconds, Vec3(0))->SetOnFinished({}, [pointer] { pointer.Show(kCircle); });
+    ui::TweenPosition::Begin(pointer, kSlideSeconds, Vec3(0))->SetFinishCallback({}, [pointer] {
+        pointer.Show(kCircle);
+    });
 }
 
 }  // namespace ombrix

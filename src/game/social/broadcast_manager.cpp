@@ -130,7 +130,8 @@ void BroadcastManager::AddItemListBroadcast(const std::vector<BroadcastCapitalDa
     for (const BroadcastCapitalData& gain : MergeGains(list)) {
         AddItemBroadcast(gain.itemID(), gain.subType(), gain.type(), gain.count(), gain.quality());
     }
-    const auto lastMoney = std::ranges::find(list.rbegin(), list.rend(), CapitalType::Money, &BroadcastCapitalData::type);
+    const auto lastMoney =
+        std::ranges::find(list.rbegin(), list.rend(), CapitalType::Money, &BroadcastCapitalData::type);
     if (lastMoney != list.rend()) Dispatch<EventTypes::UpdateMoney>(static_cast<MoneyType>(lastMoney->subType()));
 }
 
@@ -142,7 +143,7 @@ bool BroadcastManager::FindFontTipsGroup() {
 void BroadcastManager::AddTweenObject(Node& item) {
     const Ref<ui::TweenAlpha> fade = ui::TweenAlpha::Begin(item, kFadeTime, 0);
     fade->SetDelay(kFadeDelay);
-    fade->SetOnFinished({}, [notice = Ref<Node>(item)] { RemoveBroadcast(notice); });
+    fade->SetFinishCallback({}, [notice = Ref<Node>(item)] { RemoveBroadcast(notice); });
     TweenObjectMoveSpot();
 }
 
@@ -184,7 +185,7 @@ void BroadcastManager::AddHornTweenObject(Node& item) {
     const auto distance = static_cast<float>(item.Get<ui::Label>()->width() + Screen::width());
     item.SetLocalX(distance / 2);
     ui::TweenPosition::Begin(item, distance / kHornSpeed, Vec3(-distance / 2, 0, 0))
-        ->SetOnFinished({}, [this, message = Ref<Node>(item)] { RemoveHornBroadcast(message); });
+        ->SetFinishCallback({}, [this, message = Ref<Node>(item)] { RemoveHornBroadcast(message); });
 }
 
 void BroadcastManager::RemoveHornBroadcast(Ref<Node> item) {

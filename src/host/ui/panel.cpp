@@ -42,12 +42,12 @@ int Panel::ClaimQueues(int drawCalls, bool isFirstStretch, int& running) {
     const bool isExplicit = _renderQueueMode == RenderQueueMode::Explicit;
     const bool isFixed = isExplicit || (_renderQueueMode == RenderQueueMode::StartAt && isFirstStretch);
 
-    _startingRenderQueue = isFixed ? _fixedRenderQueue : running;
+    _firstQueue = isFixed ? _fixedRenderQueue : running;
     _drawCallCount = drawCalls;
     if (drawCalls > 0) {
-        running = std::max(running, _startingRenderQueue + kQueuesPerCall * (isExplicit ? 1 : drawCalls));
+        running = std::max(running, _firstQueue + kQueuesPerCall * (isExplicit ? 1 : drawCalls));
     }
-    return _startingRenderQueue;
+    return _firstQueue;
 }
 
 }  // namespace ombrix::ui

@@ -26,7 +26,7 @@ public:
 
     /// As of the last drawn frame. Where nested panels interrupt this one, these describe its last stretch, so that
     /// their sum is always the free queue just above its widgets.
-    int startingRenderQueue() const { return _startingRenderQueue; }
+    int firstQueue() const { return _firstQueue; }
     int drawCallCount() const { return _drawCallCount; }
 
     RenderQueueMode renderQueueMode() const { return _renderQueueMode; }
@@ -50,7 +50,7 @@ private:
     Uncloned<std::vector<Callback<>>> _ombrixRQ;
     Vec2 _clipOffset{0};
     int _fixedRenderQueue = 0;
-    int _startingRenderQueue = 0;
+    int _firstQueue = 0;
     int _drawCallCount = 0;
     RenderQueueMode _renderQueueMode = RenderQueueMode::Automatic;
     bool _clips;

@@ -25,14 +25,14 @@ void Tween::PlayReverse() {
     SetEnabled(true);
 }
 
-void Tween::ResetToBeginning() {
+void Tween::Rewind() {
     _waited = 0;
     Sample(_reversed ? 1 : 0, false);
 }
 
 void Tween::Restart() {
     PlayForward();
-    ResetToBeginning();
+    Rewind();
 }
 
 void Tween::Sample(float progress, bool isFinished) {
@@ -40,12 +40,12 @@ void Tween::Sample(float progress, bool isFinished) {
     OnUpdate(_curve.Evaluate(_progress), isFinished);
 }
 
-void Tween::SetOnFinished(Owner owner, std::function<void()> callback) {
-    ClearOnFinished();
-    AddOnFinished(owner, std::move(callback));
+void Tween::SetFinishCallback(Owner owner, std::function<void()> callback) {
+    ClearFinishCallbacks();
+    AddFinishCallback(owner, std::move(callback));
 }
 
-void Tween::AddOnFinished(Owner owner, std::function<void()> callback) {
+void Tween::AddFinishCallback(Owner owner, std::function<void()> callback) {
     std::erase_if(_onFinished, [&](const Callback<>& other) { return !other || other.owner() == owner; });
     _onFinished.emplace_back().Set(owner, std::move(callback));
 }
@@ -59,7 +59,7 @@ void Tween::Rearm(float seconds) {
     _delay = 0;
     _style = TweenStyle::Once;
     _curve = {};
-    ClearOnFinished();
+    ClearFinishCallbacks();
 }
 
 void Tween::OnFrame() {

@@ -30,16 +30,16 @@ public:
     void PlayForward();
     void PlayReverse();
     /// Goes to the end that the current direction starts from, and shows it.
-    void ResetToBeginning();
+    void Rewind();
     /// Plays forward from the beginning.
     void Restart();
     void Sample(float progress, bool isFinished);
 
     /// Finish callbacks stay for later plays. They may restart the tween or destroy its node.
-    void SetOnFinished(Owner owner, std::function<void()> callback);
+    void SetFinishCallback(Owner owner, std::function<void()> callback);
     /// Keeps those of other owners, and replaces an earlier one of this owner.
-    void AddOnFinished(Owner owner, std::function<void()> callback);
-    void ClearOnFinished() { _onFinished.clear(); }
+    void AddFinishCallback(Owner owner, std::function<void()> callback);
+    void ClearFinishCallbacks() { _onFinished.clear(); }
 
     virtual void SetStartToCurrentValue() = 0;
     virtual void SetEndToCurrentValue() = 0;

@@ -20,7 +20,7 @@ TEST_F(PaintTest, PanelsReserveTwoQueuesForEachDrawCallAndRefreshTheirLinks) {
     std::vector<int> free;
     for (const Ref<Node>& each : {window, empty, third, fixed, last}) {
         const Ref<Panel> panel = each->Get<Panel>();
-        panel->AddRQ(each, [&, panel] { free.push_back(panel->startingRenderQueue() + panel->drawCallCount()); });
+        panel->AddRQ(each, [&, panel] { free.push_back(panel->firstQueue() + panel->drawCallCount()); });
     }
     gfx::Frame frame;
     Submit(frame);

@@ -19,7 +19,7 @@ TEST_F(TweenTest, OneFromATemplateWaitsPlaysAndPlaysBack) {
                {{"from", "-100 0"}, {"to", "0 0"}, {"relative", "true"}, {"delay", "0.5"}, {"curve", "EaseInOut"}});
     const Ref<Tween> tween = node->Get<Tween>();
     int finishes = 0;
-    for (int twice = 0; twice < 2; ++twice) tween->AddOnFinished(window, [&] { ++finishes; });
+    for (int twice = 0; twice < 2; ++twice) tween->AddFinishCallback(window, [&] { ++finishes; });
 
     EXPECT_EQ(XAfter(400), -90);
     EXPECT_NEAR(XAfter(350), -90 + 15.6, 4);
@@ -33,7 +33,7 @@ TEST_F(TweenTest, OneFromATemplateWaitsPlaysAndPlaysBack) {
 
 TEST_F(TweenTest, RepeatingStylesNeverFinish) {
     const Ref<TweenPosition> tween = TweenPosition::Begin(node, 1, {100, 0, 0});
-    tween->SetOnFinished({}, [] { ADD_FAILURE(); });
+    tween->SetFinishCallback({}, [] { ADD_FAILURE(); });
     tween->SetStyle(TweenStyle::PingPong);
     EXPECT_NEAR(XAfter(1250), 75, 5);
     EXPECT_NEAR(XAfter(1000), 25, 5);
@@ -47,7 +47,7 @@ TEST_F(TweenTest, AFinishCallbackMayStartTheNextLegOrDestroyTheNode) {
         const float x = node->localPosition().x;
         arrivals.push_back(x);
         if (x == 20) return node->DestroyNow();
-        TweenPosition::Begin(node, x == 0 ? 0 : 0.1f, {x + 10, 0, 0})->SetOnFinished(node, walk);
+        TweenPosition::Begin(node, x == 0 ? 0 : 0.1f, {x + 10, 0, 0})->SetFinishCallback(node, walk);
     };
     walk();
     host.StepFor(500);
@@ -58,7 +58,7 @@ TEST_F(TweenTest, AFinishCallbackMayStartTheNextLegOrDestroyTheNode) {
 TEST_F(TweenTest, FadingAGroupHidesWhatIsInIt) {
     const Ref<Node> child = PutTarget(node, "Child");
     const Ref<Node> owner = Node::Create("Owner");
-    TweenAlpha::Begin(node, 0.1f, 0)->SetOnFinished(owner, [] { ADD_FAILURE(); });
+    TweenAlpha::Begin(node, 0.1f, 0)->SetFinishCallback(owner, [] { ADD_FAILURE(); });
     owner->DestroyNow();
     EXPECT_TRUE(IsShown(*child));
     host.StepFor(200);

@@ -92,7 +92,7 @@ bool UIManager::PlayClosingTweens(PanelEnum type, Node& panel) {
     _tweenCount = Count(tweens);
     _closeList.push_back(type);
     for (const Ref<UIPanelTween>& tween : tweens) {
-        tween->AddOnFinished(this, [this] { TweenCloseCall(); });
+        tween->AddFinishCallback(this, [this] { TweenCloseCall(); });
         tween->PlayReverse();
     }
     return true;

@@ -28,7 +28,7 @@ constexpr int kDigitStripOffset = 5;
 void FlyAndVanish(Ref<Node> item, Vec3 target, float seconds, ui::Curve curve = ui::Curve::EaseInOut()) {
     const Ref<ui::TweenPosition> flight = ui::TweenPosition::Begin(item, seconds, target);
     flight->SetCurve(std::move(curve));
-    flight->SetOnFinished(item, [item] { UIManager::ClearItem(item); });
+    flight->SetFinishCallback(item, [item] { UIManager::ClearItem(item); });
 }
 
 void TossCoin(Ref<Node> group, Vec3 target) {

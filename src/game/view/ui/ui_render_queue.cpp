@@ -20,7 +20,7 @@ void OmbrixUIRQ::OnDestroy() {
 }
 
 void OmbrixUIRQ::UpdateRQ() {
-    if (_relativePanel) MoveToQueue(node(), _relativePanel->startingRenderQueue() + _relativePanel->drawCallCount());
+    if (_relativePanel) MoveToQueue(node(), _relativePanel->firstQueue() + _relativePanel->drawCallCount());
 }
 
 void OmbrixUIRQ::MoveToQueue(Node& branch, i32 queue) {

@@ -70,7 +70,7 @@ void BattleTrackingPanel::AddHpJump(const DamageData& data) {
 
 // The template's tweens start by themselves. The caption lies left of the number, and the two are centred together.
 void BattleTrackingPanel::StartHurtJump(ui::View item, ui::View kind) {
-    kind.Find<ui::TweenAlpha>("")->SetOnFinished(item.node(), [item] { ClearHurt(item); });
+    kind.Find<ui::TweenAlpha>("")->SetFinishCallback(item.node(), [item] { ClearHurt(item); });
     const Ref<ui::Label> number = kind.Find<ui::Label>("Label");
     const float width = number->node().localPosition().x + number->size().x;
     item->SetLocalPosition(item->localPosition() + Vec3(-width / 2, kHeightAboveFeet, 0));

@@ -60,12 +60,14 @@ void FightPowerJumpPanel::ShowAddCount() {
 
     const int x = kDigitWidth * (Count(std::to_string(Magnitude(_newFightPower))) - 1);
     label->SetLocalX(x);
-    ui::TweenPosition::Begin(label, kFloatSeconds, {x, kFloatToY, 0})->SetOnFinished(this, [this] { TweenCallback(); });
+    ui::TweenPosition::Begin(label, kFloatSeconds, {x, kFloatToY, 0})->SetFinishCallback(this, [this] {
+        TweenCallback();
+    });
 }
 
 void FightPowerJumpPanel::TweenCallback() {
     ui::TweenAlpha::Begin(_fightItem[kDigits], kFadeSeconds, 0);
-    ui::TweenAlpha::Begin(_fightItem, kFadeSeconds, 0)->SetOnFinished(this, [this] { Close(); });
+    ui::TweenAlpha::Begin(_fightItem, kFadeSeconds, 0)->SetFinishCallback(this, [this] { Close(); });
 }
 
 }  // namespace ombrix

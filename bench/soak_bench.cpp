@@ -5,8 +5,9 @@
 #include "process_memory.h"
 #include "veteran.h"
 
-// Eight hours of game time in the field, fighting waves and bosses: memory and the counts of nodes, timers, listeners and resources are to be flat
-// after the first ten minutes. All of them swing with each wave, so a line shows their peaks since the line before.
+// Eight hours of game time in the field, fighting waves and bosses: memory and the counts of nodes, timers, listeners
+// and resources are to be flat after the first ten minutes. All of them swing with each wave, so a line shows their
+// peaks since the line before.
 namespace ombrix {
 namespace {
 
@@ -26,7 +27,10 @@ void FieldUntilMinute(benchmark::State& state) {
     for (auto _ : state) {
         for (; samples < state.range(0) * kSamplesPerMinute; ++samples) {
             veteran->Execute(wait);
-            veteran->client().sandbox()->gameServer().TakeReceived();  // the sandbox's record is not the client's memory
+            veteran->client()
+                .sandbox()
+                ->gameServer()
+                .TakeReceived();  // the sandbox's record is not the client's memory
 
             const drive::Usage usage = drive::Usage::Now();
             KeepPeak(state, "nodes", usage.nodes);
@@ -44,5 +48,6 @@ BENCHMARK(FieldUntilMinute)->Arg(10)->DenseRange(60, 480, 60)->Iterations(1)->Un
 }  // namespace ombrix
 
 int main(int argc, char** argv) {
-    return ombrix::RunWithVeteran(argc, argv, ombrix::DisplayMode::None, {"login", "tap MainPanel/Panel/CenterGroup/TopGroup/AutoAttack/Attack"});
+    return ombrix::RunWithVeteran(argc, argv, ombrix::DisplayMode::None,
+                                  {"login", "tap MainPanel/Panel/CenterGroup/TopGroup/AutoAttack/Attack"});
 }

@@ -28,7 +28,11 @@ void RunFrames(benchmark::State& state) {
     state.counters["redraws"] = static_cast<double>(host.drawStats().redraws - redraws);
 }
 
-BENCHMARK(RunFrames)->Name("StillLoginScreen")->Iterations(5 * kFrameRate)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunFrames)
+    ->Name("StillLoginScreen")
+    ->Iterations(5 * kFrameRate)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Long enough for the walk to a wave and the fight with it.
 void Field(benchmark::State& state) {

@@ -31,7 +31,8 @@ bool IsOn(SaveValuesType toggle) {
 
 bool ChallengesCloudNine() {
     return !UIManager::Inst().HasPanelOpened(PanelEnum::BattleResultPanel) &&
-           SceneManager::Inst().GetCurSceneIndex() != kCloudNineTopFloor && IsOn(SaveValuesType::CloudNineAutoChallenge);
+           SceneManager::Inst().GetCurSceneIndex() != kCloudNineTopFloor &&
+           IsOn(SaveValuesType::CloudNineAutoChallenge);
 }
 
 /// What the first unfinished guild-station task of the day is about.
@@ -65,26 +66,20 @@ void BattleUnit::StartAI() {
     if (!_isMainPlayer || BattleManager::Inst().IsInBattle() || !scenes.GetCurSceneData()) return;
 
     switch (const SceneRuleType rule = scenes.GetCurSceneType()) {
-    case SceneRuleType::PassLevel:
-        RandMove();
-        break;
-    case SceneRuleType::CrossBoss:
-    case SceneRuleType::TroopsBoss:
-        StopMove();
-        if (IsOn(SaveValuesType::AutoChallengeBoss)) MoveAttackMonster(MonsterType::Boss);
-        break;
-    case SceneRuleType::CloudNine:
-        if (ChallengesCloudNine()) MoveAttackMonster(MonsterType::CloudNine);
-        break;
-    case SceneRuleType::TroopsMap:
-        if (IsOn(SaveValuesType::AutoTroopsTask)) WorkOnTroopsTask();
-        break;
-    case SceneRuleType::TroopsBattle:
-        StopMove();
-        break;
-    default:
-        OmbrixDebug::Log("{0}", EnumName(rule));
-        StopMove();
+        case SceneRuleType::PassLevel: RandMove(); break;
+        case SceneRuleType::CrossBoss:
+        case SceneRuleType::TroopsBoss:
+            StopMove();
+            if (IsOn(SaveValuesType::AutoChallengeBoss)) MoveAttackMonster(MonsterType::Boss);
+            break;
+        case SceneRuleType::CloudNine:
+            if (ChallengesCloudNine()) MoveAttackMonster(MonsterType::CloudNine);
+            break;
+        case SceneRuleType::TroopsMap:
+            if (IsOn(SaveValuesType::AutoTroopsTask)) WorkOnTroopsTask();
+            break;
+        case SceneRuleType::TroopsBattle: StopMove(); break;
+        default: OmbrixDebug::Log("{0}", EnumName(rule)); StopMove();
     }
 }
 

@@ -15,8 +15,7 @@ constexpr float kUntargetedReach = 2;
 
 }  // namespace
 
-void GameActionManager::FlyAction(DirectionType dirType, Ref<RenderObject> action, float distance,
-                                  Vec3 curPos) {
+void GameActionManager::FlyAction(DirectionType dirType, Ref<RenderObject> action, float distance, Vec3 curPos) {
     if (!(distance > 0) || !action || !action->referGameObj()) return;
     const Vec3 destination = GameHelper::GetForwordPos(dirType, curPos, distance);
     action->referGameObj()->GetOrAdd<ui::TweenPosition>()->Play(curPos, destination, kFlightSeconds);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/string_data_parser.h"
 #include "engine/event/event_manager.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/time/server_timer_group.h"
 #include "engine/time/timer_group.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/derived_rows.h"
-#include "engine/datacfg/string_data_parser.h"
 #include "game/net/handlers/player_msg_sender.h"
 #include "game/net/records/task_records.h"
 #include "game/player/player_manager.h"
@@ -23,7 +23,17 @@ namespace {
 constexpr u16 kPackageConfig = 800;
 
 /// The places of a ranking record's values.
-enum RankValue : size_t { kPower, kLevel, kVip, kJob = 4, kSex, kExtraLevel, kExtraShape, kExtraValue, kRankValueCount };
+enum RankValue : size_t {
+    kPower,
+    kLevel,
+    kVip,
+    kJob = 4,
+    kSex,
+    kExtraLevel,
+    kExtraShape,
+    kExtraValue,
+    kRankValueCount
+};
 
 u32 KeyOf(DynTaskType type, Subtype subtype) {
     return static_cast<u32>(type) << 8 | subtype;
@@ -83,7 +93,8 @@ DynTaskList DynTaskManager::InitActivityList(DynTaskType type, bool checkReward)
 }
 
 void DynTaskManager::ActivityListSort(DynTaskList& list) {
-    std::ranges::stable_sort(list, {}, [](const DynTaskPtr& each) { return std::pair(each->isReward(), each->subtype); });
+    std::ranges::stable_sort(list, {},
+                             [](const DynTaskPtr& each) { return std::pair(each->isReward(), each->subtype); });
 }
 
 void DynTaskManager::ActivityBuyListSort(DynTaskList& list) {

@@ -2,12 +2,12 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/string_data_parser.h"
 #include "engine/time/server_timer_group.h"
 #include "engine/time/timer_group.h"
 #include "game/data/derived_rows.h"
 #include "game/player/dyn_task_manager.h"
 #include "host/base/numbers.h"
-#include "engine/datacfg/string_data_parser.h"
 
 namespace ombrix {
 namespace {
@@ -16,8 +16,9 @@ using StringExtension::ToUInt32;
 
 /// The marks of the fields that give just a value.
 const std::map<char, TaskUpdateType> kValueMarks{
-    {'#', TaskUpdateType::Add}, {'$', TaskUpdateType::Sub}, {'S', TaskUpdateType::SetTop}, {'s', TaskUpdateType::SetLow},
-    {'^', TaskUpdateType::Top}, {'v', TaskUpdateType::Low}, {'=', TaskUpdateType::Equal}, {'c', TaskUpdateType::Completed},
+    {'#', TaskUpdateType::Add},    {'$', TaskUpdateType::Sub},       {'S', TaskUpdateType::SetTop},
+    {'s', TaskUpdateType::SetLow}, {'^', TaskUpdateType::Top},       {'v', TaskUpdateType::Low},
+    {'=', TaskUpdateType::Equal},  {'c', TaskUpdateType::Completed},
 };
 
 /// A loop's third number is packed below its second.

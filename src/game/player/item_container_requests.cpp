@@ -1,9 +1,9 @@
 #include "game/player/item_container.h"
 
-#include "game/social/broadcast_manager.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/handlers/player_msg_sender.h"
+#include "game/social/broadcast_manager.h"
 
 namespace ombrix {
 namespace {

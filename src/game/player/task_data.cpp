@@ -39,7 +39,8 @@ void TaskData::ParseProgress(const TaskTargets& targets) {
 
 void TaskData::UpdateProgress(const std::vector<StTaskProgress>& records) {
     for (const StTaskProgress& record : records) {
-        TaskProgress* progress = _progress.Find(TaskTargetKey(record.targetType, record.targetSubType, record.targetID));
+        TaskProgress* progress =
+            _progress.Find(TaskTargetKey(record.targetType, record.targetSubType, record.targetID));
         if (progress) progress->curValue = static_cast<u32>(record.value);
     }
 }

@@ -65,8 +65,8 @@ TaskList& TaskManager::GetAdvanceRewardTaskList(NumericalType type) {
 }
 
 void TaskManager::SortTaskList(TaskList& list) {
-    std::ranges::stable_sort(list, {},
-                             [](const TaskPtr& task) { return std::tuple(task->reward, !task->completed, task->id()); });
+    std::ranges::stable_sort(
+        list, {}, [](const TaskPtr& task) { return std::tuple(task->reward, !task->completed, task->id()); });
 }
 
 bool TaskManager::IsActivityComplete(TaskSubType subType) const {

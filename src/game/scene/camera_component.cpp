@@ -41,9 +41,8 @@ void CameraComponent::Rush(float distance, float time, i32 count) {
 
 void CameraComponent::Shake(float distance, float time, u32 count) {
     RunCycles(distance, time, count, [node = mainCamera->transform()]() -> Displace {
-        return [node, home = node->localPosition()](float depth) {
-            node->SetLocalPosition(home - Vec3(depth, depth, 0));
-        };
+        return
+            [node, home = node->localPosition()](float depth) { node->SetLocalPosition(home - Vec3(depth, depth, 0)); };
     });
 }
 

@@ -96,8 +96,9 @@ i32 MonsterManager::CalculatePetAptitudePower(u16 monsterID) const {
     if (!MainPlayer() || !row) return 0;
 
     const ConfigCapital* perLevel = row->needValues.GetCapital();
-    const u64 total = MainNumerical(NumericalType::PetAptitudeExp, monsterID) +
-                      MainNumerical(NumericalType::PetAptitudeLevel, monsterID) * (perLevel ? perLevel->count.value : 0);
+    const u64 total =
+        MainNumerical(NumericalType::PetAptitudeExp, monsterID) +
+        MainNumerical(NumericalType::PetAptitudeLevel, monsterID) * (perLevel ? perLevel->count.value : 0);
     if (total < kAptitudeStep) return 0;
     return GameHelper::CalculateFightPower(
         GameHelper::MultiplyAttr(row->attributes, static_cast<u32>(total / kAptitudeStep)));

@@ -44,7 +44,8 @@ public:
         const Vec2i size(bitmap.width, bitmap.rows);
         const Vec2i corner = Reserve(size + kGap);
         for (int row = 0; row < size.y; ++row) {
-            const std::span<const u8> pixels(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width);
+            const std::span<const u8> pixels(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch,
+                                             bitmap.width);
             _page->SetPixels(corner.x, corner.y + row, size.x, 1, pixels);
         }
         const Vec4 block(corner, size);
@@ -112,13 +113,15 @@ float Font::State::Measure(char32_t c) const {
 Glyph Font::State::Render(char32_t c, bool bold, int size, int outline) {
     if (!face || IsInvisible(c) || FT_Set_Pixel_Sizes(face.get(), 0, size) != 0) return {};
     if (FT_Load_Char(face.get(), c, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
-    if (bold) FT_Outline_Embolden(&face->glyph->outline, std::lround(kBoldWeight * static_cast<float>(size * kSubpixels)));
+    if (bold)
+        FT_Outline_Embolden(&face->glyph->outline, std::lround(kBoldWeight * static_cast<float>(size * kSubpixels)));
 
     FT_Glyph loaded = nullptr;
     if (FT_Get_Glyph(face->glyph, &loaded) != 0) return {};
     Owned<FT_Glyph, FT_Done_Glyph> glyph(loaded);
     if (outline > 0) {
-        FT_Stroker_Set(stroker.get(), FT_Fixed{outline} * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker.get(), FT_Fixed{outline} * kSubpixels, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         Convert(glyph, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, stroker.get(), false, true); });
     }
     const auto rasterize = [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); };

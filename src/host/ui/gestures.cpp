@@ -74,7 +74,8 @@ void Gestures::Move(int finger, Vec2 position) {
 
 void Gestures::OfferDrag(Contact& contact) {
     Pointer& pointer = contact.pointer;
-    contact.dragged = AskUpwards(contact.pressed, [&](PointerListener& listener) { return listener.TakeDrag(pointer); });
+    contact.dragged =
+        AskUpwards(contact.pressed, [&](PointerListener& listener) { return listener.TakeDrag(pointer); });
     if (contact.dragged.id() == 0) return;
     pointer.delta = pointer.travel;  // the dragged thing catches up with the finger
     TellPress(std::exchange(contact.pressed, {}), false, pointer);

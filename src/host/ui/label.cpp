@@ -140,7 +140,8 @@ Label::Print Label::MakePrint(Print spare) const {
     const Vec2 room = givenSize() - _padding.total();
     Print result{.text = Parse(_text, std::move(spare.text)), .style = _style};
     const std::u32string_view chars = result.text.chars;
-    result.layout = LayOutText(chars, _style, mode == Overflow::GrowFreely ? kUnlimitedWidth : room.x, std::move(spare.layout));
+    result.layout =
+        LayOutText(chars, _style, mode == Overflow::GrowFreely ? kUnlimitedWidth : room.x, std::move(spare.layout));
     if (chars.empty() || mode == Overflow::GrowFreely || mode == Overflow::GrowHeight) return result;
 
     while (mode == Overflow::Shrink && result.style.fontSize > kSmallestShrunkSize &&

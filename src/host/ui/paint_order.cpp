@@ -34,7 +34,8 @@ void PaintOrder::VisitNode(Node& node, const Stretch& stretch, float alpha) {
     std::sort(_siblings.begin() + static_cast<std::ptrdiff_t>(first), _siblings.end());
 
     size_t next = first;
-    for (; next < end && _siblings[next].depth < 0; ++next) VisitChild(*children[_siblings[next].index], stretch, alpha);
+    for (; next < end && _siblings[next].depth < 0; ++next)
+        VisitChild(*children[_siblings[next].index], stretch, alpha);
     AddStep(node, stretch, alpha);
     for (; next < end; ++next) VisitChild(*children[_siblings[next].index], stretch, alpha);
     _siblings.resize(first);

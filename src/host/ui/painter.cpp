@@ -19,10 +19,8 @@ using Cuts = std::array<Cut, 4>;
 Cuts CutsOf(Cut first, Cut last, float firstBorder, float lastBorder, float pixels) {
     const float squeeze = Ratio(last.position - first.position, firstBorder + lastBorder);
     const float perPixel = SafeDivide(last.coordinate - first.coordinate, pixels);
-    return {first,
-            Cut{first.position + firstBorder * squeeze, first.coordinate + firstBorder * perPixel},
-            Cut{last.position - lastBorder * squeeze, last.coordinate - lastBorder * perPixel},
-            last};
+    return {first, Cut{first.position + firstBorder * squeeze, first.coordinate + firstBorder * perPixel},
+            Cut{last.position - lastBorder * squeeze, last.coordinate - lastBorder * perPixel}, last};
 }
 
 float CoordinateAt(const Cuts& cuts, float position) {
@@ -126,7 +124,8 @@ void Painter::DrawSlices(const Picture& picture, const Rect& rect, const Brush& 
 void Painter::DrawRing(const Picture& picture, const Rect& rect, const Brush& brush) {
     const auto vertexAt = [&](Vec2 point) {
         if (brush.fill.inverted) point.x = 1 - point.x;
-        const Vec2 uv = glm::mix(Vec2(picture.uv.left, picture.uv.bottom), Vec2(picture.uv.right, picture.uv.top), point);
+        const Vec2 uv =
+            glm::mix(Vec2(picture.uv.left, picture.uv.bottom), Vec2(picture.uv.right, picture.uv.top), point);
         return gfx::Vertex{Vec3(rect.min() + rect.size() * point, 0), uv, brush.color};
     };
 

@@ -7,7 +7,8 @@ namespace ombrix::ui {
 Picture Picture::Of(const SpriteFrame& frame) {
     const Vec4 uv = frame.uv();
     const SpriteBorder& border = frame.border;
-    return {frame.texture, {uv.x, uv.y, uv.z, uv.w}, frame.size(), {border.left, border.top, border.right, border.bottom}};
+    return {
+        frame.texture, {uv.x, uv.y, uv.z, uv.w}, frame.size(), {border.left, border.top, border.right, border.bottom}};
 }
 
 Picture Picture::Of(const gfx::TexturePtr& texture) {

@@ -30,7 +30,8 @@ void ProgressBar::SetFillSprite(std::string_view name) {
 void ProgressBar::Paint(Painter& painter) const {
     const Picture picture = _fillFrame != nullptr ? Picture::Of(*_fillFrame) : Picture{};
     if (picture.border == Margins{}) {
-        const auto direction = _direction == Direction::Horizontal ? FillDirection::Horizontal : FillDirection::Vertical;
+        const auto direction =
+            _direction == Direction::Horizontal ? FillDirection::Horizontal : FillDirection::Vertical;
         painter.Draw(picture, fillArea(), {.color = _fillColor, .fill = {direction, _value, _inverted}});
         return;
     }

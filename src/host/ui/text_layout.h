@@ -40,6 +40,7 @@ constexpr float kUnlimitedWidth = std::numeric_limits<float>::infinity();
 /// Cuts `text` into lines at its line breaks and wherever it would pass `maxWidth`: between words, between Chinese
 /// characters (keeping punctuation with its word), and inside a word only when that is longer than a line.
 /// The result is built in the storage of `spare`.
-TextLayout LayOutText(std::u32string_view text, const TextStyle& style, float maxWidth = kUnlimitedWidth, TextLayout spare = {});
+TextLayout LayOutText(std::u32string_view text, const TextStyle& style, float maxWidth = kUnlimitedWidth,
+                      TextLayout spare = {});
 
 }  // namespace ombrix::ui

@@ -60,9 +60,10 @@ TEST(PathFinder, LeavesABlockedStartAndCrossesBlocksWhenAsked) {
 TEST(PathFinder, NamesDirectionsInEightEqualSectors) {
     using enum engine::DirectionType;
     const std::pair<Vec2i, engine::DirectionType> cases[] = {
-        {{0, 0}, None},        {{0, -5}, Up},          {{-5, 0}, Left},   {{100, 41}, Right},
-        {{100, 42}, RightDown}, {{-42, 100}, LeftDown}, {{-41, 100}, Down}, {{5, -5}, RightUp}, {{-5, -5}, LeftUp}};
-    for (const auto& [to, expected] : cases) EXPECT_EQ(PathFinder::Dir(0, 0, to.x, to.y), expected) << to.x << ' ' << to.y;
+        {{0, 0}, None},         {{0, -5}, Up},      {{-5, 0}, Left},    {{100, 41}, Right}, {{100, 42}, RightDown},
+        {{-42, 100}, LeftDown}, {{-41, 100}, Down}, {{5, -5}, RightUp}, {{-5, -5}, LeftUp}};
+    for (const auto& [to, expected] : cases)
+        EXPECT_EQ(PathFinder::Dir(0, 0, to.x, to.y), expected) << to.x << ' ' << to.y;
 }
 
 }  // namespace

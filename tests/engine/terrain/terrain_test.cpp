@@ -44,7 +44,8 @@ bool Read(TerrainData& map, const std::string& body) {
 
 TEST(TerrainData, ReadsTheGridAndIndexesTheObjects) {
     TerrainData map;
-    ASSERT_TRUE(Read(map, kGrid + Area(909, 5) + Area(908, 6) + Area(904, 5) + Monster(7) + Monster(3) + Monster(7) + "02"));
+    ASSERT_TRUE(
+        Read(map, kGrid + Area(909, 5) + Area(908, 6) + Area(904, 5) + Monster(7) + Monster(3) + Monster(7) + "02"));
 
     EXPECT_EQ(Vec2i(map.totalGridWidth(), map.totalGridHeight()), Vec2i(4, 2));
     EXPECT_EQ(map.GetGridFlag(3, 0), GridFlag::SafeShade);
@@ -120,8 +121,9 @@ TEST(TerrainData, TheSpiralWindsClockwiseAndCanSkipBlockedCells) {
         return std::tuple<int, int, int>(reached, x, y);
     };
 
-    const std::tuple<int, int, int> steps[] = {{0, 100, 100}, {1, 99, 100},   {2, 99, 99},   {4, 101, 99},   {7, 100, 101},
-                                               {9, 98, 101},  {21, 101, 102}, {24, 98, 102}, {1680, 80, 120}};
+    const std::tuple<int, int, int> steps[] = {{0, 100, 100},  {1, 99, 100},  {2, 99, 99},
+                                               {4, 101, 99},   {7, 100, 101}, {9, 98, 101},
+                                               {21, 101, 102}, {24, 98, 102}, {1680, 80, 120}};
     for (const auto& step : steps) EXPECT_EQ(spiral(std::get<0>(step), 100, false), step);
     EXPECT_EQ(spiral(1681, 100, false), std::tuple(-1, 100, 100));
     EXPECT_EQ(spiral(1, 1, true), std::tuple(8, 0, 2));

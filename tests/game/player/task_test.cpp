@@ -43,9 +43,8 @@ TEST_F(TaskTest, ListsClaimableThenOpenThenClaimed) {
 
 TEST_F(TaskTest, AChainTaskIsHeldFromItsStateToItsReward) {
     std::vector<std::string> events;
-    AddListener<EventTypes::UpdateTask>(Owner(), [&](TaskEventType event, TaskType, TaskSubType) {
-        events.emplace_back(EnumName(event));
-    });
+    AddListener<EventTypes::UpdateTask>(
+        Owner(), [&](TaskEventType event, TaskType, TaskSubType) { events.emplace_back(EnumName(event)); });
     AddListener<EventTypes::SuccessTaskReward>(Owner(), [&](u32 id) { events.push_back(std::to_string(id)); });
 
     EXPECT_FALSE(tasks().GetTaskData(10));
@@ -62,7 +61,8 @@ TEST_F(TaskTest, AChainTaskIsHeldFromItsStateToItsReward) {
 }
 
 TEST_F(TaskTest, ANewDayClearsDailyTasksAndANewRoleAllOfThem) {
-    tasks().UpdateTaskData(State(20, true, true, {{TaskTargetType::Activity, 2, 7, 45}, {TaskTargetType::Pay, 0, 0, 1}}));
+    tasks().UpdateTaskData(
+        State(20, true, true, {{TaskTargetType::Activity, 2, 7, 45}, {TaskTargetType::Pay, 0, 0, 1}}));
     tasks().UpdateTaskData(State(30, true, true));
     tasks().UpdateTaskData(State(10, false, false));
     const TaskPtr daily = tasks().GetTaskData(20);

@@ -29,7 +29,8 @@ protected:
 
     static std::vector<float> Heights() {
         std::vector<float> heights;
-        for (const Ref<Node>& notice : Find("Panel/FontGroup")->children()) heights.push_back(notice->localPosition().y);
+        for (const Ref<Node>& notice : Find("Panel/FontGroup")->children())
+            heights.push_back(notice->localPosition().y);
         return heights;
     }
 

@@ -69,8 +69,9 @@ TEST_F(PromptTreeTest, AllButAFewTypesCanBeRequested) {
 }
 
 TEST_F(PromptTreeTest, ARequestEvaluatesItsSubtreeAndThePathToItsRoot) {
-    EXPECT_THAT(EvaluatedFor(P::GodEquip), ElementsAre(P::GodEquipCuiLianTab, P::GodEquipZhuLingTab, P::GodEquipBingHunTab,
-                                                       P::TaoZhuangTab, P::GodEquip, P::PlayerTab, P::Player));
+    EXPECT_THAT(EvaluatedFor(P::GodEquip),
+                ElementsAre(P::GodEquipCuiLianTab, P::GodEquipZhuLingTab, P::GodEquipBingHunTab, P::TaoZhuangTab,
+                            P::GodEquip, P::PlayerTab, P::Player));
     EXPECT_THAT(EvaluatedFor(P::PlayerTab), ElementsAre(P::PlayerTab, P::Player));
     EXPECT_THAT(EvaluatedFor(P::Player), IsSupersetOf({P::FuWenTab, P::ShenHunShape, P::WingTab}));
     EXPECT_THAT(EvaluatedFor(P::ZhuZhan), ElementsAre(P::ZhuZhan));
@@ -141,7 +142,8 @@ TEST_F(PromptTreeTest, ABurstOfItemsIsEvaluatedAtItsStartAndOnceASecondLater) {
 
     prompts().ItemUpdatePrompt(2);
     StepFor(1100);
-    EXPECT_THAT(TakeEvaluated(), ElementsAre(P::PlayerTab, P::Player, P::EquipBagTab, P::Bag, P::EquipMall, P::MainCity));
+    EXPECT_THAT(TakeEvaluated(),
+                ElementsAre(P::PlayerTab, P::Player, P::EquipBagTab, P::Bag, P::EquipMall, P::MainCity));
     prompts().ItemUpdatePrompt(3);
     EXPECT_THAT(TakeEvaluated(), IsSupersetOf({P::XuanNvTab, P::FeiShengTab}));
 }

@@ -122,7 +122,8 @@ TEST_F(TouchTest, ToggleGroupsAreIndependentPerParentAndFlipBeforeTheHandler) {
 }
 
 TEST_F(TouchTest, ATextFieldEditsWithinItsLimitWhileItHasTheFocus) {
-    const Ref<Node> node = Put(window, "Field", {}, "Label TextInput", {{"size", "300 60"}, {"limit", "5"}, {"placeholder", "Name"}});
+    const Ref<Node> node =
+        Put(window, "Field", {}, "Label TextInput", {{"size", "300 60"}, {"limit", "5"}, {"placeholder", "Name"}});
     const Ref<TextInput> field = node->Get<TextInput>();
     const Ref<Label> label = node->Get<Label>();
     std::vector<std::string> changes;

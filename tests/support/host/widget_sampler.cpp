@@ -44,11 +44,13 @@ void AddTexts(Ref<Node> window) {
         const bool backed = look.contains("backgroundColor");
         return Put(window, std::move(name), at, backed ? "Label Background" : "Label", std::move(look));
     };
-    put("Markup", {-330, 520}, "Plain, [009500]enough, [DB0000]lacking[-] again[-], [u][url=shop]a link[/url][-] [x]", {});
+    put("Markup", {-330, 520}, "Plain, [009500]enough, [DB0000]lacking[-] again[-], [u][url=shop]a link[/url][-] [x]",
+        {});
     put("Outline", {-330, 478}, "Outline", {{"textColor", "FFFFFF"}, {"effect", "Outline"}});
     put("Shadow", {-220, 478}, "Shadow", {{"textColor", kGold}, {"effect", "Shadow"}});
     put("Spaced", {-110, 478}, "Spaced", {{"spacing", "6 0"}, {"font", "Bold"}});
-    put("Figure", {60, 484}, "z18,420", {{"font", "Figure"}, {"fontSize", "36"}, {"textColor", kGold}, {"effect", "Outline"}});
+    put("Figure", {60, 484}, "z18,420",
+        {{"font", "Figure"}, {"fontSize", "36"}, {"textColor", kGold}, {"effect", "Outline"}});
     put("Grow", {-330, 425}, "This one keeps its width and grows. 标点符号，不会出现在行首。",
         {{"size", "310 0"}, {"padding", "8 4"}, {"backgroundColor", "FFFBF0"}});
     put("Shrink", {0, 425}, "This one shrinks until all of its text fits in the box.",
@@ -77,20 +79,45 @@ void AddControls(Ref<Node> window) {
     disabled->Get<ui::Button>()->SetInteractable(false);
 
     Put(window, "Check", {190, 175}, "Sprite Label Toggle",
-        {{"size", "260 56"}, {"sprite", "Ring"}, {"spriteSize", "40 40"}, {"spriteAlign", "Left"}, {"color", kJade},
-         {"onSprite", "Disc"}, {"text", "Check box"}, {"textColor", kInk}, {"align", "Left"}, {"padding", "52 0 0 0"}});
+        {{"size", "260 56"},
+         {"sprite", "Ring"},
+         {"spriteSize", "40 40"},
+         {"spriteAlign", "Left"},
+         {"color", kJade},
+         {"onSprite", "Disc"},
+         {"text", "Check box"},
+         {"textColor", kInk},
+         {"align", "Left"},
+         {"padding", "52 0 0 0"}});
     Put(window, "Field", {-150, 100}, "Sprite Label TextInput",
-        {{"size", "360 60"}, {"sprite", "Box"}, {"textColor", kInk}, {"align", "Left"}, {"padding", "14 0"},
+        {{"size", "360 60"},
+         {"sprite", "Box"},
+         {"textColor", kInk},
+         {"align", "Left"},
+         {"padding", "14 0"},
          {"placeholder", "Type here"}});
     Put(window, "Slider", {195, 100}, "Sprite Slider Label",
-        {{"size", "270 32"}, {"sprite", "Box"}, {"color", "17494A"}, {"fillSprite", "Box"}, {"fillColor", "55C05A"},
-         {"fillPadding", "3"}, {"value", "0.6"}, {"text", "Slide"}, {"fontSize", "20"}});
+        {{"size", "270 32"},
+         {"sprite", "Box"},
+         {"color", "17494A"},
+         {"fillSprite", "Box"},
+         {"fillColor", "55C05A"},
+         {"fillPadding", "3"},
+         {"value", "0.6"},
+         {"text", "Slide"},
+         {"fontSize", "20"}});
 
     const Ref<Node> tabs = Put(window, "Tabs", {0, 20}, "Grid", {{"cell", "220 64"}, {"align", "Center"}});
     for (const char* name : {"Gear", "Pets", "Pills"}) {
         Put(tabs, name, {}, "Sprite Label Toggle",
-            {{"size", "210 60"}, {"sprite", "Frame"}, {"onSprite", "Box"}, {"color", kJade}, {"text", name},
-             {"textColor", kJade}, {"onTextColor", "FFFFFF"}, {"group", "1"}});
+            {{"size", "210 60"},
+             {"sprite", "Frame"},
+             {"onSprite", "Box"},
+             {"color", kJade},
+             {"text", name},
+             {"textColor", kJade},
+             {"onTextColor", "FFFFFF"},
+             {"group", "1"}});
     }
     tabs->Child(0)->Get<ui::Toggle>()->SetValue(true);
 }
@@ -109,7 +136,8 @@ void ReportTouches(Ref<Node> window) {
     });
     const Ref<ui::TextInput> field = view.Find<ui::TextInput>("Field");
     field->SetOnChange(window, [report, field] { report("Typed " + field->value()); });
-    view.Find<ui::Slider>("Slider")->SetOnChange(window, [report](float at) { report(fmt::format("Slid to {:.1f}", at)); });
+    view.Find<ui::Slider>("Slider")->SetOnChange(window,
+                                                 [report](float at) { report(fmt::format("Slid to {:.1f}", at)); });
 }
 
 }  // namespace
@@ -122,15 +150,17 @@ HostOptions OnVirtualTime(DisplayMode display) {
 void ProvideSamplerSprites() {
     constexpr float kCorner = 12;
     constexpr std::array kShapes{
-        Shape{"Box", kCorner, kSpriteSide, true}, Shape{"Frame", kCorner, 3, true}, Shape{"Disc", 31, kSpriteSide, false},
-        Shape{"Ring", 31, 9, false}, Shape{"EmblemPower", 20, 12, false},
+        Shape{"Box", kCorner, kSpriteSide, true}, Shape{"Frame", kCorner, 3, true},
+        Shape{"Disc", 31, kSpriteSide, false},    Shape{"Ring", 31, 9, false},
+        Shape{"EmblemPower", 20, 12, false},
     };
     const auto page = std::make_shared<gfx::Texture>(kSpriteSide * Count(kShapes), kSpriteSide);
     for (int i = 0; i < Count(kShapes); ++i) {
         const Shape& shape = kShapes[i];
         const float border = shape.sliced ? kCorner + 2 : 0;
         page->SetPixels(i * kSpriteSide, 0, kSpriteSide, kSpriteSide, PixelsOf(shape));
-        ProvideSprite(shape.name, {page, i * kSpriteSide, 0, kSpriteSide, kSpriteSide, {border, border, border, border}});
+        ProvideSprite(shape.name,
+                      {page, i * kSpriteSide, 0, kSpriteSide, kSpriteSide, {border, border, border, border}});
     }
 }
 
@@ -153,9 +183,11 @@ Ref<Node> Put(Ref<Node> parent, std::string name, Vec2 position, std::string_vie
 Ref<Node> PutSamplerRow(Ref<Node> list, int number) {
     const std::string name = fmt::format("Pill {}", number);
     const Ref<Node> row = Put(list, name, {}, "Sprite", {{"size", "660 96"}, {"sprite", "Box"}, {"color", "FFFBF0"}});
-    Put(row, "Icon", {-275, 0}, "Sprite Label", {{"size", "72 72"}, {"sprite", "Disc"}, {"color", kJade}, {"text", "丹"}});
+    Put(row, "Icon", {-275, 0}, "Sprite Label",
+        {{"size", "72 72"}, {"sprite", "Disc"}, {"color", kJade}, {"text", "丹"}});
     Put(row, "Name", {-220, 18}, "Label", {{"pivot", "Left"}, {"text", name}, {"textColor", "9040D0"}});
-    Put(row, "Price", {-220, -18}, "Label", {{"pivot", "Left"}, {"text", std::to_string(number * 40)}, {"textColor", kInk}});
+    Put(row, "Price", {-220, -18}, "Label",
+        {{"pivot", "Left"}, {"text", std::to_string(number * 40)}, {"textColor", kInk}});
     Put(row, "Buy", {245, 0}, "Sprite Label Button",
         {{"size", "130 60"}, {"sprite", "Box"}, {"color", kGold}, {"text", "Buy"}, {"textColor", "5A3A10"}});
     return row;
@@ -165,8 +197,12 @@ Ref<Node> OpenWidgetSampler() {
     ProvideSamplerSprites();
     const Ref<Node> window = Put({}, "Sampler", {}, "Root Background HitArea", {{"backgroundColor", "F8EFD8"}});
     Put(window, "Title", {}, "Label Background Anchor",
-        {{"size", "720 90"}, {"text", "Widget sampler"}, {"fontSize", "36"}, {"textColor", "FBE9A8"},
-         {"backgroundColor", "17494A"}, {"anchorTop", "1 0"}});
+        {{"size", "720 90"},
+         {"text", "Widget sampler"},
+         {"fontSize", "36"},
+         {"textColor", "FBE9A8"},
+         {"backgroundColor", "17494A"},
+         {"anchorTop", "1 0"}});
     AddTexts(window);
     AddPictures(window);
     AddControls(window);

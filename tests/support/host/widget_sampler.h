@@ -18,7 +18,8 @@ void ProvideSamplerSprites();
 using Attributes = std::map<std::string, std::string>;
 
 /// A node as a template would make it: each attribute goes to those of the named components that know it.
-Ref<Node> Put(Ref<Node> parent, std::string name, Vec2 position, std::string_view components, Attributes attributes = {});
+Ref<Node> Put(Ref<Node> parent, std::string name, Vec2 position, std::string_view components,
+              Attributes attributes = {});
 
 /// A card with an icon, a name, a price and a button "Buy".
 Ref<Node> PutSamplerRow(Ref<Node> list, int number);

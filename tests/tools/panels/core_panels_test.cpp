@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/view/ui/ui_manager.h"
 #include "game/types/tab_enums.h"
+#include "game/view/ui/ui_manager.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {

@@ -58,7 +58,8 @@ void Forge(Game& game, const C2STalismanMakeMsg& request) {
                                        : Pay(game, costs->firstCapitals, TriggerType::TalismanMake);
     if (!isPaid) return;
     const EquipQuality quality =
-        request.isHigh ? CountPerfectForge(game) : static_cast<EquipQuality>(OmbrixRandom::Range(0, int{ToNumber(EquipQuality::Orange)}));
+        request.isHigh ? CountPerfectForge(game)
+                       : static_cast<EquipQuality>(OmbrixRandom::Range(0, int{ToNumber(EquipQuality::Orange)}));
     GrantItem(game, TalismanID(quality, 1 + OmbrixRandom::Range(0, kKinds)), 1, TriggerType::TalismanMake);
 }
 

@@ -89,7 +89,8 @@ bool UpdateDynTask(DynTaskType type, bool isBuy, bool isCheckRewardTime) {
 
     return std::ranges::any_of(activities.InitActivityList(type, false), [&](const DynTaskPtr& activity) {
         if (isBuy) return IsOnOffer(activity);
-        return IsClaimableByHand(activity) && (!isCheckRewardTime || activities.CheckTime(type, activity->subtype, activity, true));
+        return IsClaimableByHand(activity) &&
+               (!isCheckRewardTime || activities.CheckTime(type, activity->subtype, activity, true));
     });
 }
 

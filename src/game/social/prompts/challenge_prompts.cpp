@@ -21,7 +21,8 @@ using R = SceneRuleType;
 bool MaterialTab() {
     for (u32 index = 1; const DCSceneRule* rule = DataConfigFactory::GetSceneRule(R::MaterialCopymap, index); ++index) {
         const bool hasFreeEntry = RuleCounter(N::RuleEnterCount, rule->type, index) < rule->freeEnterCount;
-        if (hasFreeEntry && IsHeld(DataConfigExtraFactory::GetSceneRuleEx(rule->type, index)->needNumerical)) return true;
+        if (hasFreeEntry && IsHeld(DataConfigExtraFactory::GetSceneRuleEx(rule->type, index)->needNumerical))
+            return true;
     }
     return false;
 }
@@ -115,8 +116,10 @@ const Conditions kConditions{
     {P::MaterialTab, MaterialTab},
     {P::CangBaoTuTab, [] { return CangBaoTa(M::TreasureMapPassCount, R::TreasureMap); }},
     {P::LingLongBaoTaTab, [] { return CangBaoTa(M::LingLongPagodasPassCount, R::LingLongPagodas); }},
-    {P::YongChuangTianYaTab, [] { return FloorsTab(M::YongChuangTianTingPassCount, M::YongChuangTianTingCount, TaskSubType::TianTing); }},
-    {P::XiangYaoChuMoTab, [] { return FloorsTab(M::XiangYaoChuMoPassCount, M::XiangYaoChuMoCount, TaskSubType::XiangYaoChuMo); }},
+    {P::YongChuangTianYaTab,
+     [] { return FloorsTab(M::YongChuangTianTingPassCount, M::YongChuangTianTingCount, TaskSubType::TianTing); }},
+    {P::XiangYaoChuMoTab,
+     [] { return FloorsTab(M::XiangYaoChuMoPassCount, M::XiangYaoChuMoCount, TaskSubType::XiangYaoChuMo); }},
     {P::XingXiuHuanJingTab, WhileOpen(F::XingXiuHuanJing, XingXiuHuanJingTab)},
     {P::GeRenBossTab, WhileOpen(F::PersonalBoss, [] { return GeRenBossTab(R::PersonalBoss); })},
     {P::QuanMinBossTab, WhileOpen(F::AllBoss, QuanMinBossTab)},

@@ -26,7 +26,8 @@ bool ExchangeMoney() {
 }
 
 bool Ranking() {
-    return OpenFunction(OpenFuncType::RankList) && !Has(NumericalType::NumericalMask, NumericalMaskSubType::WorshipReward);
+    return OpenFunction(OpenFuncType::RankList) &&
+           !Has(NumericalType::NumericalMask, NumericalMaskSubType::WorshipReward);
 }
 
 bool Mail() {

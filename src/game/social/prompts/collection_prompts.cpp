@@ -20,7 +20,8 @@ bool FaBaoTab() {
 bool FaBaoShengJiTab() {
     return AnyWorn(EquipType::FaBao1, EquipType::FaBaoMax, [](EquipType slot, const ItemData&) {
         const u32 level = MainNumerical(N::TalismanGrid, slot);
-        return level != 0 && HoldsFirstCapitals(DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TalismanUpgrade, level + 1));
+        return level != 0 &&
+               HoldsFirstCapitals(DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TalismanUpgrade, level + 1));
     });
 }
 
@@ -70,7 +71,8 @@ bool ZhenLingTab() {
 }
 
 bool ZhenQiTab() {
-    return AnySubtype(N::TotemZhenQiLevel, 1, [](u32 totem) { return HoldsMaterials(NextRow(N::TotemZhenQiLevel, totem)); });
+    return AnySubtype(N::TotemZhenQiLevel, 1,
+                      [](u32 totem) { return HoldsMaterials(NextRow(N::TotemZhenQiLevel, totem)); });
 }
 
 // ---- Illustration cards. ----

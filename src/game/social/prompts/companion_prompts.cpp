@@ -89,7 +89,8 @@ bool YuanFen() {
 
 bool PetItem(u32 monsterID, NumericalType kind) {
     if (!DataConfigFactory::GetMonster(monsterID)) return false;
-    const bool canRise = Has(kind, monsterID) ? CanRaiseLevel(kind, monsterID) || ChuZhan(kind, monsterID) : CanActivate(monsterID);
+    const bool canRise =
+        Has(kind, monsterID) ? CanRaiseLevel(kind, monsterID) || ChuZhan(kind, monsterID) : CanActivate(monsterID);
     return canRise || CanGrowOtherwise(kind, monsterID);
 }
 
@@ -102,7 +103,8 @@ bool PetZiZhi(u32 petID) {
 
 bool XianLvItem(u32 monsterID) {
     if (!ActivationItem(monsterID)) return false;
-    const bool canRise = Has(N::XianLvLevel, monsterID) ? CanRaiseLevel(N::XianLvLevel, monsterID) : CanActivate(monsterID);
+    const bool canRise =
+        Has(N::XianLvLevel, monsterID) ? CanRaiseLevel(N::XianLvLevel, monsterID) : CanActivate(monsterID);
     return canRise || ShengXing(monsterID);
 }
 

@@ -32,7 +32,8 @@ bool HoldsAnyOfFirst(const OmbrixDataFunc& costs) {
 }
 
 const Conditions kConditions{
-    {PromptType::ShenQiTab, WhileOpen(OpenFuncType::Artifact, [] { return AnyItemOf(ItemSubType::ShenQi, ShenQiItem); })},
+    {PromptType::ShenQiTab,
+     WhileOpen(OpenFuncType::Artifact, [] { return AnyItemOf(ItemSubType::ShenQi, ShenQiItem); })},
 };
 
 }  // namespace
@@ -58,7 +59,8 @@ bool ShenYuan(u32 itemID) {
 
 bool LianShen(u32 itemID) {
     const DCDynamic* limits = DataConfigFactory::GetDynamic(DynamicDataType::ShenQiRefinement, 1);
-    const DCDynamicEx* costs = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::LianShen);
+    const DCDynamicEx* costs =
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::LianShen);
     if (!IsOwned(itemID) || !limits || !costs) return false;
     if (!HoldsAnyOfFirst(costs->firstCapitals) && !HoldsAnyOfFirst(costs->secondCapitals)) return false;
 

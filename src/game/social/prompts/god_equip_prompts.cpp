@@ -78,7 +78,8 @@ bool LightsTemperingSlot(EquipType slot) {
 }
 
 bool GodEquipCuiLianTab() {
-    return AnySlot(EquipType::RedWeapon, EquipType::RedEquipMax, LightsTemperingTab) || !Bags().GetRedEquipDic().empty();
+    return AnySlot(EquipType::RedWeapon, EquipType::RedEquipMax, LightsTemperingTab) ||
+           !Bags().GetRedEquipDic().empty();
 }
 
 bool CanRaiseSlot(NumericalType line, EquipType slot) {
@@ -86,7 +87,8 @@ bool CanRaiseSlot(NumericalType line, EquipType slot) {
 }
 
 bool CanRaiseAnySlot(NumericalType line) {
-    return AnySlot(EquipType::RedWeapon, EquipType::RedEquipMax, [line](EquipType slot) { return CanRaiseSlot(line, slot); });
+    return AnySlot(EquipType::RedWeapon, EquipType::RedEquipMax,
+                   [line](EquipType slot) { return CanRaiseSlot(line, slot); });
 }
 
 const Conditions kConditions{

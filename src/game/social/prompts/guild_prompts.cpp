@@ -71,7 +71,8 @@ bool CanClaimOrchardReward(u32 entry) {
 
 bool TroopsOrchardTab() {
     const bool hasWatered = Standing(G::BuyFlatPeach) != 0;
-    for (u32 entry = 1; const auto* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::FlatPeachWill, entry); ++entry) {
+    for (u32 entry = 1; const auto* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::FlatPeachWill, entry);
+         ++entry) {
         if ((!hasWatered && HoldsFirstCapitals(row)) || CanClaimOrchardReward(entry)) return true;
     }
     return false;
@@ -92,7 +93,8 @@ const Conditions kConditions{
 
 bool TroopsContribution() {
     if (Standing(G::DonateCount) >= GameConstant::GetValue(ConstantType::DonateMaxCount)) return false;
-    for (u32 option = 1; const auto* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TroopsDonate, option); ++option) {
+    for (u32 option = 1; const auto* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TroopsDonate, option);
+         ++option) {
         if (HoldsFirstCapitals(row)) return true;
     }
     return false;

@@ -40,7 +40,8 @@ bool HasFreeShake() {
     const u32 shakes = Misc(MiscType::MoneyTreeDailyCount);
     const u32 level = std::max(Misc(MiscType::MoneyTreeIncomeLevel), 1u);
     const DCDynamicEx* price = PlayerManager::Inst().GetDynamicDataEx(DynamicDataType::MoneyTreeIncomes, shakes);
-    return price && !price->firstCapitals.GetCapital() && LevelRow(N::MiscNumerical, MiscType::MoneyTreeIncomeLevel, level + 1);
+    return price && !price->firstCapitals.GetCapital() &&
+           LevelRow(N::MiscNumerical, MiscType::MoneyTreeIncomeLevel, level + 1);
 }
 
 Verdict YaoQianShuTab() {
@@ -61,10 +62,11 @@ bool AchievementTab() {
 bool Map() {
     u32 chapters = 0;
     while (DataConfigFactory::GetUiConfig(kChapterConfig, chapters + 1)) ++chapters;
-    return std::ranges::any_of(TaskManager::Inst().GetTaskList(T::Achievement, S::PassLevel), [chapters](const TaskPtr& task) {
-        const u32 chapter = task->taskCfg()->chapterId;
-        return task->isClaimable() && chapter >= 1 && chapter <= chapters;
-    });
+    return std::ranges::any_of(TaskManager::Inst().GetTaskList(T::Achievement, S::PassLevel),
+                               [chapters](const TaskPtr& task) {
+                                   const u32 chapter = task->taskCfg()->chapterId;
+                                   return task->isClaimable() && chapter >= 1 && chapter <= chapters;
+                               });
 }
 
 bool XianWeiTab() {
@@ -126,7 +128,8 @@ bool VipGift(i32 page) {
 
     const GoodsList gifts = malls.GetGoodsList(shop->tabType());
     const GoodsPtr* gift = At(gifts, page - 1);
-    return gift && (*gift)->buyCount() < (*gift)->maxBuyCount() && std::cmp_greater_equal(MainPlayer()->vipLevel(), page);
+    return gift && (*gift)->buyCount() < (*gift)->maxBuyCount() &&
+           std::cmp_greater_equal(MainPlayer()->vipLevel(), page);
 }
 
 bool VipPrivileges(i32 page) {

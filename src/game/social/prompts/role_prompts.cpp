@@ -23,7 +23,8 @@ bool CanRaiseSkill(u16 skillID) {
     if (!skill || skill->level() >= MainPlayer()->level()) return false;
 
     const DCSkillEx* row = DataConfigExtraFactory::GetSkillEx(skillID);
-    const DCDynamicEx* price = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::SkillUpgradeData, skill->level() + 1);
+    const DCDynamicEx* price =
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::SkillUpgradeData, skill->level() + 1);
     return row && IsHeld(row->needNumerical) && HoldsFirstCapitals(price);
 }
 
@@ -38,7 +39,8 @@ bool CanActivateLook(NumericalType line, ItemSubType looks) {
 }
 
 bool DanYaoTab() {
-    return AnySubtype(N::MeridianElixir, 0, [](u32 elixir) { return HoldsMaterials(LevelRow(N::MeridianElixir, elixir, 1)); });
+    return AnySubtype(N::MeridianElixir, 0,
+                      [](u32 elixir) { return HoldsMaterials(LevelRow(N::MeridianElixir, elixir, 1)); });
 }
 
 bool FuWenTab() {
@@ -47,7 +49,8 @@ bool FuWenTab() {
 }
 
 bool EquipFoundry(NumericalType line) {
-    return AnySlot(EquipType::Weapon, EquipType::EquipMax, [line](EquipType slot) { return HoldsMaterials(NextRow(line, slot)); });
+    return AnySlot(EquipType::Weapon, EquipType::EquipMax,
+                   [line](EquipType slot) { return HoldsMaterials(NextRow(line, slot)); });
 }
 
 bool ItemBagTab() {
@@ -79,7 +82,8 @@ const Conditions kConditions{
 
 bool PlayerEquip() {
     return AnyBetter(Bags().GetBetterEquipList(), EquipType::Weapon, EquipType::EquipMax) ||
-           AnyWorn(EquipType::Weapon, EquipType::EquipMax, [](EquipType, const ItemData& worn) { return CanForgeNext(worn); });
+           AnyWorn(EquipType::Weapon, EquipType::EquipMax,
+                   [](EquipType, const ItemData& worn) { return CanForgeNext(worn); });
 }
 
 bool PlayerRedEquip() {

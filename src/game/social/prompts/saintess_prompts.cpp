@@ -17,7 +17,8 @@ bool XuanNvTab() {
 
 Verdict XuanNvFaQiTab() {
     if (!OpenFunction(OpenFuncType::FaQi)) return false;
-    const DCDynamicEx* costs = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::XuannvFaqi);
+    const DCDynamicEx* costs =
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::XuannvFaqi);
     if (!costs) return kUnchanged;
     return HoldsEitherCapitals(costs);
 }
@@ -39,7 +40,8 @@ const Conditions kConditions{
 }  // namespace
 
 bool FeiShengEquipUp() {
-    return AnySlot(EquipType::XuanNv1, EquipType::XuanNvMax, [](EquipType slot) { return HoldsMaterials(NextRow(N::XuanNvIntensify, slot)); });
+    return AnySlot(EquipType::XuanNv1, EquipType::XuanNvMax,
+                   [](EquipType slot) { return HoldsMaterials(NextRow(N::XuanNvIntensify, slot)); });
 }
 
 bool FeiShengCompound() {

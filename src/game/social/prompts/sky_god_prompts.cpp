@@ -61,7 +61,8 @@ bool LightsShengShouTab(u32 godID) {
 bool CanAwaken(u32 godID) {
     size_t fullElements = 0;
     for (const Element& element : kElements) {
-        const DCDynamicEx* food = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TianShenElementMaterials, element.level);
+        const DCDynamicEx* food =
+            DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TianShenElementMaterials, element.level);
         const DCNumericalEx* next = NextRow(element.level, godID, 0);
         if (!food || !next || !Has(element.level, godID)) continue;
 
@@ -98,7 +99,8 @@ bool SkyGodTalent(u32 godID) {
 
 void SkyGodTalentTab(PromptType tab, NumericalType line, u32 godID) {
     const auto canRise = [line](u32 god) { return DataConfigFactory::GetMonster(god) && CanRaiseShared(line, god); };
-    PromptManager::Inst().SetPromptVisible(tab, godID == 0 ? AnyCompanion(MonsterType::TianShen, canRise) : canRise(godID));
+    PromptManager::Inst().SetPromptVisible(tab,
+                                           godID == 0 ? AnyCompanion(MonsterType::TianShen, canRise) : canRise(godID));
 }
 
 bool SkyGodBreakThrough(u32 godID) {

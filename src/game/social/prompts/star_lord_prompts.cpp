@@ -36,7 +36,8 @@ bool XingJunTab() {
 }
 
 bool XingJunShengXingTab(NumericalType line) {
-    return AnyCompanion(MonsterType::XingJun, [line](u32 lord) { return IsOwned(lord) && HoldsMaterials(NextRow(line, lord, 0)); });
+    return AnyCompanion(MonsterType::XingJun,
+                        [line](u32 lord) { return IsOwned(lord) && HoldsMaterials(NextRow(line, lord, 0)); });
 }
 
 const Conditions kConditions{

@@ -121,8 +121,9 @@ bool IsOnSale(const PackageEntry& package) {
     const DynTaskManager& activities = DynTaskManager::Inst();
     const bool isUsedUp = package.buyGiftType != BuyGiftType::Max &&
                           MainNumerical(NumericalType::DynTaskBuyCount, package.buyGiftType) != 0;
-    return activities.GetDynTask(package.type, package.tabType) && !activities.CheckPackageReward(package.packageType) &&
-           activities.CheckTime(package.type, package.tabType) && !isUsedUp;
+    return activities.GetDynTask(package.type, package.tabType) &&
+           !activities.CheckPackageReward(package.packageType) && activities.CheckTime(package.type, package.tabType) &&
+           !isUsedUp;
 }
 
 /// The picture of the gift that waits on this day of the seven-day login.
@@ -191,7 +192,8 @@ void MainCityPanel::UpdateAllEntries() {
 void MainCityPanel::UpdatePayEntry(u32 product) {
     if (kFirstMoneyPackage <= product && product <= kLastMoneyPackage) ShowNYuanGiftIcon();
     for (const PackageEntry& package : kPackages) {
-        if (package.type == Pay && package.tabType <= product && product <= package.lastProduct) ShowPackageBtn(package);
+        if (package.type == Pay && package.tabType <= product && product <= package.lastProduct)
+            ShowPackageBtn(package);
     }
 }
 
@@ -214,7 +216,8 @@ void MainCityPanel::ShowPackageBtn(const PackageEntry& package) {
 
 void MainCityPanel::UpdateActivityTabState() {
     const DynTaskManager& activities = DynTaskManager::Inst();
-    for (const ActivityEntry& tab : kTabEntries) _topIcons.Show(tab.button, activities.CheckTime(tab.type, tab.tabType));
+    for (const ActivityEntry& tab : kTabEntries)
+        _topIcons.Show(tab.button, activities.CheckTime(tab.type, tab.tabType));
     UpdateActivityTime(activities.GetDynTask(kPeach.type, kPeach.tabType));
 }
 

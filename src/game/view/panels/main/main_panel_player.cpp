@@ -1,7 +1,7 @@
-#include "host/base/numbers.h"
 #include "game/player/player_unit.h"
 #include "game/view/panels/main/main_panel.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/base/numbers.h"
 
 namespace ombrix {
 namespace {

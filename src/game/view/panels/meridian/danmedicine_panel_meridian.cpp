@@ -59,7 +59,8 @@ void DanmedicinePanel::ShowJingmaiPanel() {
     ShowMeridianTotals(list["AttributeGroup"], shown, /*isZero=*/level == 0);
 
     const AttrMap increase = level == 0 ? GameHelper::ToAttrMap(step) : GameHelper::SubAttr(step, shown);
-    GameHelper::ShowAttr(_jingmaiPanel["VenousAttr/Group"], increase, {.color = TextColor::kLacking, .showZero = false});
+    GameHelper::ShowAttr(_jingmaiPanel["VenousAttr/Group"], increase,
+                         {.color = TextColor::kLacking, .showZero = false});
     _jingmaiPanel.Text("Level/Label", TextOf(kStageName, GameHelper::GetChineseNumerals(stage)));
 
     list.Show("NotFullLevel", nextEx != nullptr).Show("FullLevel", nextEx == nullptr);

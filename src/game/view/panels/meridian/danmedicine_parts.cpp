@@ -7,9 +7,14 @@ namespace ombrix::danmedicine {
 namespace {
 
 constexpr std::array kMainAttributes{
-    AttributeType::HP,    AttributeType::DC,     AttributeType::PhysicDef,
-    AttributeType::Speed, AttributeType::CriticalChance, AttributeType::CriticalChanceReduce,
-    AttributeType::Thaco, AttributeType::Evasion,
+    AttributeType::HP,
+    AttributeType::DC,
+    AttributeType::PhysicDef,
+    AttributeType::Speed,
+    AttributeType::CriticalChance,
+    AttributeType::CriticalChanceReduce,
+    AttributeType::Thaco,
+    AttributeType::Evasion,
 };
 
 }  // namespace

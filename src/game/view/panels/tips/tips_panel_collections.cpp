@@ -80,8 +80,8 @@ std::optional<AttrMap> TipsPanel::TalismanAttrs() const {
     if (_isWear) {
         const u32 slotLevel = MainNumerical(NumericalType::TalismanGrid, _count);
         if (slotLevel == 0 || !DataConfigFactory::GetNumerical(NumericalType::TalismanGrid, _count, 0)) return {};
-        const DCNumericalEx* step =
-            DataConfigExtraFactory::GetNumericalEx(NumericalType::Talisman, _itemData->equipType(), _itemData->quality());
+        const DCNumericalEx* step = DataConfigExtraFactory::GetNumericalEx(
+            NumericalType::Talisman, _itemData->equipType(), _itemData->quality());
         if (step && slotLevel > 1) bonus = GameHelper::MultiplyAttr(step->attributes, slotLevel - 1);
     }
     return GameHelper::AddAttr(std::move(bonus), _itemData->itemCfgEx()->attributes);
@@ -173,7 +173,8 @@ void TipsPanel::ShowTuJianAttrs(ui::View card) const {
     GameHelper::ShowAttr(ordinary, _itemData->itemCfgEx()->attributes, {.color = "ffffff"});
     const u32 stars = MainNumerical(NumericalType::TuJianStar, _itemID);
     const EquipQuality quality = _itemData->itemCfg()->quality;
-    if (const auto* row = DataConfigExtraFactory::GetNumericalEx(NumericalType::TuJianStar, quality, std::max(1u, stars))) {
+    if (const auto* row =
+            DataConfigExtraFactory::GetNumericalEx(NumericalType::TuJianStar, quality, std::max(1u, stars))) {
         GameHelper::ShowAttr(upgrade, row->attributes, {.isZero = stars == 0, .color = "ffffff"});
     }
 

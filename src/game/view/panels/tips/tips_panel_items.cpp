@@ -31,8 +31,8 @@ void Place(Node& anchor, Vec3 position, float scale, float turn) {
 /// A weapon needs a hand to hold it, so it is given to a figure that is not drawn.
 void ShowWeapon(Ref<Node> anchor, const DCItem& item) {
     Place(*anchor, {-100, -50, 0}, 0.5f, -60);
-    const Ref<Node> model = MainPlayer()->CreateShowModel(anchor, JobType::RenZu, SexType::Female, item.id, 0,
-                                                          PlayerUnit::kChosenLook, 0);
+    const Ref<Node> model =
+        MainPlayer()->CreateShowModel(anchor, JobType::RenZu, SexType::Female, item.id, 0, PlayerUnit::kChosenLook, 0);
     if (!model) return;
     const Ref<Node> hand = model->FindDescendant("WeaponBone");
     for (const auto& part : model->GetAllInChildren<gfx::CutoutRenderer>()) {
@@ -56,7 +56,8 @@ void ShowModel(Ref<Node> anchor, const DCItem& item) {
             break;
         case ItemSubType::Fashion:
             Place(*anchor, {0, -100, 0}, 0.6f, 0);
-            MainPlayer()->CreateShowModel(anchor, MainPlayer()->job(), MainPlayer()->sex(), kChosen, kChosen, item.id, 0);
+            MainPlayer()->CreateShowModel(anchor, MainPlayer()->job(), MainPlayer()->sex(), kChosen, kChosen, item.id,
+                                          0);
             break;
         default: preview.ShowMonster(StringExtension::ToUInt32(item.shape));
     }

@@ -34,8 +34,9 @@ std::vector<Ref<Node>> ShownControls() {
 /// Every panel there is, but those that only the course of the game opens and closes.
 std::vector<PanelEnum> JumpTargets() {
     static constexpr PanelEnum kSpared[] = {
-        PanelEnum::LoginPanel,   PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
-        PanelEnum::LoadingPanel, PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
+        PanelEnum::LoginPanel,        PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
+        PanelEnum::LoadingPanel,      PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
+        PanelEnum::BattleResultPanel,
     };
     std::vector<PanelEnum> panels;
     for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {

@@ -1,4 +1,5 @@
 #include "host/render/frame.h"
+#include "host/system/files.h"
 #include "host/ui/layout_schedule.h"
 #include "screen_test_base.h"
 
@@ -77,6 +78,10 @@ TEST_F(SamplerTest, DrawsFillsAndClippingAndAnswersTouches) {
     Tap(buy);
     EXPECT_EQ(PlainText(*sampler->Find("Status")), "Bought Pill 40");
     EXPECT_EQ(ColorAt(buy, {-50, 0}), "E0B354");
+    if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
+        sys::CreateFolder(gallery);
+        EXPECT_TRUE(host.SaveScreenshot(sys::Path(gallery) / "WidgetSampler.png"));
+    }
 }
 
 }  // namespace

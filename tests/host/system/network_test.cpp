@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include "host/system/http.h"
@@ -117,7 +118,9 @@ TEST(Http, GivesUpOnASilentServer) {
     EXPECT_EQ(Fetch({.url = server.Url(), .timeOut = 1ms}), "Timeout was reached");
 }
 
-TEST(Http, RefusesAnUntrustedCertificate) {
+/// Fetches from an HTTPS server whose certificate names the loopback address but is signed by itself, so that no
+/// authority vouches for it. `setUp` may narrow what the server speaks.
+std::string FetchFromSelfSignedServer(const std::function<void(SSL_CTX&)>& setUp = {}) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -128,14 +131,30 @@ TEST(Http, RefusesAnUntrustedCertificate) {
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
-    httplib::SSLServer server(certificate.get(), key.get());
+    httplib::SSLServer server([&](SSL_CTX& context) {
+        if (setUp) setUp(context);
+        return SSL_CTX_use_certificate(&context, certificate.get()) == 1 &&
+               SSL_CTX_use_PrivateKey(&context, key.get()) == 1;
+    });
     server.Get("/", [](const auto&, auto& response) { response.set_content("secret", "text/plain"); });
     const int port = server.bind_to_any_port(kLoopbackAddress);
     const std::jthread listener([&] { server.listen_after_bind(); });
-
-    EXPECT_THAT(Fetch({.url = fmt::format("https://{}:{}/", kLoopbackAddress, port)}),
-                testing::HasSubstr("SSL peer certificate"));
+    const std::string outcome = Fetch({.url = fmt::format("https://{}:{}/", kLoopbackAddress, port)});
     server.stop();
+    return outcome;
+}
+
+TEST(Http, RefusesAnUntrustedCertificate) {
+    EXPECT_THAT(FetchFromSelfSignedServer(), testing::HasSubstr("SSL peer certificate"));
+}
+
+TEST(Http, RefusesTlsBeforeVersionOnePointTwo) {
+    const std::string outcome = FetchFromSelfSignedServer([](SSL_CTX& context) {
+        SSL_CTX_set_security_level(&context, 0);  // the library would refuse the old versions by itself
+        SSL_CTX_set_min_proto_version(&context, TLS1_VERSION);
+        SSL_CTX_set_max_proto_version(&context, TLS1_1_VERSION);
+    });
+    EXPECT_THAT(outcome, testing::HasSubstr("SSL connect error"));
 }
 
 }  // namespace

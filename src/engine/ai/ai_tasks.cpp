@@ -38,10 +38,12 @@ bool SwitchSelector::CanExecute() {
         _conditionalTaskFailed = conditionalTask->OnUpdate() == TaskStatus::Failure;
         _currentChildIndex = conditionalTask->state();
     }
-    return !_conditionalTaskFailed && _currentChildIndex >= 0 && _currentChildIndex < childCount();
+    if (_conditionalTaskFailed || _currentChildIndex < 0 || _currentChildIndex >= childCount()) return false;
+    return _executionStatus == TaskStatus::Inactive || _executionStatus == TaskStatus::Running;
 }
 
 void SwitchSelector::OnChildExecuted(TaskStatus status) {
+    _executionStatus = status;
     _childTaskExecuted = true;
     if (conditionalTask) conditionalTask->SetCompleted(status != TaskStatus::Running);
 }
@@ -51,6 +53,7 @@ TaskStatus SwitchSelector::FinalStatus(std::optional<TaskStatus> childStatus) co
 }
 
 void SwitchSelector::OnEnd() {
+    _executionStatus = TaskStatus::Inactive;
     _checkConditionalTask = true;
     _conditionalTaskFailed = false;
     _childTaskExecuted = false;

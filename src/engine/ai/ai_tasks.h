@@ -65,6 +65,7 @@ private:
     void OnChildExecuted(ai::TaskStatus status) override;
     ai::TaskStatus FinalStatus(std::optional<ai::TaskStatus> childStatus) const override;
 
+    ai::TaskStatus _executionStatus = ai::TaskStatus::Inactive;  // of the child that ran last
     bool _checkConditionalTask = true;
     bool _conditionalTaskFailed = false;
     bool _childTaskExecuted = false;

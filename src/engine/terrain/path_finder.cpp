@@ -8,23 +8,10 @@
 namespace ombrix {
 namespace {
 
-struct Step {
-    i32 dx;
-    i32 dy;
-    u32 cost;
-};
-
-constexpr u32 kStraightCost = 10;
-constexpr u32 kDiagonalCost = 14;
-/// Clockwise from up. The order decides between equally cheap paths.
-constexpr std::array<Step, 8> kSteps{{{0, -1, kStraightCost},
-                                      {1, -1, kDiagonalCost},
-                                      {1, 0, kStraightCost},
-                                      {1, 1, kDiagonalCost},
-                                      {0, 1, kStraightCost},
-                                      {-1, 1, kDiagonalCost},
-                                      {-1, 0, kStraightCost},
-                                      {-1, -1, kDiagonalCost}}};
+/// The cost of a step in each direction, clockwise from up: 10 straight, 14 diagonal.
+constexpr std::array<u32, 8> DIRG{10, 14, 10, 14, 10, 14, 10, 14};
+/// The neighbour in each direction, y growing downward. The order decides between equally cheap paths.
+constexpr std::array<Vec2i, 8> DIRXY{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
 constexpr i32 kOpenListCapacity = 100;
 
@@ -73,7 +60,7 @@ GridPath PathFinder::FindPath(u16 srcX, u16 srcY, u16 dstX, u16 dstY, i32 gridWi
 
     _openList.Clear();
     _openList.Enqueue(*_srcNode);
-    const u32 estimate = kStraightCost * static_cast<u32>(std::abs(srcX - dstX) + std::abs(srcY - dstY));
+    const u32 estimate = DIRG[0] * static_cast<u32>(std::abs(srcX - dstX) + std::abs(srcY - dstY));
     while (_openList.Count() > 0) {
         const PathNode cheapest = _openList.Dequeue();
         PathNode& node = *GetNode(cheapest.x, cheapest.y);
@@ -92,12 +79,12 @@ void PathFinder::NextGeneration() {
 bool PathFinder::Expand(PathNode& node, u32 estimate) {
     node.status = PathNode::Status::Closed;
     ++_visitedCount;
-    for (u8 dir = 0; dir < kSteps.size(); ++dir) {
-        const Step& step = kSteps[dir];
-        if (!CanPass(node.x + step.dx, node.y + step.dy)) continue;
+    for (u8 dir = 0; dir < DIRXY.size(); ++dir) {
+        const Vec2i cell = Vec2i(node.x, node.y) + DIRXY[dir];
+        if (!CanPass(cell.x, cell.y)) continue;
 
-        PathNode& neighbour = *GetNode(node.x + step.dx, node.y + step.dy);
-        const u32 cost = node.g + step.cost;
+        PathNode& neighbour = *GetNode(cell.x, cell.y);
+        const u32 cost = node.g + DIRG[dir];
         if (neighbour.status == PathNode::Status::Closed) continue;
         if (neighbour.status == PathNode::Status::Open && neighbour.g <= cost) continue;
 
@@ -112,8 +99,8 @@ bool PathFinder::Expand(PathNode& node, u32 estimate) {
 }
 
 const PathNode& PathFinder::ParentOf(const PathNode& node) const {
-    const Step& step = kSteps[node.dir];
-    return _nodes[(node.x - step.dx) + (node.y - step.dy) * size_t{_width}];
+    const Vec2i parent = Vec2i(node.x, node.y) - DIRXY[node.dir];
+    return _nodes[parent.x + parent.y * size_t{_width}];
 }
 
 GridPath PathFinder::ExtractPath(bool isFullList) const {

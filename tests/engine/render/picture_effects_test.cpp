@@ -14,6 +14,7 @@ TEST_F(PictureEffectsTest, BloomSpreadsBrightPartsAlsoAfterHavingBeenOff) {
     for (const bool on : {true, false, true}) {
         bloom->SetEnabled(on);
         host.Step();
+        Keep(on ? "bloom-on" : "bloom-off");
         EXPECT_EQ(ColorAt(kBesideTheSquare).r > 0.05f, on);
         EXPECT_THAT(ColorAt({0, -2}), Looks(kBlack));
     }
@@ -28,11 +29,13 @@ TEST_F(PictureEffectsTest, RadialBlurSmearsOutwardsAndLeavesTheCentreSharp) {
     PutSquare({}, kRed)->node().SetLocalScale(0.04f);
     const auto blur = camera->node().Add<OmbrixRadialBlur>();
     host.Step();
+    Keep("radial-blur-on");
     EXPECT_GT(ColorAt(kBeyondTheSquare).r, 0.2f);
     EXPECT_THAT(ColorAt({0, 0}), Looks(kRed));
 
     blur->sampleDist = 0;
     EXPECT_THAT(ColorAt(kBeyondTheSquare), Looks(kBlack));
+    Keep("radial-blur-off");
 }
 
 TEST_F(PictureEffectsTest, AShadowDarkensTheGroundUnderItsModelWhileItIsShown) {
@@ -52,6 +55,7 @@ TEST_F(PictureEffectsTest, AShadowDarkensTheGroundUnderItsModelWhileItIsShown) {
     for (const bool shown : {true, false, true}) {
         shadow->isShow = shown;
         host.StepFor(100);
+        Keep(shown ? "shadow-on" : "shadow-off");
         EXPECT_EQ(ColorAt({1, 1}).r < 0.7f, shown);
         EXPECT_THAT(ColorAt({1, -1}), Looks(kWhite));
     }

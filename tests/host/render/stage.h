@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "host/base/log.h"
 #include "host/render/figure.h"
+#include "host/system/files.h"
 #include "support/host/widget_sampler.h"
 
 namespace ombrix::gfx {
@@ -44,6 +47,14 @@ protected:
     Color ColorAt(Vec2 world) {
         const Vec2i pixel = glm::round(Vec2(camera->WorldToScreenPoint({world, 0})));
         return host.Screenshot()->GetPixel(pixel.x, camera->pixelHeight() - 1 - pixel.y);
+    }
+
+    /// With OMBRIX_GALLERY set, saves the screen there as NAME.png, to be looked at.
+    void Keep(std::string_view name) {
+        const char* gallery = std::getenv("OMBRIX_GALLERY");
+        if (!gallery) return;
+        sys::CreateFolder(gallery);
+        EXPECT_TRUE(host.SaveScreenshot(fmt::format("{}/{}.png", gallery, name)));
     }
 
     console::Capture faults{[](console::Level level, std::string_view text) {

@@ -52,32 +52,18 @@ std::string WordsText(const Duration& time, DurationStyle style) {
     return time.seconds > 0 ? Format(patterns[3], time.seconds) : "";
 }
 
-std::string ClockText(u32 hours, u32 minutes, u32 seconds) {
-    return Format("{0:00}:{1:00}:{2:00}", hours, minutes, seconds);
+std::string Padded(u32 value) {
+    return GameHelper::SupplementZero(value);
 }
 
-/// The arguments are year, month, day, hour, minute and second.
-std::string_view PatternOf(DateStyle style) {
-    switch (style) {
-        case DateStyle::Date: return "{0}-{1}-{2}";
-        case DateStyle::Clock: return "{3:00}:{4:00}:{5:00}";
-        case DateStyle::DateClock: return "{0}-{1}-{2} {3:00}:{4:00}:{5:00}";
-        case DateStyle::DottedDateClock: return "{0}.{1}.{2} {3:00}:{4:00}:{5:00}";
-        case DateStyle::ChineseDayClock: return "{1}月{2}日{3:00}:{4:00}";
-        case DateStyle::HourMinute: return "{3:00}:{4:00}";
-        case DateStyle::ChineseDayMinute: return "{1:00}月{2:00}日{3:00}时{4:00}分";
-        case DateStyle::MinuteSecond: return "{4:00}:{5:00}";
-        case DateStyle::ChineseDate: return "{0}年{1}月{2}日";
-        case DateStyle::ChineseClock: return "{3:00}小时{4:00}分钟{5:00}秒";
-        case DateStyle::DottedDate: return "{0}.{1}.{2}";
-        default: return "{0}-{1}-{2} {3:00}:{4:00}";
-    }
+std::string ClockText(u32 hours, u32 minutes, u32 seconds) {
+    return Format("{0}:{1}:{2}", Padded(hours), Padded(minutes), Padded(seconds));
 }
 
 }  // namespace
 
 std::string GameHelper::SupplementZero(u32 value) {
-    return Format("{0:00}", value);
+    return value <= 9 ? Format("0{0}", value) : Format("{0}", value);
 }
 
 std::string GameHelper::GetDateStr(u32 time, DurationStyle type) {
@@ -87,28 +73,56 @@ std::string GameHelper::GetDateStr(u32 time, DurationStyle type) {
         case DurationStyle::AllWords: return TextPart(kDurationPatterns, type, days, hours, minutes, seconds);
         case DurationStyle::HourWords: return TextPart(kDurationPatterns, type, hours, minutes);
         case DurationStyle::Clock: return ClockText(hours, minutes, seconds);
-        case DurationStyle::MinuteClock: return Format("{0:00}:{1:00}", minutes, seconds);
-        case DurationStyle::DayClock: return SupplementZero(days) + ':' + ClockText(hours, minutes, seconds);
+        case DurationStyle::MinuteClock: return Format("{0}:{1}", Padded(minutes), Padded(seconds));
+        case DurationStyle::DayClock:
+            return Format("{0}:{1}:{2}:{3}", Padded(days), Padded(hours), Padded(minutes), Padded(seconds));
         case DurationStyle::TotalClock: return ClockText(time / kSecondsPerHour, minutes, seconds);
         case DurationStyle::LargestUnit: return LargestUnitText(duration);
         case DurationStyle::DaysOrClock:
             return days >= 2 ? Format("{0}天{1}时", days, hours) : ClockText(hours, minutes, seconds);
-        case DurationStyle::ChineseClock: return Format("{0:00}小时{1:00}分钟{2:00}秒", hours, minutes, seconds);
+        case DurationStyle::ChineseClock:
+            return Format("{0}小时{1}分钟{2}秒", Padded(hours), Padded(minutes), Padded(seconds));
         default: return WordsText(duration, type);
     }
 }
 
 std::string GameHelper::GetDateStr(u32 startTime, u32 endTime, DurationStyle type) {
+    // An end before the start is no time at all, rather than some hundred years.
     return GetDateStr(endTime > startTime ? endTime - startTime : 0, type);
 }
 
 std::string GameHelper::GetDateFormatEx(u32 time, DateStyle type) {
     const OmbrixDate date = OmbrixTime::GetDate(time, true);
-    return Format(PatternOf(type), date.year, date.month, date.day, date.hour, date.minute, date.second);
+    const u32 year = date.year;
+    const u32 month = date.month;
+    const u32 day = date.day;
+    const std::string hh = Padded(date.hour);
+    const std::string mm = Padded(date.minute);
+    const std::string ss = Padded(date.second);
+    switch (type) {
+        case DateStyle::Date: return Format("{0}-{1}-{2}", year, month, day);
+        case DateStyle::Clock: return Format("{0}:{1}:{2}", hh, mm, ss);
+        case DateStyle::DateClock: return Format("{0}-{1}-{2} {3}:{4}:{5}", year, month, day, hh, mm, ss);
+        case DateStyle::DottedDateClock: return Format("{0}.{1}.{2} {3}:{4}:{5}", year, month, day, hh, mm, ss);
+        case DateStyle::ChineseDayClock: return Format("{0}月{1}日{2}:{3}", month, day, hh, mm);
+        case DateStyle::HourMinute: return Format("{0}:{1}", hh, mm);
+        case DateStyle::ChineseDayMinute: return Format("{0}月{1}日{2}时{3}分", Padded(month), Padded(day), hh, mm);
+        case DateStyle::MinuteSecond: return Format("{0}:{1}", mm, ss);
+        case DateStyle::ChineseDate: return Format("{0}年{1}月{2}日", year, month, day);
+        case DateStyle::ChineseClock: return Format("{0}小时{1}分钟{2}秒", hh, mm, ss);
+        case DateStyle::DottedDate: return Format("{0}.{1}.{2}", year, month, day);
+        default: return Format("{0}-{1}-{2} {3}:{4}", year, month, day, hh, mm);
+    }
 }
 
 std::string GameHelper::GetTimeFormat(u32 hour, i32 minute) {
-    return Format("{0:00}:{1:00}", hour, minute);
+    // Each part is padded when it is at most 9, which is how the game has always written them.
+    const bool shortHour = hour <= 9;
+    const bool shortMinute = minute <= 9;
+    if (shortHour && shortMinute) return Format("0{0}:0{1}", hour, minute);
+    if (shortHour) return Format("0{0}:{1}", hour, minute);
+    if (shortMinute) return Format("{0}:0{1}", hour, minute);
+    return Format("{0}:{1}", hour, minute);
 }
 
 std::string GameHelper::GetTimeFormat(u32 time, bool chinese) {

@@ -159,6 +159,9 @@ TEST_F(GameHelperTest, Durations) {
         {7'300, LargestUnit, "2h"},
         {59, LargestUnit, "0m"},
         {kTime, DaysOrClock, "02:03:04"},
+        {86'399, DaysOrClock, "23:59:59"},
+        {90'061, DayClock, "01:01:01:01"},
+        {90'061, TotalClock, "25:01:01"},
         {172'800, DaysOrClock, "2天0时"},
         {kTime, ChineseClock, "02小时03分钟04秒"},
         {kTime, DurationStyle{0}, ""},  // its part has only three patterns
@@ -168,6 +171,10 @@ TEST_F(GameHelperTest, Durations) {
     EXPECT_EQ(GameHelper::GetDateStr(100, 165, Clock), "00:01:05");
     EXPECT_EQ(GameHelper::GetDateStr(165, 100, TotalClock), "00:00:00");
     EXPECT_EQ(GameHelper::GetTimeFormat(kTime, false), "26:03");
+    EXPECT_EQ(GameHelper::GetTimeFormat(59, false), "00:00");
+    const std::tuple<u32, i32, std::string> clocks[] = {
+        {9, 5, "09:05"}, {9, 10, "09:10"}, {10, 9, "10:09"}, {12, 30, "12:30"}};
+    for (const auto& [hour, minute, text] : clocks) EXPECT_EQ(GameHelper::GetTimeFormat(hour, minute), text);
 }
 
 TEST_F(GameHelperTest, DatesAreLocal) {

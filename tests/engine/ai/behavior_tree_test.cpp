@@ -95,6 +95,23 @@ TEST_F(BehaviorTreeTest, TheLimitThinsOutTicksAndTheirHooks) {
     }
 }
 
+TEST(ContinueActionTest, OnceRunningItIsNotAskedAgainUntilItHasSucceeded) {
+    struct Scripted final : ContinueAction {
+        ai::TaskStatus OnContinueUpdate() override { return answers.at(asked++); }
+        void Succeed() { _currentStatus = Success; }
+
+        std::vector<ai::TaskStatus> answers{Failure, Running, Failure};
+        size_t asked = 0;
+    } action;
+
+    for (const ai::TaskStatus expected : {Failure, Running, Running, Running}) EXPECT_EQ(action.OnUpdate(), expected);
+    EXPECT_EQ(action.asked, 2u);
+    action.Succeed();
+    EXPECT_EQ(action.OnUpdate(), Success);
+    EXPECT_EQ(action.OnUpdate(), Failure);
+    EXPECT_EQ(action.asked, 3u);
+}
+
 TEST(SharedGameUnitTest, TakesOnlyAUnitOrNothing) {
     StaticGameUnit unit;
     unit.Init(4);

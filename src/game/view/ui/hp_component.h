@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/engine_component.h"
+#include "game/view/ui/ui_component.h"
 
 namespace ombrix {
 
@@ -14,7 +14,7 @@ class Sprite;
 }  // namespace ui
 
 /// What floats over a unit and follows it across the screen: its HP, its title above and its name below.
-class HpComponent final : public OmbrixEngineComponent {
+class HpComponent final : public UIComponent {
 public:
     /// May be called again, to bring the name's colour and the title up to date.
     void Init(Ref<BattleUnit> owner);

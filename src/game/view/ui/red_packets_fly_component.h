@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/engine_component.h"
+#include "game/view/ui/ui_component.h"
 
 namespace ombrix {
 
 /// A red packet that drifts down the screen, by its node's position tween, and opens when it is tapped.
-class RedPacketsFlyComponent final : public OmbrixEngineComponent {
+class RedPacketsFlyComponent final : public UIComponent {
 public:
     void Init(u32 redID, std::string name);
 

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "engine/core/engine_component.h"
+#include "game/view/ui/ui_component.h"
 
 namespace ombrix {
 
 /// Lets the player turn a model preview by dragging sideways from within a touch area.
-class RotateComponent final : public OmbrixEngineComponent {
+class RotateComponent final : public UIComponent {
 public:
     static void Describe(ClassBuilder<RotateComponent> type);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/engine_component.h"
+#include "game/view/ui/ui_component.h"
 
 namespace ombrix {
 
@@ -9,7 +9,7 @@ class ScrollView;
 }
 
 /// Makes its node a button that pages a horizontal scroll view by the view's width.
-class ScrollBtnComponent final : public OmbrixEngineComponent {
+class ScrollBtnComponent final : public UIComponent {
 public:
     static void Describe(ClassBuilder<ScrollBtnComponent> type);
 

@@ -161,6 +161,20 @@ TEST_F(HttpNetworkTest, ACutDownloadFailsAndIsResumed) {
     EXPECT_THAT(Files(), ElementsAre(Pair("pack", "0123456789")));
 }
 
+TEST_F(HttpNetworkTest, AStoppedDownloadOfUnknownLengthIsNotTakenForAWholeOne) {
+    // Without a length only the end of the stream would finish it, and the server never ends it.
+    const Server server({Server::Reply(200, {kModified, kTag}, "0123")}, Server::Ending::KeepOpen);
+    sys::SetLockstep(false);  // the transfer cannot come to rest by itself
+    http.Download(server.Url(), target, {}, Record());
+    while (sys::FileSize(target + ".partial").value_or(0) < 4) std::this_thread::yield();
+    http.Destroy();
+    sys::SetLockstep(true);
+    Frame();
+
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(Files(), ElementsAre(Pair("pack.partial", "0123"), Pair("pack.resume", _)));
+}
+
 TEST_F(HttpNetworkTest, AWholeFileOfUnknownLengthReplacesWhatWasThere) {
     sys::WriteFile(target, sys::AsBytes("previous"));
     LeaveUnfinishedDownload("stale");

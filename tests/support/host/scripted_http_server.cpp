@@ -31,10 +31,12 @@ std::string ReadRequest(sys::Socket& socket) {
 
 }  // namespace
 
-ScriptedHttpServer::ScriptedHttpServer(std::vector<std::string> replies)
-    : ScriptedHttpServer([replies = std::move(replies), served = size_t{0}](const std::string&) mutable {
-          return served < replies.size() ? std::optional(replies[served++]) : std::nullopt;
-      }) {}
+ScriptedHttpServer::ScriptedHttpServer(std::vector<std::string> replies, Ending ending)
+    : ScriptedHttpServer(
+          [replies = std::move(replies), served = size_t{0}](const std::string&) mutable {
+              return served < replies.size() ? std::optional(replies[served++]) : std::nullopt;
+          },
+          ending) {}
 
 ScriptedHttpServer::~ScriptedHttpServer() {
     _listener.Shutdown();
@@ -47,11 +49,9 @@ void ScriptedHttpServer::Serve(const Script& script) {
             const std::lock_guard guard(_lock);
             _requests.push_back(request);
         }
-        if (const std::optional<std::string> reply = script(request)) {
-            socket->Send(sys::AsBytes(*reply));
-        } else {
-            ReadRequest(*socket);
-        }
+        const std::optional<std::string> reply = script(request);
+        if (reply) socket->Send(sys::AsBytes(*reply));
+        if (!reply || _ending == Ending::KeepOpen) ReadRequest(*socket);
     }
 }
 

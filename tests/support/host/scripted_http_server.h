@@ -18,10 +18,14 @@ public:
     /// Chooses the reply to a request, or silence. It runs on the server's thread.
     using Script = std::function<std::optional<std::string>(const std::string& request)>;
 
-    explicit ScriptedHttpServer(std::vector<std::string> replies);
+    /// What follows a reply: hanging up, or silence until the client leaves.
+    enum class Ending { HangUp, KeepOpen };
+
+    explicit ScriptedHttpServer(std::vector<std::string> replies, Ending ending = Ending::HangUp);
     /// For requests whose order is not fixed.
     template <std::invocable<std::string> Choose>
-    explicit ScriptedHttpServer(Choose script) : _worker([this, script] { Serve(script); }) {}
+    explicit ScriptedHttpServer(Choose script, Ending ending = Ending::HangUp)
+        : _ending(ending), _worker([this, script] { Serve(script); }) {}
     ~ScriptedHttpServer();
 
     std::string Url(const std::string& path = "file") const;
@@ -36,6 +40,7 @@ public:
 private:
     void Serve(const Script& script);
 
+    const Ending _ending = Ending::HangUp;
     mutable std::mutex _lock;
     std::vector<std::string> _requests;
     sys::Listener _listener;

@@ -171,6 +171,13 @@ TEST_F(UIManagerTest, CoinShowersStopWhileTheAirIsFullAndLeaveNothing) {
     EXPECT_EQ(coins->childCount(), 0);
 }
 
+TEST_F(UIManagerTest, ClearingAGroupTakesEveryRowHoweverMany) {
+    const Ref<Node> group = Node::Create("Group");
+    for (int row = 0; row < 400; ++row) Node::Create("Row", group);
+    UIManager::ClearGroup(group);
+    EXPECT_EQ(group->childCount(), 0);
+}
+
 TEST_F(UIManagerTest, FightPowerRollsOneStripForEachDigit) {
     const Ref<ui::Grid> grid = Node::Create("Digits", ui::Root::CreateWindow("Window"))->Add<ui::Grid>();
     const auto roll = [&](u32 power) {

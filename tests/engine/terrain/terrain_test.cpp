@@ -93,6 +93,7 @@ TEST(TerrainData, ADamagedFileFailsAndKeepsWhatCameBefore) {
         {"cut header", "0700 6400", false},
         {"cut grid", kHeader + "00 00", false},
         {"no cell size", "0700 6400 3C00 0001 0001 00 20 0000", false},
+        {"no width", "0700 0000 3C00 0001 0001 20 20 00", false},
         {"no clip size", "0700 2000 2000 0000 0001 20 20 00", false},
         {"four billion cells", "0700 FFFF FFFF 0010 0010 01 01 00", false},
         {"cut record", kGrid + Area(9, 5) + "00 00 01", true},

@@ -1,5 +1,7 @@
 #include "game/view/ui/ui_component.h"
 
+#include <utility>
+
 #include "game/social/prompt_manager.h"
 
 namespace ombrix {
@@ -19,8 +21,13 @@ void UIComponent::AddMainPromptPoint(PromptType type, NodeRef button) {
     PromptManager::Inst().AddMainPromptPoint(type, button);
 }
 
+void UIComponent::RemoveRedPoint() {
+    for (const PromptType type : std::exchange(_promptPoints, {}))
+        PromptManager::Inst().RemovePromptPoint(type, node());
+}
+
 void UIComponent::OnDestroy() {
-    for (const PromptType type : _promptPoints) PromptManager::Inst().RemovePromptPoint(type, node());
+    RemoveRedPoint();
     Destroy();
 }
 

@@ -27,6 +27,8 @@ protected:
     void AddPromptPoint(PromptType type, NodeRef button, float right, float top);
     void AddTabPromptPoint(PromptType type, NodeRef tab);
     void AddMainPromptPoint(PromptType type, NodeRef button);
+    /// Takes off every red dot that this component has added; destruction does it as well.
+    void RemoveRedPoint();
 
     /// Runs on destruction, even when the component never started.
     virtual void Destroy() {}

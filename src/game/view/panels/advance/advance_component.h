@@ -72,6 +72,8 @@ private:
 
     void PlaceHolders();
     void ShowModel();
+    static void DestroyShowModel(ModelPreview& model) { model.Clear(); }
+    void DestroyShowEffect() { _showEffect.Clear(); }
     void ShowLook(const DCUiConfig& look);
 
     // The upgrade (advance_component_upgrade.cpp)

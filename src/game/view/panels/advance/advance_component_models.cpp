@@ -44,8 +44,9 @@ void AdvanceComponent::PlaceHolders() {
 }
 
 void AdvanceComponent::ShowModel() {
-    _showEffect.Clear();
-    _showModel.Clear();
+    DestroyShowModel(_showModel2);
+    DestroyShowEffect();
+    DestroyShowModel(_showModel);
     _showModel2.ShowMonster(CompanionOf(_line.numType));
     _showModel2.ApplyShowScale();
 

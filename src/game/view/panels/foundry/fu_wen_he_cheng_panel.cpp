@@ -10,7 +10,10 @@ namespace {
 constexpr TextId kKindNames{97};
 
 constexpr u32 kFirstKind = ToNumber(EquipType::Rune1);
-constexpr u32 kEndOfKinds = ToNumber(EquipType::RuneMax);
+/// The kinds of runes, each a slot of the meridian page from the first on.
+constexpr u32 MAX_COUNT = 9;
+constexpr u32 kEndOfKinds = kFirstKind + MAX_COUNT;
+static_assert(kEndOfKinds == ToNumber(EquipType::RuneMax));
 
 /// The runes of a kind that are made from others: all but those of level 1.
 std::vector<const DCItem*> HigherRunes(u32 kind) {

@@ -80,7 +80,7 @@ void IllustrationPanel::InitIllustrationPanel() {
     const ui::View classTabs = _illustrationPanel["TabsGroup/Grid"];
     ForEachRow(classTabs, [this](Row tab, int index) { GetTuJianCount(tab, ClassAt(index)); });
     _classTabs.Bind(
-        classTabs, ClassAt(0), [this] { ShowIllustration(); }, ClassAt(0));
+        classTabs, ClassAt(0), [this] { OnChangeIllustrationTab(); }, ClassAt(0));
     _illustrationPanel.OnClick("AttrGroup/LinkLabel", [this] { SuitAttr(); });
 }
 

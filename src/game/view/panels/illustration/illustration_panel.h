@@ -27,6 +27,8 @@ private:
 
     // The cards of one class, on the first two tabs.
     void InitIllustrationPanel();
+    /// A tab of another class of cards has been chosen.
+    void OnChangeIllustrationTab() { ShowIllustration(); }
     void ShowIllustration();
     void ShowCard(Row row, const IllustrationCard& card);
     void GetTuJianCount(Row tab, TuJianType type);

@@ -29,6 +29,7 @@ private:
 
     void BuildRolePanel();
     void BindLinks();
+    void OnOpenJinMaiPanel();
     void ShowRolePanel();
     void ShowFightPower();
     void ShowSpirit();

@@ -21,10 +21,11 @@ constexpr Link kLinks[]{
     {"TopGroup/ClothesGrid/FashionBtn", OpenFuncType::Fashion, PanelEnum::FashionPanel, PromptType::Fashion},
     {"TopGroup/ClothesGrid/GodClothes", OpenFuncType::GodEquip, PanelEnum::GodEquipPanel, PromptType::GodEquip},
     {"TopGroup/ClothesGrid/TalismanBtn", OpenFuncType::FaBao, PanelEnum::TalismanPanel, PromptType::FaBao},
-    {"TopGroup/ScrollView/Grid/TendonsBtn", OpenFuncType::JingMai, PanelEnum::DanmedicinePanel, PromptType::JinMai},
     {"TopGroup/ScrollView/Grid/MindBtn", OpenFuncType::GodSoul, PanelEnum::GodSoulPanel, PromptType::ShenHun},
     {"TopGroup/ScrollView/Grid/GuardBtn", OpenFuncType::Guarding, PanelEnum::GuardingPanel, PromptType::Guarding},
 };
+constexpr Link kMeridianLink{"TopGroup/ScrollView/Grid/TendonsBtn", OpenFuncType::JingMai, PanelEnum::DanmedicinePanel,
+                             PromptType::JinMai};
 
 /// The god equipment's panel is told which set is on show, so that it can return to it.
 void Follow(const Link& link, EquipType shownSet) {
@@ -57,6 +58,12 @@ void PlayerPanel::BindLinks() {
         _rolePanel.OnClick(link.button, this, [this, &link] { Follow(link, _redType); });
         AddPromptPoint(link.dot, _rolePanel[link.button], 0, 0);
     }
+    _rolePanel.OnClick(kMeridianLink.button, this, [this] { OnOpenJinMaiPanel(); });
+    AddPromptPoint(kMeridianLink.dot, _rolePanel[kMeridianLink.button], 0, 0);
+}
+
+void PlayerPanel::OnOpenJinMaiPanel() {
+    Follow(kMeridianLink, _redType);
 }
 
 void PlayerPanel::ShowRolePanel() {

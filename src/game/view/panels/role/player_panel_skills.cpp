@@ -75,7 +75,8 @@ void PlayerPanel::ShowSkillPanel() {
 }
 
 void PlayerPanel::ShowSkillItem(Row row, u16 id) const {
-    const DCSkill* skill = DataConfigFactory::GetSkill(id);
+    // A skill without its parsed row has no need to show, so it stays closed.
+    const DCSkill* skill = DataConfigExtraFactory::GetSkillEx(id) ? DataConfigFactory::GetSkill(id) : nullptr;
     row.Show("Open", skill != nullptr).Show("UnOpen", !skill).Show("Opt", skill && id == _selectSkillID);
     if (!skill) {
         row.Text("NameBg/NameLab", TextOf(kNoSkill));
@@ -133,7 +134,7 @@ void PlayerPanel::ShowAllUpgardeMaterials() {
 }
 
 void PlayerPanel::OnSelectSkill(Row row, u16 id) {
-    if (id == _selectSkillID) return;
+    if (id == _selectSkillID || !DataConfigExtraFactory::GetSkillEx(id)) return;
     _selectSkillItem.Hide("Opt");
     _selectSkillItem = row.Show("Opt");
     _selectSkillID = id;

@@ -11,9 +11,11 @@ constexpr TextId kNoneOrSome{88};
 constexpr TextId kNextPower{90};
 constexpr TextId kWholeSetAt{99};
 constexpr u32 kRuneSuitLevels = 10;
-constexpr int kAttrFontSize = 18;
+/// The smallest size that reads well on a phone.
+constexpr int kAttrFontSize = 20;
 constexpr std::string_view kPlainColor = "A8D7E7";
-constexpr std::string_view kActiveColor = "06fe00";
+constexpr std::string_view kActiveState = "[06fe00]{0}[-]";
+constexpr std::string_view kInactiveState = "[A8D7E7]{0}[-]";
 
 std::string_view EmblemOf(NumericalType kind) {
     switch (kind) {
@@ -68,7 +70,7 @@ void SuitTipsPanel::ShowEmblem(u32 level) {
         .Sprite("SuitIcon", EmblemOf(_numType))
         .Show("SuitLvGroup", isActive)
         .Text("SuitLvGroup/SuitLvLab", Format("{0}j", level))
-        .Text("ActiveStage", GameHelper::GetColorText(state, isActive ? kActiveColor : kPlainColor));
+        .Text("ActiveStage", Format(isActive ? kActiveState : kInactiveState, state));
     GameHelper::EnableControl(panel()["SuitIcon"].node(), isActive);
 }
 

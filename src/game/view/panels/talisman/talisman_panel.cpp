@@ -25,11 +25,13 @@ void TalismanPanel::OnStart(const Args& args) {
     Listen<EventTypes::UpdateItem>(&TalismanPanel::UpdateItem);
     Listen<EventTypes::UpdateEquipItem>(&TalismanPanel::UpdateEquipItem);
 
-    ModelPreview(panel()["FabaoGroup/ModelShow"]).ShowMainPlayer();
+    _showModel = ModelPreview(panel()["FabaoGroup/ModelShow"]);
+    _showModel.ShowMainPlayer();
 }
 
 void TalismanPanel::Destroy() {
     if (MainPlayer()) auto_buy::SwitchOff();
+    DestroyShowModel();
 }
 
 void TalismanPanel::InitRedPoint() {

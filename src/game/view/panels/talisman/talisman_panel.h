@@ -5,6 +5,7 @@
 #include "game/player/item_container.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/tab_enums.h"
+#include "game/view/ui/model_preview.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -21,6 +22,7 @@ private:
     void Destroy() override;
 
     void InitRedPoint();
+    void DestroyShowModel() { _showModel.Clear(); }
     void ShowTab();
     void ShowFightPower();
 
@@ -79,6 +81,7 @@ private:
     void OnResolve();
 
     TabBar<TalismanTabType> _tabs;
+    ModelPreview _showModel;
     int _gridIdx = 0;
 
     // The pages are empty until they are first needed.

@@ -45,7 +45,10 @@ private:
     void OnChangeTab(TotemTabType tab);
     void ShowTab();
     void ShowTotemGrid();
+    /// The side list of the other tabs.
     void OnSelectTotem(u32 totem);
+    /// The icons of the totem tab, whose toggles keep their own state.
+    void OnSelectTotemItem(u32 totem);
     void OnShowRuleTips(TextId rules);
     void OnShowGeneralRules();
     void UpdateNumerical(NumericalType type, u32 subType);

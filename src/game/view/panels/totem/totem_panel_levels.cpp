@@ -52,7 +52,7 @@ void TotemPanel::InitTotemPanel() {
     _totemPanel = LoadPage(panel()["TotemPanelGroup"], "TotemPanelComponent");
     ForEachRow(_totemPanel["IconGroup"], [this](Row icon, int index) {
         const u32 totem = index + 1;
-        if (ConfigOf(totem)) icon.OnClick(this, [this, totem] { OnSelectTotem(totem); });
+        if (ConfigOf(totem)) icon.OnClick(this, [this, totem] { OnSelectTotemItem(totem); });
     });
     _totemPanel.OnClick("TotemName/Search", this, [this] { OnOpenAttrPanel(); });
     _totemPanel["TotemAttrGroup"]
@@ -60,6 +60,10 @@ void TotemPanel::InitTotemPanel() {
         .OnClick("Upgrade/BtnUpgradeTen", this, [this] { OnUpgradeTotem(10); })
         .OnClick("Upgrade/BtnUggradeFifty", this, [this] { OnUpgradeTotem(50); })
         .OnClick("Breakthrough/YellowBtn", this, [this] { OnBreakThrough(); });
+}
+
+void TotemPanel::OnSelectTotemItem(u32 totem) {
+    if (std::exchange(_selectTotemIdx, totem) != totem) ShowCurrentTotemInfo();
 }
 
 void TotemPanel::ShowTotemPanel() {

@@ -93,7 +93,7 @@ void FashionPanel::InitSkinSuitPanel() {
         list->SetScrollFraction(1, 0);
     });
 
-    _suits.Reset(0, [this] { ShowSuit(); });
+    _suits.Reset(0, [this] { OnSelectSuit(); });
     for (u32 suit = 0; const DCNumerical* row = DataConfigFactory::GetNumerical(NumericalType::SkinSuit, suit, 1);
          ++suit) {
         _suits.Add(AddRow(_suitPanel["ScrollView/Grid"], "SuitItem").Text("", row->name), suit);

@@ -15,6 +15,8 @@ private:
 
     void ShowTab();
     void InitSkinSuitPanel();
+    /// A row of another suit has been chosen.
+    void OnSelectSuit() { ShowSuit(); }
     void ShowSuit();
     void ShowSuitAttr();
 

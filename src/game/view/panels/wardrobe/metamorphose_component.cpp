@@ -83,7 +83,7 @@ void MetamorphoseComponent::ShowSkins() {
     _ids = MainPlayer()->GetAllItemDatas(ItemType::Item, _subType);
     std::ranges::sort(_ids, {}, [this](u32 id) { return std::tuple(!CanRaise(id), LevelOf(id) == 0, id); });
 
-    _skins.Reset(_ids.empty() ? 0 : _ids.front(), [this] { ShowData(); });
+    _skins.Reset(_ids.empty() ? 0 : _ids.front(), [this] { OnSelectSkin(); });
     FillRows(top()["ScrollView/Grid"], "FashionItem", _ids, [this](Row row, u32 id) {
         row.Text("ItemName", GameHelper::GetItemName(id, 0, CapitalType::Item, /*needColor=*/false))
             .Show("RedPoint", LevelOf(id) == 0 && CanRaise(id));

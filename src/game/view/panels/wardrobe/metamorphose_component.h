@@ -43,6 +43,8 @@ private:
     void ShowAttributes(const DCNumericalEx& firstLevel);
     void ShowLimitTimeGroup();
 
+    /// A row of another skin has been chosen.
+    void OnSelectSkin() { ShowData(); }
     void OnActive();
     void OnMetamorphose();
     void OpenTips();

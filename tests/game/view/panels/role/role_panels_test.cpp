@@ -3,6 +3,7 @@
 #include "game/player/display_player.h"
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
+#include "host/ui/label.h"
 #include "host/ui/sprite.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -99,14 +100,17 @@ TEST_F(RolePanelsTest, SuitTipsFollowTheSuitFromInactiveToItsTop) {
         u32 level;
         std::string_view figures;
         float height;
+        std::string_view stateMarkup;
     };
-    for (const Case& one :
-         {Case{"inactive", 0, "( 3/5 )", 363}, {"", 2, "( 13/15 )", 486}, {"top", 10, "Max level", 486}}) {
+    for (const Case& one : {Case{"inactive", 0, "( 3/5 )", 363, "[A8D7E7]"},
+                            {"", 2, "( 13/15 )", 486, "[06fe00]"},
+                            {"top", 10, "Max level", 486, "[06fe00]"}}) {
         constexpr auto kKind = NumericalType::IntensifyLevel;
         GiveMainPlayer({.numericals = {{NumericalType::SuitAttr, kKind, one.level}, {kKind, 9, one.level * 5 + 3}}});
         const ui::View panel = Open(PanelEnum::SuitTipsPanel, {kKind})["Panel"];
         EXPECT_EQ(TextIn(panel["SuitLab"]), one.figures);
         EXPECT_EQ(panel.Find<ui::Sprite>("Bg")->size().y, one.height);
+        EXPECT_TRUE(panel.Find<ui::Label>("ActiveStage")->text().starts_with(one.stateMarkup));
         Audit(PanelEnum::SuitTipsPanel, one.view);
         Tap(panel["CloseMask"]);
         EXPECT_FALSE(HasPanelOpened(PanelEnum::SuitTipsPanel));

@@ -30,7 +30,10 @@ TEST_F(TotemPanelTest, WhateverEndsTheAutomaticBreathCancelsItsStepAndItsLabel) 
     const ui::View panel = Open(PanelEnum::TotemPanel, {TotemTabType::Zhenqi})["Panel"];
     const ui::View button = panel["ZhenqiPanelGroup/ZhenQiPanelComponent/UpgradeGroup/BtnAuto"];
 
-    for (const ui::View ender : {button, panel["ScrollView/TotemGrid/Totem2"], panel["TogglesGroup/Array"]}) {
+    // Each ender, and the totem selected after it.
+    const std::pair<ui::View, u32> kEnders[]{
+        {button, 1}, {panel["ScrollView/TotemGrid/Totem2"], 2}, {panel["TogglesGroup/Array"], 1}};
+    for (const auto& [ender, selected] : kEnders) {
         SCOPED_TRACE(ender->name());
         Tap(panel["ScrollView/TotemGrid/Totem1"]);
         Tap(button);
@@ -43,6 +46,11 @@ TEST_F(TotemPanelTest, WhateverEndsTheAutomaticBreathCancelsItsStepAndItsLabel) 
         StepFor(kPause);
         EXPECT_EQ(TakeSteps(TotemZhenQiLevel), 0u);
         EXPECT_EQ(TextIn(button["Label"]), "Auto");
+
+        // The mode is off too: an answer for the totem now selected arms nothing.
+        Update(TotemZhenQiLevel, selected, 2);
+        StepFor(kPause);
+        EXPECT_EQ(TakeSteps(TotemZhenQiLevel), 0u);
     }
 }
 

@@ -19,7 +19,9 @@ Queues& queues() {
     return instance;
 }
 
-thread_local bool insidePass = false;
+// Kept with the initialised thread data: the linker can place a lone zeroed one just outside its segment, which
+// the loader then fails to protect.
+[[gnu::section(".tdata")]] thread_local bool insidePass = false;
 
 struct PassScope {
     PassScope() { insidePass = true; }

@@ -43,7 +43,9 @@ TaskList& Tasks() {
     return tasks;
 }
 
-thread_local bool isWorkerThread = false;
+// Kept with the initialised thread data: the linker can place a lone zeroed one just outside its segment, which
+// the loader then fails to protect.
+[[gnu::section(".tdata")]] thread_local bool isWorkerThread = false;
 std::atomic<bool> lockstep = false;
 
 /// Writing to a closed connection must be an error and not the end of the process, inside libraries too.

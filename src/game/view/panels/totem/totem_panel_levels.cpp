@@ -107,7 +107,7 @@ void TotemPanel::ShowCurrentTotem() {
     ShowPower(_totemPanel["FightPowerComponent"], PowerOf(current));
     if (!current) {
         ShowActivation(*next);
-    } else if (next) {
+    } else if (next && PlainRowOf(TotemLevel, 1)) {
         ShowProgress(*next);
     } else {
         group.Hide("Upgrade").Hide("Breakthrough");

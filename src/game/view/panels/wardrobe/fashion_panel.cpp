@@ -16,7 +16,8 @@ constexpr TextId kStagePower{118};
 constexpr std::string_view kInactiveColor = "70838B";
 constexpr std::string_view kUnreachedColor = "4A6C8D";
 
-/// Shows one skin of a suit and gives its fight power. Unlike other conditions, a suit's name the numerical in `id`.
+/// Shows one skin of a suit and gives its fight power. Unlike other conditions, those of a suit name their numerical in
+/// `id`.
 i32 ShowMember(Row cell, const ConfigCapital& need) {
     const auto skinType = static_cast<NumericalType>(need.id);
     const DCNumericalEx* member = DataConfigExtraFactory::GetNumericalEx(skinType, need.level.value, need.count.value);

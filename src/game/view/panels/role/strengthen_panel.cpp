@@ -104,7 +104,7 @@ void StrengthenPanel::InitTask(ui::View page) {
 }
 
 void StrengthenPanel::OnSkipPanel(int way) {
-    GoTo(DataConfigExtraFactory::GetUiConfgEx(kGuideRows, way)->skipList);
+    if (const auto* parsed = DataConfigExtraFactory::GetUiConfgEx(kGuideRows, way)) GoTo(parsed->skipList);
 }
 
 void StrengthenPanel::OnGoTask(const TaskData& task) {

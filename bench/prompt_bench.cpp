@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "game/player/player_unit.h"
 #include "game/social/prompt_manager.h"
 #include "game/social/prompts/prompt_tree.h"
 #include "veteran.h"
@@ -24,11 +25,20 @@ void EveryRedDot(benchmark::State& state) {
         if (root && root->type == type) CollectRequests(*root, false, requests);
     }
 
+    // Without a role nothing would be evaluated at all.
+    if (!MainPlayer()) return state.SkipWithError("the veteran did not sign in");
+
     PromptManager& prompts = PromptManager::Inst();
     for (auto _ : state) {
         for (const PromptType type : requests) prompts.UpdatePrompt(type, false);
         prompts.UpdateRedPoint();
     }
+
+    int lit = 0;
+    for (size_t index = 0; index < kPromptTypeCount; ++index)
+        lit += prompts.GetPromptVisible(static_cast<PromptType>(index));
+    state.counters["requests"] = static_cast<double>(requests.size());
+    state.counters["lit"] = lit;
 }
 
 BENCHMARK(EveryRedDot)->Unit(benchmark::kMillisecond);

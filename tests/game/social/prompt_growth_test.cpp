@@ -282,6 +282,16 @@ TEST_F(GrowthPromptTest, CompanionsAndCollections) {
     }
 }
 
+TEST_F(GrowthPromptTest, AReRollMustHaveAPriceWhileOtherBlankCostsAreHeld) {
+    LoadTables({{"dynamic", "type  subtype  firstCapitals  secondCapitals\nBaptizeMaterials  0,1,2  -  $Money|5"}});
+    const TestRole rich{.money = {{MoneyType::Money, 5}}};
+    Check({
+        {"a blank price", P::PetSkillTab, false, {}},
+        {"the other price", P::PetSkillTab, true, rich},
+        {"forging with a blank list", P::FaBaoDaZaoTab, true, {}},
+    });
+}
+
 TEST_F(GrowthPromptTest, TalentDotsShowTheGodThatWasLookedAtLast) {
     LoadTables({kCompanions,
                 {"dynamic",

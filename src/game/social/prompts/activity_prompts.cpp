@@ -83,14 +83,14 @@ const Conditions kConditions{
 
 }  // namespace
 
-bool UpdateDynTask(DynTaskType type, bool isBuy, bool isCheckRewardTime) {
+bool UpdateDynTask(DynTaskType activityType, bool isBuy, bool isCheckRewardTime) {
     const DynTaskManager& activities = DynTaskManager::Inst();
-    if (!activities.CheckTime(type, kMainSubtype)) return false;
+    if (!activities.CheckTime(activityType, kMainSubtype)) return false;
 
-    return std::ranges::any_of(activities.InitActivityList(type, false), [&](const DynTaskPtr& activity) {
+    return std::ranges::any_of(activities.InitActivityList(activityType, false), [&](const DynTaskPtr& activity) {
         if (isBuy) return IsOnOffer(activity);
         return IsClaimableByHand(activity) &&
-               (!isCheckRewardTime || activities.CheckTime(type, activity->subtype, activity, true));
+               (!isCheckRewardTime || activities.CheckTime(activityType, activity->subtype, activity, true));
     });
 }
 

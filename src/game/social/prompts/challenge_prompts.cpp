@@ -19,12 +19,13 @@ using R = SceneRuleType;
 // ---- Dungeons. ----
 
 bool MaterialTab() {
-    for (u32 index = 1; const DCSceneRule* rule = DataConfigFactory::GetSceneRule(R::MaterialCopymap, index); ++index) {
+    for (u32 index = 1;; ++index) {
+        const DCSceneRule* rule = DataConfigFactory::GetSceneRule(R::MaterialCopymap, index);
+        const DCSceneRuleEx* parsed = rule ? DataConfigExtraFactory::GetSceneRuleEx(rule->type, index) : nullptr;
+        if (!parsed) return false;
         const bool hasFreeEntry = RuleCounter(N::RuleEnterCount, rule->type, index) < rule->freeEnterCount;
-        if (hasFreeEntry && IsHeld(DataConfigExtraFactory::GetSceneRuleEx(rule->type, index)->needNumerical))
-            return true;
+        if (hasFreeEntry && IsHeld(parsed->needNumerical)) return true;
     }
-    return false;
 }
 
 /// Whether cleared floors are left to sweep today, or a floor's reward can be claimed.
@@ -41,9 +42,9 @@ bool XingXiuHuanJingTab() {
 // ---- Bosses. ----
 
 bool CanFightOwnBoss(const DCSceneRule* rule) {
-    const DCSceneRuleEx& parsed = *DataConfigExtraFactory::GetSceneRuleEx(rule->type, rule->index);
+    const DCSceneRuleEx* parsed = DataConfigExtraFactory::GetSceneRuleEx(rule->type, rule->index);
     const bool needsTicket = rule->type == R::ExtremeBoss;
-    if (!IsHeld(parsed.needNumerical) || (needsTicket && !IsHeld(parsed.needMaterials))) return false;
+    if (!parsed || !IsHeld(parsed->needNumerical) || (needsTicket && !IsHeld(parsed->needMaterials))) return false;
 
     const u32 bought = RuleCounter(N::RuleBuyCount, rule->type, rule->index);
     const u32 allowed = needsTicket ? rule->limitEnterCount : rule->freeEnterCount;

@@ -1,6 +1,5 @@
 // The red dots of what the role collects: talismans, totems and illustration cards.
 
-#include "game/social/prompts/companion_prompts.h"
 #include "game/social/prompts/prompt_terms.h"
 
 namespace ombrix::prompt {
@@ -100,7 +99,11 @@ bool TuJianStar() {
 const Conditions kConditions{
     {P::FaBaoTab, FaBaoTab},
     {P::FaBaoShengJiTab, FaBaoShengJiTab},
-    {P::FaBaoDaZaoTab, [] { return BaptizeSkill(BaptizeMaterialSubType::Talisman); }},
+    {P::FaBaoDaZaoTab,
+     [] {
+         return HoldsEitherCapitals(
+             DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::Talisman));
+     }},
     {P::FaBaoFenJieTab, FaBaoFenJieTab},
     {P::TotemTab, TotemTab},
     {P::TotemZhenLingTab, TotemZhenLingTab},

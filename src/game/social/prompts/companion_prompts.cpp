@@ -74,7 +74,10 @@ bool ChuZhan(NumericalType kind, u32 monsterID) {
 }
 
 bool BaptizeSkill(BaptizeMaterialSubType subType) {
-    return HoldsEitherCapitals(DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, subType));
+    // A re-roll needs a price: a blank list is no way to pay.
+    const DCDynamicEx* costs = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, subType);
+    const auto isPaid = [](const OmbrixDataFunc& list) { return !list.empty() && IsHeld(list); };
+    return costs && (isPaid(costs->firstCapitals) || isPaid(costs->secondCapitals));
 }
 
 bool XingJunHeChengTab(ExchangeType type) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/string_extension.h"
 #include "game/data/game_constant.h"
-#include "game/social/prompts/companion_prompts.h"
 #include "game/social/prompts/prompt_terms.h"
 
 namespace ombrix::prompt {
@@ -29,14 +28,14 @@ const DCExchangeEx* RecipeOf(u32 itemID) {
     return DataConfigExtraFactory::GetExchangeEx(itemID, ExchangeType::RedEquip);
 }
 
-std::optional<Upgrade> UpgradeOf(const ItemData& worn) {
-    const DCItem* next = NextOfChain(worn);
-    const DCExchangeEx* recipe = next ? RecipeOf(next->id) : nullptr;
+/// Null without a recipe, or when its price, the refund or the level it needs is not stated.
+std::optional<Upgrade> UpgradeOf(const ItemData& worn, const DCItem& next, const DCItemEx& nextEx) {
+    const DCExchangeEx* recipe = RecipeOf(next.id);
     if (!recipe) return std::nullopt;
 
     const ConfigCapital* price = recipe->materials.GetCapital();
     const ConfigCapital* refund = worn.itemCfgEx()->decomposeCapitals.GetCapital();
-    const ConfigCapital* level = DataConfigExtraFactory::GetItemEx(next->id)->needNumerical.GetCapital();
+    const ConfigCapital* level = nextEx.needNumerical.GetCapital();
     if (!price || !refund || !level) return std::nullopt;
 
     // The worn piece is traded in.
@@ -52,7 +51,8 @@ u32 InitialPiece(EquipType slot) {
 }
 
 bool HoldsTemperingStones() {
-    return BaptizeSkill(BaptizeMaterialSubType::GodEquip);
+    return HoldsEitherCapitals(
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::GodEquip));
 }
 
 /// Stricter than a slot's own dot: stones count only for a piece whose successor the role could wear.
@@ -62,9 +62,13 @@ bool LightsTemperingTab(EquipType slot) {
         const u32 piece = InitialPiece(slot);
         return HoldsMaterials(RecipeOf(piece)) && MeetsNeeds(DataConfigExtraFactory::GetItemEx(piece));
     }
-    if (!NextOfChain(*worn)) return false;
+    const DCItem* next = NextOfChain(*worn);
+    if (!next) return false;
+    // A recipe for a successor that has no derived row leads nowhere, not even to the stones.
+    const DCItemEx* nextEx = DataConfigExtraFactory::GetItemEx(next->id);
+    if (RecipeOf(next->id) && !nextEx) return false;
 
-    const std::optional<Upgrade> upgrade = UpgradeOf(*worn);
+    const std::optional<Upgrade> upgrade = nextEx ? UpgradeOf(*worn, *next, *nextEx) : std::nullopt;
     if (upgrade && !upgrade->isUnlocked()) return false;
     return (upgrade && upgrade->isPossible()) || HoldsTemperingStones();
 }
@@ -73,7 +77,9 @@ bool LightsTemperingSlot(EquipType slot) {
     const ItemPtr worn = MainPlayer()->GetEquip(slot);
     if (!worn) return HoldsMaterials(RecipeOf(InitialPiece(slot)));
 
-    const std::optional<Upgrade> upgrade = UpgradeOf(*worn);
+    const DCItem* next = NextOfChain(*worn);
+    const DCItemEx* nextEx = next ? DataConfigExtraFactory::GetItemEx(next->id) : nullptr;
+    const std::optional<Upgrade> upgrade = nextEx ? UpgradeOf(*worn, *next, *nextEx) : std::nullopt;
     return (upgrade && upgrade->isPossible()) || HoldsTemperingStones();
 }
 

@@ -27,8 +27,12 @@ bool CanRaiseAnySkill(NumericalType skillType) {
                                [skillType](const DCSkill* skill) { return AdvanceSkill(skillType, skill->id); });
 }
 
-Condition LineTab(F function, N line, E firstSlot, N skillType, S skinItems = S::Max, N skinType = N::Max) {
-    return WhileOpen(function, [=] { return AdcanceTab(line, firstSlot, skillType, skinItems, skinType); });
+Condition LineTab(F function, N line, E firstSlot, N skillType) {
+    return WhileOpen(function, [=] { return AdcanceTab(line, firstSlot, skillType); });
+}
+
+Condition LineTab(F function, N line, E firstSlot, N skillType, S itemSubType, N skinType) {
+    return WhileOpen(function, [=] { return AdcanceTab(line, firstSlot, skillType, itemSubType, true, skinType); });
 }
 
 const Conditions kConditions{
@@ -48,12 +52,12 @@ const Conditions kConditions{
 
 }  // namespace
 
-bool AdcanceTab(NumericalType line, EquipType firstSlot, NumericalType skillType, ItemSubType skinItems,
+bool AdcanceTab(NumericalType line, EquipType firstSlot, NumericalType skillType, ItemSubType itemSubType, bool isSkin,
                 NumericalType skinType) {
     const auto slotsEnd = static_cast<EquipType>(ToNumber(firstSlot) + kSlotsPerLine);
     return Advance(line) || AdvanceReward(line) || ArrtDan(line) || CanShootUp(line) || CanRaiseAnySkill(skillType) ||
            AnyBetter(Bags().GetBetterEquipList(), firstSlot, slotsEnd) ||
-           (skinType != N::Max && AdvanceSkin(skinType, skinItems));
+           (isSkin && AdvanceSkin(skinType, itemSubType));
 }
 
 bool Advance(NumericalType line) {
@@ -84,8 +88,8 @@ bool AdvanceSkill(NumericalType skillType, u32 skillID) {
            IsWithinReach(NextRow(skillType, skillID));
 }
 
-bool AdvanceSkin(NumericalType skinType, ItemSubType skinItems) {
-    return AnyItemOf(skinItems, [skinType](u32 skin) { return HoldsMaterials(NextRow(skinType, skin)); });
+bool AdvanceSkin(NumericalType skinType, ItemSubType itemSubType) {
+    return AnyItemOf(itemSubType, [skinType](u32 skin) { return HoldsMaterials(NextRow(skinType, skin)); });
 }
 
 }  // namespace ombrix::prompt

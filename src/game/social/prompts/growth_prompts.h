@@ -11,9 +11,10 @@ class ItemData;
 namespace ombrix::prompt {
 
 /// Whether any of the checks below holds, or the bag has a better piece for one of the line's four slots.
-/// A line without skins leaves the last two arguments out.
+/// With `isSkin`, also whether one of the skins (the items of `itemSubType`, levels in `skinType`) can rise.
 bool AdcanceTab(NumericalType line, EquipType firstSlot, NumericalType skillType,
-                ItemSubType skinItems = ItemSubType::Max, NumericalType skinType = NumericalType::Max);
+                ItemSubType itemSubType = ItemSubType::Max, bool isSkin = false,
+                NumericalType skinType = NumericalType::Max);
 
 /// Whether the next level has materials, and they are held.
 bool Advance(NumericalType line);
@@ -28,6 +29,6 @@ bool CanShootUp(NumericalType line);
 /// Whether a learned skill can rise.
 bool AdvanceSkill(NumericalType skillType, u32 skillID);
 /// Whether one of the skins can be activated or raised.
-bool AdvanceSkin(NumericalType skinType, ItemSubType skinItems);
+bool AdvanceSkin(NumericalType skinType, ItemSubType itemSubType);
 
 }  // namespace ombrix::prompt

@@ -139,6 +139,52 @@ PromptNode OpenSever() {
     });
 }
 
+PromptNode PetPrompt() {
+    return Group(P::Pet, {P::PetUpTab, P::PetSkillTab, P::TongLingTab, P::ShouHunTab});
+}
+
+PromptNode YuanFenTab() {
+    return Group(P::YuanFen, {P::BeiDouQiXing, P::TianBingTianJiang, P::DaNaoTianGong});
+}
+
+PromptNode HaoLiChongZhi() {
+    return Group(P::HaoLiChongZhi, {P::ChongZhiTab, P::ChengZhangTab, P::TouZiJiHuaTab});
+}
+
+PromptNode FuLiDaTing() {
+    return Group(P::FuLiDaTing, {P::MeiRiQianDaoTab, P::FuLiQianDaoTab, P::BaiWanYuanBaoTab, P::DengJiLiBaoTab,
+                                 P::YaoQianShuTab, P::XiYouFuLiTab});
+}
+
+PromptNode OnShiTu() {
+    return Group(P::ShiTu, {P::MyMaster, P::LookMaster});
+}
+
+PromptNode PeachActivation() {
+    return Group(P::PeachActivation, {P::Watering, P::SaucerPeach, P::PeachExchange});
+}
+
+PromptNode BeiMeingKun() {
+    return Group(P::BeiMeingKun, {P::JiKunTab, P::JiKunTaskTab});
+}
+
+PromptNode TestBtn() {
+    return Group(P::TextBtn, {P::TextLogin, P::TextOnLine});
+}
+
+PromptNode TuJian() {
+    return Group(P::TuJian, {P::TuJianActive, P::TuJianStar, P::TuJianResolve});
+}
+
+// The groups of a single value, each a root of its own.
+PromptNode SevenDayLogin() { return P::SevenLogin; }
+PromptNode ShowZeroGift() { return P::ZeroGift; }
+PromptNode ShowEveryFirst() { return P::EveryDayFirst; }
+PromptNode ShowPayFeedback() { return P::PayFeedback; }
+PromptNode OnStrengthen() { return P::Strengthen; }
+PromptNode ZhiShengYiJie() { return P::ZhiShengYiJie; }
+PromptNode TodayBigGift() { return P::TodayBigGift; }
+
 std::vector<PromptNode> Roots() {
     return {
         Group(P::Player, {PlayerTab(), P::SkillTab, P::MountTab, P::WingTab}),
@@ -146,21 +192,26 @@ std::vector<PromptNode> Roots() {
         DailyTask(),
         Group(P::Bag, {P::EquipBagTab, P::ItemBagTab}),
         Group(P::Achievement, {P::AchievementTab}),
+        P::Vip, P::ExchangeMoney, P::Ranking, P::Map,
         MainCity(),
         ZhuZhan(),
-        Group(P::Pet, {P::PetUpTab, P::PetSkillTab, P::TongLingTab, P::ShouHunTab}),
-        Group(P::YuanFen, {P::BeiDouQiXing, P::TianBingTianJiang, P::DaNaoTianGong}),
+        PetPrompt(),
+        YuanFenTab(),
         OpenSever(),
-        Group(P::HaoLiChongZhi, {P::ChongZhiTab, P::ChengZhangTab, P::TouZiJiHuaTab}),
-        Group(P::FuLiDaTing, {P::MeiRiQianDaoTab, P::FuLiQianDaoTab, P::BaiWanYuanBaoTab, P::DengJiLiBaoTab,
-                              P::YaoQianShuTab, P::XiYouFuLiTab}),
-        Group(P::ShiTu, {P::MyMaster, P::LookMaster}),
-        Group(P::PeachActivation, {P::Watering, P::SaucerPeach, P::PeachExchange}),
-        Group(P::BeiMeingKun, {P::JiKunTab, P::JiKunTaskTab}),
-        Group(P::TextBtn, {P::TextLogin, P::TextOnLine}),
-        Group(P::TuJian, {P::TuJianActive, P::TuJianStar, P::TuJianResolve}),
-        P::Vip, P::ExchangeMoney, P::Ranking, P::Map, P::SevenLogin, P::ZeroGift, P::EveryDayFirst, P::PayFeedback,
-        P::Strengthen, P::ZhiShengYiJie, P::TodayBigGift,
+        SevenDayLogin(),
+        HaoLiChongZhi(),
+        FuLiDaTing(),
+        ShowZeroGift(),
+        ShowEveryFirst(),
+        ShowPayFeedback(),
+        OnShiTu(),
+        OnStrengthen(),
+        PeachActivation(),
+        ZhiShengYiJie(),
+        TodayBigGift(),
+        BeiMeingKun(),
+        TestBtn(),
+        TuJian(),
     };
 }
 // clang-format on

@@ -98,7 +98,9 @@ bool SkyGodTalent(u32 godID) {
 }
 
 void SkyGodTalentTab(PromptType tab, NumericalType line, u32 godID) {
-    const auto canRise = [line](u32 god) { return DataConfigFactory::GetMonster(god) && CanRaiseShared(line, god); };
+    const auto canRise = [line](u32 god) {
+        return DataConfigExtraFactory::GetMonsterEx(god) && CanRaiseShared(line, god);
+    };
     PromptManager::Inst().SetPromptVisible(tab,
                                            godID == 0 ? AnyCompanion(MonsterType::TianShen, canRise) : canRise(godID));
 }

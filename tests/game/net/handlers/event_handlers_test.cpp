@@ -13,15 +13,24 @@ PlayerManager& players() {
 }
 
 TEST_F(EventHandlerTest, WithoutARoleOnlyWhatNeedsNoneIsHandled) {
+    Watch<PanelEnum::CrossWarOccupyPanel, PanelEnum::CrossWarCityInfoPanel>();
     LoadSampleTables();
+    UIManager::Inst().Init();
     Hear<EventTypes::InvitationCards>("card");
     Hear<EventTypes::MarriageProposal>("proposal");
     Hear<EventTypes::MatchPlanData>("plan");
     Hear<EventTypes::UpdateItem>("item");
+    Hear<EventTypes::UpdateCloudNineTitle>("title");
+    Hear<EventTypes::UpdateExpeditionData>("expedition");
+    Hear<EventTypes::UpdateFomalhautData>("target");
     Push(S2CMarriageProposalMsg{});
     Push(S2CMatchPlanDataMsg{});
     Push(S2CRemoveItemMsg{});
     Push(S2CInvitationCardsMsg{});
+    Push(S2CXianDaoZhiZunMsg{7});
+    Push(S2CQueryExpeditionMsg{});
+    Push(S2CSyncOccupyInfoMsg{});
+    Push(S2CUpdateFomalhautDataMsg{});
     Push(S2CSyncClearDynTaskMsg{});
     EXPECT_THAT(TakeJournal(), ElementsAre("card"));
     EXPECT_THAT(link.Take<C2SDynTaskStatusMsg>(), SizeIs(1));

@@ -73,7 +73,8 @@ private:
 
 }  // namespace ombrix
 
-/// Makes a panel class known to `UIManager` and to templates. It stands in the class's source file.
+/// Makes a panel class known to `UIManager` and to templates. Each area lists its panels in one file, such as
+/// `world_panels.cpp`.
 #define OMBRIX_PANEL(Type)                                   \
     [[maybe_unused]] static const bool k##Type##Registered = \
         ::ombrix::PanelClasses::Register<Type>(::ombrix::PanelEnum::Type, #Type)

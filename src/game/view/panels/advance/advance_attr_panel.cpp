@@ -104,8 +104,6 @@ i64 GetPower(NumericalType type, u16 subType) {
 
 }  // namespace
 
-OMBRIX_PANEL(AdvanceAttrPanel);
-
 void AdvanceAttrPanel::OnStart(const Args& args) {
     if (args.size() < 2) return Close();
     _numType = args.Get<NumericalType>(0);

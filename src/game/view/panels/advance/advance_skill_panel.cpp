@@ -21,8 +21,6 @@ void ShowAttributes(NodeRef grid, const DCNumericalEx& row) {
 
 }  // namespace
 
-OMBRIX_PANEL(AdvanceSkillPanel);
-
 void AdvanceSkillPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _skillType = args.Get<NumericalType>(0);

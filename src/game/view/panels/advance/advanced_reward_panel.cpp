@@ -21,8 +21,6 @@ void ShowRewardItem(Row row, const TaskPtr& task) {
 
 }  // namespace
 
-OMBRIX_PANEL(AdvancedRewardPanel);
-
 void AdvancedRewardPanel::OnStart(const Args& args) {
     InitTabs(args.Get(0, NumericalType::Max));
     if (const Row tab = _tabs.button(_tabs.current())) Find<ui::ScrollView>("Panel/TabScrollView")->Reveal(*tab.node());

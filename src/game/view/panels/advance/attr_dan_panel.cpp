@@ -14,8 +14,6 @@ constexpr TextId kChooseCount{76};
 
 }  // namespace
 
-OMBRIX_PANEL(AttrDanPanel);
-
 void AttrDanPanel::Describe(ClassBuilder<AttrDanPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubTen", &AttrDanPanel::OnSubTen)

@@ -6,8 +6,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(AddBagPanel);
-
 void AddBagPanel::Describe(ClassBuilder<AddBagPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnAddFive", &AddBagPanel::OnAddFive)

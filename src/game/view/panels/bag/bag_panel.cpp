@@ -20,8 +20,6 @@ ItemContainerType BagOf(BagTabType tab) {
 
 }  // namespace
 
-OMBRIX_PANEL(BagPanel);
-
 void BagPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, BagTabType::Equip), [this] { ShowTab(); });
     ShowTab();

@@ -19,8 +19,6 @@ void ShowEquipData(Row row, const ItemData& item) {
 
 }  // namespace
 
-OMBRIX_PANEL(SelectSmeltPanel);
-
 void SelectSmeltPanel::OnStart(const Args&) {
     ShowEquip();
     OnClick("Panel/SmeltBtn", &SelectSmeltPanel::OnSmelt);

@@ -40,8 +40,6 @@ void ShowPiece(Row slot, const ItemData& item) {
 
 }  // namespace
 
-OMBRIX_PANEL(SmeltPanel);
-
 void SmeltPanel::Describe(ClassBuilder<SmeltPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSmelt", &SmeltPanel::OnSmelt)

@@ -15,8 +15,6 @@ constexpr float kCompanionGridX = 253;
 
 }  // namespace
 
-OMBRIX_PANEL(BattleInSettingPanel);
-
 void BattleInSettingPanel::OnCreate() {
     _itemGrid = panel()["ItemGrid"];
     _btnGrid = panel()["BtnGrid"];

@@ -65,8 +65,6 @@ bool ShowKingGrade(const ui::View& page) {
 
 }  // namespace
 
-OMBRIX_PANEL(BattleResultPanel);
-
 void BattleResultPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _isWin = args.Get<bool>(0);

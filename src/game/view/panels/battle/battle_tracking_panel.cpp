@@ -57,8 +57,6 @@ bool IsSharedEvent(SceneRuleType rule) {
 
 }  // namespace
 
-OMBRIX_PANEL(BattleTrackingPanel);
-
 void BattleTrackingPanel::OnCreate() {
     _info = panel()["PanelInfo"];
     _challengeGroup = panel()["ChallengeBtnGroup"];

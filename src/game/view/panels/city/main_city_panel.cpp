@@ -74,8 +74,6 @@ constexpr int kDoubleBadgeDepth = 13;
 
 }  // namespace
 
-OMBRIX_PANEL(MainCityPanel);
-
 void MainCityPanel::Describe(ClassBuilder<MainCityPanel> type) {
     OmbrixUIPanel::Describe(type);
     DescribeBuildings(type);

@@ -5,8 +5,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(BulletinPanel);
-
 constexpr TextId kNoNews{863};
 
 void BulletinPanel::OnStart(const Args&) {

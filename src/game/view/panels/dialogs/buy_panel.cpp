@@ -27,8 +27,6 @@ std::string LimitText(const GoodsData& goods) {
 
 }  // namespace
 
-OMBRIX_PANEL(BuyPanel);
-
 void BuyPanel::Describe(ClassBuilder<BuyPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubTen", &BuyPanel::OnSubTen)

@@ -5,8 +5,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(DropRewardsPanel);
-
 void DropRewardsPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _trigger = args.Get<TriggerType>(0);

@@ -16,8 +16,6 @@ constexpr u32 kPayInDiamonds = 0;
 
 }  // namespace
 
-OMBRIX_PANEL(PlayChangeNamePanel);
-
 void PlayChangeNamePanel::Describe(ClassBuilder<PlayChangeNamePanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("ChangeName", &PlayChangeNamePanel::ChangeName);

@@ -16,8 +16,6 @@ constexpr u32 kLineUpHasRoom = 1;
 
 }  // namespace
 
-OMBRIX_PANEL(ReminderPanel);
-
 void ReminderPanel::Describe(ClassBuilder<ReminderPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnConfirm", &ReminderPanel::OnConfirm)

@@ -4,8 +4,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(RuleTipsPanel);
-
 void RuleTipsPanel::OnStart(const Args& args) {
     constexpr int kFrameHeight = 100;
     if (args.empty()) return;

@@ -12,8 +12,6 @@ constexpr u16 kWaysToGrow = 129;
 
 }  // namespace
 
-OMBRIX_PANEL(UpgradeLevelPanel);
-
 void UpgradeLevelPanel::OnStart(const Args&) {
     ForEachRow(panel()["Grid"], &ShowPanelInfo);
 }

@@ -5,8 +5,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(WelcomePanel);
-
 void WelcomePanel::OnStart(const Args&) {
     if (MainPlayer()) GuideManager::Inst().AddGuide(MainPlayer()->guideID(), panel()["BtnReward"]);
 }

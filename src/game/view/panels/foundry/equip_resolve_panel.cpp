@@ -24,8 +24,6 @@ void OnSkipPanel(const OutputData& source) {
 
 }  // namespace
 
-OMBRIX_PANEL(EquipResolvePanel);
-
 void EquipResolvePanel::OnStart(const Args& args) {
     const bool isOrange = args.Get(0, EquipQuality::Orange) == EquipQuality::Orange;
     const int part = isOrange ? 0 : 1;

@@ -43,8 +43,6 @@ const DCNumericalEx* SuitRow(NumericalType craft, u32 ahead = 0) {
 
 }  // namespace
 
-OMBRIX_PANEL(FoundryPanel);
-
 void FoundryPanel::Describe(ClassBuilder<FoundryPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnIntensify", &FoundryPanel::OnIntensify).Handler("OnGetMaterial", &FoundryPanel::OnGetMaterial);

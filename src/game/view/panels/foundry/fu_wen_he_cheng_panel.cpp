@@ -42,8 +42,6 @@ bool ShowRune(ui::View cell, ui::View attributes, u32 runeID) {
 
 }  // namespace
 
-OMBRIX_PANEL(FuWenHeChengPanel);
-
 void FuWenHeChengPanel::Describe(ClassBuilder<FuWenHeChengPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OneExchange", &FuWenHeChengPanel::OneExchange)

@@ -34,8 +34,6 @@ ItemList SpareCards() {
 
 }  // namespace
 
-OMBRIX_PANEL(IllustrationPanel);
-
 void IllustrationPanel::OnStart(const Args& args) {
     _firstTab = args.Get(0, Illustration);
     OnClosePanel();

@@ -20,8 +20,6 @@ void ShowAttr(ui::View grid, const DCNumericalEx* row, bool isZero) {
 
 }  // namespace
 
-OMBRIX_PANEL(IllustrationUpgradePanel);
-
 void IllustrationUpgradePanel::OnStart(const Args& args) {
     _itemID = args.Get<u32>(0);
     if (_itemID == 0) return OnClosePanel();

@@ -23,8 +23,6 @@ bool IsFieldInView() {
 
 }  // namespace
 
-OMBRIX_PANEL(MainPanel);
-
 void MainPanel::Describe(ClassBuilder<MainPanel> type) {
     OmbrixUIPanel::Describe(type);
     DescribeMenu(type);

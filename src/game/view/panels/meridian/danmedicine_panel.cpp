@@ -18,8 +18,6 @@ void ShowPowerFrom(ui::View page, NumericalType source) {
 
 }  // namespace
 
-OMBRIX_PANEL(DanmedicinePanel);
-
 void DanmedicinePanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, DanYao), [this] { ShowTab(); });
     _tabs.SetGuard([](DanmedicineTabType tab) { return CheckOpenFunc(tab, /*broadcast=*/true); });

@@ -43,8 +43,6 @@ std::vector<OutputData> ParseSources(std::string_view configs) {
 
 }  // namespace
 
-OMBRIX_PANEL(MaterialObtainPanel);
-
 void MaterialObtainPanel::Describe(ClassBuilder<MaterialObtainPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubTen", &MaterialObtainPanel::OnSubTen)

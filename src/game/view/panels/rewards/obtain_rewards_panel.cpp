@@ -31,8 +31,6 @@ const ConfigCapital* CostOf(MiscType draw, TreasureBtnType button) {
 
 }  // namespace
 
-OMBRIX_PANEL(ObtainRewardsPanel);
-
 void ObtainRewardsPanel::OnStart(const Args&) {
     _type = PlayerManager::Inst().GetTreasureType();
     _subType = PlayerManager::Inst().GetTreasureBtnType();

@@ -41,8 +41,6 @@ const DCSceneRuleEx* RuleOf(SceneRuleType type) {
 
 }  // namespace
 
-OMBRIX_PANEL(RewardPreviewPanel);
-
 void RewardPreviewPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _type = args.Get<RewardPreviewType>(0);

@@ -12,8 +12,6 @@ constexpr TextId kTitles{701};
 
 }  // namespace
 
-OMBRIX_PANEL(RewardShowPanel);
-
 void RewardShowPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _taskID = args.Get<u16>(2);

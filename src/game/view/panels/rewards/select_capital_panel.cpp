@@ -28,8 +28,6 @@ std::optional<u32> LevelReached(u16 starLordID, u32 level, i64 exp) {
 
 }  // namespace
 
-OMBRIX_PANEL(SelectCapitalPanel);
-
 u64 SelectCapitalPanel::Stack::exp() const {
     return u64{chosen} * FirstCount(item->itemCfgEx()->useAffects);
 }

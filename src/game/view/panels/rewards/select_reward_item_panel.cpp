@@ -7,8 +7,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(SelectRewardItemPanel);
-
 void SelectRewardItemPanel::Describe(ClassBuilder<SelectRewardItemPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubMin", &SelectRewardItemPanel::OnSubMin)

@@ -23,8 +23,6 @@ bool CheckOpenFunc(PlayerTabType tab) {
 
 }  // namespace
 
-OMBRIX_PANEL(PlayerPanel);
-
 void PlayerPanel::OnStart(const Args& args) {
     const auto tab = args.Get(0, PlayerTabType::Role);
     if (!CheckOpenFunc(tab)) return OnClosePanel();

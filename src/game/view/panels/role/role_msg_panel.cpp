@@ -78,8 +78,6 @@ void OpenAlone(PanelEnum panel, Args args = {}) {
 
 }  // namespace
 
-OMBRIX_PANEL(RoleMsgPanel);
-
 void RoleMsgPanel::Describe(ClassBuilder<RoleMsgPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OpenMonthCard", &RoleMsgPanel::OpenMonthCard);

@@ -27,8 +27,6 @@ void ShowSkill(Row row, const SkillData& skill) {
 
 }  // namespace
 
-OMBRIX_PANEL(SkillSettingPanel);
-
 void SkillSettingPanel::OnClosePanel() {
     Close();
     OpenPanel(PanelEnum::PlayerPanel, {PlayerTabType::Skill});

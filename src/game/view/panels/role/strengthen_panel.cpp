@@ -60,8 +60,6 @@ void ShowReward(Row item, const TaskPtr& task) {
 
 }  // namespace
 
-OMBRIX_PANEL(StrengthenPanel);
-
 void StrengthenPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, StrengthenTabType::Strengthen), [this] { ShowTab(); });
     ShowTab();

@@ -41,8 +41,6 @@ void ShowTipsAttr(ui::View group, const DCNumericalEx& suit) {
 
 }  // namespace
 
-OMBRIX_PANEL(SuitTipsPanel);
-
 void SuitTipsPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _numType = args.Get<NumericalType>(0);

@@ -34,8 +34,6 @@ std::optional<TextId> FindNameFault(const std::string& name) {
 
 }  // namespace
 
-OMBRIX_PANEL(CreateRolePanel);
-
 void CreateRolePanel::Describe(ClassBuilder<CreateRolePanel> type) {
     IOmbrixUIPanel::Describe(type);
     type.Handler("OnSelectJob", &CreateRolePanel::OnSelectJob);

@@ -39,8 +39,6 @@ std::string DescribeDownload(u32 curBytes, u32 totalBytes, u32 speed) {
 
 }  // namespace
 
-OMBRIX_PANEL(LoadingPanel);
-
 void LoadingPanel::OnCreate() {
     _slideProgress = Find<ui::ProgressBar>("Panel/Progress");
     _resStatusLabel = Find<ui::Label>("Panel/LabelStatus");

@@ -20,8 +20,6 @@ constexpr u32 kSecondsBetweenLogins = 2;
 
 }  // namespace
 
-OMBRIX_PANEL(LoginPanel);
-
 void LoginPanel::Describe(ClassBuilder<LoginPanel> type) {
     IOmbrixUIPanel::Describe(type);
     type.Handler("OnOpenBulletinPanel", &LoginPanel::OnOpenBulletinPanel);

@@ -17,8 +17,6 @@ constexpr u32 kGiveUpMs = 20'000;
 
 }  // namespace
 
-OMBRIX_PANEL(NetDisconnectPanel);
-
 void NetDisconnectPanel::Describe(ClassBuilder<NetDisconnectPanel> type) {
     IOmbrixUIPanel::Describe(type);
     type.Handler("OnReLogin", &NetDisconnectPanel::OnReLogin);

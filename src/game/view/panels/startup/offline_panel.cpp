@@ -20,8 +20,6 @@ const ConfigAttribute* BonusOf(const DCNumericalEx* card, int index) {
 
 }  // namespace
 
-OMBRIX_PANEL(OfflinePanel);
-
 void OfflinePanel::OnStart(const Args&) {
     if (!MainPlayer()) return;
     ShowPanel();

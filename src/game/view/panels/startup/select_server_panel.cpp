@@ -17,8 +17,6 @@ constexpr std::string_view kServerGrid = "Panel/SeverItemListGroup/ScrollView/Gr
 
 }  // namespace
 
-OMBRIX_PANEL(SelectServerPanel);
-
 void SelectServerPanel::OnStart(const Args&) {
     ShowAreaList();
     ShowNearestLandGroup();

@@ -46,8 +46,6 @@ void ShowSample(Row row, const ItemPtr& sample) {
 
 }  // namespace
 
-OMBRIX_PANEL(TalismanIllustrationPanel);
-
 void TalismanIllustrationPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, TalismanAtlasTabType::ChuanShuo), [this] { ShowTab(); });
     ShowTab();

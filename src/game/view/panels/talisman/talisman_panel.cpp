@@ -8,8 +8,6 @@
 
 namespace ombrix {
 
-OMBRIX_PANEL(TalismanPanel);
-
 using enum TalismanTabType;
 
 void TalismanPanel::OnStart(const Args& args) {

@@ -39,8 +39,6 @@ bool IsUsable(const ItemData& item) {
 
 }  // namespace
 
-OMBRIX_PANEL(TipsPanel);
-
 void TipsPanel::Describe(ClassBuilder<TipsPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnSubMin", &TipsPanel::OnSubMin)

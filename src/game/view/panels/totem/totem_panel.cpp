@@ -17,8 +17,6 @@ constexpr std::array kTabDots{PromptType::TotemTab, PromptType::TotemZhenLingTab
 
 }  // namespace
 
-OMBRIX_PANEL(TotemPanel);
-
 void TotemPanel::OnStart(const Args& args) {
     const ui::View toggles = panel()["TogglesGroup"];
     _tabs.Bind(toggles, args.Get(0, TotemTabType::Totem), [this] { ShowTab(); });

@@ -49,8 +49,6 @@ void ShowStage(Row card, const DCNumerical& stage, const OmbrixDataFunc& bonus, 
 
 }  // namespace
 
-OMBRIX_PANEL(FashionPanel);
-
 void FashionPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, FashionTabType::Fashion), [this] { ShowTab(); });
     _tabs.SetGuard(

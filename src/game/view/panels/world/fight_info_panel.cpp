@@ -48,8 +48,6 @@ void ShowSide(ui::View side, const std::string& name, u32 serverID, bool won) {
 
 }  // namespace
 
-OMBRIX_PANEL(FightInfoPanel);
-
 void FightInfoPanel::OnStart(const Args& args) {
     if (args.empty()) return OnClosePanel();
     _matchPlanData = args.Get<std::shared_ptr<MatchPlanData>>(0);

@@ -22,8 +22,6 @@ u32 Magnitude(i32 power) {
 
 }  // namespace
 
-OMBRIX_PANEL(FightPowerJumpPanel);
-
 void FightPowerJumpPanel::OnStart(const Args& args) {
     if (args.size() < 2) return;
     _fightItem = panel()["Item"];

@@ -14,8 +14,6 @@ const Vec2 kBannerSize{200, 52};
 
 }  // namespace
 
-OMBRIX_PANEL(FunctionNoticePanel);
-
 void FunctionNoticePanel::OnStart(const Args& args) {
     const DCUiConfig* row = FunctionPreview::RowOf(args.Get<u16>(0));
     if (!row) return;

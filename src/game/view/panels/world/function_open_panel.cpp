@@ -47,8 +47,6 @@ u32 WearerOf(NumericalType line) {
 
 }  // namespace
 
-OMBRIX_PANEL(FunctionOpenPanel);
-
 void FunctionOpenPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     OnClick("Panel/TopGroup/ConfirmBtn", &FunctionOpenPanel::OnClosePanel);

@@ -34,8 +34,6 @@ void ShowSwitch(ui::View toggle, ClientSaveType setting) {
 
 }  // namespace
 
-OMBRIX_PANEL(GameSettingPanel);
-
 void GameSettingPanel::OnStart(const Args&) {
     OnClick("Panel/BattleSettingGroup/ToggleOne", &GameSettingPanel::OnChangeSpeedOne);
     OnClick("Panel/BattleSettingGroup/ToggleTwo", &GameSettingPanel::OnChangeSpeedTwo);

@@ -63,8 +63,6 @@ void Bob(Ref<Node> mark, float fromY, float toY) {
 
 }  // namespace
 
-OMBRIX_PANEL(MapPanel);
-
 void MapPanel::OnStart(const Args&) {
     ShowMaps();
     panel().Show("BtnGoup/ReturnBtn", isReward(kEveryMap)).OnClick("BtnGoup/ReturnBtn", GetAllTaskReward);

@@ -44,8 +44,6 @@ TaskProgress ProgressOf(const TaskData& task) {
 
 }  // namespace
 
-OMBRIX_PANEL(PassLevelPanel);
-
 void PassLevelPanel::OnStart(const Args&) {
     _topGroup = panel()["TopGroup"];
     _modelShow = ModelPreview(panel()["ModelShow"]);

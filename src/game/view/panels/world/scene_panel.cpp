@@ -21,8 +21,6 @@ void ShowRules(TextId rules) {
 
 }  // namespace
 
-OMBRIX_PANEL(ScenePanel);
-
 void ScenePanel::Describe(ClassBuilder<ScenePanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("OnShowRankPanel", &ScenePanel::OnShowRankPanel)

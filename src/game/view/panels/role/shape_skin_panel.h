@@ -1,3 +1,5 @@
+#pragma once
+
 #include "game/view/panels/wardrobe/metamorphose_component.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -10,7 +12,5 @@ private:
         if (!args.empty()) MetamorphoseComponent::Show(panel()["MetamorphoseGroup"], args.Get<NumericalType>(0));
     }
 };
-
-OMBRIX_PANEL(ShapeSkinPanel);
 
 }  // namespace ombrix

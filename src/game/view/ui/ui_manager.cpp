@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kCameraName = "UICamera";
 /// Keeps the city behind the panels that share its depth.
 constexpr float kMainCityZ = 0.01f;
+constexpr int kMostRowsCleared = 300;
 
 /// The HUD and the scene panels, which stay when the windows close.
 constexpr PanelEnum kKeptPanels[] = {
@@ -174,8 +175,9 @@ void UIManager::ClearUIGrid(Ref<ui::Grid> grid) {
 }
 
 void UIManager::ClearGroup(Ref<Node> obj) {
-    if (!obj) return;
-    for (const Ref<Node>& child : obj->children()) GameResManager::Inst().DestroyObject(child, /*imm=*/true);
+    for (int cleared = 0; obj && obj->childCount() > 0 && cleared < kMostRowsCleared; ++cleared) {
+        GameResManager::Inst().DestroyObject(obj->Child(0), /*imm=*/true);
+    }
 }
 
 void UIManager::ClearItem(Ref<Node> item) {

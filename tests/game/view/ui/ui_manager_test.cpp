@@ -171,11 +171,11 @@ TEST_F(UIManagerTest, CoinShowersStopWhileTheAirIsFullAndLeaveNothing) {
     EXPECT_EQ(coins->childCount(), 0);
 }
 
-TEST_F(UIManagerTest, ClearingAGroupTakesEveryRowHoweverMany) {
-    const Ref<Node> group = Node::Create("Group");
-    for (int row = 0; row < 400; ++row) Node::Create("Row", group);
-    UIManager::ClearGroup(group);
-    EXPECT_EQ(group->childCount(), 0);
+TEST_F(UIManagerTest, ClearingAGridStopsAfterThreeHundredRows) {
+    const Ref<ui::Grid> grid = Node::Create("Grid")->Add<ui::Grid>();
+    for (int row = 0; row < 350; ++row) Node::Create("Row", grid.node());
+    UIManager::ClearUIGrid(grid);
+    EXPECT_EQ(grid.node()->childCount(), 50);
 }
 
 TEST_F(UIManagerTest, FightPowerRollsOneStripForEachDigit) {

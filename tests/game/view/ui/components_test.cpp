@@ -1,6 +1,8 @@
 #include "engine/time/ombrix_time.h"
 #include "game/types/event_types.h"
+#include "game/types/player_enums.h"
 #include "game/view/ui/countdown.h"
+#include "game/view/ui/param_binder.h"
 #include "game/view/ui/rotate_component.h"
 #include "game/view/ui/scroll_btn_component.h"
 #include "game/view/ui/tab_bar.h"
@@ -107,6 +109,21 @@ TEST_F(ComponentsTest, OnlyADragThroughTheTouchAreaTurnsTheModel) {
     EXPECT_NEAR(model->localEulerAngles().y, 270, 0.1);
     Dispatch<EventTypes::UpdateModelRotate>();
     EXPECT_EQ(model->localRotation(), Quat(1, 0, 0, 0));
+}
+
+TEST_F(ComponentsTest, ABoundRowTellsItsValuesAndAnUnboundOneTheDefaults) {
+    const Ref<Node> row = Node::Create("Row", window);
+    const Ref<Node> bare = Node::Create("Bare", window);
+    OmbrixParamBinder::BindParams(row, {JobType::RenZu, SexType::Male});
+    OmbrixParamBinder::BindParams({}, {JobType::MoZu});
+
+    EXPECT_EQ(OmbrixParamBinder::GetParam<JobType>(row, 0), JobType::RenZu);
+    EXPECT_EQ(OmbrixParamBinder::GetParam<i32>(row, 1), ToNumber(SexType::Male));
+    EXPECT_EQ(OmbrixParamBinder::GetParam<JobType>(bare, 0), JobType::None);
+    EXPECT_EQ(OmbrixParamBinder::GetParams(bare), nullptr);
+
+    OmbrixParamBinder::BindParams(row, {});
+    EXPECT_TRUE(OmbrixParamBinder::GetParams(row)->empty());
 }
 
 TEST_F(ComponentsTest, RowsAreReusedAndTheSurplusHidden) {

@@ -68,6 +68,12 @@ TEST_F(SessionTest, AReconnectRebuildsThePlayerAndKeepsTheRest) {
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
 }
 
+TEST_F(SessionTest, TheFirstRetryIsMadeEvenAfterTheDisconnectPanelHasClosed) {
+    Play({"drop", "close NetDisconnectPanel", "wait 3000"});
+    EXPECT_EQ(account().loginTimes, 2u);
+    EXPECT_TRUE(MainPlayer());
+}
+
 TEST_F(SessionTest, NoCredentialReachesTheLog) {
     const std::string firstSession = account().session;
     Play({"drop", "wait 3000"});  // a reconnect sends them all again

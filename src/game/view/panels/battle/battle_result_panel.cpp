@@ -79,7 +79,7 @@ void BattleResultPanel::OnStart(const Args& args) {
     } else if (_ruleType == SceneRuleType::Arena) {
         _isWin ? ShowArenaWinPanel() : ShowArenaLosePanel();
     } else {
-        _isWin ? ShowCommonWinPanel() : ShowCommonLosePanel();
+        _isWin ? ShowCommonWinPanel() : InitCommonLosePanel();
     }
     ShowAutoTime();
 
@@ -120,7 +120,7 @@ void BattleResultPanel::ShowCommonWinPanel() {
     if (hasStars) LightStars(page["StarGroup"], CountStars());
 }
 
-void BattleResultPanel::ShowCommonLosePanel() {
+void BattleResultPanel::InitCommonLosePanel() {
     ShowView("CommonLoseGroup", "ResultLosePanelComponent", "ExitBtn");
 }
 

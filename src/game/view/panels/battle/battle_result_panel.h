@@ -23,7 +23,7 @@ private:
     void ShowAutoTime();
 
     void ShowCommonWinPanel();
-    void ShowCommonLosePanel();
+    void InitCommonLosePanel();
     bool ShowMailedRewards(const ui::View& grid) const;
     int CountStars() const;
 

@@ -54,7 +54,7 @@ private:
     // The top row (main_city_panel_activities.cpp)
     void ShowActivityIcon();
     void InitDynTaskBtns();
-    void UpdateTask(TaskEventType, TaskType type, TaskSubType subType);
+    void UpdateTask(TaskEventType taskEventType, TaskType type, TaskSubType subType);
     /// `None` stands for all activities.
     void UpdateDynTask(DynTaskType type, Subtype subType);
     void AcrossDay();

@@ -114,7 +114,7 @@ void MainPanel::Subscribe() {
     Listen<EventTypes::ChangeNameEvent>(&MainPanel::ShowPlayerInfo);
     Listen<EventTypes::SuccessTaskReward>(&MainPanel::SuccessTaskReward);
     Listen<EventTypes::UpdateTask>(&MainPanel::UpdateTask);
-    Listen<EventTypes::RequestMailEvent>(&MainPanel::UpdateMail);
+    Listen<EventTypes::RequestMailEvent>(&MainPanel::UpdataNewMail);
     Listen<EventTypes::UpdateMailEvent>(&MainPanel::UpdateMail);
     Listen<EventTypes::EscortComplete>(&MainPanel::EscortComplete);
     Listen<EventTypes::EscortCompleteReward>(&MainPanel::EscortCompleteReward);

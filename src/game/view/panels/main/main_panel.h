@@ -132,6 +132,8 @@ private:
     void UpdatePetCatchBtn();
     void OnCatchPet();
     void UpdateMail();
+    /// The mail list has come from the server.
+    void UpdataNewMail() { UpdateMail(); }
     void EscortComplete() { _topGroup.Show("EventBtn/EscortRewardBtn"); }
     void EscortCompleteReward() { _topGroup.Hide("EventBtn/EscortRewardBtn"); }
     void UpdateTeamRoomInfoData();

@@ -42,7 +42,7 @@ void ScenePanel::OnStart(const Args&) {
     Listen<EventTypes::UpdateSingleBoss>(&ScenePanel::UpdateSingleBoss);
     Listen<EventTypes::UpdateBoss>(&ScenePanel::UpdateHp);
     Listen<EventTypes::UpdateMainChatSize>(&ScenePanel::UpdateMainChatSize);
-    Listen<EventTypes::UpdateDamageRank>(&ScenePanel::ShowDamageRankList);
+    Listen<EventTypes::UpdateDamageRank>(&ScenePanel::ShowDageData);
     AddPromptPoint(PromptType::TroopsMap, panel()["TroopsMapGroup/BottomGroup/BtnExchange"], 0, 0);
 }
 
@@ -66,19 +66,25 @@ SceneRuleType ScenePanel::sceneType() const {
     return _sceneCfg ? _sceneCfg->type : SceneRuleType::Normal;
 }
 
-void ScenePanel::BindSwitch(std::string_view path, SaveValuesType setting) {
+void ScenePanel::BindSwitch(std::string_view path, SaveValuesType setting, SwitchOperation operation) {
     const ui::View button = panel()[path];
     button.Show("Select", PlayerManager::Inst().GetClientValues(setting));
-    button.OnClick(this, [=, this] { FlipSwitch(button, setting); });
+    button.OnClick(this, [=, this] { (this->*operation)(button); });
 }
 
-void ScenePanel::FlipSwitch(ui::View button, SaveValuesType setting) {
+bool ScenePanel::FlipSwitch(ui::View button, SaveValuesType setting) {
     const bool on = !PlayerManager::Inst().GetClientValues(setting);
     PlayerManager::Inst().SetClientValues(setting, on);
     button.Show("Select", on);
+    return on;
+}
 
-    const bool fights = setting == SaveValuesType::AutoChallengeBoss || setting == SaveValuesType::AutoTroopsTask;
-    if (on && fights && MainPlayer()) MainPlayer()->StartAI();
+void ScenePanel::OnAutoChallenge(ui::View button) {
+    if (FlipSwitch(button, SaveValuesType::AutoChallengeBoss) && MainPlayer()) MainPlayer()->StartAI();
+}
+
+void ScenePanel::OnAutoTroopsTask(ui::View button) {
+    if (FlipSwitch(button, SaveValuesType::AutoTroopsTask) && MainPlayer()) MainPlayer()->StartAI();
 }
 
 void ScenePanel::OnExit() {

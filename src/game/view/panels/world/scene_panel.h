@@ -26,9 +26,16 @@ private:
     /// `Normal` when the scene has no rule.
     SceneRuleType sceneType() const;
 
-    /// A button whose mark "Select" shows a switch.
-    void BindSwitch(std::string_view path, SaveValuesType setting);
-    void FlipSwitch(ui::View button, SaveValuesType setting);
+    using SwitchOperation = void (ScenePanel::*)(ui::View button);
+    /// A button whose mark "Select" shows a switch, and the operation that its click runs.
+    void BindSwitch(std::string_view path, SaveValuesType setting, SwitchOperation operation);
+    /// The switch's new state.
+    static bool FlipSwitch(ui::View button, SaveValuesType setting);
+    void OnHideBoss(ui::View button) { FlipSwitch(button, SaveValuesType::HideBoss); }
+    void OnHidePlayer(ui::View button) { FlipSwitch(button, SaveValuesType::HidePlayer); }
+    void OnAutoChallenge(ui::View button);
+    void OnAutoRevive(ui::View button) { FlipSwitch(button, SaveValuesType::AutoRevive); }
+    void OnAutoTroopsTask(ui::View button);
     void OnExit();
     void OnShowTips();
     void OnHelpShowTips();
@@ -50,6 +57,7 @@ private:
     bool ShowTimeLeft(u32 endTime);
 
     void RequestDamageRecord();
+    void ShowDageData() { ShowDamageRankList(); }
     void ShowDamageRankList();
     void ShowHideHeadList();
     void OnOpenDamageRank();

@@ -40,10 +40,11 @@ void OpenDamageRecord(const DCSceneRule* rule) {
 }  // namespace
 
 void ScenePanel::InitBoss() {
-    BindSwitch("BottomGroup/FunctionGroup/HideBoss", SaveValuesType::HideBoss);
-    BindSwitch("BottomGroup/FunctionGroup/HidePlayer", SaveValuesType::HidePlayer);
-    BindSwitch("BottomGroup/FunctionGroup/AutoChallenge", SaveValuesType::AutoChallengeBoss);
-    BindSwitch("BottomGroup/FunctionGroup/AutoRevive", SaveValuesType::AutoRevive);
+    using enum SaveValuesType;
+    BindSwitch("BottomGroup/FunctionGroup/HideBoss", HideBoss, &ScenePanel::OnHideBoss);
+    BindSwitch("BottomGroup/FunctionGroup/HidePlayer", HidePlayer, &ScenePanel::OnHidePlayer);
+    BindSwitch("BottomGroup/FunctionGroup/AutoChallenge", AutoChallengeBoss, &ScenePanel::OnAutoChallenge);
+    BindSwitch("BottomGroup/FunctionGroup/AutoRevive", AutoRevive, &ScenePanel::OnAutoRevive);
 
     SceneManager::Inst().RequestAllBossData(sceneType(), kRuleIndex);
     ShowTime();

@@ -94,7 +94,7 @@ void ScenePanel::InitTroopsTask() {
         UpdateTroopsTask(row, id);
         row.OnClick("BtnComplete", [id] { OnCompleteTroopsTask(id); });
     });
-    BindSwitch("TroopsMapGroup/TaskGroup/AutoTask", SaveValuesType::AutoTroopsTask);
+    BindSwitch("TroopsMapGroup/TaskGroup/AutoTask", SaveValuesType::AutoTroopsTask, &ScenePanel::OnAutoTroopsTask);
 }
 
 void ScenePanel::UpdateTask(TaskEventType, TaskType type, TaskSubType subType) {

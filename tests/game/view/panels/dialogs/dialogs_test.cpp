@@ -81,6 +81,7 @@ TEST_F(BuyPanelTest, StepsStayWithinThePurseAndBuyingCloses) {
 TEST_F(BuyPanelTest, ATypedCountIsHeldToBothThePurseAndTheLimit) {
     OpenWith(2000, kLimitedGoods, 7);
     EXPECT_EQ(TextIn(panel["LimitCount"]), "Bought 7 of 10");
+    Audit(PanelEnum::BuyPanel);
     EXPECT_EQ(CountAfterTyping("0"), "1");
     EXPECT_EQ(CountAfterTyping("5"), "3");
     EXPECT_EQ(CountAfterTyping("99"), "3");

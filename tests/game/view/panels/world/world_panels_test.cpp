@@ -36,6 +36,8 @@ TEST_F(WorldPanelTest, ABetGoesOnTheChosenFighterAndThenLocks) {
     const ui::View choices = panel["BetGroup/BetMsgGroup/SelectRoles"];
     EXPECT_TRUE(choices.Find<ui::Toggle>("ToggleOne")->value()) << "a tie picks the first";
 
+    Audit(PanelEnum::FightInfoPanel);
+
     Tap(panel["BetGroup/SelectBetGroup/Stake2/IconItem"]);
     EXPECT_THAT(TextIn(panel["TipsGroup/WinGroup/WinDesc"]), testing::ContainsRegex("\\*400、.*\\*20000$"));
     Tap(panel["TipsGroup/Mask"]);

@@ -24,6 +24,8 @@ private:
 
     void ShowCommonWinPanel();
     void InitCommonLosePanel();
+    /// The defeat view as others may ask for it; the start step loads it itself.
+    void ShowCommonLosePanel() { InitCommonLosePanel(); }
     bool ShowMailedRewards(const ui::View& grid) const;
     int CountStars() const;
 

@@ -11,6 +11,7 @@
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/input/clipboard.h"
+#include "host/ui/button.h"
 
 namespace ombrix {
 namespace {
@@ -128,9 +129,19 @@ void RoleMsgPanel::ShowProfile(const DisplayPlayer& profile) {
         .Text("Partner", LineIfAny(kSpouseLine, profile.partnerName))
         .Sprite("IconItem/RoleIcon", GameHelper::GetHeadIconRes(profile.sex, profile.job));
     ShowRank(card(), profile.GetNumerical(NumericalType::PlayerXianWei));
-    // Only the picture is dimmed: the way to the month card is for those without one, too.
-    GameHelper::EnableControl(card().Find<ui::Sprite>("WelfareBtn"),
-                              profile.GetNumerical(NumericalType::MonthCard) != 0);
+    ShowMonthCard(profile.GetNumerical(NumericalType::MonthCard) != 0);
+}
+
+/// Lit and open for a holder of the card, greyed and inert for others; a touch changes nothing of its look.
+void RoleMsgPanel::ShowMonthCard(bool hasCard) {
+    const ui::View button = card()["WelfareBtn"];
+    GameHelper::EnableControl(button.node(), hasCard);
+    if (const auto states = button.Find<ui::Button>("")) {
+        using enum ui::ButtonState;
+        for (const auto state : {Normal, Hover, Pressed, Disabled}) {
+            states->SetStateColor(state, GameHelper::GetEnableColor(hasCard));
+        }
+    }
 }
 
 void RoleMsgPanel::ShowBlacklistLabel(bool isListed) {

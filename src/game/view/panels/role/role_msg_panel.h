@@ -22,6 +22,7 @@ private:
     ui::View card() const { return panel()["TopGroup/RoleMsgGroup"]; }
     void BindButtons(bool isMainPlayer);
     void ShowProfile(const DisplayPlayer& profile);
+    void ShowMonthCard(bool hasCard);
     void ShowBlacklistLabel(bool isListed);
     void ShowFollowLabel(bool isFollowed);
 

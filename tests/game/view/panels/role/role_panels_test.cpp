@@ -3,6 +3,7 @@
 #include "game/player/display_player.h"
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
+#include "host/ui/inspect.h"
 #include "host/ui/label.h"
 #include "host/ui/sprite.h"
 #include "support/game/fake_link.h"
@@ -84,6 +85,15 @@ TEST_F(RolePanelsTest, AnotherPlayersCardShowsTheirGuildAndHeedsOnlyTheirEvents)
     EXPECT_EQ(TextIn(card["AttentionBtn/Label"]), "Follow");
     Dispatch<EventTypes::AddFriend>(FriendType::Attention, 7u);
     EXPECT_EQ(TextIn(card["AttentionBtn/Label"]), "Unfollow");
+}
+
+TEST_F(RolePanelsTest, OnlyAHoldersCardLeadsToTheMonthCard) {
+    GiveMainPlayer({.numericals = {{NumericalType::MonthCard, 0, 1}}});
+    const ui::View own = Open(PanelEnum::RoleMsgPanel, {true})["Panel/TopGroup/RoleMsgGroup"];
+    EXPECT_TRUE(ui::TouchPoint(*own["WelfareBtn"].node()));
+
+    ClosePanel(PanelEnum::RoleMsgPanel);
+    EXPECT_FALSE(ui::TouchPoint(*OpenCard(10)["WelfareBtn"].node()));
 }
 
 TEST_F(RolePanelsTest, AnApprenticeIsAtLeastThreeLevelsBelow) {

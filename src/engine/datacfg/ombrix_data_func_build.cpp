@@ -15,8 +15,8 @@ namespace {
 using Pieces = StringDataParser::Pieces;
 using OptionalText = std::optional<std::string_view>;
 
-/// Far more than any table needs; it is what ends a reference that leads back to itself.
-constexpr int kMaxReferDepth = 10;
+/// Far more than any table needs.
+constexpr size_t kMaxReferDepth = 10;
 
 constexpr std::pair<std::string_view, ConfigFuncType> kRegFuncPool[] = {
     {"mutex", ConfigFuncType::Mutex}, {"rand", ConfigFuncType::Rand},       {"and", ConfigFuncType::And},
@@ -101,7 +101,10 @@ std::shared_ptr<ConfigData> ValueFromText(ConfigType kind, std::string_view text
 /// Turns a syntax tree into one node. Its Read and Make operations return null on failure.
 class OmbrixDataFunc::Builder {
 public:
-    Builder(OmbrixDataFunc& node, int referDepth) : _node(node), _referDepth(referDepth) {}
+    /// The ids of the references being read, outermost first.
+    using ReferChain = std::vector<u16>;
+
+    Builder(OmbrixDataFunc& node, ReferChain& referChain) : _node(node), _referChain(referChain) {}
 
     bool Build(ConfigType kind, const DataFunc& func) {
         const ConfigFuncType named = FindFunction(func.name());
@@ -130,9 +133,9 @@ private:
         return true;
     }
 
-    static std::shared_ptr<ConfigData> MakeNode(ConfigType kind, const DataFunc& func, int referDepth) {
+    static std::shared_ptr<ConfigData> MakeNode(ConfigType kind, const DataFunc& func, ReferChain& referChain) {
         auto node = std::make_shared<OmbrixDataFunc>();
-        return Builder(*node, referDepth).Build(kind, func) ? node : nullptr;
+        return Builder(*node, referChain).Build(kind, func) ? node : nullptr;
     }
 
     bool ReadChildren(const DataFunc& func) {
@@ -188,7 +191,7 @@ private:
         if (FindFunction(call.name()) == ConfigFuncType::Ref) {
             return OnParseRefer(kind, call, list);
         }
-        return Append(MakeNode(kind, call, _referDepth), list);
+        return Append(MakeNode(kind, call, _referChain), list);
     }
 
     bool OnParseRefer(ConfigType kind, const DataFunc& call, Draft& list) const {
@@ -203,20 +206,31 @@ private:
         return true;
     }
 
-    std::shared_ptr<ConfigData> ReadReferred(ConfigType kind, i32 id) const {
-        const std::string text = referCallback ? referCallback(static_cast<u16>(id)) : std::string();
+    std::shared_ptr<ConfigData> ReadReferred(ConfigType kind, i32 number) const {
+        const auto id = static_cast<u16>(number);
+        // A cycle is refused at once: read on to the depth limit, one that branches would take forever.
+        if (std::ranges::count(_referChain, id) != 0) {
+            OmbrixDebug::Error("refer id[{0}] refers back to itself", number);
+            return nullptr;
+        }
+        const std::string text = referCallback ? referCallback(id) : std::string();
         if (text.empty()) {
-            OmbrixDebug::Error("refer id[{0}] is not exist or content is empty", id);
+            OmbrixDebug::Error("refer id[{0}] is not exist or content is empty", number);
             return nullptr;
         }
         DataFunc tree;
         if (!tree.Parse(text)) {
-            OmbrixDebug::Error("refer id[{0}] syntax parse error", id);
+            OmbrixDebug::Error("refer id[{0}] syntax parse error", number);
             return nullptr;
         }
-        auto node = _referDepth < kMaxReferDepth ? MakeNode(kind, tree, _referDepth + 1) : nullptr;
+        std::shared_ptr<ConfigData> node;
+        if (_referChain.size() < kMaxReferDepth) {
+            _referChain.push_back(id);
+            node = MakeNode(kind, tree, _referChain);
+            _referChain.pop_back();
+        }
         if (!node) {
-            OmbrixDebug::Error("refer id[{0}] func parse error", id);
+            OmbrixDebug::Error("refer id[{0}] func parse error", number);
         }
         return node;
     }
@@ -314,7 +328,7 @@ private:
     }
 
     OmbrixDataFunc& _node;
-    int _referDepth;
+    ReferChain& _referChain;
     Draft _elements;
 };
 
@@ -331,7 +345,8 @@ bool OmbrixDataFunc::OnParse(ConfigType type, std::string_view value) {
     if (!tree.Parse(value)) {
         return false;
     }
-    if (Builder(*this, 0).Build(type, tree)) {
+    Builder::ReferChain referChain;
+    if (Builder(*this, referChain).Build(type, tree)) {
         return true;
     }
     *this = OmbrixDataFunc();

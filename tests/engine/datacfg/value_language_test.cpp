@@ -40,7 +40,11 @@ protected:
         return {result, seen};
     }
 
-    std::map<u16, std::string> refers{{1, "and(7|1, 8|1)"}, {2, "5|1;6|1"}, {3, "and(ref(4))"}, {4, "or(ref(3))"}};
+    std::map<u16, std::string> refers{{1, "and(7|1, 8|1)"},
+                                      {2, "5|1;6|1"},
+                                      {3, "and(ref(4))"},
+                                      {4, "or(ref(3))"},
+                                      {5, "reward(ref(5);ref(5), ref(5);ref(5), ref(5);ref(5))"}};
 };
 
 TEST_F(ValueLanguage, ReadsCapitalsAndAttributesInBothForms) {
@@ -79,7 +83,9 @@ TEST_F(ValueLanguage, AFailedParseIsLoggedAndLeavesTheNodeEmpty) {
         {ConfigType::Capital, "1|1;foo(1)", "invalid data func: foo"},
         {ConfigType::Capital, "f(1", "parse data func error: f(1, near '1' at index: 2"},
         {ConfigType::Capital, "1|1;ref(9)", "refer id[9] is not exist or content is empty"},
-        {ConfigType::Capital, "and(ref(3))", "refer id[3] func parse error"},  // a cycle
+        {ConfigType::Capital, "and(ref(3))", "refer id[3] refers back to itself"},
+        {ConfigType::Capital, "and(ref(3))", "refer id[3] func parse error"},
+        {ConfigType::Capital, "and(ref(5), 1|1;foo(1))", "refer id[5] refers back to itself"},  // it branches
         {ConfigType::None, "mutex(1|10;30)", "parse data func[None] error: mutex(1|10;30)"},
         {ConfigType::Drop, "1|1", "parse data func[Drop] error"},
         {ConfigType::Attr, "attr(1, 100)", "parse data func[Attr] error"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "game/net/records/common_records.h"
 #include "game/types/item_enums.h"
 #include "game/types/player_enums.h"
 

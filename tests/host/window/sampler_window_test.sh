@@ -13,7 +13,7 @@ picture=${2:-${OMBRIX_GALLERY:+$OMBRIX_GALLERY/WidgetSamplerWindow.png}}
 log=$(mktemp)
 "$program" 30 >"$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill $pid 2>/dev/null && wait $pid; rm -f "$log"' EXIT
 
 wait_for() {  # a line of the program's output, for ten seconds at most
     for _ in $(seq 100); do
@@ -28,12 +28,20 @@ wait_for() {  # a line of the program's output, for ten seconds at most
 click() {  # the control at that path, where the program says it lies
     share=$(grep -F " $1" "$log" | grep '^at ' | head -n 1)
     set -- $share
-    xdotool mousemove --sync "$(awk "BEGIN { print int($X + $2 * $WIDTH) }")" \
+    timeout 5 xdotool mousemove --sync "$(awk "BEGIN { print int($X + $2 * $WIDTH) }")" \
         "$(awk "BEGIN { print int($Y + $3 * $HEIGHT) }")" click 1
 }
 
-for _ in $(seq 100); do grep -q ' Button$' "$log" && break; sleep 0.1; done
-window=$(xdotool search --sync --onlyvisible --name '^Widget sampler$' | head -n 1)
+window=
+for _ in $(seq 100); do
+    kill -0 $pid 2>/dev/null || { echo "the sampler ended early"; cat "$log"; exit 1; }
+    if grep -q ' Button$' "$log"; then
+        window=$(xdotool search --onlyvisible --name '^Widget sampler$' 2>/dev/null | head -n 1 || true)
+        [ -z "$window" ] || break
+    fi
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window showed"; cat "$log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 click "List/Grid/Pill 1/Buy"

@@ -67,19 +67,18 @@ void FriendManager::RecverDeleteFriend(FriendType type, u32 id) {
 }
 
 void FriendManager::UpdateFriendGiveStatus(FriendType type, std::span<const u32> ids, FriendGiveType status) {
-    bool changed = false;
     for (const u32 id : ids) {
         const FriendPtr entry = GetFriendData(type, id);
         if (!entry) continue;
         AnnounceGift(type, entry->giveStatus, status);
         entry->giveStatus = status;
-        changed = true;
     }
 
-    if (ids.size() != 1) {
-        Dispatch<EventTypes::UpdateFriendList>(type);
-    } else if (changed) {
+    // A single player is redrawn alone, whether or not the list holds them.
+    if (ids.size() == 1) {
         Dispatch<EventTypes::UpdateFriendGiveStatus>(type, ids.front());
+    } else {
+        Dispatch<EventTypes::UpdateFriendList>(type);
     }
     if (type == FriendType::Fans) UpdatePrompt(PromptType::Friend);
 }

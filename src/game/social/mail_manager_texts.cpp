@@ -126,8 +126,9 @@ std::string JoinNames(std::string_view names) {
     return joined;
 }
 
+/// The value holds the ordeal's scene rule: its type in the second byte, its index in the first.
 std::string FirstClearText(const MailData& mail) {
-    const DCSceneRule* rule = DataConfigFactory::GetSceneRule(mail.value >> 8, mail.value & 0xff);
+    const DCSceneRule* rule = DataConfigFactory::GetSceneRule(mail.value >> 8 & 0xff, mail.value & 0xff);
     return rule ? TextOf(kFirstClear, JoinNames(mail.content), rule->chapter, rule->section) : mail.content;
 }
 

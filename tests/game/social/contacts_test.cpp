@@ -52,7 +52,7 @@ TEST_F(ContactsTest, AGiftIsAnnouncedOnce) {
     for (const std::vector<u32>& ids : {std::vector<u32>{2}, {2, 3}, {9}}) {
         link.Push(S2CUpdateGiveStatusMsg{ids, FriendType::Fans, FriendGiveType::HasGet});
     }
-    EXPECT_THAT(events, ElementsAre("one", "list"));
+    EXPECT_THAT(events, ElementsAre("one", "list", "one")) << "a single player is redrawn even when unknown";
     EXPECT_THAT(TakeNotices(), ElementsAre(Text(841, 1)));
 }
 
@@ -137,12 +137,16 @@ TEST_F(ContactsTest, TheNextRoleInheritsNothing) {
     EXPECT_FALSE(MallManager::Inst().HasGoodsList(MallManager::Inst().GetMallData(MallID::VIPGift)->tabType()));
 }
 
-TEST(SocialReset, LeavesTheGuildManagerLazy) {
+TEST(SocialReset, LeavesTheGuildManagerAndTheShopsLazy) {
     FakeLink link;
     ResetSocialState();
     EXPECT_THAT(link.TakeSent(), IsEmpty());
     TroopsManager::Inst();
     EXPECT_THAT(link.Take<C2STroopsQueryTroopsListMsg>(), SizeIs(1));
+
+    // Had the reset made the shops, they would have read the tables before these were loaded.
+    LoadTables({{"mall", "id  type  subType  canRefresh\n900  Mystery  200  1"}});
+    EXPECT_NE(MallManager::Inst().GetMallData(900), nullptr);
 }
 
 }  // namespace

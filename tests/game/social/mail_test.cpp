@@ -88,6 +88,7 @@ TEST_F(MailTest, SystemMailIsWordedFromItsTrigger) {
         {Mail(TriggerType::XianDaoHuiScoreReward, 17), "short of"},
         {Mail(TriggerType::BaShiYiNanFrist, ordeal, "A,B,,C,"), "A、BC were the first to overcome ordeal 3-4"},
         {Mail(TriggerType::BaShiYiNanFrist, 0xffff, "A,B"), "A,B"},
+        {Mail(TriggerType::BaShiYiNanFrist, 0x7f000000 | ordeal, "A"), "ordeal 3-4"},
     };
     for (const auto& [mail, expected] : cases) EXPECT_THAT(mails().GetContent(mail), HasSubstr(expected));
 }

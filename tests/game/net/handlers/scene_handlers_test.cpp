@@ -104,6 +104,8 @@ TEST_F(SceneHandlerTest, TeamsAreKeptAndRecruitInTheChat) {
     Push(S2CRecruitMemberMsg{SceneRuleType::Arena, 9, "Mo"});
     EXPECT_THAT(lastLine().message, HasSubstr("Mo is gathering a team for the cross-server war"));
     EXPECT_EQ(std::pair(lastLine().ruleType, lastLine().value), std::pair(20u, 8u));
+    EXPECT_EQ(&lastLine(), ChatManager::Inst().GetChatList(ChatChannelEnum::SystemChat).back().get())
+        << "the link, filled in after the line was stored, is the same in every list";
 }
 
 TEST_F(SceneHandlerTest, AMatchThatEndsSaysSo) {

@@ -44,7 +44,7 @@ protected:
             65005  Rune      162      Purple   3      Thunder Rune  IconGift  DC|40                    -
             65006  Talisman  1        Purple   1      Moon Mirror   IconGift  HP|100;DC|10             -
             65007  MingGe    0        Blue     1      Lucky Star    IconGift  -                        -
-            65008  TuJian    1        Orange   1      Nine Tails    IconGift  HP|900;DC|90             ImgQualityBanner4
+            65008  TuJian    1        Orange   1      Nine Tails    IconGift  HP|900;DC|90             Card4101
             id     type  subType    quality  name         icon      shape  desc
             65009  Item  Mount      Purple   Bay Pony     IconGift  1048   A steady friend on any road.
             65010  Item  Wing       Purple   Dove Wings   IconGift  1001   As light as the morning.

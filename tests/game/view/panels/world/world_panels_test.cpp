@@ -64,6 +64,7 @@ TEST_F(WorldPanelTest, EachRoundOfAPairingCanBeReplayed) {
 
     EXPECT_EQ(TextIn(rounds.Child(1)["PlayerMsg/Role (1)/Name"]), "Lin.S2");
     EXPECT_EQ(SpriteIn(rounds.Child(1)["PlayerMsg/Role (1)/EndingImg"]), "Victory");
+    Audit(PanelEnum::FightInfoPanel, "rounds");
     Tap(rounds.Child(1)["FightRecordBtn"]);
     const auto requests = link.Take<C2SSceneRuleEnterMsg>();
     ASSERT_EQ(requests.size(), 1u);
@@ -111,6 +112,7 @@ TEST_F(WorldPanelTest, AnOpenedFunctionShowsItsModelOrItsPicture) {
         const ui::View panel = Open(PanelEnum::FunctionOpenPanel, {TaskManager::Inst().GetTaskData(task)})["Panel"];
         EXPECT_EQ(panel["ModelShow"]->childCount(), hasModel ? 1 : 0) << task;
         EXPECT_NE(panel["ShowImg"]->active(), hasModel) << task;
+        if (task < 21904) Audit(PanelEnum::FunctionOpenPanel, hasModel ? "function" : "picture");
         Tap(panel["TopGroup/ConfirmBtn"]);
         EXPECT_FALSE(HasPanelOpened(PanelEnum::FunctionOpenPanel));
     }

@@ -12,6 +12,8 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
+#include "game/social/chat_manager.h"
+#include "game/social/friend_manager.h"
 #include "game/social/mail_manager.h"
 #include "game/social/troops_manager.h"
 #include "game/view/ui/ui_manager.h"
@@ -50,6 +52,10 @@ protected:
 
     static bool HasMail() { return MailManager::Inst().GetMail(kMailID) != nullptr; }
     static bool HasActivity() { return DynTaskManager::Inst().GetDynTask(kActivity, kActivitySubtype) != nullptr; }
+    /// A whisper that the server sends once, the contacts and the guild.
+    static bool HasWhisper() { return !ChatManager::Inst().GetPrivateChatList().empty(); }
+    static bool HasFriends() { return !FriendManager::Inst().GetFriendList(FriendType::Attention).empty(); }
+    static bool HasGuild() { return TroopsManager::Inst().GetMainTroopsData() != nullptr; }
     static const AccountData& account() { return *PlayerManager::Inst().GetAccountData(); }
 
     std::string _log;
@@ -64,7 +70,7 @@ TEST_F(SessionTest, AReconnectRebuildsThePlayerAndKeepsTheRest) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(MainPlayer());
     EXPECT_EQ(account().loginTimes, 2u);
-    EXPECT_TRUE(HasMail() && HasActivity());
+    EXPECT_TRUE(HasMail() && HasActivity() && HasWhisper() && HasFriends() && HasGuild());
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
 }
 
@@ -107,8 +113,9 @@ TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
     battle.UpdateTeamRoomInfoData(SceneRuleType::BaShiYiNan, 1, {});
     drops.AddRewardBroadcasts(0, 1, CapitalType::Money, 30, EquipQuality::White, TriggerType::PassLevel);
 
+    ASSERT_TRUE(HasWhisper() && HasFriends() && HasGuild());
     SwitchUser();
-    EXPECT_FALSE(MainPlayer() || HasMail() || HasActivity());
+    EXPECT_FALSE(MainPlayer() || HasMail() || HasActivity() || HasWhisper() || HasFriends() || HasGuild());
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel) || HasPanelOpened(PanelEnum::MainPanel));
     EXPECT_EQ(account().session + account().signature + account().accountName, "");
     EXPECT_EQ(battle.GetRebirthTime(), 0u);

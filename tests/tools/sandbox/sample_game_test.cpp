@@ -148,9 +148,11 @@ TEST_F(SampleGame, SettingsAreEchoedButFetchesOfRelationsAreNot) {
     _game->TakeOutgoing();
 
     Ask(C2SUpdateNumericalMsg{ClientSaveValues, 1, 1});
+    Ask(C2SUpdateNumericalMsg{ShowSkin, ToNumber(WingLevel), 2});
     Ask(C2SUpdateNumericalMsg{MarriageData, 5});
     for (const u16 relation : {0, 1, 2}) Ask(C2SUpdateNumericalMsg{MentorAndPupilData, relation});
-    EXPECT_THAT(TakeNumericals(), testing::ElementsAre(ClientSaveValues));
+    EXPECT_THAT(TakeNumericals(), testing::ElementsAre(ClientSaveValues, ShowSkin));
+    EXPECT_EQ(Get(ShowSkin, ToNumber(WingLevel)), 2) << "the chosen look is kept too";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ u32 BodyOf(const StBattleData& record) {
 
 Ref<BattleUnit> CreatePlayer(const StBattleData& record) {
     return BattleUnitManager::Inst().CreateBattleGroupUnit<PlayerUnit>(
-        BattleUnitType::Player, record.battleID, record.templateID, ModelPath(ModelType::Characters, BodyOf(record)));
+        BattleUnitType::Player, record.battleID, record.templateID, Format(kCharacterModel, BodyOf(record)));
 }
 
 void Dress(PlayerUnit& player, const StBattleData& record) {
@@ -154,7 +154,7 @@ Ref<BattleUnit> BattleManager::CreateMonster(u8 battleID, u16 templateID) {
     if (!monster) return {};
 
     const Ref<MonsterUnit> unit = BattleUnitManager::Inst().CreateBattleGroupUnit<MonsterUnit>(
-        BattleUnitType::Monster, battleID, templateID, ModelPath(ModelType::Attackers, monster->shape));
+        BattleUnitType::Monster, battleID, templateID, Format(kAttackerModel, monster->shape));
     if (unit && monster->scale != 0) {
         Node& model = *unit->transform();
         model.SetLocalScale(model.localScale() * static_cast<float>(monster->scale));

@@ -99,7 +99,8 @@ void BattleUnitComponent::PlayAction(ActionType action, std::string_view actionP
     if (_anim) {
         if (_anim->clip && name == _clipName) return;
         OnDestroyAnim();
-        PlayClip(*_anim, actionPath.empty() && _owner ? _owner->GetActionPath() : std::string(actionPath), name);
+        const std::string folder = actionPath.empty() && _owner ? _owner->GetActionPath() : std::string(actionPath);
+        PlayClip(*_anim, folder + name, name);
     } else if (_animator) {
         PlayState(*_animator, name);
     }

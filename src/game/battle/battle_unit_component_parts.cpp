@@ -46,11 +46,11 @@ Ref<Node> LoadEffect(u32 id) {
 }
 
 /// On a mount or on wings an animator goes before a clip player.
-void PlayOnPart(const Node& part, ModelType kind, u32 id, ActionType action) {
+void PlayOnPart(const Node& part, std::string_view clipPattern, u32 id, ActionType action) {
     if (const auto animator = part.Get<gfx::Animator>()) {
         PlayState(*animator, EnumName(action));
     } else if (const auto player = part.Get<gfx::ClipPlayer>()) {
-        PlayClip(*player, ClipFolder(kind, id), EnumName(action));
+        PlayClip(*player, Format(clipPattern, id, EnumName(action)), EnumName(action));
     }
 }
 
@@ -87,7 +87,7 @@ void BattleUnitComponent::RideMount(u16 mountID) {
 }
 
 void BattleUnitComponent::PlayOnMount(ActionType action) {
-    if (_mountObj) PlayOnPart(*_mountObj, ModelType::Mounts, _mountID, action);
+    if (_mountObj) PlayOnPart(*_mountObj, kMountClip, _mountID, action);
 }
 
 void BattleUnitComponent::SeatOnMount() {
@@ -115,7 +115,7 @@ void BattleUnitComponent::EquipWing(u16 wingID) {
     _wingObj = LoadBodyPart(ModelType::Wings, wingID);
     if (!_wingObj) return;
     _wingID = wingID;
-    PlayOnPart(*_wingObj, ModelType::Wings, wingID, ActionType::Stand);
+    PlayOnPart(*_wingObj, kWingClip, wingID, ActionType::Stand);
     if (_wingBone) AttachWing();
 }
 

@@ -7,9 +7,8 @@
 
 namespace ombrix {
 
-void PlayClip(gfx::ClipPlayer& player, std::string_view folder, std::string_view name) {
+void PlayClip(gfx::ClipPlayer& player, const std::string& path, std::string_view name) {
     ReleaseClip(player);
-    const std::string path = std::string(folder).append(name);
     player.clip = ResManager::Inst().LoadRes<gfx::AnimationClip>(ResType::Animation, path, true);
     player.AddClip(player.clip, std::string(name));
     player.Play(name);

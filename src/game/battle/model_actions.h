@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/scene/ref.h"
@@ -11,8 +12,8 @@ class Animator;
 class ClipPlayer;
 }  // namespace gfx
 
-/// Loads the clip `name` from `folder` and plays it in place of the player's current one.
-void PlayClip(gfx::ClipPlayer& player, std::string_view folder, std::string_view name);
+/// Loads the clip at `path` and plays it, named `name`, in place of the player's current one.
+void PlayClip(gfx::ClipPlayer& player, const std::string& path, std::string_view name);
 /// Takes the current clip off the player, if there is one, and gives it back to the resource cache.
 void ReleaseClip(const Ref<gfx::ClipPlayer>& player);
 /// Enters a state and shows it at once, if the animator is running.

@@ -15,8 +15,7 @@ Ref<PetUnit> PetManager::OnCreatePet(const StPetData& stPet) {
     if (!monster) return {};
 
     const Ref<PetUnit> pet = BattleUnitManager::Inst().CreateBattleUnit<PetUnit>(
-        BattleUnitType::Pet, stPet.battleUnitID, stPet.id, stPet.templateID,
-        ModelPath(ModelType::Attackers, monster->shape));
+        BattleUnitType::Pet, stPet.battleUnitID, stPet.id, stPet.templateID, Format(kAttackerModel, monster->shape));
     if (pet) _petPool[pet->id()] = pet;
     return pet;
 }

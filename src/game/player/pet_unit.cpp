@@ -20,7 +20,7 @@ void PetUnit::OnInit() {
 }
 
 std::string PetUnit::GetActionPath() {
-    return _monsterCfg ? ClipFolder(ModelType::Attackers, _monsterCfg->shape) : BattleUnit::GetActionPath();
+    return _monsterCfg ? Format(kAttackerClips, _monsterCfg->shape) : BattleUnit::GetActionPath();
 }
 
 void PetUnit::SetOwner(Ref<BattleUnit> owner, FollType follType) {

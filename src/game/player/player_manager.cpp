@@ -20,7 +20,7 @@ namespace ombrix {
 namespace {
 
 std::string BodyPath(JobType job, SexType sex) {
-    return ModelPath(ModelType::Characters, PlayerUnit::PlainModelID(job, sex));
+    return Format(kCharacterModel, PlayerUnit::PlainModelID(job, sex));
 }
 
 bool HasBody(JobType job, SexType sex) {

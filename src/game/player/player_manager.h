@@ -194,6 +194,9 @@ public:
     void ShowItem(u32 sn, bool isWear);
     void ShowAssistUnit(u32 monsterID);
     void LookForMentor();
+    /// A second of each cool-down has passed.
+    void UpdateShowItemCD();
+    void UpdateLookMasterCD();
 
 private:
     /// What must not be seen by the next role that signs in.

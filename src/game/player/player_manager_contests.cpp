@@ -107,7 +107,7 @@ bool PlayerManager::StartShowCoolDown() {
         AddBroadcast(TextOf(kShownRecently, _showItemCD.secondsLeft()));
         return false;
     }
-    _showItemCD.Start(kShowSeconds);
+    _showItemCD.Start(kShowSeconds, {this, &PlayerManager::UpdateShowItemCD});
     return true;
 }
 
@@ -116,8 +116,16 @@ void PlayerManager::LookForMentor() {
         AddBroadcast(TextOf(kSearchedRecently));
         return;
     }
-    _lookMasterCD.Start(kMentorSearchSeconds);
+    _lookMasterCD.Start(kMentorSearchSeconds, {this, &PlayerManager::UpdateLookMasterCD});
     PlayerMsgSender::LookForMentor();
+}
+
+void PlayerManager::UpdateShowItemCD() {
+    _showItemCD.Update();
+}
+
+void PlayerManager::UpdateLookMasterCD() {
+    _lookMasterCD.Update();
 }
 
 }  // namespace ombrix

@@ -66,7 +66,7 @@ u32 PlayerUnit::fashionShape() const {
 }
 
 std::string PlayerUnit::GetActionPath() {
-    return ClipFolder(ModelType::Characters, fashionShape());
+    return Format(kCharacterClips, fashionShape());
 }
 
 void PlayerUnit::UpdateShape() {
@@ -82,7 +82,7 @@ void PlayerUnit::UpdateShape() {
 }
 
 void PlayerUnit::UpdateFashion() {
-    const std::string path = ModelPath(ModelType::Characters, fashionShape());
+    const std::string path = Format(kCharacterModel, fashionShape());
     const Ref<RenderStaticObject> body = RenderManager::Inst().CreateRenderStaticObject(path);
     if (!body) return;
 
@@ -138,7 +138,7 @@ Ref<Node> PlayerUnit::CreateShowModel(Ref<Node> showObj, JobType jobType, SexTyp
     figure->_sex = sexType == SexType::Max ? _sex : sexType;
     figure->SetFashionShape(PreviewModelID(figure->_job, figure->_sex, clothID));
 
-    const std::string path = ModelPath(ModelType::Characters, figure->fashionShape());
+    const std::string path = Format(kCharacterModel, figure->fashionShape());
     const Ref<Node> model = ResManager::Inst().LoadRes<Node>(ResType::Prefab, path, true);
     if (!model) return {};
     PlacePreview(*model, *showObj);

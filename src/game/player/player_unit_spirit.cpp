@@ -26,7 +26,7 @@ void PlayStand(Node& spirit, u32 spiritID) {
 
     const Ref<gfx::ClipPlayer> player = spirit.GetInChildren<gfx::ClipPlayer>();
     if (!player) return;
-    const std::string path = ClipFolder(ModelType::Spirits, spiritID) + state;
+    const std::string path = Format(kSpiritClip, spiritID, state);
     player->clip = ResManager::Inst().LoadRes<gfx::AnimationClip>(ResType::Animation, path, false);
     if (!player->clip) return;
     player->AddClip(player->clip, state);
@@ -44,7 +44,7 @@ void PlayerUnit::CreateSpirit(u32 spiritID) {
     if (spiritID == 0 || spiritID == _spiritID || !transform()) return;
 
     OnDestroySpirit();
-    _spiritObj = ResManager::Inst().LoadRes<Node>(ResType::Prefab, ModelPath(ModelType::Spirits, spiritID), true);
+    _spiritObj = ResManager::Inst().LoadRes<Node>(ResType::Prefab, Format(kSpiritModel, spiritID), true);
     if (!_spiritObj) return;
 
     PlayStand(*_spiritObj, spiritID);

@@ -64,7 +64,7 @@ Ref<MonsterUnit> MonsterManager::OnCreateMonster(const StMonster& monsterData) {
     if (!row) return {};
     const auto monster = BattleUnitManager::Inst().CreateBattleUnit<MonsterUnit>(
         BattleUnitType::Monster, monsterData.battleUnitID, monsterData.id, monsterData.templateID,
-        ModelPath(ModelType::Attackers, row->shape));
+        Format(kAttackerModel, row->shape));
     if (!monster) return {};
 
     const Vec2 position = SceneData::PixelPosToWorldPos({monsterData.x, monsterData.y});

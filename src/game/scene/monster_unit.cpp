@@ -17,7 +17,7 @@ void MonsterUnit::OnInit() {
 
 std::string MonsterUnit::GetActionPath() {
     if (!_monsterCfg) BindRows();
-    return _monsterCfg ? ClipFolder(ModelType::Attackers, _monsterCfg->shape) : std::string();
+    return _monsterCfg ? Format(kAttackerClips, _monsterCfg->shape) : std::string();
 }
 
 void MonsterUnit::BindRows() {

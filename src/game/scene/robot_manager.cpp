@@ -10,7 +10,7 @@ namespace ombrix {
 Ref<RobotUnit> RobotManager::OnCreateRobot(const StRobot& stRobot) {
     const auto robot = BattleUnitManager::Inst().CreateBattleUnit<RobotUnit>(
         BattleUnitType::Robot, stRobot.battleUnitID, stRobot.id, 0,
-        ModelPath(ModelType::Characters, RobotUnit::ShapeOf(stRobot.job, stRobot.sex)));
+        Format(kCharacterModel, RobotUnit::ShapeOf(stRobot.job, stRobot.sex)));
     if (!robot) return {};
 
     robot->SetName(stRobot.name);

@@ -11,7 +11,7 @@ u32 RobotUnit::ShapeOf(JobType job, SexType sex) {
 }
 
 std::string RobotUnit::GetActionPath() {
-    return ClipFolder(ModelType::Characters, ShapeOf(job, sex));
+    return Format(kCharacterClips, ShapeOf(job, sex));
 }
 
 void RobotUnit::EquipItem(u32 itemID) {

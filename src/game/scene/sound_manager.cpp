@@ -23,7 +23,8 @@ std::string ResourceName(SoundGroup group, SoundType type, u32 id) {
         return skill->soundRes.empty() ? "Skill@CommonAttack" : skill->soundRes;
     }
     // An attack shout is the character's voice line.
-    return Format("{0}@{1}", EnumName(group == SoundGroup::Attack ? SoundGroup::NPC : group), EnumName(type));
+    if (group == SoundGroup::Attack) return Format("NPC@{0}", EnumName(type));
+    return Format("{0}@{1}", EnumName(group), EnumName(type));
 }
 
 bool IsMutedByPlayer(SoundType type) {

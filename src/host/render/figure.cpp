@@ -23,6 +23,7 @@ void Figure::FaceAll() {
 }
 
 void Figure::OnEnable() {
+    _carrierKnown = false;
     Roster<Figure>::Enter(*this);
 }
 
@@ -35,12 +36,23 @@ void Figure::Face() {
     if (!model) return;
 
     Quat facing = glm::conjugate(model->localRotation());
-    if (!model->GetInParents<Figure>()) {
-        const float sideways = model->forward().x;
+    if (!IsCarried()) {
+        const Quat turn = model->rotation();
+        const float sideways = (turn * Vec3(0, 0, 1)).x;
         if (std::abs(sideways) > kSidewaysToTurn) _mirrored = sideways > 0;
-        facing = glm::conjugate(model->rotation()) * (_mirrored ? kHalfTurn : Quat());
+        facing = glm::conjugate(turn) * (_mirrored ? kHalfTurn : Quat());
     }
     if (facing != node().localRotation()) node().SetLocalRotation(facing);
+}
+
+bool Figure::IsCarried() {
+    if (!_carrierKnown || (_hasCarrier && !_carrier)) {
+        const Ref<Node> model = node().parent();
+        _carrier = model ? model->GetInParents<Figure>() : Ref<Figure>();
+        _hasCarrier = static_cast<bool>(_carrier);
+        _carrierKnown = true;
+    }
+    return _hasCarrier;
 }
 
 void CutoutRenderer::Describe(ClassBuilder<CutoutRenderer> type) {

@@ -23,9 +23,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override { _carrierKnown = false; }
     void Face();
+    /// Whether the model sits on another figure. Looked up again only when the hierarchy above may have changed, since
+    /// the search costs more than the rest of a turn.
+    bool IsCarried();
 
     bool _mirrored = false;
+    bool _carrierKnown = false;
+    bool _hasCarrier = false;
+    Ref<Figure> _carrier;
 };
 
 /// A model's skinned mesh: one picture of a figure, moved by the bone that is its node. Pictures are drawn facing left.

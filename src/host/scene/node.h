@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/base/types.h"
@@ -270,7 +271,10 @@ Ref<T> Node::Add(Arguments&&... arguments) {
 template <class T>
 Ref<T> Node::Get() const {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get())) {
+        if constexpr (std::is_final_v<T>) {
+            // A class without subclasses is known by its description, which is much cheaper to compare than a cast.
+            if (component->_class == &ComponentClass::Of<T>()) return static_cast<T*>(component.get());
+        } else if (T* match = dynamic_cast<T*>(component.get())) {
             return match;
         }
     }

@@ -8,7 +8,7 @@ enum class Edge : u8 { Left, Right, Bottom, Top };
 
 /// Keeps edges of a node's widgets at a distance from a target node's, or from the screen's. One anchored edge on an
 /// axis moves the node; two also resize it; with none at all the node covers its target.
-class Anchor : public Element {
+class Anchor final : public Element {
 public:
     /// A place along the target: `relative` runs from 0 (left, bottom) to 1 (right, top); `absolute` adds pixels.
     struct Point {

@@ -235,6 +235,25 @@ TEST_F(FigureTest, StaysUprightAndMirrorsWithWhatItCarries) {
     EXPECT_THAT(ColorAt({2, 0.95f}), Looks(kGreen));
 }
 
+TEST_F(FigureTest, FacesByItselfOnceNothingCarriesItAndWithItsCarrierAgain) {
+    const Ref<Node> hero = PutModel(kRed, 1);
+    const Ref<Node> hand = hero->Find("Figure/Part");
+    const Ref<Node> sword = PutModel(kGreen, 1, hand);
+    sword->SetLocalEulerAngles({0, 90, 0});
+    const Ref<Node> blade = sword->Find("Figure");
+    const auto faced = [&] {
+        host.Screenshot();  // drawing turns the figures
+        return blade->localRotation();
+    };
+    const Quat carried = glm::conjugate(sword->localRotation());
+
+    EXPECT_EQ(faced(), carried);
+    sword->SetParent({});
+    EXPECT_NE(faced(), carried) << "turned sideways on its own, it is mirrored";
+    sword->SetParent(hand);
+    EXPECT_EQ(faced(), carried);
+}
+
 TEST_F(FigureTest, IsSortedAsOneThingAndThrowsAShadowOnTheGround) {
     camera->backgroundColor = kWhite;
     const Ref<Node> front = PutModel(kRed, 0);

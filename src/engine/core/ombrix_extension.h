@@ -42,9 +42,29 @@ i32 UpperBound(const List& list, const T& value, Compare compare = {}) {
     return static_cast<i32>(std::upper_bound(std::begin(list), std::end(list), value, compare) - std::begin(list));
 }
 
+/// Halves the list until it meets an equal element, then searches only the two sides of it. The element is always
+/// the first argument of `compare` when it is tested against the value, and the second when the value is tested
+/// against it, so an ordering that is not strict gives the same range as a hand-written search would.
 template <class List, class T, class Compare = NaturalOrder>
 IndexRange EqualRange(const List& list, const T& value, Compare compare = {}) {
-    return {LowerBound(list, value, compare), UpperBound(list, value, compare)};
+    const auto begin = std::begin(list);
+    auto first = begin;
+    auto count = std::distance(begin, std::end(list));
+    while (count > 0) {
+        const auto half = count / 2;
+        const auto mid = first + half;
+        if (compare(*mid, value)) {
+            first = mid + 1;
+            count -= half + 1;
+        } else if (compare(value, *mid)) {
+            count = half;
+        } else {
+            const auto low = std::lower_bound(first, mid, value, compare);
+            const auto high = std::upper_bound(mid + 1, first + count, value, compare);
+            return {static_cast<i32>(low - begin), static_cast<i32>(high - begin)};
+        }
+    }
+    return {static_cast<i32>(first - begin), static_cast<i32>(first - begin)};
 }
 
 template <class T>

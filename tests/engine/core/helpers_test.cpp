@@ -110,6 +110,8 @@ TEST(Containers, AreSearchedAndFilledInPlace) {
     const std::vector sorted = {1, 2, 2, 2, 4};
     EXPECT_EQ(EqualRange(sorted, 2), (IndexRange{1, 4}));
     EXPECT_EQ(EqualRange(sorted, 3), (IndexRange{4, 4}));
+    // An ordering that is not strict meets no equal element and names where the value would go.
+    EXPECT_EQ(EqualRange(std::vector{1, 2, 3}, 2, std::less_equal<>()), (IndexRange{2, 2}));
     EXPECT_EQ(Begin(std::vector<int>()), 0);
 
     std::map<int, std::shared_ptr<int>> map = {{1, nullptr}};

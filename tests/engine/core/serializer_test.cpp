@@ -88,6 +88,16 @@ struct Shorter {
     OMBRIX_FIELDS(a)
 };
 
+struct Single {
+    float rate = 1.5f;
+    OMBRIX_FIELDS(rate)
+};
+
+struct Double {
+    double rate = 0;
+    OMBRIX_FIELDS(rate)
+};
+
 TEST(Serializer, ToleratesAddedMembersAndOtherWidths) {
     Narrower read;
     EXPECT_TRUE(ReadInto(read, Serialize(Pair{-3, "z"})));
@@ -96,6 +106,11 @@ TEST(Serializer, ToleratesAddedMembersAndOtherWidths) {
     std::array<i64, 2> fewer{};
     EXPECT_TRUE(ReadInto(fewer, Serialize(std::array<i16, 3>{-1, 2, 3})));
     EXPECT_THAT(fewer, ElementsAre(-1, 2));
+
+    // A float that has become a double keeps its value, not the bits of a float read as an integer.
+    Double wider;
+    EXPECT_TRUE(ReadInto(wider, Serialize(Single{})));
+    EXPECT_EQ(wider.rate, 1.5);
 }
 
 TEST(Serializer, RefusesWhatItCannotHandle) {

@@ -21,16 +21,25 @@ const DCUiConfig* YinYuanTipsComponent::GetReward(int idx, u32 marriageNum) {
 }
 
 void YinYuanTipsComponent::Init(int idx, u32 marriageNum, bool isShow, std::optional<u32> subtype) {
-    view().Show("RuleGroup", !isShow).Show("TipsGroup", isShow);
-    if (isShow) OnOpenTips(GetReward(idx, subtype.value_or(marriageNum)), marriageNum);
+    _idx = idx;
+    _marriageNum = static_cast<u16>(marriageNum);
+    _subtype = subtype;
+    view().Show("RuleGroup", false).Show("TipsGroup", false);
+    if (isShow) {
+        OnOpenTips();
+    } else {
+        view().Show("RuleGroup");
+    }
     OnClick("CloseMask", &YinYuanTipsComponent::OnCloseTips);
 }
 
-void YinYuanTipsComponent::OnOpenTips(const DCUiConfig* reward, u32 marriageNum) {
+void YinYuanTipsComponent::OnOpenTips() {
+    // A card filled before for another slot must not keep showing that reward.
+    const ui::View tips = view("TipsGroup").Show("").Text("Name", "").Sprite("Frame/Icon", "").Text("Desc", "");
+    const DCUiConfig* reward = GetReward(_idx, _subtype.value_or(_marriageNum));
     if (!reward) return;
-    view("TipsGroup")
-        .Text("Name", GameHelper::GetQualityText(reward->name, static_cast<EquipQuality>(marriageNum)))
-        .Sprite("Frame", GameHelper::GetQualityRes(marriageNum))
+    tips.Text("Name", GameHelper::GetQualityText(reward->name, static_cast<EquipQuality>(_marriageNum)))
+        .Sprite("Frame", GameHelper::GetQualityRes(_marriageNum))
         .Sprite("Frame/Icon", reward->res)
         .Text("Desc", WithLineBreaks(reward->desc));
 }

@@ -21,10 +21,15 @@ public:
     /// Shows the reward in slot `idx` of a grade, or without `isShow` the rules. A caller that draws its icon from
     /// another subtype than the grade passes that as `subtype`, so that the card matches the icon.
     void Init(int idx, u32 marriageNum, bool isShow, std::optional<u32> subtype = {});
+    /// Shows the card of the reward given to `Init`; an empty one when there is no such reward.
+    void OnOpenTips();
 
 private:
-    void OnOpenTips(const DCUiConfig* reward, u32 marriageNum);
     void OnCloseTips();
+
+    int _idx = 0;
+    u16 _marriageNum = 0;
+    std::optional<u32> _subtype;
 };
 
 }  // namespace ombrix

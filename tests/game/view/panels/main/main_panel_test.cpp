@@ -6,6 +6,7 @@
 #include "game/scene/scene_manager.h"
 #include "game/social/chat_manager.h"
 #include "game/types/event_types.h"
+#include "game/view/panels/social/yin_yuan_tips_component.h"
 #include "game/view/ui/ui_panel.h"
 #include "host/assets/assets.h"
 #include "host/assets/template.h"
@@ -200,9 +201,22 @@ TEST_F(MainPanelTest, TheMarriageBadgeExplainsItsOwnBlessing) {
                            {NumericalType::MarriageData, MarriageSubtype::HouseQuality, 2}}});
     Tap(hud["PlayerGroup/YinYuan"]);
     const ui::View holder = hud["CenterGroup/YinYuanTips"];
-    EXPECT_EQ(SpriteIn(holder.Child(0)["TipsGroup/Frame/Icon"]), SpriteIn(hud["PlayerGroup/YinYuan/Sprite"]));
+    const ui::View tips = holder.Child(0)["TipsGroup"];
+    EXPECT_EQ(SpriteIn(tips["Frame/Icon"]), SpriteIn(hud["PlayerGroup/YinYuan/Sprite"]));
+    EXPECT_EQ(TextIn(tips["Desc"]), "While you are married:\nStage experience +10%");
+    Audit(PanelEnum::MainPanel, "marriage-tips");
+
+    // The card that is open is filled again, and a grade without a reward leaves it empty.
+    YinYuanTipsComponent::LoadInto(holder)->Init(0, 9, true);
+    ASSERT_EQ(holder->childCount(), 1);
+    EXPECT_TRUE(tips->active());
+    EXPECT_EQ(TextIn(tips["Name"]), "");
+    EXPECT_EQ(SpriteIn(tips["Frame/Icon"]), "");
+
     Tap(holder.Child(0)["CloseMask"]);
     EXPECT_EQ(holder->childCount(), 0);
+    Tap(hud["PlayerGroup/YinYuan"]);
+    EXPECT_EQ(SpriteIn(holder.Child(0)["TipsGroup/Frame/Icon"]), SpriteIn(hud["PlayerGroup/YinYuan/Sprite"]));
 }
 
 TEST_F(MainPanelTest, ACompletedTaskIsClaimedOnceItsRowHasSlidAway) {

@@ -1,4 +1,5 @@
 #include "game/data/data_config_factory.h"
+#include "game/net/handlers/handler_fixture.h"
 #include "game/social/chat_manager.h"
 #include "game/social/troops_manager.h"
 #include "host/ui/markup.h"
@@ -142,6 +143,23 @@ TEST_F(ChatTest, LinksRefuseWithAReason) {
     const auto assist = link.Take<C2SUpdateNumericalMsg>();
     ASSERT_THAT(assist, SizeIs(1));
     EXPECT_EQ(assist[0].value, 2u);
+}
+
+/// The panels that links open, as arguments.
+class ChatLinkTest : public HandlerTest {
+protected:
+    ChatLinkTest() {
+        Watch<PanelEnum::TipsPanel, PanelEnum::RoleMsgPanel, PanelEnum::PetPanel, PanelEnum::ChatPanel>();
+        Start();
+    }
+
+    static void Tap(std::string_view path) { ChatManager::Inst().OnChatLink(path, std::make_shared<ChatData>()); }
+};
+
+TEST_F(ChatLinkTest, LinksOpenWhatTheyNameAndAnUnknownOneTheChat) {
+    for (const char* path : {"ItemID@12|5", "ItemID@12", "PlayerID@Somebody", "1006", "2999"}) Tap(path);
+    EXPECT_THAT(TakeJournal(), ElementsAre("TipsPanel 12 5 False ItemTips", "TipsPanel 12 1 False ItemTips",
+                                           "RoleMsgPanel False 0 Somebody", "PetPanel Skill", "ChatPanel"));
 }
 
 }  // namespace

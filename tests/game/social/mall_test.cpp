@@ -60,6 +60,11 @@ TEST_F(MallTest, PurchasesAreHeldToTheLimitAndThePrice) {
 
     EXPECT_TRUE(malls().BuyGoods(MallID::Diamond, 60011, 10)) << "a fixed shop has no limits";
     EXPECT_FALSE(malls().BuyGoods(kShop, 60007, 32768)) << "a total of 2^32 is not free";
+
+    link.TakeSent();
+    malls().RequestMallList(MallID::None);
+    malls().SendRefreshMall(MallID::None);
+    EXPECT_THAT(link.TakeSent(), IsEmpty()) << "there is no shop 0";
 }
 
 TEST_F(MallTest, QuickBuyingPrefersBoundDiamonds) {

@@ -79,5 +79,13 @@ TEST_F(RichTextTest, APictureAtTheEdgeEndsItsLine) {
     EXPECT_THAT(Show("abc   #e001"), ElementsAre(Shown{"001", 0, 1}));
 }
 
+TEST_F(RichTextTest, OnlyTheLastLinesStayInView) {
+    ASSERT_TRUE(_rich->componentClass().FindProperty("showRowCount")->set(*_rich, "2"));
+    Show("a\nb\nc\nd\ne");
+    EXPECT_EQ(_node->localPosition(), _node->up() * (3 * 24.0f));
+    Show("a\nb");
+    EXPECT_EQ(_node->localPosition(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace ombrix

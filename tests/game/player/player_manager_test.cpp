@@ -172,6 +172,22 @@ TEST_F(PlayerManagerTest, ItemsAndCompanionsShareTheShowCoolDown) {
     EXPECT_THAT(link.Take<C2SShowAssistUnitMsg>(), SizeIs(1));
 }
 
+TEST_F(PlayerManagerTest, AMentorSearchWaitsThreeMinutes) {
+    LoadTables({{"language", "id  textCn\n174  Not so soon"}});
+    UIManager::Inst().Init();
+
+    manager.LookForMentor();
+    StepFor(179'500);
+    manager.LookForMentor();
+    EXPECT_THAT(link.Take<C2SLookForMentorMsg>(), SizeIs(1));
+    StepFor(200);
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("Not so soon"));
+
+    StepFor(1000);
+    manager.LookForMentor();
+    EXPECT_THAT(link.Take<C2SLookForMentorMsg>(), SizeIs(1));
+}
+
 TEST_F(PlayerManagerTest, AnEscortEndsWithItsOutcomeOrItsTime) {
     GiveMainPlayer({.numericals = {{EscortsRelated, EscortsSubType::EndTime, LocalTime("2019-06-10 09:10")}}});
     EXPECT_TRUE(manager.IsEscorting());

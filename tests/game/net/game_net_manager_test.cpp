@@ -3,12 +3,19 @@
 #include <gmock/gmock.h>
 
 #include "engine/event/event_manager.h"
+#include "engine/time/ombrix_time.h"
 #include "engine/time/timer_manager.h"
 #include "game/net/handlers/match_msg_sender.h"
+#include "game/net/login_manager.h"
+#include "game/player/player_unit.h"
+#include "game/types/account_enums.h"
 #include "game/types/event_types.h"
 #include "sandbox/answers.h"
 #include "sandbox/game_server.h"
 #include "support/engine/hex.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
 
 namespace ombrix {
 namespace {
@@ -45,6 +52,64 @@ TEST(GameNetManager, EveryConnectRunsTheContinuationAndAnnouncesItself) {
 
     net.Close();
     EventManager::Inst().RemoveListener(listener);
+}
+
+/// A link to the sandbox that can be cut, under a main player and the panels.
+class LostLinkTest : public PanelTest {
+protected:
+    LostLinkTest() {
+        LoadSampleTables();
+        UIManager::Inst().Init();
+        GiveMainPlayer().SetLastLogoutTime(kEarlier);
+        net.ConnectToServer(sys::kLoopbackAddress, server.port(), {});
+        Settle();
+    }
+    ~LostLinkTest() override { net.Close(); }
+
+    void Settle() {
+        sys::WaitUntilSettled();
+        net.Update();
+        sys::WaitUntilSettled();
+        server.Update();
+        sys::WaitUntilSettled();
+        net.Update();
+    }
+
+    void CutAndRestore(bool restore = true) {
+        server.Drop();
+        Settle();
+        ASSERT_FALSE(net.HasConnected());
+        if (restore) {
+            net.Reconnect();
+            Settle();
+            ASSERT_TRUE(net.HasConnected());
+        }
+    }
+
+    static constexpr u32 kEarlier = 1;
+    sandbox::GameServer server{{}, sandbox::Answers()};
+    GameNetManager& net = GameNetManager::Inst();
+};
+
+TEST_F(LostLinkTest, OnlyTheFirstLossOfALinkStampsTheLogoutAndNoneDuringARelogin) {
+    CutAndRestore(false);
+    EXPECT_EQ(MainPlayer()->lastLogoutTime(), OmbrixTime::timestamp());
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
+    net.Reconnect();
+    Settle();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel)) << "a connect closes it";
+
+    // A kick opens the panel before the link goes.
+    MainPlayer()->SetLastLogoutTime(kEarlier);
+    OpenPanel(PanelEnum::NetDisconnectPanel, {NetworkEventType::KickPlayer});
+    CutAndRestore();
+    EXPECT_EQ(MainPlayer()->lastLogoutTime(), kEarlier);
+
+    LoginManager::Inst().SetRelogin(true);
+    CutAndRestore(false);
+    LoginManager::Inst().SetRelogin(false);
+    EXPECT_EQ(MainPlayer()->lastLogoutTime(), kEarlier);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
 }
 
 }  // namespace

@@ -148,6 +148,29 @@ TEST_F(WebLoginTest, APurchaseReachesTheSdkOnlyWhilePayingIsOpen) {
     EXPECT_THAT(_sdk->calls["Pay"], ElementsAre(AllOf(HasSubstr(R"({"serverID":3,)"), HasSubstr(R"("amount":6.0,)"))));
 }
 
+TEST_F(WebLoginTest, TheLoginButtonStartsALoginAtMostOnceInTwoSeconds) {
+    const std::string refused = R"({"result":4})";
+    Start({kNoNewNote, R"({"serverList":[{"id":1,"name":"Jade","status":1},{"id":2,"name":"Lotus","status":1}]})",
+           refused, refused});
+    login().LoadServerList([](bool) {});
+    Poll();
+    account().userName = "mei";
+    const ui::View panel = Open(PanelEnum::LoginPanel)["Panel"];
+    const auto entered = [] { return platform().GetLandedServers().back(); };
+
+    Tap(panel["BtnLogin"]);
+    Poll();
+    EXPECT_EQ(entered(), 1);
+    login().SelectServer(0);
+    StepFor(1000);
+    Tap(panel["BtnLogin"]);
+    EXPECT_EQ(entered(), 1) << "a second press within two seconds";
+    StepFor(2000);
+    Tap(panel["BtnLogin"]);
+    Poll();
+    EXPECT_EQ(entered(), 0);
+}
+
 TEST_F(WebLoginTest, TheFirstLoginOfARoleIsReportedAsItsCreation) {
     Start({kNoNewNote});
     FakeLink link;

@@ -97,7 +97,7 @@ void CreateRolePanel::UpdateTime() {
 }
 
 void CreateRolePanel::OnRandomName() {
-    _nameInput->SetValue(GameHelper::GetRandomName(_job, _sex));
+    if (_nameInput) _nameInput->SetValue(GameHelper::GetRandomName(_job, _sex));
 }
 
 void CreateRolePanel::OnSelectSex(SexType sex) {
@@ -109,6 +109,7 @@ void CreateRolePanel::OnSelectJob(JobType job) {
 }
 
 void CreateRolePanel::OnEnterGame() {
+    if (!_nameInput) return;
     const std::string name = _nameInput->value();
     if (const auto fault = FindNameFault(name)) return AddBroadcast(TextOf(*fault));
     if (const auto& account = PlayerManager::Inst().GetAccountData()) {

@@ -186,10 +186,11 @@ void TipsPanel::ShowTuJianAttrs(ui::View card) const {
 void TipsPanel::ShowPetFateData() {
     const ui::View card = Card("PetFateTipsComponent");
     const DCMonster* pet = DataConfigFactory::GetMonster(_itemID);
-    if (!pet) return;
+    const DCMonsterEx* petEx = DataConfigExtraFactory::GetMonsterEx(_itemID);
+    if (!pet || !petEx) return;
 
     const auto quality = static_cast<EquipQuality>(pet->level);
-    const i32 power = GameHelper::CalculateFightPower(DataConfigExtraFactory::GetMonsterEx(_itemID)->attributes);
+    const i32 power = GameHelper::CalculateFightPower(petEx->attributes);
     card.Text("Name", GameHelper::GetQualityText(pet->name, quality))
         .Sprite("IconItem", GameHelper::GetQualityRes(quality))
         .Sprite("IconItem/ItemIcon", pet->icon)

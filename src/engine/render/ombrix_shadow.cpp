@@ -19,13 +19,14 @@ void OmbrixShadow::OnStarted() {
 }
 
 void OmbrixShadow::OnLateFrame() {
-    if (!projector || !shadowCamera) return;
+    if (!projector) return;
     if (!isShow) {
         projector->SetEnabled(false);
         projector->SetActive(false);
         ReleaseTexture();
         return;
     }
+    if (!shadowCamera) return;
     if (!_shadowTexture) DrawTexture();
     if (projector->enabled()) Project();
 }

@@ -1,8 +1,10 @@
 #include "engine/camera/camera_manager.h"
+#include "engine/render/life_time_component.h"
 #include "engine/render/motion_effects.h"
 #include "engine/render/ombrix_2d_ghost.h"
 #include "engine/render/ombrix_lightmap.h"
 #include "engine/render/ombrix_lod.h"
+#include "engine/render/ombrix_shadow.h"
 #include "engine/render/ombrix_sequence_sprite.h"
 #include "host/assets/template.h"
 #include "host/render/mesh_renderer.h"
@@ -56,6 +58,45 @@ TEST_F(EffectsTest, EachCopyOfATemplateFindsItsLightMapsAmongTheScenes) {
     EXPECT_EQ(gfx::Lightmaps().size(), 3u);
 }
 
+TEST_F(EffectsTest, CopiesOfATemplateTakeTheLightMapsSavedOnIt) {
+    gfx::Lightmaps() = {{NewTexture()}, {NewTexture()}};
+    const Ref<Node> source = Node::Create("Rock");
+    const auto face = Node::Create("Face", source)->Add<gfx::MeshRenderer>();
+    const auto moss = Node::Create("Moss", source)->Add<gfx::MeshRenderer>();
+    face->lightmapIndex = 1;
+    face->lightmapScaleOffset = {0.5f, 0.5f, 0, 0.5f};
+    source->Add<OmbrixLightmapData>()->SaveLightmap();
+    face->lightmapIndex = moss->lightmapIndex = gfx::Renderer::kNoLightmap;  // as the template is stored
+
+    const Ref<Node> rock = Template(*source).Instantiate();
+    EXPECT_EQ(rock->Find<gfx::Renderer>("Face")->lightmapIndex, 1);
+    EXPECT_EQ(rock->Find<gfx::Renderer>("Face")->lightmapScaleOffset, Vec4(0.5f, 0.5f, 0, 0.5f));
+    EXPECT_EQ(rock->Find<gfx::Renderer>("Moss")->lightmapIndex, gfx::Renderer::kNoLightmap);
+}
+
+TEST_F(EffectsTest, AnObjectGoesWhenItsLifeTimeIsUp) {
+    const Ref<Node> spark = Node::Create("Spark");
+    spark->Add<LifeTimeComponent>()->lifeTime = 0.5f;
+    const Ref<Node> flash = Node::Create("Flash");
+    flash->Add<LifeTimeComponent>();
+    Step();
+    EXPECT_FALSE(flash);
+    StepFor(400);
+    EXPECT_TRUE(spark);
+    StepFor(200);
+    EXPECT_FALSE(spark);
+}
+
+TEST_F(EffectsTest, AShadowThatIsNotShownHidesItsProjectorEvenWithoutACamera) {
+    const auto shadow = Node::Create("Model")->Add<OmbrixShadow>();
+    shadow->projector = Node::Create("Projector")->Add<gfx::Projector>();
+    Step();
+    shadow->isShow = false;
+    Step();
+    EXPECT_FALSE(shadow->projector->enabled());
+    EXPECT_FALSE(shadow->projector->node().active());
+}
+
 TEST_F(EffectsTest, ASequencePlaysItsPassesAndClears) {
     const auto flame = Node::Create("Flame")->Add<OmbrixSequenceSprite>();
     for (const int width : {1, 2, 3}) {
@@ -96,6 +137,23 @@ TEST_F(EffectsTest, ATrailFadesAndGoesWithItsSwitchOrItsOwner) {
     runner->DestroyNow();
     Step();
     EXPECT_FALSE(Scene::Inst().TryFind("2DGhost"));
+}
+
+TEST_F(EffectsTest, AnOwnerThatLaysTheTrailPutsEachPictureWhereItSays) {
+    const Ref<Node> runner = Node::Create("Runner");
+    runner->Add<gfx::SpriteRenderer>();
+    const auto ghost = runner->Add<Ombrix2DGhost>();
+    ghost->open = ghost->isInitiativeUpdate = true;
+    StepFor(500);
+    EXPECT_FALSE(Scene::Inst().TryFind("2DGhost"));
+
+    const Ref<Node> track = Node::Create("Track");
+    ghost->InitiativeUpdate({}, track);
+    EXPECT_EQ(track->childCount(), 0);
+    ghost->InitiativeUpdate({1, 2, 0}, track);
+    ghost->InitiativeUpdate({3, 2, 0}, track);  // too soon for another
+    ASSERT_EQ(track->childCount(), 1);
+    EXPECT_EQ(track->Child(0)->localPosition(), Vec3(1, 2, 0));
 }
 
 TEST_F(EffectsTest, SpinAndScrollFollowGameTime) {

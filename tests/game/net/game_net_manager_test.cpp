@@ -13,9 +13,7 @@
 #include "sandbox/answers.h"
 #include "sandbox/game_server.h"
 #include "support/engine/hex.h"
-#include "support/game/main_player.h"
-#include "support/game/panel_fixture.h"
-#include "support/game/tables.h"
+#include "support/game/battle_fixture.h"
 
 namespace ombrix {
 namespace {
@@ -54,13 +52,11 @@ TEST(GameNetManager, EveryConnectRunsTheContinuationAndAnnouncesItself) {
     EventManager::Inst().RemoveListener(listener);
 }
 
-/// A link to the sandbox that can be cut, under a main player and the panels.
-class LostLinkTest : public PanelTest {
+/// A link to the sandbox that can be cut, under a main player who may be fighting.
+class LostLinkTest : public BattleTest {
 protected:
     LostLinkTest() {
-        LoadSampleTables();
-        UIManager::Inst().Init();
-        GiveMainPlayer().SetLastLogoutTime(kEarlier);
+        MainPlayer()->SetLastLogoutTime(kEarlier);
         net.ConnectToServer(sys::kLoopbackAddress, server.port(), {});
         Settle();
     }
@@ -92,9 +88,13 @@ protected:
 };
 
 TEST_F(LostLinkTest, OnlyTheFirstLossOfALinkStampsTheLogoutAndNoneDuringARelogin) {
+    Enter(SceneRuleType::Arena);
+    ASSERT_TRUE(battle().IsInBattle());
     CutAndRestore(false);
     EXPECT_EQ(MainPlayer()->lastLogoutTime(), OmbrixTime::timestamp());
     EXPECT_TRUE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
+    EXPECT_FALSE(battle().IsInBattle());
+    EXPECT_EQ(battle().GetBattleResultType(), BattleResultType::None) << "ended without a result";
     net.Reconnect();
     Settle();
     EXPECT_FALSE(HasPanelOpened(PanelEnum::NetDisconnectPanel)) << "a connect closes it";

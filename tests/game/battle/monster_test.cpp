@@ -55,6 +55,17 @@ TEST_F(Monsters, EachClientSlotHoldsOneMonster) {
     EXPECT_EQ(GameUnitManager::Inst().GetGameUnitCount(), 1u);
 }
 
+TEST_F(Monsters, TheNearestLivingMonsterOfAKindIsFound) {
+    EnterMap();
+    TestMap::AddMonster(11, TestMap::kWolf, Cell(6, 0));
+    TestMap::AddMonster(12, TestMap::kWolf, Cell(0, 1), 0);
+    TestMap::AddMonster(13, TestMap::kBoss, Cell(3, 0));
+
+    EXPECT_EQ(monsters.GetNearestMonster(MonsterType::Max)->id(), 13u);
+    EXPECT_EQ(monsters.GetNearestMonster(MonsterType::Elite)->id(), 11u) << "the dead one is passed over";
+    EXPECT_FALSE(monsters.GetNearestMonster(MonsterType::Pet));
+}
+
 TEST_F(Monsters, AssistOrderAndAtlasGroups) {
     LoadTables({{"item", "id  type  groupType\n100  Item  1\n200  Item  2"}, {"monster", R"(
         id  type  level  materials  sign  sortId

@@ -1,10 +1,12 @@
 #include "engine/event/event_manager.h"
+#include "game/data/game_constant.h"
 #include "game/types/event_types.h"
 #include "game/types/social_records.h"
 #include "game/view/ui/game_helper.h"
 #include "host/ui/text_input.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
@@ -49,6 +51,8 @@ protected:
             65009  Item  Mount      Purple   Bay Pony     IconGift  1048   A steady friend on any road.
             65010  Item  Wing       Purple   Dove Wings   IconGift  1001   As light as the morning.
             65011  Item  GodWeapon  Purple   Comet Blade  IconGift  1001   Forged from a fallen star.
+            id     type  subType  quality  name      icon      canUse  desc
+            65013  Item  Flower   Purple   Red Rose  IconGift  1       Says what words cannot.
         )"},
                           {"exchange", R"(
             id     type         materials  referId
@@ -102,6 +106,42 @@ TEST_F(TipsTest, TheUseCountStaysBetweenOneAndTheBagsCount) {
     Tap(card["UseBtn"]);
     EXPECT_EQ(link.Take<C2SUseItemMsg>().at(0).count, 8);
     EXPECT_FALSE(HasPanelOpened(kPanel));
+}
+
+TEST_F(TipsTest, PackagesNameCardsAndFlowersAreUsedThroughTheirOwnWindows) {
+    constexpr u16 kPackage = 1047;
+    constexpr u16 kNameCard = 60103;
+    constexpr u16 kRose = 65013;
+    GiveMainPlayer({.items = {{kPackage, 1}, {kNameCard, 1}, {kRose, 3}}});
+    Open(kPanel, {kPackage, Held(kPackage), 1});
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::SelectRewardItemPanel));
+    EXPECT_FALSE(HasPanelOpened(kPanel));
+    ClosePanel(PanelEnum::SelectRewardItemPanel);
+
+    Tap(Show("UseItemTipsComponent", {kNameCard, Held(kNameCard), 1})["UseBtn"]);
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::PlayChangeNamePanel));
+    EXPECT_FALSE(HasPanelOpened(kPanel));
+    ClosePanel(PanelEnum::PlayChangeNamePanel);
+
+    // Without a spouse, the rose only asks after one, and says that it has nobody to go to.
+    FakeLink link;
+    ui::View card = Show("UseItemTipsComponent", {kRose, Held(kRose), 3});
+    EXPECT_FALSE(card["SelectCountComponent"]->active());
+    EXPECT_EQ(TextIn(card["UseBtn/Label"]), TextPart(TextId{835}, 2));
+    Audit(kPanel, "flower");
+    const auto asked = link.Take<C2SUpdateNumericalMsg>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::tuple(asked[0].type, u32{asked[0].subtype}), std::tuple(NumericalType::MarriageData, 5u));
+    Tap(card["UseBtn"]);
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre(TextOf(TextId{838})));
+    EXPECT_FALSE(HasPanelOpened(kPanel));
+
+    GiveMainPlayer({.numericals = {{NumericalType::MarriageData, 5, 77}}, .items = {{kRose, 3}}});
+    card = Show("UseItemTipsComponent", {kRose, Held(kRose), 3});
+    Tap(card["UseBtn"]);
+    EXPECT_EQ(ShownNotices().size(), 1u) << "no second notice";
+    EXPECT_FALSE(HasPanelOpened(kPanel));
+    EXPECT_TRUE(link.Take<C2SUseItemMsg>().empty()) << "the flower window gives it";
 }
 
 TEST_F(TipsTest, OnlyAWornPieceHasGrowthAndRefiningAddsNoPower) {

@@ -150,6 +150,19 @@ TEST_F(SceneTest, ASecondPlacementOnAMapThatIsStillLoadingWaitsForIt) {
     EXPECT_GT(scenes.GetTerrainObject()->childCount(), 0);
 }
 
+TEST_F(SceneTest, ThePlayerTakesItsNewIdFromAUnitOfTheLastSceneAndKeepsIt) {
+    Visit(kVale);
+    AddMonster(5, {1230, 735});
+    const Ref<PlayerUnit> player = MainPlayer();
+
+    scenes.Enter(5, Arena, 904, {kSquare, 0}, DirectionType::Down);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(Unit(5), player);
+    AddPlayer(5, 0);  // the server's word for the player itself
+    EXPECT_EQ(Unit(5), player);
+    EXPECT_FALSE(scenes.IsRender(5));
+}
+
 TEST_F(SceneTest, TheFirstEntryAfterEachLoginAsksForTasksAndMail) {
     for (int login = 0; login < 2; ++login) {
         Visit(kVale);

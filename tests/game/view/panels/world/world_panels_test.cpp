@@ -106,6 +106,28 @@ TEST_F(WorldPanelTest, TheNextMapOpensOnceTheLastBossIsBeaten) {
     EXPECT_FALSE(HasPanelOpened(PanelEnum::MapPanel));
 }
 
+TEST_F(WorldPanelTest, ASettingFlipsToOnOnlyFromZeroAndASpeedIsSentAgainWhenChosenAgain) {
+    SignIn({.numericals = {{NumericalType::ClientSaveValues, ClientSaveType::HideTitle, 5}}});
+    FakeLink link;
+    const ui::View panel = Open(PanelEnum::GameSettingPanel)["Panel"];
+    const auto sent = [&] {
+        std::vector<std::pair<u16, u32>> values;
+        for (const auto& request : link.Take<C2SUpdateNumericalMsg>())
+            values.emplace_back(request.subtype, request.value);
+        return values;
+    };
+    EXPECT_FALSE(panel["ShowSettingGroup/HideTitle/Select/Mark"]->active()) << "only 1 is on";
+    EXPECT_TRUE(panel["BattleSettingGroup/ToggleOne/Select/Mark"]->active()) << "a speed never chosen";
+
+    Tap(panel["ShowSettingGroup/HideTitle"]);
+    Tap(panel["ShowSettingGroup/HideWing"]);
+    Tap(panel["ShowSettingGroup/HideWing"]);
+    Tap(panel["BattleSettingGroup/ToggleOne"]);
+    Tap(panel["BattleSettingGroup/ToggleOne"]);
+    using P = std::pair<u16, u32>;
+    EXPECT_THAT(sent(), testing::ElementsAre(P{8, 0}, P{7, 1}, P{7, 0}, P{15, 1000}, P{15, 1000}));
+}
+
 TEST_F(WorldPanelTest, AnOpenedFunctionShowsItsModelOrItsPicture) {
     SignIn();
     for (const auto& [task, hasModel] : {std::pair{21901, true}, {21902, false}, {21904, true}, {21906, true}}) {

@@ -45,6 +45,11 @@ template <class T>
 std::optional<T> TryParse(std::string_view text) {
     if constexpr (std::is_floating_point_v<T>) {
         return ParseWhole<T>(WithoutGroupSeparators(NumberIn(text)));
+    } else if constexpr (std::is_unsigned_v<T>) {
+        // A minus sign is no reason to refuse a zero, which is in every range.
+        const std::string_view number = NumberIn(text);
+        if (!number.starts_with('-')) return ParseWhole<T>(number);
+        return ParseWhole<T>(number.substr(1)) == T{0} ? std::optional(T{0}) : std::nullopt;
     } else {
         return ParseWhole<T>(NumberIn(text));
     }

@@ -50,6 +50,7 @@ TEST(Numbers, AreParsedWholeOrNotAtAll) {
         EXPECT_EQ(TryParse<double>(text), std::nullopt) << text;
     }
     EXPECT_EQ(ToUInt32(" +42\t"), 42u);
+    EXPECT_EQ(TryParse<u16>("-0"), u16{0});
     EXPECT_EQ(ToInt8("-128"), -128);
     EXPECT_EQ(ToUInt8("256"), 0);
     EXPECT_EQ(ToDouble("-1,200.5e1"), -12005);

@@ -138,6 +138,25 @@ TEST_F(SceneTest, OnlyAnotherMapNeedsTheLoadingScreen) {
     EXPECT_EQ(scenes.GetCurSceneSpriteName(), "2");
 }
 
+TEST_F(SceneTest, TheLoadingBarCountsItsPercentsUpAndEndsTheLoadAfterOneHundred) {
+    Place(kVale);
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::LoadingPanel));
+    const ui::View status = ui::View(UIManager::Inst().GetPanelObject(PanelEnum::LoadingPanel))["Panel/LabelStatus"];
+    std::vector<std::string> shown;
+    while (HasPanelOpened(PanelEnum::LoadingPanel) && shown.size() < 100) {
+        const std::string text = TextIn(status);
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        StepFor(20);
+    }
+    ASSERT_THAT(shown, SizeIs(testing::Ge(3u)));
+    EXPECT_EQ(shown[1], "场景加载中（此过程不消耗流量）1%");
+    EXPECT_EQ(shown[2], "场景加载中（此过程不消耗流量）3%");
+    // The step that reaches 100 also closes the panel.
+    EXPECT_EQ(shown.back(), "场景加载中（此过程不消耗流量）99%");
+    EXPECT_THAT(shown, SizeIs(67)) << "the template's text, then one figure for each of the first 66 steps";
+    EXPECT_FALSE(scenes.IsLoading());
+}
+
 TEST_F(SceneTest, ASecondPlacementOnAMapThatIsStillLoadingWaitsForIt) {
     Visit(kVale);
     Place(kDunes);

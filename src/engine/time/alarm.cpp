@@ -17,7 +17,7 @@ void Alarm::Set(u32 timestamp, std::function<void()> action) {
     const u32 now = OmbrixTime::timestamp();
     if (timestamp <= now) {
         // A late call cannot be withdrawn, but the timer node that it runs can.
-        _pending = std::make_shared<TimerNode>(std::move(action), 0, 1);
+        _pending = NewTimerNode(std::move(action), 0, 1);
         OmbrixLateCall::Call([node = _pending] { node->Exec(); });
     } else if (timestamp - now <= kLongestStep) {
         _pending = TimerManager::Inst().AddListener(std::move(action), (timestamp - now) * 1000, 1);

@@ -32,7 +32,8 @@ private:
     void Admit();
 
     PriorityQueue<Entry> _nodes;
-    std::vector<TimerHandle> _joining;
+    std::vector<Entry> _joining;
+    std::vector<Entry> _due;  ///< the pass's due timers; kept for its room
 };
 
 /// Main-thread timers on the milliseconds of the `OmbrixTime` clock.

@@ -39,4 +39,7 @@ private:
 /// Null stands for no timer. Dropping a handle does not end its timer.
 using TimerHandle = std::shared_ptr<TimerNode>;
 
+/// A new timer, not yet in any queue.
+TimerHandle NewTimerNode(Callback listener, u64 delay, u32 repeat);
+
 }  // namespace ombrix

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/format.h"
 #include "host/base/utf8.h"
 
 namespace ombrix {
@@ -242,7 +243,7 @@ std::string ByteArray::Dump(i32 offset, i32 size) const {
     std::string text;
     int dumped = 0;
     for (const u8 byte : Slice(rest, 0, std::min(size, static_cast<i32>(rest.size())))) {
-        text += fmt::format("0x{:02x}{}", byte, ++dumped % kBytesPerLine == 0 ? '\n' : ' ');
+        text += Format("0x{0:x2}{1}", byte, ++dumped % kBytesPerLine == 0 ? "\n" : " ");
     }
     return text;
 }

@@ -118,6 +118,14 @@ public:
     /// Shrinks the store to the valid bytes and rewinds the cursor.
     void Trim();
 
+    // A value that reads and writes itself, such as a span number, is handed the buffer.
+    template <class T>
+    requires requires(T& value, ByteArray& bytes) { value.Read(bytes); }
+    void Read(T& value) { value.Read(*this); }
+    template <class T>
+    requires requires(const T& value, ByteArray& bytes) { value.Write(bytes); }
+    void Write(const T& value) { value.Write(*this); }
+
     /// Both cover the whole store, not only the valid bytes.
     std::string ToMD5() const;
     std::string ToBase64() const;

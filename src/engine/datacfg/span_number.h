@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ struct SpanNumber {
     static constexpr i32 SizeOf() { return 2 * sizeof(T); }
 
     std::string ToString() const;
+};
+
+/// What every span number offers: it reads and writes its two numbers itself and knows their size.
+template <class T>
+concept ISpanNumber = requires(T& span, const T& constSpan, ByteArray& bytes) {
+    span.Read(bytes);
+    constSpan.Write(bytes);
+    { T::SizeOf() } -> std::same_as<i32>;
 };
 
 using sint8 = SpanNumber<i8>;

@@ -123,8 +123,8 @@ u16 OmbrixTime::GetYearDays(u16 year) {
 }
 
 u16 OmbrixTime::GetMonthDays(u16 year, u16 month) {
-    if (month < 1 || month > 12) return 0;
-    return static_cast<u16>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
+    if (month < 1 || month >= MONTH_DAYS.size()) return 0;
+    return static_cast<u16>(MONTH_DAYS[month] + (month == 2 && GetYearDays(year) == 366 ? 1 : 0));
 }
 
 u16 OmbrixTime::GetDateWeek(u16 year, u16 month, u16 day) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -40,6 +41,9 @@ struct OmbrixDate {
 /// begin on Monday.
 class OmbrixTime {
 public:
+    /// The days of each month, January at 1, in a common year.
+    static constexpr std::array<u16, 13> MONTH_DAYS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
     /// Bases the clock on the server's time; 0 returns it to the device's clock.
     static void SetServerTime(u32 serverTime);
     /// Now. Once synchronised it never goes back: after an earlier server time it stands still until that catches up.

@@ -119,7 +119,9 @@ std::shared_ptr<ServerTimerGroup> ServerTimerGroup::Clone(std::shared_ptr<Server
 }
 
 std::string ServerTimerGroup::ToString() const {
-    return _near.begin == 0 ? "near time span: none" : Format("near time span: {0}, ", _near.ToString());
+    if (_near.begin == 0) return "near time span: none";
+    return FormatSpan("near time span: {0}-{1:00}-{2:00} {3:00}:{4:00}:00 => {5}-{6:00}-{7:00} {8:00}:{9:00}:00, ",
+                      _near.begin, _near.end);
 }
 
 void ServerTimerGroup::AwaitSpan(u32 openTime, u32 mergeTime) {

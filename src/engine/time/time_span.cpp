@@ -22,6 +22,13 @@ u16 LevelOf(TimeType type, const OmbrixDate& date) {
     }
 }
 
+/// What a rule compares at a level: the weekday stands for the day in a weekday rule.
+u16 ValueOf(TimeType type, const OmbrixDate& date, bool isWeekDay) {
+    return type == TimeType::Day && isWeekDay ? date.week : LevelOf(type, date);
+}
+
+constexpr std::array kLevels = {TimeType::Year, TimeType::Month, TimeType::Day, TimeType::HM};
+
 void SetLevel(TimeType type, OmbrixDate& date, u16 value) {
     switch (type) {
         case TimeType::Year: date.year = value; break;
@@ -84,13 +91,16 @@ std::string TimeSpanValue::ToString() const {
     return isRange() ? Format("{0}-{1}", begin, end) : Format("{0}", begin);
 }
 
-std::string ToMinuteText(u32 ts) {
-    const OmbrixDate date = OmbrixTime::GetDate(ts);
-    return Format("{0}-{1:00}-{2:00} {3:00}:{4:00}:00", date.year, date.month, date.day, date.hour, date.minute);
+std::string FormatSpan(std::string_view pattern, u32 begin, u32 end) {
+    const OmbrixDate from = OmbrixTime::GetDate(begin);
+    const OmbrixDate to = OmbrixTime::GetDate(end);
+    return Format(pattern, from.year, from.month, from.day, from.hour, from.minute, to.year, to.month, to.day, to.hour,
+                  to.minute);
 }
 
 std::string TimestampSpan::ToString() const {
-    return begin == 0 ? Format("{0}-{1}", begin, end) : Format("{0} => {1}", ToMinuteText(begin), ToMinuteText(end));
+    if (begin == 0) return Format("{0}-{1}", begin, end);
+    return FormatSpan("{0}-{1:00}-{2:00} {3:00}:{4:00}:00 => {5}-{6:00}-{7:00} {8:00}:{9:00}:00", begin, end);
 }
 
 TimeSpanValue* TimeSpan::Push(TimeSpanValue* prev, TimeType type, i32 value, bool next, bool& newval) {
@@ -108,17 +118,23 @@ TimeSpanValue* TimeSpan::Push(TimeSpanValue* prev, TimeType type, i32 value, boo
 }
 
 bool TimeSpan::Contain(const OmbrixDate& date) const {
-    return Contain(TimeType::Year, date) && Contain(TimeType::Month, date) && Contain(TimeType::Day, date) &&
-           Contain(TimeType::HM, date);
+    const u32 checkTS = OmbrixTime::GetTimestamp(date);
+    const OmbrixDate nowDate = OmbrixTime::GetDate(0, true);
+    return std::ranges::all_of(kLevels, [&](TimeType type) {
+        return Contain(type, checkTS, nowDate, ValueOf(type, date, isWeekDay));
+    });
 }
 
 bool TimeSpan::Contain(TimeType type, const OmbrixDate& date) const {
+    return Contain(type, OmbrixTime::GetTimestamp(date), OmbrixTime::GetDate(0, true), ValueOf(type, date, isWeekDay));
+}
+
+bool TimeSpan::Contain(TimeType type, u32 checkTS, const OmbrixDate& nowDate, u16 value) const {
     const bool byWeekday = type == TimeType::Day && isWeekDay;
-    if ((values(type).empty() || byWeekday) && !IsPresent(type, OmbrixTime::GetTimestamp(date))) {
+    if ((values(type).empty() || byWeekday) && !IsPresent(type, checkTS, OmbrixTime::GetTimestamp(nowDate))) {
         return false;
     }
 
-    const u16 value = byWeekday ? date.week : LevelOf(type, date);
     const auto holds = [&](const TimeSpanValue& item) {
         if (!item.isRange()) {
             return value == item.begin;
@@ -131,11 +147,10 @@ bool TimeSpan::Contain(TimeType type, const OmbrixDate& date) const {
     return values(type).empty() || std::ranges::any_of(values(type), holds);
 }
 
-bool TimeSpan::IsPresent(TimeType type, u32 ts) const {
+bool TimeSpan::IsPresent(TimeType type, u32 ts, u32 now) const {
     if (type == TimeType::HM) {
         return true;
     }
-    const u32 now = OmbrixTime::timestamp();
     if (isWeekDay) {
         return !OmbrixTime::HasAcrossWeek(now, ts);
     }

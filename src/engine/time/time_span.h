@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/time/ombrix_time.h"
@@ -41,8 +42,9 @@ struct TimestampSpan {
     bool operator==(const TimestampSpan&) const = default;
 };
 
-/// A timestamp as the time rules print it: "2019-06-17 22:28:00".
-std::string ToMinuteText(u32 ts);
+/// Fills `pattern` with the year, month, day, hour and minute of `begin` ({0} to {4}) and of `end` ({5} to {9}), as
+/// local dates.
+std::string FormatSpan(std::string_view pattern, u32 begin, u32 end);
 
 /// One calendar rule, such as "[*][*][w1-5][20:00-21:00]". `TimerGroup` parses and follows them.
 struct TimeSpan {
@@ -64,6 +66,11 @@ struct TimeSpan {
 
     /// Whether every level holds `date`. "Any" year, month or day means the present one.
     bool Contain(const OmbrixDate& date) const;
+    /// Whether one level holds `date`.
+    bool Contain(TimeType type, const OmbrixDate& date) const;
+    /// Whether one level holds `value`, the level's value of the date whose timestamp is `checkTS`; "any" is measured
+    /// against `nowDate`.
+    bool Contain(TimeType type, u32 checkTS, const OmbrixDate& nowDate, u16 value) const;
 
     /// The current or next window seen from `date`. A begin-end rule has only one, which may be over.
     TimestampSpan GetTime(const OmbrixDate& date) const;
@@ -92,8 +99,7 @@ struct TimeSpan {
 private:
     enum class Seek { Window, Trigger };
 
-    bool Contain(TimeType type, const OmbrixDate& date) const;
-    bool IsPresent(TimeType type, u32 ts) const;
+    bool IsPresent(TimeType type, u32 ts, u32 now) const;
     std::optional<TimeSpanValue> Search(Seek seek, OmbrixDate& cursor) const;
     bool Advance(TimeType type, OmbrixDate& cursor) const;
     std::optional<TimeSpanValue> NearTimeOfDay(Seek seek, u16 time) const;

@@ -118,8 +118,14 @@ void TimerGroup::ForeachTimeSegment(u32 begin, u32 end, const std::function<void
 }
 
 std::string TimerGroup::ToString() const {
-    return Format("near time span: {0}, near trigger: {1}", _near.begin == 0 ? "none" : _near.ToString(),
-                  _nearTriggerTime == 0 ? "none" : ToMinuteText(_nearTriggerTime));
+    std::string text =
+        _near.begin == 0
+            ? "near time span: none, "
+            : FormatSpan("near time span: {0}-{1:00}-{2:00} {3:00}:{4:00}:00 => {5}-{6:00}-{7:00} {8:00}:{9:00}:00, ",
+                         _near.begin, _near.end);
+    return text + (_nearTriggerTime == 0 ? "near trigger: none"
+                                         : FormatSpan("near trigger: {0}-{1:00}-{2:00} {3:00}:{4:00}:00",
+                                                      _nearTriggerTime, _nearTriggerTime));
 }
 
 TimestampSpan TimerGroup::GetNearTimeSpan(u32 time) const {

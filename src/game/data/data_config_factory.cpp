@@ -16,12 +16,18 @@ Rows<V> OnGetAll() {
     return DataConfigTablePool::Inst().GetAllData<V>();
 }
 
+/// Loads one table, whatever became of the others; a failure leaves `result` false.
+template <class V>
+void LoadTable(const char* tableName, bool& result) {
+    result = DataConfigTablePool::Inst().Load<V>(tableName) && result;
+}
+
 }  // namespace
 
 bool DataConfigFactory::Load() {
     DataConfigTablePool& pool = DataConfigTablePool::Inst();
     bool result = pool.Init();
-    ForEachTable([&]<class V>(std::type_identity<V>, const char* name) { result = pool.Load<V>(name) && result; });
+    ForEachTable([&]<class V>(std::type_identity<V>, const char* name) { LoadTable<V>(name, result); });
     pool.Finish();
     return result;
 }

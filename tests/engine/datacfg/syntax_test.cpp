@@ -100,13 +100,14 @@ TEST(SpanNumber, ReadsItsTextForm) {
 TEST(SpanNumber, IsStoredAsItsTwoEnds) {
     sint16 span = -3;
     span.maxValue = 12;
+    static_assert(ISpanNumber<sint16> && ISpanNumber<sdouble>);
     ByteArray bytes;
-    span.Write(bytes);
+    bytes.Write(span);
     EXPECT_THAT(bytes.bytes(), ElementsAre(0xFD, 0xFF, 0x0C, 0x00));
 
     bytes.SetPosition(0);
     sint16 read;
-    read.Read(bytes);
+    bytes.Read(read);
     EXPECT_EQ(read.ToString(), "-3 - 12");
 }
 

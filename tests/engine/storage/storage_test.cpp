@@ -43,6 +43,7 @@ TEST_F(StorageTest, KeepsCacheFilesBelowThePlatformFolder) {
 
     OmbrixStorage::Init("");
     EXPECT_EQ(OmbrixStorage::localResPackagePath(), dataFolder().string() + "/package/");
+    EXPECT_TRUE(OmbrixStorage::hasCompleted()) << "until an update begins";
 }
 
 TEST_F(StorageTest, NormalisesTheRemoteRoot) {

@@ -167,6 +167,16 @@ TEST_F(TimeRuleTest, ARecurringRuleOutlivesWhatItMissed) {
     EXPECT_EQ(EventsAt("2019-06-21 10:00"), "(");
 }
 
+TEST_F(TimeRuleTest, AMidnightTriggerWaitsForTheNextDayAndHasNoWindow) {
+    StepTo("2019-06-10 10:00:30");
+    const auto midnight = Parsed("[*][*][*][00:00]");
+    midnight->Start();
+    EXPECT_EQ(midnight->nearTriggerTime(), LocalTime("2019-06-11 00:00"));
+    EXPECT_EQ(midnight->nearBeginTime(), 0u);
+    EXPECT_EQ(EventsAt("2019-06-10 23:59:59"), "");
+    EXPECT_EQ(EventsAt("2019-06-11 00:00"), "!");
+}
+
 TEST_F(TimeRuleTest, ARangeThatEndsBeforeItBeginsNeverOpensButLetsTheOthersRecur) {
     const auto group = Parsed("[*][*][*][10:00-12:00,22:00-02:00]");
     group->Start();

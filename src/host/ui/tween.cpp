@@ -111,6 +111,7 @@ Ref<ValueTween<Access>> ValueTween<Access>::Begin(Ref<Node> node, float seconds,
 
 template <class Access>
 void ValueTween<Access>::Play(Value from, Value to, float seconds) {
+    if constexpr (requires { _access.Forget(); }) _access.Forget();
     _from = from;
     _to = to;
     SetDuration(seconds);
@@ -119,18 +120,29 @@ void ValueTween<Access>::Play(Value from, Value to, float seconds) {
 
 template <class Access>
 void ValueTween<Access>::OnCreate() {
+    _access = {};  // a clone remembers nothing of the original's node
     if (!std::exchange(_relative, false)) return;
     _from += Access::Read(node());
     _to += Access::Read(node());
 }
 
 template <class Access>
+void ValueTween<Access>::OnEnable() {
+    Tween::OnEnable();
+    if constexpr (requires { _access.Forget(); }) _access.Forget();
+}
+
+template <class Access>
 void ValueTween<Access>::OnUpdate(float factor, bool) {
-    Access::Write(node(), _from * (1 - factor) + _to * factor);
+    _access.Write(node(), _from * (1 - factor) + _to * factor);
 }
 
 void PositionAccess::Write(Node& node, Vec3 position) {
-    if (const Ref<Anchor> anchor = node.Get<Anchor>()) anchor->MoveBy(position - node.localPosition());
+    if (!_anchorKnown) {
+        _anchor = node.Get<Anchor>();
+        _anchorKnown = true;
+    }
+    if (_anchor) _anchor->MoveBy(position - node.localPosition());
     node.SetLocalPosition(position);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ui/anchor.h"
 #include "host/ui/curve.h"
 #include "host/ui/element.h"
 
@@ -92,18 +93,28 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate(float factor, bool isFinished) override;
 
     Value _from = Access::kRest;
     Value _to = Access::kRest;
     bool _relative = false;  // the template gives both as offsets from the node's own value
+    Access _access;          // what it remembers of the node between frames
 };
 
-struct PositionAccess {
+/// Moves an anchored node's anchor with it. The anchor is looked up once a play rather than once a frame, since walking
+/// the node's components costs more than the move itself when thousands of units walk.
+class PositionAccess {
+public:
     using Value = Vec3;
     static inline const Vec3 kRest{0};
     static Vec3 Read(const Node& node) { return node.localPosition(); }
-    static void Write(Node& node, Vec3 position);
+    void Write(Node& node, Vec3 position);
+    void Forget() { _anchorKnown = false; }
+
+private:
+    Ref<Anchor> _anchor;
+    bool _anchorKnown = false;
 };
 
 struct ScaleAccess {

@@ -89,7 +89,7 @@ void UIPanelTween::Apply(const Pose& pose) {
 }
 
 void UIPanelTween::SetValue(Vec3 position) {
-    ui::PositionAccess::Write(node(), position);
+    ui::PositionAccess().Write(node(), position);
 }
 
 float UIPanelTween::alphaValue() const {

@@ -68,10 +68,15 @@ protected:
         return host().StepUntil([] { return HasPanelOpened(PanelEnum::LoginPanel); }, kLongEnough);
     }
 
-    /// Whether the web login gets as far as connecting to the game server.
-    bool SignsIn() {
+    /// Starts the web login, as the login panel's button does.
+    void PressEnter() {
         host().StepFor(500);  // for the platform's own sign-in
         EXPECT_TRUE(LoginManager::Inst().StartLogin(0));
+    }
+
+    /// Whether the web login gets as far as connecting to the game server.
+    bool SignsIn() {
+        PressEnter();
         return host().StepUntil([this] { return TimesLogged("start connect server") > 0; }, kLongEnough);
     }
 
@@ -179,9 +184,13 @@ TEST_F(WebFaultsTest, ADataFolderThatCannotBeWrittenIsNamedAtLaunch) {
 class SilentServerTest : public WebFaultsTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SilentServerTest, QuittingDoesNotWaitForIt) {
-    sys::SetLockstep(false);  // a frame would wait for the reply
     AnswerFirst(GetParam(), {std::nullopt});
     Launch();
+    if (GetParam() == kLogin) {
+        ASSERT_TRUE(ReachesLoginPanel());
+        PressEnter();
+    }
+    sys::SetLockstep(false);  // a frame would wait for the reply
     while (TimesAsked(GetParam()) == 0) host().Step();
 
     // Waiting would take the web client's time-out of 30 seconds; a download has none.
@@ -190,7 +199,8 @@ TEST_P(SilentServerTest, QuittingDoesNotWaitForIt) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(15));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, SilentServerTest, testing::Values(kVersion, kVersionFile, kPackage, kServerList));
+INSTANTIATE_TEST_SUITE_P(EachStep, SilentServerTest,
+                         testing::Values(kVersion, kVersionFile, kPackage, kServerList, kLogin));
 
 }  // namespace
 }  // namespace ombrix

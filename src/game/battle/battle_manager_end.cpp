@@ -8,6 +8,7 @@
 #include "game/data/game_res_manager.h"
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
+#include "game/scene/scene_screens.h"
 #include "game/scene/sound_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
@@ -20,18 +21,10 @@ constexpr u16 kMasterTaskRule = 1;
 constexpr u16 kLowestCloud = 1;
 
 /// The display of the scene that a battle was fought in, which opens again after it; `None` when it has none.
-PanelEnum ScenePanelOf(SceneRuleType rule, u16 index) {
-    switch (rule) {
-        case SceneRuleType::CrossBoss:
-        case SceneRuleType::TroopsBoss:
-        case SceneRuleType::TroopsMap: return PanelEnum::ScenePanel;
-        case SceneRuleType::CrossZhengBa: return PanelEnum::AcrossWarScenePanel;
-        case SceneRuleType::CloudNine: return PanelEnum::CloudScenePanel;
-        case SceneRuleType::XianDaoHui: return PanelEnum::XianDaoHuiScenePanel;
-        case SceneRuleType::TroopsBattle: return index != 0 ? PanelEnum::TroopsWarScenePanel : PanelEnum::None;
-        case SceneRuleType::XianMoDaZhan: return PanelEnum::XianMoFightPanel;
-        default: return PanelEnum::None;
-    }
+PanelEnum ScenePanelAfterBattle(SceneRuleType rule, u16 index) {
+    if (rule == SceneRuleType::XianMoDaZhan) return PanelEnum::XianMoFightPanel;
+    if (rule == SceneRuleType::TroopsBattle && index == 0) return PanelEnum::None;
+    return ScenePanelOf(rule).value_or(PanelEnum::None);
 }
 
 bool OnlyAnnouncesDrops(SceneRuleType rule) {
@@ -129,7 +122,7 @@ void BattleManager::ShowOutcome() {
         const u16 ruleRow = rule == SceneRuleType::FomalhautTask ? kMasterTaskRule : index;
         OpenPanel(PanelEnum::BattleResultPanel, {isWin, rule, ruleRow});
     }
-    if (const PanelEnum panel = ScenePanelOf(rule, index); panel != PanelEnum::None) OpenPanel(panel);
+    if (const PanelEnum panel = ScenePanelAfterBattle(rule, index); panel != PanelEnum::None) OpenPanel(panel);
 
     // A defeat stops whatever would only run into it again.
     if (rule == SceneRuleType::PassBossLevel && !isWin) SetIsAutoChallenge(false);

@@ -15,6 +15,7 @@
 #include "game/scene/monster_manager.h"
 #include "game/scene/robot_manager.h"
 #include "game/scene/scene_manager.h"
+#include "game/scene/scene_screens.h"
 #include "game/scene/sound_manager.h"
 #include "game/social/broadcast_manager.h"
 #include "game/social/mail_manager.h"
@@ -61,19 +62,6 @@ std::optional<std::string> RefusalOf(const PlayerUnit& player, SceneRuleType typ
 
 bool IsStage(SceneRuleType type) {
     return type == SceneRuleType::PassLevel || type == SceneRuleType::PassBossLevel;
-}
-
-std::optional<PanelEnum> ScenePanelOf(SceneRuleType type) {
-    switch (type) {
-        case SceneRuleType::CrossBoss:
-        case SceneRuleType::TroopsBoss:
-        case SceneRuleType::TroopsMap: return PanelEnum::ScenePanel;
-        case SceneRuleType::CrossZhengBa: return PanelEnum::AcrossWarScenePanel;
-        case SceneRuleType::CloudNine: return PanelEnum::CloudScenePanel;
-        case SceneRuleType::XianDaoHui: return PanelEnum::XianDaoHuiScenePanel;
-        case SceneRuleType::TroopsBattle: return PanelEnum::TroopsWarScenePanel;
-        default: return std::nullopt;
-    }
 }
 
 void GreetPlayer(PlayerUnit& player) {

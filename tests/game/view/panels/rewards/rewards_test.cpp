@@ -32,7 +32,8 @@ protected:
         )"},
                           {"dynamic", R"(
             type      subtype         firstCapitals
-            Treasure  3602,3901,3902  $Diamond|100
+            Treasure  3901            $Diamond|100
+            Treasure  3602,3902       $Diamond|900
             Treasure  3903            $Money|500
         )"}});
     }

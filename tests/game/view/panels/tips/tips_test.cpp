@@ -38,19 +38,19 @@ protected:
     TipsTest() {
         LoadSampleTables({{"fight_power", "type  subtype  value\n 1  HP,DC,PhysicDef  1"},
                           {"item", R"(
-            id     type      subType  quality  level  name          icon      attributes               uiRes
-            65001  Equip     0        Orange   10     Amber Sword   Gear0     DC|100;HP|50             -
-            65002  Equip     0        Orange   20     Amber Sabre   Gear0     DC|200                   -
-            65003  Equip     200      Red      10     God Sword     Gear0     DC|300                   -
-            65004  Equip     21       Blue     2      Jade Saddle   Gear5     HP|10;DC|0;PhysicDef|30  -
-            65005  Rune      162      Purple   3      Thunder Rune  IconGift  DC|40                    -
-            65006  Talisman  1        Purple   1      Moon Mirror   IconGift  HP|100;DC|10             -
-            65007  MingGe    0        Blue     1      Lucky Star    IconGift  -                        -
-            65008  TuJian    1        Orange   1      Nine Tails    IconGift  HP|900;DC|90             Card4101
-            id     type  subType    quality  name         icon      shape  desc
-            65009  Item  Mount      Purple   Bay Pony     IconGift  1048   A steady friend on any road.
-            65010  Item  Wing       Purple   Dove Wings   IconGift  1001   As light as the morning.
-            65011  Item  GodWeapon  Purple   Comet Blade  IconGift  1001   Forged from a fallen star.
+            id     type      subType  quality  level  name          icon       attributes               uiRes
+            65001  Equip     0        Orange   10     Amber Sword   Gear0      DC|100;HP|50             -
+            65002  Equip     0        Orange   20     Amber Sabre   Gear0      DC|200                   -
+            65003  Equip     200      Red      10     God Sword     Gear0      DC|300                   -
+            65004  Equip     21       Blue     2      Jade Saddle   Gear5      HP|10;DC|0;PhysicDef|30  -
+            65005  Rune      162      Purple   3      Thunder Rune  Rune162    DC|40                    -
+            65006  Talisman  1        Purple   1      Moon Mirror   Talisman3  HP|100;DC|10             -
+            65007  MingGe    0        Blue     1      Lucky Star    IconGift   -                        -
+            65008  TuJian    1        Orange   1      Nine Tails    IconGift   HP|900;DC|90             Card4101
+            id     type  subType    quality  name         icon          shape  desc
+            65009  Item  Mount      Purple   Bay Pony     ModelHorse    1048   A steady friend on any road.
+            65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  1001   As light as the morning.
+            65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    1001   Forged from a fallen star.
             id     type  subType  quality  name      icon      canUse  desc
             65013  Item  Flower   Purple   Red Rose  IconGift  1       Says what words cannot.
         )"},

@@ -2,6 +2,7 @@
 #include "engine/time/ombrix_time.h"
 #include "game/battle/drop_manager.h"
 #include "game/player/record_data.h"
+#include "game/social/rank_list_manager.h"
 #include "game/types/event_types.h"
 #include "host/ui/widgets.h"
 #include "support/game/battle_fixture.h"
@@ -174,11 +175,15 @@ TEST_F(BattlePanelsTest, AnArenaWinShowsItsPrizeAndThePlacesGained) {
 }
 
 TEST_F(BattlePanelsTest, AnArenaLossKnowsItsPrizeByTheTrigger) {
+    MainPlayer()->SetArenaHistoryRank(12);
+    RankListManager::Inst().UpdateSelfRank(RankListArea::Server, RankListType::Arena, 31);
     Drop(MoneyType::BindDiamond, 25);
     Drop(MoneyType::Money, 7, TriggerType::ArenaRankList);
     const ui::View page = OpenResult("ArenaLoseGroup", {false, Rule::Arena, kRule});
     EXPECT_EQ(TextIn(page["GetReward/Sprite/Label"]), "7");
     EXPECT_EQ(page["RewardsGrid"]->childCount(), 1);
+    EXPECT_EQ(TextIn(page["HistoryHighRank/Sprite/Label"]), "12");
+    EXPECT_EQ(TextIn(page["CurrentRank/Sprite/Label"]), "31");
     Audit(PanelEnum::BattleResultPanel, "arena-lost");
 }
 

@@ -192,7 +192,7 @@ TEST_F(TipsTest, AWornTalismanGrowsWithItsSlot) {
 
 TEST_F(TipsTest, ATalismanMayOnlyReplaceOneOfItsKind) {
     GiveMainPlayer({.items = {{kMirror}}, .equips = {{EquipType::FaBao2, kMirror}}});
-    Held(kMirror)->SetSkills({65002, 65002});
+    Held(kMirror)->SetSkills({65002});
     FakeLink link;
     for (const auto& [slot, requests] : {std::pair{EquipType::FaBao2, 1}, {EquipType::FaBao1, 0}}) {
         const ui::View card =

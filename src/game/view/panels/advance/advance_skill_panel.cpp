@@ -115,4 +115,6 @@ void AdvanceSkillPanel::UpdateNumerical(NumericalType type, u32 subType) {
     ShowSkill();
 }
 
+OMBRIX_PANEL(AdvanceSkillPanel);
+
 }  // namespace ombrix

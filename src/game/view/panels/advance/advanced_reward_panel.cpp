@@ -55,4 +55,6 @@ void AdvancedRewardPanel::UpdateTask(TaskEventType event, TaskType type, TaskSub
     InitTabs(_tabs.current());
 }
 
+OMBRIX_PANEL(AdvancedRewardPanel);
+
 }  // namespace ombrix

@@ -53,4 +53,6 @@ void AddBagPanel::OnConfirmBuy() {
     Close();
 }
 
+OMBRIX_PANEL(AddBagPanel);
+
 }  // namespace ombrix

@@ -99,4 +99,6 @@ void BagPanel::UpdateNumerical(NumericalType type, u32) {
     if (type == NumericalType::BackpackGridCount) ShowSlotCount();
 }
 
+OMBRIX_PANEL(BagPanel);
+
 }  // namespace ombrix

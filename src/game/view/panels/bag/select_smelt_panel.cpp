@@ -43,4 +43,6 @@ void SelectSmeltPanel::OnSmelt() {
     MainPlayer()->itemContainer().SmeltItem(_smeltArr);
 }
 
+OMBRIX_PANEL(SelectSmeltPanel);
+
 }  // namespace ombrix

@@ -105,4 +105,6 @@ void SmeltPanel::SmeltComplete() {
     ShowEquipData();
 }
 
+OMBRIX_PANEL(SmeltPanel);
+
 }  // namespace ombrix

@@ -67,4 +67,6 @@ void BattleInSettingPanel::InSettingFight(NumericalType slot) {
     Close();
 }
 
+OMBRIX_PANEL(BattleInSettingPanel);
+
 }  // namespace ombrix

@@ -209,4 +209,6 @@ void BattleResultPanel::ShowWangZheZhengBaPanel() {
     ShowFirstDrop(page["Rewards"]);
 }
 
+OMBRIX_PANEL(BattleResultPanel);
+
 }  // namespace ombrix

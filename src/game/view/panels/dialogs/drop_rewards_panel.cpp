@@ -16,4 +16,6 @@ void DropRewardsPanel::OnClosePanel() {
     DropManager::Inst().ClearRewardBroadcasts(_trigger);
 }
 
+OMBRIX_PANEL(DropRewardsPanel);
+
 }  // namespace ombrix

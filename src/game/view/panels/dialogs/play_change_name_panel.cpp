@@ -47,4 +47,6 @@ void PlayChangeNamePanel::ChangeName() {
     }
 }
 
+OMBRIX_PANEL(PlayChangeNamePanel);
+
 }  // namespace ombrix

@@ -98,4 +98,6 @@ void ReminderPanel::OnChangePetName() {
     Close();
 }
 
+OMBRIX_PANEL(ReminderPanel);
+
 }  // namespace ombrix

@@ -34,4 +34,6 @@ void UpgradeLevelPanel::OnOpenPanel(const PanelData& target) {
     OpenPanel(target.panel, {target.tabIndex});
 }
 
+OMBRIX_PANEL(UpgradeLevelPanel);
+
 }  // namespace ombrix

@@ -13,4 +13,6 @@ void WelcomePanel::Destroy() {
     GuideManager::Inst().FinishGuide();
 }
 
+OMBRIX_PANEL(WelcomePanel);
+
 }  // namespace ombrix

@@ -239,4 +239,6 @@ void FoundryPanel::RemoveAllEffect() {
     _isIntensifying = false;
 }
 
+OMBRIX_PANEL(FoundryPanel);
+
 }  // namespace ombrix

@@ -127,4 +127,6 @@ void FuWenHeChengPanel::ExchangeSuccess() {
     ShowPoint();
 }
 
+OMBRIX_PANEL(FuWenHeChengPanel);
+
 }  // namespace ombrix

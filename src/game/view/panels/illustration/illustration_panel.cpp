@@ -175,4 +175,6 @@ void IllustrationPanel::OnResolve() {
     MainPlayer()->itemContainer().DecomposeItem(cards);
 }
 
+OMBRIX_PANEL(IllustrationPanel);
+
 }  // namespace ombrix

@@ -67,4 +67,6 @@ void IllustrationUpgradePanel::OnUpLevel() {
     if (HoldsMaterials(next, /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(NumericalType::TuJianStar, _itemID);
 }
 
+OMBRIX_PANEL(IllustrationUpgradePanel);
+
 }  // namespace ombrix

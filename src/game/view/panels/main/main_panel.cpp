@@ -224,4 +224,6 @@ void MainPanel::OnFight() {
     ClosePanel(PanelEnum::MainCityPanel);
 }
 
+OMBRIX_PANEL(MainPanel);
+
 }  // namespace ombrix

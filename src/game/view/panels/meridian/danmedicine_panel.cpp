@@ -85,4 +85,6 @@ void DanmedicinePanel::UpdateNumerical(NumericalType type, Subtype subType) {
     }
 }
 
+OMBRIX_PANEL(DanmedicinePanel);
+
 }  // namespace ombrix

@@ -180,4 +180,6 @@ void MaterialObtainPanel::BuyGoods(u16 goodsID) {
     ShowBuyForm();
 }
 
+OMBRIX_PANEL(MaterialObtainPanel);
+
 }  // namespace ombrix

@@ -97,4 +97,6 @@ void RewardPreviewPanel::ShowDamageRanks(ui::View list) {
     });
 }
 
+OMBRIX_PANEL(RewardPreviewPanel);
+
 }  // namespace ombrix

@@ -33,4 +33,6 @@ void RewardShowPanel::OnReward() {
     Close();
 }
 
+OMBRIX_PANEL(RewardShowPanel);
+
 }  // namespace ombrix

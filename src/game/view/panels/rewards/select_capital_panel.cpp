@@ -106,4 +106,6 @@ void SelectCapitalPanel::OnConfirm() {
     Close();
 }
 
+OMBRIX_PANEL(SelectCapitalPanel);
+
 }  // namespace ombrix

@@ -66,4 +66,6 @@ void SelectRewardItemPanel::OnReward() {
     Close();
 }
 
+OMBRIX_PANEL(SelectRewardItemPanel);
+
 }  // namespace ombrix

@@ -52,4 +52,6 @@ void SkillSettingPanel::OnMoveUp(u16 id) {
     ShowSkills();
 }
 
+OMBRIX_PANEL(SkillSettingPanel);
+
 }  // namespace ombrix

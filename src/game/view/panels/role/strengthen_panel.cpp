@@ -134,4 +134,6 @@ void StrengthenPanel::UpdateTask(TaskEventType updateType, TaskType type, TaskSu
     }
 }
 
+OMBRIX_PANEL(StrengthenPanel);
+
 }  // namespace ombrix

@@ -117,4 +117,6 @@ void CreateRolePanel::OnEnterGame() {
     }
 }
 
+OMBRIX_PANEL(CreateRolePanel);
+
 }  // namespace ombrix

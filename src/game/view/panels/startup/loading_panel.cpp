@@ -113,4 +113,6 @@ void LoadingPanel::OnUpdate() {
     Close();
 }
 
+OMBRIX_PANEL(LoadingPanel);
+
 }  // namespace ombrix

@@ -88,4 +88,6 @@ void LoginPanel::OnOpenBulletinPanel() {
     OpenPanel(PanelEnum::BulletinPanel);
 }
 
+OMBRIX_PANEL(LoginPanel);
+
 }  // namespace ombrix

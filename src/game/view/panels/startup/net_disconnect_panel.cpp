@@ -54,4 +54,6 @@ void NetDisconnectPanel::OnReLogin() {
     LoginManager::Inst().ReLogin();
 }
 
+OMBRIX_PANEL(NetDisconnectPanel);
+
 }  // namespace ombrix

@@ -75,4 +75,6 @@ void OfflinePanel::OnClosePanel() {
     Close();
 }
 
+OMBRIX_PANEL(OfflinePanel);
+
 }  // namespace ombrix

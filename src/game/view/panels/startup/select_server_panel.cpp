@@ -85,4 +85,6 @@ void SelectServerPanel::OncClickServer(i32 idx) {
     Close();
 }
 
+OMBRIX_PANEL(SelectServerPanel);
+
 }  // namespace ombrix

@@ -59,4 +59,6 @@ void TalismanIllustrationPanel::ShowTab() {
     panel().Find<ui::ScrollView>("ScrollView")->ResetPosition();
 }
 
+OMBRIX_PANEL(TalismanIllustrationPanel);
+
 }  // namespace ombrix

@@ -123,4 +123,6 @@ void TalismanPanel::DecomposeComplete() {
     if (_tabs.current() == FenJie) ShowResolvePanel();
 }
 
+OMBRIX_PANEL(TalismanPanel);
+
 }  // namespace ombrix

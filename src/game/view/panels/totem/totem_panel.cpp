@@ -145,4 +145,6 @@ void TotemPanel::UpdateNumerical(NumericalType type, u32 subType) {
     }
 }
 
+OMBRIX_PANEL(TotemPanel);
+
 }  // namespace ombrix

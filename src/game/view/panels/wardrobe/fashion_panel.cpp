@@ -125,4 +125,6 @@ void FashionPanel::ShowSuitAttr() {
     }
 }
 
+OMBRIX_PANEL(FashionPanel);
+
 }  // namespace ombrix

@@ -68,4 +68,6 @@ void FightPowerJumpPanel::TweenCallback() {
     ui::TweenAlpha::Begin(_fightItem, kFadeSeconds, 0)->SetFinishCallback(this, [this] { Close(); });
 }
 
+OMBRIX_PANEL(FightPowerJumpPanel);
+
 }  // namespace ombrix

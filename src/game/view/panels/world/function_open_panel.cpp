@@ -122,4 +122,6 @@ void FunctionOpenPanel::UpdateTime() {
     if (_autoTime == 0) Close();
 }
 
+OMBRIX_PANEL(FunctionOpenPanel);
+
 }  // namespace ombrix

@@ -67,4 +67,6 @@ void GameSettingPanel::OnChangeSpeedTwo() {
     ShowSpeed(true);
 }
 
+OMBRIX_PANEL(GameSettingPanel);
+
 }  // namespace ombrix

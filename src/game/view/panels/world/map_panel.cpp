@@ -126,4 +126,6 @@ void MapPanel::GoToNextScene(const DCUiConfig& map) {
     Close();
 }
 
+OMBRIX_PANEL(MapPanel);
+
 }  // namespace ombrix

@@ -171,4 +171,6 @@ void PassLevelPanel::OnChallenge() {
     }
 }
 
+OMBRIX_PANEL(PassLevelPanel);
+
 }  // namespace ombrix

@@ -112,4 +112,6 @@ void ScenePanel::UpdateMainChatSize() {
     Find<ui::Anchor>("Panel/BottomGroup")->SetEdge(ui::Edge::Bottom, 0, height);
 }
 
+OMBRIX_PANEL(ScenePanel);
+
 }  // namespace ombrix

@@ -1,0 +1,7 @@
+#include "game/view/panels/role/shape_skin_panel.h"
+
+namespace ombrix {
+
+OMBRIX_PANEL(ShapeSkinPanel);
+
+}  // namespace ombrix

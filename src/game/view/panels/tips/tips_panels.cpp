@@ -1,7 +1,0 @@
-#include "game/view/panels/tips/tips_panel.h"
-
-namespace ombrix {
-
-OMBRIX_PANEL(TipsPanel);
-
-}  // namespace ombrix

@@ -37,6 +37,8 @@ public:
 
     // Each shows a part in place of the one before. 0 removes it, and the id that is shown changes nothing.
     void RideMount(u16 mountID);
+    /// 0 while the unit walks.
+    u16 mountID() const { return _mountID; }
     void EquipWing(u16 wingID);
     void EquipWeapon(u16 weaponID);
     void EquipAperture(u32 apertureID);

@@ -62,7 +62,10 @@ bool BattleUnit::NeedsHPBar() const {
 void BattleUnit::CreateHPBar() {
     if (!NeedsHPBar()) return;
     if (!_hpComponent) _hpComponent = LoadHPBar();
-    if (_hpComponent) _hpComponent->Init(this);
+    if (!_hpComponent) return;
+    _hpComponent->Init(this);
+    // A unit that mounted before it had a bar keeps its name clear of the mount all the same.
+    if (_component && _component->mountID() != 0) UpdateNamePos(true);
 }
 
 void BattleUnit::RemoveHPBar() {

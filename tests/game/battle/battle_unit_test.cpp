@@ -1,4 +1,5 @@
 #include "engine/event/event_manager.h"
+#include "game/battle/battle_unit_component.h"
 #include "game/battle/battle_unit_manager.h"
 #include "game/battle/cool_manager.h"
 #include "game/player/player_manager.h"
@@ -78,6 +79,25 @@ TEST_F(BattleUnits, BarsFollowPlayersAndTellGuildMatesFromStrangers) {
     const Ref<BattleUnit> boss = AddMonster(11, TestMap::kBoss, Cell(2, 0));
     boss->CreateHPBar();
     EXPECT_FALSE(boss->hpComponent());
+}
+
+TEST_F(BattleUnits, ARidersNameSitsLowerWhetherItMountedBeforeOrAfterItGotItsBar) {
+    EnterMap();
+    constexpr u16 kCamel = 1050;
+    const auto nameHeight = [](const BattleUnit& unit) {
+        return unit.hpComponent()->Find("Data/BottomGroup")->localPosition().y;
+    };
+    const auto rider = units.CreateBattleUnit<PlayerUnit>(BattleUnitType::Player, 21, 21, 0, "Models/Characters/1000");
+    rider->component()->RideMount(kCamel);
+    rider->InitRenderData();
+    EXPECT_EQ(nameHeight(*rider), -70);
+
+    const Ref<BattleUnit> walker = AddPlayer(22);
+    EXPECT_EQ(nameHeight(*walker), -25);
+    walker->component()->RideMount(kCamel);
+    EXPECT_EQ(nameHeight(*walker), -70);
+    rider->component()->RideMount(0);
+    EXPECT_EQ(nameHeight(*rider), -25);
 }
 
 TEST_F(BattleUnits, ADeadMonsterIsAnnouncedAndNoLongerTargeted) {

@@ -6,7 +6,11 @@
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
+
+#include <vector>
 #endif
 
 #include "host/application.h"
@@ -62,6 +66,23 @@ void ApplySettings() {
     Screen::settings().sleepAfter == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Once it is unloaded, what its own variables held looks like leaks that no
+/// suppression can name, since the driver is gone.
+void KeepGlDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -83,8 +104,7 @@ Window::Video::~Video() {
 Window::Window(const std::string& title, bool offscreen)
     : _video(offscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
 #ifdef __SANITIZE_ADDRESS__
-    // The GL driver never frees 7 KB of what it allocates as it starts. It is unloaded before the leak check, so no
-    // suppression can name it.
+    // The GL driver never frees 7 KB of what it allocates as it starts.
     const __lsan::ScopedDisabler driverLeak;
 #endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -100,6 +120,9 @@ Window::Window(const std::string& title, bool offscreen)
 
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("start OpenGL ES 3");
+#ifdef __SANITIZE_ADDRESS__
+    KeepGlDriverLoaded();
+#endif
 }
 
 bool Window::PumpEvents() {

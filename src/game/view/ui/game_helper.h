@@ -24,7 +24,7 @@ class Args;
 class Node;
 class OmbrixDataFunc;
 struct AttributeData;
-struct BroadcastCapitalData;
+class BroadcastCapitalData;
 struct ConfigAttribute;
 struct ConfigCapital;
 struct DCUiConfig;

@@ -1,7 +1,12 @@
 #include "engine/core/format.h"
 #include "engine/event/event_manager.h"
 #include "engine/time/ombrix_time.h"
+#include "game/battle/skill_effect.h"
+#include "game/battle/skill_manager.h"
+#include "game/data/game_res_manager.h"
 #include "game/types/event_types.h"
+#include "host/audio/audio_source.h"
+#include "host/scene/scene.h"
 #include "support/game/battle_fixture.h"
 
 namespace ombrix {
@@ -168,6 +173,37 @@ TEST_F(ReplayTest, SpeedIsSavedAndShortensSkills) {
     const u64 start = OmbrixTime::millitimestamp();
     ASSERT_TRUE(RunUntil([this] { return !_numbers.empty(); }));
     EXPECT_NEAR(OmbrixTime::millitimestamp() - start, 300, 40);
+}
+
+TEST_F(ReplayTest, AVolleyShowsAnEffectAndASoundOnEachTargetAndClearsThemAtBattleSpeed) {
+    const auto roots = [](auto matches) {
+        return std::ranges::count_if(Scene::Inst().roots(), [&](const Node* root) { return matches(*root); });
+    };
+    // The hits that land show effects of their own, so only the volley's are counted.
+    const auto effects = [&] { return roots([](const Node& root) { return root.name() == "60001"; }); };
+    const auto swishes = [&] {
+        return roots([](const Node& root) {
+            const Ref<AudioSource> source = root.Get<AudioSource>();
+            return source && source->isPlaying() && root.name().starts_with("Skill@");
+        });
+    };
+    battle().SetBattleSpeed(2);
+    Enter(SceneRuleType::PersonalBoss);
+    host().Step();
+    const Ref<Node> slash = GameResManager::Inst().LoadSkillEffect("60001", false);
+    ASSERT_TRUE(slash);
+    const u32 lifetime = SkillEffect::LifetimeOf(*slash);
+
+    const u64 start = OmbrixTime::millitimestamp();
+    SkillManager::Inst().UseSkill(unit(1), kVolley, {{.targetID = 2, .damage = 4}, {.targetID = 3, .damage = 5}});
+    host().Step();
+    EXPECT_EQ(effects(), 2);
+    EXPECT_EQ(swishes(), 2);
+    ASSERT_TRUE(RunUntil([this] { return !_numbers.empty(); }));
+    EXPECT_NEAR(OmbrixTime::millitimestamp() - start, 300, 40);
+    EXPECT_THAT(_numbers, ElementsAre("2: None 4", "3: None 5"));
+    ASSERT_TRUE(RunUntil([&] { return effects() == 0; }));
+    EXPECT_NEAR(OmbrixTime::millitimestamp() - start, lifetime / 2, 40);
 }
 
 TEST_F(ReplayTest, RecordsThatCannotBePlacedAreLeftOutAndDuelsLastThirtyRounds) {

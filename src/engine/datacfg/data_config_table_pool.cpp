@@ -40,6 +40,9 @@ void DataConfigTablePool::Load() {
 
 bool DataConfigTablePool::Init() {
     Load();
+    for (IDataConfigTable** table : _loadedTables) {
+        *table = nullptr;
+    }
     for (auto& table : _dataConfigPool) {
         table.reset();
     }

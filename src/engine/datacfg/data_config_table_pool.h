@@ -50,7 +50,12 @@ public:
         if (!block) {
             return false;
         }
-        V::tableKey = File(std::make_unique<Table<V>>(std::move(block->bytes), block->indicesCount));
+        auto table = std::make_unique<Table<V>>(std::move(block->bytes), block->indicesCount);
+        if (V::tableKey == 0) {
+            _loadedTables.push_back(&loaded<V>);
+        }
+        loaded<V> = table.get();
+        V::tableKey = File(std::move(table));
         return true;
     }
 
@@ -83,9 +88,14 @@ private:
         u32 indicesCount = 0;
     };
 
+    /// V's table as filed under V::tableKey, kept beside the key so that a lookup reaches it in one step. Init clears
+    /// it with the tables it drops, and each load of V's table sets it again.
     template <class V>
-    Table<V>* Find() {
-        return static_cast<Table<V>*>(_dataConfigPool[V::tableKey].get());
+    static inline IDataConfigTable* loaded = nullptr;
+
+    template <class V>
+    static Table<V>* Find() {
+        return static_cast<Table<V>*>(loaded<V>);
     }
 
     bool Split(ByteArray& package);
@@ -95,6 +105,8 @@ private:
 
     /// By table key. Slot 0 stays empty for the tables that never loaded, and no key is given out twice.
     std::vector<std::unique_ptr<IDataConfigTable>> _dataConfigPool = decltype(_dataConfigPool)(1);
+    /// The `loaded` slot of every row type whose table has loaded at least once.
+    std::vector<IDataConfigTable**> _loadedTables;
     /// None after a damaged package and after Finish.
     std::optional<std::map<std::string, ConfigBytes>> _dataConfigBytes{std::in_place};
     std::optional<ByteArray> _dataBytes;

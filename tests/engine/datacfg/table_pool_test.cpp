@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/core/encrypt_helper.h"
 #include "engine/datacfg/data_config_table_pool.h"
 #include "host/base/log.h"
@@ -77,6 +79,43 @@ TEST_F(TablePool, RowsAreDecodedOnceAndOutliveAFullRead) {
     EXPECT_EQ(pool.GetData<Fruit>(3), all[1]);
     EXPECT_EQ(early->name, "bc");
     EXPECT_EQ(pool.GetData<Fruit>(4), nullptr);
+}
+
+TEST_F(TablePool, AFullReadFindsRowsThatTheIndexLeftOut) {
+    // One index entry, then rows keyed 1 to 40 with one-letter names: the index grows well past its first size.
+    std::string table = "02 0100 00000000";
+    for (int id = 1; id <= 40; ++id) table += fmt::format(" {:02X}00 04 {:02X}", id, 'A' + id % 26);
+    AddBlock("t_fruit", 1, table);
+    ASSERT_TRUE(Split());
+    ASSERT_TRUE(pool.Load<Fruit>("t_fruit"));
+    EXPECT_EQ(pool.GetData<Fruit>(2), nullptr);
+    ASSERT_EQ(pool.GetAllData<Fruit>().size(), 40u);
+    for (u16 id = 1; id <= 40; ++id) {
+        ASSERT_NE(pool.GetData<Fruit>(id), nullptr) << id;
+        EXPECT_EQ(pool.GetData<Fruit>(id)->name, std::string(1, static_cast<char>('A' + id % 26))) << id;
+    }
+    EXPECT_EQ(pool.GetData<Fruit>(41), nullptr);
+}
+
+TEST_F(TablePool, AReloadAnswersWithTheNewRows) {
+    AddBlock("t_fruit", 2, kFruits);
+    AddBlock("t_other", 1, "02 0700 00000000  0700 04 78");
+    ASSERT_TRUE(Split());
+    ASSERT_TRUE(pool.Load<Fruit>("t_fruit"));
+    EXPECT_EQ(pool.GetData<Fruit>(7)->name, "a");
+
+    ASSERT_TRUE(Split());
+    EXPECT_EQ(pool.GetData<Fruit>(7), nullptr);
+    EXPECT_TRUE(pool.GetAllData<Fruit>().empty());
+    ASSERT_TRUE(pool.Load<Fruit>("t_other"));
+    EXPECT_EQ(pool.GetData<Fruit>(7)->name, "x");
+    EXPECT_EQ(pool.GetData<Fruit>(3), nullptr);
+    EXPECT_EQ(pool.GetAllData<Fruit>().size(), 1u);
+
+    ASSERT_TRUE(Split());
+    EXPECT_FALSE(pool.Load<Fruit>("t_none"));
+    EXPECT_EQ(pool.GetData<Fruit>(7), nullptr);
+    EXPECT_TRUE(pool.GetAllData<Fruit>().empty());
 }
 
 TEST_F(TablePool, ReadsWideAndTextKeysBehindABlockShorterThanTheKey) {

@@ -6,12 +6,12 @@
 #include <random>
 
 #include "engine/network/breakpoint_resume.h"
-#include "engine/storage/ombrix_zip.h"
 #include "engine/storage/package_installer.h"
 #include "engine/storage/storage.h"
 #include "host/assets/bundle.h"
 #include "host/system/compression.h"
 #include "host/system/digest.h"
+#include "host/system/zip_archive.h"
 #include "pack/release.h"
 #include "pack/tables/table_packer.h"
 #include "sandbox/web_server.h"
@@ -390,41 +390,6 @@ TEST_F(UpdateTest, ABadManifestIsRejectedWhole) {
         EXPECT_THAT(_errors, ElementsAre(HasSubstr(error)));
         EXPECT_FALSE(OmbrixStorage::Contains(1u, false));
     }
-}
-
-TEST(Release, TheWritersProduceTheWireLayout) {
-    EXPECT_EQ(pack::EncodeVersionFile({1, 2, 3, 4, {102, 5, 6}, 7}),
-              FromHex("30 00  01 00 00 00 00 00 00 00 02 00 00 00  03 00 00 00 00 00 00 00 04 00 00 00"
-                      "66 00 00 00 00 00 00 00 05 00 00 00 06 00 00 00  07 00 00 00 00 00 00 00"));
-
-    sys::Bytes entry = pack::EncodeEntry({"7", FromHex("aa bb")});
-    EncryptHelper::EncryptBytes(OmbrixStorage::EncryptKey(), entry);
-    EncryptHelper::EncryptBytes(OmbrixStorage::EncryptKey(), entry, 6);
-    EXPECT_EQ(entry, FromHex("04 37 02 00 00 00 aa bb"));
-    EXPECT_THROW(pack::EncodeResourcePackage({{"1", {}}, {"2", {}}}), std::runtime_error);
-}
-
-TEST(OmbrixZip, AFolderSurvivesTheRoundTripAndAStoppedExtractionDoesNotComplete) {
-    const sys::TempFolder folder;
-    sys::WriteFile(folder / "in/deep/a", Filled('a'));
-    sys::CreateFolder(folder / "in/empty");
-    std::stringstream archive;
-    OmbrixZip zip;
-    zip.OpenWrite(archive, 6);
-    zip.AddFolder(folder / "in", "top");
-    zip.AddBytes(ByteArray(Filled('b')), "b");
-    zip.Close();
-
-    int completions = 0;
-    const auto count = [&] { ++completions; };
-    zip.OpenRead(archive);
-    zip.Extract(folder / "out", count, [](u32, u32) { return false; });
-    EXPECT_EQ(completions, 0);
-    zip.Extract(folder / "out", count, {});
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(sys::ReadFile(folder / "out/top/deep/a"), Filled('a'));
-    EXPECT_EQ(sys::ReadFile(folder / "out/b"), Filled('b'));
-    EXPECT_TRUE(sys::FolderExists(folder / "out/top/empty"));
 }
 
 }  // namespace

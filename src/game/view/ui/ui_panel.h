@@ -73,8 +73,8 @@ private:
 
 }  // namespace ombrix
 
-/// Makes a panel class known to `UIManager` and to templates; it ends the panel's source. The layer is linked whole,
-/// so nothing needs to name the source.
+/// Makes a panel class known to `UIManager` and to templates. Each area lists its panels in one file, such as
+/// `world_panels.cpp`.
 #define OMBRIX_PANEL(Type)                                   \
     [[maybe_unused]] static const bool k##Type##Registered = \
         ::ombrix::PanelClasses::Register<Type>(::ombrix::PanelEnum::Type, #Type)

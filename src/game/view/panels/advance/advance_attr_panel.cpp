@@ -187,6 +187,4 @@ void AdvanceAttrPanel::ShowWeapon(const DCUiConfig& look) {
     figure->Get<BattleUnitComponent>()->EquipWeapon(StringExtension::ToUInt16(look.res));
 }
 
-OMBRIX_PANEL(AdvanceAttrPanel);
-
 }  // namespace ombrix

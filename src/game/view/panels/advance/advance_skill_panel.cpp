@@ -115,6 +115,4 @@ void AdvanceSkillPanel::UpdateNumerical(NumericalType type, u32 subType) {
     ShowSkill();
 }
 
-OMBRIX_PANEL(AdvanceSkillPanel);
-
 }  // namespace ombrix

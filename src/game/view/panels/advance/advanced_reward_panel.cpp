@@ -55,6 +55,4 @@ void AdvancedRewardPanel::UpdateTask(TaskEventType event, TaskType type, TaskSub
     InitTabs(_tabs.current());
 }
 
-OMBRIX_PANEL(AdvancedRewardPanel);
-
 }  // namespace ombrix

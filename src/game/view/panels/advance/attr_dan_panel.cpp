@@ -94,6 +94,4 @@ void AttrDanPanel::UpdateNumerical(NumericalType type, u32 subType) {
     if (type == NumericalType::ClientUseUpdate && subType == ToNumber(NumericalType::AttributeDan)) ShowData(false);
 }
 
-OMBRIX_PANEL(AttrDanPanel);
-
 }  // namespace ombrix

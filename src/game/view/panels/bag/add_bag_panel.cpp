@@ -53,6 +53,4 @@ void AddBagPanel::OnConfirmBuy() {
     Close();
 }
 
-OMBRIX_PANEL(AddBagPanel);
-
 }  // namespace ombrix

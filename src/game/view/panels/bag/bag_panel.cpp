@@ -99,6 +99,4 @@ void BagPanel::UpdateNumerical(NumericalType type, u32) {
     if (type == NumericalType::BackpackGridCount) ShowSlotCount();
 }
 
-OMBRIX_PANEL(BagPanel);
-
 }  // namespace ombrix

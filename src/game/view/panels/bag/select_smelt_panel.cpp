@@ -43,6 +43,4 @@ void SelectSmeltPanel::OnSmelt() {
     MainPlayer()->itemContainer().SmeltItem(_smeltArr);
 }
 
-OMBRIX_PANEL(SelectSmeltPanel);
-
 }  // namespace ombrix

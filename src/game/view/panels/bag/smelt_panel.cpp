@@ -105,6 +105,4 @@ void SmeltPanel::SmeltComplete() {
     ShowEquipData();
 }
 
-OMBRIX_PANEL(SmeltPanel);
-
 }  // namespace ombrix

@@ -67,6 +67,4 @@ void BattleInSettingPanel::InSettingFight(NumericalType slot) {
     Close();
 }
 
-OMBRIX_PANEL(BattleInSettingPanel);
-
 }  // namespace ombrix

@@ -209,6 +209,4 @@ void BattleResultPanel::ShowWangZheZhengBaPanel() {
     ShowFirstDrop(page["Rewards"]);
 }
 
-OMBRIX_PANEL(BattleResultPanel);
-
 }  // namespace ombrix

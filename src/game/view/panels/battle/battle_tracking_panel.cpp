@@ -212,6 +212,4 @@ void BattleTrackingPanel::UpdateHp(u32 battleUnitID) {
     _info.Progress("HpGroup/Slider", ratio).Text("HpGroup/Value", Format("{0}%", static_cast<int>(ratio * 100)));
 }
 
-OMBRIX_PANEL(BattleTrackingPanel);
-
 }  // namespace ombrix

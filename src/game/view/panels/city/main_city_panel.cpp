@@ -140,6 +140,4 @@ void MainCityPanel::ChatEvent(std::shared_ptr<ChatData> data) {
     _chatPartnerID = data->id == player->playerID() ? data->targetID : data->id;
 }
 
-OMBRIX_PANEL(MainCityPanel);
-
 }  // namespace ombrix

@@ -12,6 +12,4 @@ void BulletinPanel::OnStart(const Args&) {
     panel().Text("ScrollView/Desc", notes.empty() ? TextOf(kNoNews) : notes);
 }
 
-OMBRIX_PANEL(BulletinPanel);
-
 }  // namespace ombrix

@@ -78,6 +78,4 @@ void BuyPanel::OnBuy() {
     if (_goodsData && MallManager::Inst().BuyGoods(_goodsData->mallID(), _goodsData->id(), _count)) Close();
 }
 
-OMBRIX_PANEL(BuyPanel);
-
 }  // namespace ombrix

@@ -16,6 +16,4 @@ void DropRewardsPanel::OnClosePanel() {
     DropManager::Inst().ClearRewardBroadcasts(_trigger);
 }
 
-OMBRIX_PANEL(DropRewardsPanel);
-
 }  // namespace ombrix

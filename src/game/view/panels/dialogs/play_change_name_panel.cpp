@@ -47,6 +47,4 @@ void PlayChangeNamePanel::ChangeName() {
     }
 }
 
-OMBRIX_PANEL(PlayChangeNamePanel);
-
 }  // namespace ombrix

@@ -98,6 +98,4 @@ void ReminderPanel::OnChangePetName() {
     Close();
 }
 
-OMBRIX_PANEL(ReminderPanel);
-
 }  // namespace ombrix

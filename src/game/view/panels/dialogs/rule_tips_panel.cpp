@@ -11,6 +11,4 @@ void RuleTipsPanel::OnStart(const Args& args) {
     ResizeCard(panel(), Find<ui::Label>("Panel/Desc")->height() + kFrameHeight);
 }
 
-OMBRIX_PANEL(RuleTipsPanel);
-
 }  // namespace ombrix

@@ -34,6 +34,4 @@ void UpgradeLevelPanel::OnOpenPanel(const PanelData& target) {
     OpenPanel(target.panel, {target.tabIndex});
 }
 
-OMBRIX_PANEL(UpgradeLevelPanel);
-
 }  // namespace ombrix

@@ -13,6 +13,4 @@ void WelcomePanel::Destroy() {
     GuideManager::Inst().FinishGuide();
 }
 
-OMBRIX_PANEL(WelcomePanel);
-
 }  // namespace ombrix

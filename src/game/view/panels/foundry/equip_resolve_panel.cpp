@@ -85,6 +85,4 @@ void EquipResolvePanel::DecomposeItem(u32 itemSN) {
     if (const auto entry = _rows.extract(itemSN)) UIManager::ClearItem(entry.mapped());
 }
 
-OMBRIX_PANEL(EquipResolvePanel);
-
 }  // namespace ombrix

@@ -239,6 +239,4 @@ void FoundryPanel::RemoveAllEffect() {
     _isIntensifying = false;
 }
 
-OMBRIX_PANEL(FoundryPanel);
-
 }  // namespace ombrix

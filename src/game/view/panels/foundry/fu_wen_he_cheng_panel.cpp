@@ -127,6 +127,4 @@ void FuWenHeChengPanel::ExchangeSuccess() {
     ShowPoint();
 }
 
-OMBRIX_PANEL(FuWenHeChengPanel);
-
 }  // namespace ombrix

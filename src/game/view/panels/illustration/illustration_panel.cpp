@@ -175,6 +175,4 @@ void IllustrationPanel::OnResolve() {
     MainPlayer()->itemContainer().DecomposeItem(cards);
 }
 
-OMBRIX_PANEL(IllustrationPanel);
-
 }  // namespace ombrix

@@ -67,6 +67,4 @@ void IllustrationUpgradePanel::OnUpLevel() {
     if (HoldsMaterials(next, /*isPrompt=*/true)) MainPlayer()->UpdateNumerical(NumericalType::TuJianStar, _itemID);
 }
 
-OMBRIX_PANEL(IllustrationUpgradePanel);
-
 }  // namespace ombrix

@@ -224,6 +224,4 @@ void MainPanel::OnFight() {
     ClosePanel(PanelEnum::MainCityPanel);
 }
 
-OMBRIX_PANEL(MainPanel);
-
 }  // namespace ombrix

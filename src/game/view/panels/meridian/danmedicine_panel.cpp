@@ -85,6 +85,4 @@ void DanmedicinePanel::UpdateNumerical(NumericalType type, Subtype subType) {
     }
 }
 
-OMBRIX_PANEL(DanmedicinePanel);
-
 }  // namespace ombrix

@@ -180,6 +180,4 @@ void MaterialObtainPanel::BuyGoods(u16 goodsID) {
     ShowBuyForm();
 }
 
-OMBRIX_PANEL(MaterialObtainPanel);
-
 }  // namespace ombrix

@@ -113,6 +113,4 @@ void ObtainRewardsPanel::OnTreasure(TreasureBtnType button, const ConfigCapital&
     MainPlayer()->UpdateNumerical(NumericalType::MiscNumerical, _type, ToNumber(button));
 }
 
-OMBRIX_PANEL(ObtainRewardsPanel);
-
 }  // namespace ombrix

@@ -97,6 +97,4 @@ void RewardPreviewPanel::ShowDamageRanks(ui::View list) {
     });
 }
 
-OMBRIX_PANEL(RewardPreviewPanel);
-
 }  // namespace ombrix

@@ -33,6 +33,4 @@ void RewardShowPanel::OnReward() {
     Close();
 }
 
-OMBRIX_PANEL(RewardShowPanel);
-
 }  // namespace ombrix

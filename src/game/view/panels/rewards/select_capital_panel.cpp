@@ -106,6 +106,4 @@ void SelectCapitalPanel::OnConfirm() {
     Close();
 }
 
-OMBRIX_PANEL(SelectCapitalPanel);
-
 }  // namespace ombrix

@@ -66,6 +66,4 @@ void SelectRewardItemPanel::OnReward() {
     Close();
 }
 
-OMBRIX_PANEL(SelectRewardItemPanel);
-
 }  // namespace ombrix

@@ -100,6 +100,4 @@ void PlayerPanel::FinishGuideStep(u32 step) {
     if (MainPlayer()->guideID() == step) GuideManager::Inst().FinishGuide(true, panel()["ReturnBtn"]);
 }
 
-OMBRIX_PANEL(PlayerPanel);
-
 }  // namespace ombrix

@@ -219,6 +219,4 @@ void RoleMsgPanel::DeleteFriend(u32 playerID) {
     if (_disPlayer && playerID == _disPlayer->playerID) ShowBlacklistLabel(false);
 }
 
-OMBRIX_PANEL(RoleMsgPanel);
-
 }  // namespace ombrix

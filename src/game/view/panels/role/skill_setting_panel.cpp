@@ -52,6 +52,4 @@ void SkillSettingPanel::OnMoveUp(u16 id) {
     ShowSkills();
 }
 
-OMBRIX_PANEL(SkillSettingPanel);
-
 }  // namespace ombrix

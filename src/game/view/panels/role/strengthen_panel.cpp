@@ -134,6 +134,4 @@ void StrengthenPanel::UpdateTask(TaskEventType updateType, TaskType type, TaskSu
     }
 }
 
-OMBRIX_PANEL(StrengthenPanel);
-
 }  // namespace ombrix

@@ -94,6 +94,4 @@ void SuitTipsPanel::Fit(bool showsCurrent) {
     panel()["PowerGroup"]->SetLocalPosition({0, showsCurrent ? -234 : -109, 0});
 }
 
-OMBRIX_PANEL(SuitTipsPanel);
-
 }  // namespace ombrix

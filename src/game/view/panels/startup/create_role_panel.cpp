@@ -117,6 +117,4 @@ void CreateRolePanel::OnEnterGame() {
     }
 }
 
-OMBRIX_PANEL(CreateRolePanel);
-
 }  // namespace ombrix

@@ -113,6 +113,4 @@ void LoadingPanel::OnUpdate() {
     Close();
 }
 
-OMBRIX_PANEL(LoadingPanel);
-
 }  // namespace ombrix

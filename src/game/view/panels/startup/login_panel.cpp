@@ -88,6 +88,4 @@ void LoginPanel::OnOpenBulletinPanel() {
     OpenPanel(PanelEnum::BulletinPanel);
 }
 
-OMBRIX_PANEL(LoginPanel);
-
 }  // namespace ombrix

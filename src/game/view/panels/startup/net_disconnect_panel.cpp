@@ -54,6 +54,4 @@ void NetDisconnectPanel::OnReLogin() {
     LoginManager::Inst().ReLogin();
 }
 
-OMBRIX_PANEL(NetDisconnectPanel);
-
 }  // namespace ombrix

@@ -75,6 +75,4 @@ void OfflinePanel::OnClosePanel() {
     Close();
 }
 
-OMBRIX_PANEL(OfflinePanel);
-
 }  // namespace ombrix

@@ -85,6 +85,4 @@ void SelectServerPanel::OncClickServer(i32 idx) {
     Close();
 }
 
-OMBRIX_PANEL(SelectServerPanel);
-
 }  // namespace ombrix

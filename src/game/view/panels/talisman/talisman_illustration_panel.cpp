@@ -59,6 +59,4 @@ void TalismanIllustrationPanel::ShowTab() {
     panel().Find<ui::ScrollView>("ScrollView")->ResetPosition();
 }
 
-OMBRIX_PANEL(TalismanIllustrationPanel);
-
 }  // namespace ombrix

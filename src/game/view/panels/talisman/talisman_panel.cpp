@@ -123,6 +123,4 @@ void TalismanPanel::DecomposeComplete() {
     if (_tabs.current() == FenJie) ShowResolvePanel();
 }
 
-OMBRIX_PANEL(TalismanPanel);
-
 }  // namespace ombrix

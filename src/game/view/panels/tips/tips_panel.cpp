@@ -144,6 +144,4 @@ void TipsPanel::OnShow() {
     if (_itemData->sn() != 0) PlayerManager::Inst().ShowItem(_itemData->sn(), _isWear);
 }
 
-OMBRIX_PANEL(TipsPanel);
-
 }  // namespace ombrix

@@ -145,6 +145,4 @@ void TotemPanel::UpdateNumerical(NumericalType type, u32 subType) {
     }
 }
 
-OMBRIX_PANEL(TotemPanel);
-
 }  // namespace ombrix

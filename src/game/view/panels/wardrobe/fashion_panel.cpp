@@ -125,6 +125,4 @@ void FashionPanel::ShowSuitAttr() {
     }
 }
 
-OMBRIX_PANEL(FashionPanel);
-
 }  // namespace ombrix

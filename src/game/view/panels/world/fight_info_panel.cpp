@@ -159,6 +159,4 @@ void FightInfoPanel::OnLookFinghtRecord(int round) {
     SceneManager::Inst().RequestSceneRule(SceneRuleType::BattleRecord, replay, /*checkConfig=*/false);
 }
 
-OMBRIX_PANEL(FightInfoPanel);
-
 }  // namespace ombrix

@@ -68,6 +68,4 @@ void FightPowerJumpPanel::TweenCallback() {
     ui::TweenAlpha::Begin(_fightItem, kFadeSeconds, 0)->SetFinishCallback(this, [this] { Close(); });
 }
 
-OMBRIX_PANEL(FightPowerJumpPanel);
-
 }  // namespace ombrix

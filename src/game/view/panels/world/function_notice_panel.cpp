@@ -37,6 +37,4 @@ void FunctionNoticePanel::ShowOpenFuncTask(const DCUiConfig& row) {
     Find<ui::Sprite>("Panel/OpenIcon")->SetSize(row.subtype == FunctionPreview::kBannerTask ? kBannerSize : kIconSize);
 }
 
-OMBRIX_PANEL(FunctionNoticePanel);
-
 }  // namespace ombrix

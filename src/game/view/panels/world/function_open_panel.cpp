@@ -122,6 +122,4 @@ void FunctionOpenPanel::UpdateTime() {
     if (_autoTime == 0) Close();
 }
 
-OMBRIX_PANEL(FunctionOpenPanel);
-
 }  // namespace ombrix

@@ -67,6 +67,4 @@ void GameSettingPanel::OnChangeSpeedTwo() {
     ShowSpeed(true);
 }
 
-OMBRIX_PANEL(GameSettingPanel);
-
 }  // namespace ombrix

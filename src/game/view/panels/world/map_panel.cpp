@@ -126,6 +126,4 @@ void MapPanel::GoToNextScene(const DCUiConfig& map) {
     Close();
 }
 
-OMBRIX_PANEL(MapPanel);
-
 }  // namespace ombrix

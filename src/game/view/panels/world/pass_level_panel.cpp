@@ -171,6 +171,4 @@ void PassLevelPanel::OnChallenge() {
     }
 }
 
-OMBRIX_PANEL(PassLevelPanel);
-
 }  // namespace ombrix

@@ -112,6 +112,4 @@ void ScenePanel::UpdateMainChatSize() {
     Find<ui::Anchor>("Panel/BottomGroup")->SetEdge(ui::Edge::Bottom, 0, height);
 }
 
-OMBRIX_PANEL(ScenePanel);
-
 }  // namespace ombrix

@@ -1,7 +1,0 @@
-#include "game/view/panels/dialogs/broadcast_panel.h"
-
-namespace ombrix {
-
-OMBRIX_PANEL(BroadcastPanel);
-
-}  // namespace ombrix

@@ -1,0 +1,7 @@
+#include "game/view/panels/meridian/danmedicine_panel.h"
+
+namespace ombrix {
+
+OMBRIX_PANEL(DanmedicinePanel);
+
+}  // namespace ombrix

@@ -1,7 +1,0 @@
-#include "game/view/panels/role/shape_skin_panel.h"
-
-namespace ombrix {
-
-OMBRIX_PANEL(ShapeSkinPanel);
-
-}  // namespace ombrix

@@ -1,0 +1,7 @@
+#include "game/view/panels/totem/totem_panel.h"
+
+namespace ombrix {
+
+OMBRIX_PANEL(TotemPanel);
+
+}  // namespace ombrix

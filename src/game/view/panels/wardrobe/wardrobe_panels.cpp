@@ -1,0 +1,7 @@
+#include "game/view/panels/wardrobe/fashion_panel.h"
+
+namespace ombrix {
+
+OMBRIX_PANEL(FashionPanel);
+
+}  // namespace ombrix

@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 #include "engine/event/event_manager.h"
 #include "engine/time/ombrix_time.h"
+#include "engine/camera/camera_manager.h"
 #include "game/battle/skill_effect.h"
 #include "game/battle/skill_manager.h"
 #include "game/data/game_res_manager.h"
@@ -204,6 +205,16 @@ TEST_F(ReplayTest, AVolleyShowsAnEffectAndASoundOnEachTargetAndClearsThemAtBattl
     EXPECT_THAT(_numbers, ElementsAre("2: None 4", "3: None 5"));
     ASSERT_TRUE(RunUntil([&] { return effects() == 0; }));
     EXPECT_NEAR(OmbrixTime::millitimestamp() - start, lifetime / 2, 40);
+
+    // Only a critical hit shakes the camera.
+    const CameraPtr camera = CameraManager::Inst().GetCamera();
+    const Vec3 still = camera->position();
+    const auto shakes = [&](AttachEffectType type) {
+        SkillManager::Inst().UseSkill(unit(1), kVolley, AttackData{.targetID = 2, .type = type}, nullptr);
+        return RunUntil([&] { return camera->position() != still; }, 600);
+    };
+    EXPECT_FALSE(shakes(Effect::None));
+    EXPECT_TRUE(shakes(Effect::Crit));
 }
 
 TEST_F(ReplayTest, RecordsThatCannotBePlacedAreLeftOutAndDuelsLastThirtyRounds) {

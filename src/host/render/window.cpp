@@ -93,6 +93,10 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+#ifdef __SANITIZE_ADDRESS__
+    // Reaching a desktop opens SDL's link to the session bus, which keeps a buffer until the process ends.
+    const __lsan::ScopedDisabler sessionBusBuffer;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach a display");
 }
 

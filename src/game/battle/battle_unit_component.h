@@ -80,6 +80,12 @@ private:
     void AttachWing();
     u32 fashionShape() const;
 
+    // Read every frame, so they come first.
+    float _rotationAngle = 0;  // of the whole turn; 0 when there is none
+    float _curRotationAngle = 0;
+    i32 _rotationDir = 1;
+    Ref<Node> _ballEffect;
+
     Ref<gfx::ClipPlayer> _anim;
     Ref<gfx::Animator> _animator;
     std::string _clipName;
@@ -95,10 +101,6 @@ private:
     Vec3 _centerPos{};
     Vec3 _mountCenterPos{};
 
-    float _rotationAngle = 0;  // of the whole turn; 0 when there is none
-    float _curRotationAngle = 0;
-    i32 _rotationDir = 1;
-
     u16 _wingID = 0;
     Ref<Node> _wingObj;
     u16 _mountID = 0;
@@ -108,7 +110,6 @@ private:
     u32 _apertureID = 0;
     Ref<Node> _apertureObj;
     u32 _ballID = 0;
-    Ref<Node> _ballEffect;
     u32 _shenHunID = 0;
     Ref<Node> _shenHunObj;
 };

@@ -34,7 +34,8 @@ struct Track {
     void Fields(auto& io) { io(path, channel, eased, keys); }
 };
 
-/// Keyframes for a tree of nodes. A clip that does not loop holds its last pose.
+/// Keyframes for a tree of nodes. A clip that does not loop holds its last pose. Nothing changes a clip once it is
+/// decoded, so it has no copies: every player of it, however many units, shares the one in the cache.
 class AnimationClip final : public Asset {
 public:
     static constexpr std::string_view kKind = "clip";
@@ -45,7 +46,6 @@ public:
     bool loops = false;
     std::vector<Track> tracks;
 
-    std::shared_ptr<Asset> Copy() const override { return std::make_shared<AnimationClip>(*this); }
     void Fields(auto& io) { io(length, loops, tracks); }
 };
 

@@ -209,20 +209,10 @@ private:
     void MarkDying(std::vector<Component*>& unfinished);
     void ExpireTree();
 
-    std::string _name;
+    // What a frame of moving, posing and turning reads comes first, so that it mostly finds the first cache line or
+    // two of each node: the parent, the revision and the flags, then the transform.
     Node* _parent = nullptr;
-    std::vector<Node*> _children;  // owned
-    std::vector<std::unique_ptr<Component>> _components;
-    std::shared_ptr<const ClickBinding> _click;
-
-    Vec3 _localPosition{0, 0, 0};
-    Quat _localRotation{1, 0, 0, 0};
-    Vec3 _localScale{1, 1, 1};
-    mutable Mat4 _world;
-    mutable Node* _twin = nullptr;  // the copy, while this node is being cloned
-
     u32 _revision = 1;
-    int _layer = 0;
     mutable bool _worldStale = true;
     bool _active = true;
     bool _activeInHierarchy = true;
@@ -230,6 +220,17 @@ private:
     bool _persistent = false;
     bool _doomed = false;
     bool _dying = false;
+    int _layer = 0;
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localPosition{0, 0, 0};
+    Vec3 _localScale{1, 1, 1};
+    std::vector<Node*> _children;  // owned
+    mutable Mat4 _world;
+
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::shared_ptr<const ClickBinding> _click;
+    mutable Node* _twin = nullptr;  // the copy, while this node is being cloned
 };
 
 /// The rotation about z, then x, then y by these angles, and back (each in 0..360).

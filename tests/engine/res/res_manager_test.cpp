@@ -6,6 +6,7 @@
 #include "host/assets/assets.h"
 #include "host/assets/bundle.h"
 #include "host/assets/template.h"
+#include "host/render/animation_clip.h"
 #include "support/engine/engine_fixture.h"
 
 namespace ombrix {
@@ -72,6 +73,18 @@ TEST_F(ResTest, TheSharedObjectGoesWithItsLastReference) {
     cache.DestroyRes(shared, true);
     EXPECT_EQ(cache.resourceCount(), 0);
     EXPECT_FALSE(shared);
+}
+
+TEST_F(ResTest, AClipIsSharedByEveryLoadYetEachLoadHoldsAReference) {
+    Assets::Provide("Animations/Walk", std::make_shared<gfx::AnimationClip>());
+    const auto first = cache.LoadRes<gfx::AnimationClip>(ResType::Animation, "Walk", true);
+    const auto second = cache.LoadRes<gfx::AnimationClip>(ResType::Animation, "Walk", true);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    cache.DestroyRes(first);
+    EXPECT_EQ(cache.resourceCount(), 1);
+    cache.DestroyRes(second);
+    EXPECT_EQ(cache.resourceCount(), 0);
 }
 
 TEST_F(ResTest, CopiesThatWereNeverReleasedDoNotPinTheirResource) {

@@ -39,17 +39,19 @@ void Playback::Advance(float seconds) {
     if (!_clip || _holding) return;
 
     const double time = _clip->loops ? std::fmod(_time, _clip->length) : _time;
-    for (const Binding& binding : _bindings) {
+    ForEachBinding([this, time](const Binding& binding) {
         const Track& track = _clip->tracks[binding.track];
         const Vec4 value = track.ValueAt(static_cast<float>(time));
         Apply(binding, track.channel == Channel::Color ? value * binding.rest : value);
-    }
+    });
     _holding = finished();
 }
 
 void Playback::Stop() {
-    for (const Binding& binding : _bindings) Apply(binding, binding.rest);
-    _bindings.clear();
+    ForEachBinding([this](const Binding& binding) { Apply(binding, binding.rest); });
+    _firstBindings = {};
+    _moreBindings.clear();
+    _bindingCount = 0;
     _clip = nullptr;
     _time = 0;
     _holding = false;
@@ -61,16 +63,25 @@ float Playback::normalizedTime() const {
 
 void Playback::Bind(size_t track, Node& node) {
     switch (_clip->tracks[track].channel) {
-        case Channel::Position: return _bindings.push_back({track, node, {}, Vec4(node.localPosition(), 0)});
-        case Channel::Rotation: return _bindings.push_back({track, node, {}, Vec4(node.localEulerAngles(), 0)});
-        case Channel::Scale: return _bindings.push_back({track, node, {}, Vec4(node.localScale(), 0)});
+        case Channel::Position: return AddBinding({track, node, {}, Vec4(node.localPosition(), 0)});
+        case Channel::Rotation: return AddBinding({track, node, {}, Vec4(node.localEulerAngles(), 0)});
+        case Channel::Scale: return AddBinding({track, node, {}, Vec4(node.localScale(), 0)});
         case Channel::Color:
             for (const Ref<Renderer>& renderer : node.GetAllInChildren<Renderer>(true)) {
                 const Color& rest = renderer->color;
-                _bindings.push_back({track, node, renderer, {rest.r, rest.g, rest.b, rest.a}});
+                AddBinding({track, node, renderer, {rest.r, rest.g, rest.b, rest.a}});
             }
             return;
     }
+}
+
+void Playback::AddBinding(const Binding& binding) {
+    if (_bindingCount < kInlineBindings) {
+        _firstBindings[_bindingCount] = binding;
+    } else {
+        _moreBindings.push_back(binding);
+    }
+    ++_bindingCount;
 }
 
 void Playback::Apply(const Binding& binding, const Vec4& value) const {

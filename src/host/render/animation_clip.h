@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,13 +77,25 @@ private:
         Vec4 rest;
     };
 
+    /// Most clips move one or two nodes. Their bindings stay inside the playback, which a frame reads anyway, so
+    /// that posing thousands of units does not wait for a separate block of memory each; more spill into the heap.
+    static constexpr size_t kInlineBindings = 2;
+
     void Bind(size_t track, Node& node);
+    void AddBinding(const Binding& binding);
+    template <class F>
+    void ForEachBinding(F&& visit) const {
+        for (size_t i = 0; i < std::min(_bindingCount, kInlineBindings); ++i) visit(_firstBindings[i]);
+        for (const Binding& binding : _moreBindings) visit(binding);
+    }
     void Apply(const Binding& binding, const Vec4& value) const;
 
     AnimationClipPtr _clip;
-    std::vector<Binding> _bindings;
     double _time = 0;
     bool _holding = false;
+    size_t _bindingCount = 0;
+    std::array<Binding, kInlineBindings> _firstBindings;
+    std::vector<Binding> _moreBindings;
 };
 
 }  // namespace ombrix::gfx

@@ -8,6 +8,9 @@ namespace ombrix::gfx {
 
 /// Plays named clips on its node's tree, one at a time.
 class ClipPlayer final : public Component {
+    // First, so that what a frame reads lies next to the component's own flags.
+    Playback _playback;
+
 public:
     static void Describe(ClassBuilder<ClipPlayer> type);
 
@@ -34,7 +37,6 @@ private:
     bool PlayClip(const AnimationClipPtr& wanted);
 
     std::map<std::string, AnimationClipPtr, std::less<>> _clips;
-    Playback _playback;
 };
 
 }  // namespace ombrix::gfx

@@ -97,10 +97,13 @@ void Scene::RunPhase(Phase phase) {
 
 namespace {
 
+/// The base and the first fields of its class, where a component keeps what its hooks read most.
+constexpr std::uintptr_t kComponentLines = 4;
+
 void Prefetch(const Component* component) {
     constexpr std::uintptr_t kCacheLine = 64;
     const auto start = reinterpret_cast<std::uintptr_t>(component);
-    for (std::uintptr_t line = 0; line < 3; ++line)
+    for (std::uintptr_t line = 0; line < kComponentLines; ++line)
         __builtin_prefetch(reinterpret_cast<void*>(start + line * kCacheLine));
 }
 

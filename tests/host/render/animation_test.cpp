@@ -42,6 +42,26 @@ TEST_F(AnimationTest, ClipsLoopOrHoldAndLeaveTheRestPoseBehind) {
     EXPECT_FALSE(player->Play("Dead"));
 }
 
+TEST_F(AnimationTest, AClipThatMovesManyNodesPosesEachAndPutsEachBack) {
+    const auto player = Node::Create("Model")->Add<ClipPlayer>();
+    const auto clip = std::make_shared<AnimationClip>();
+    std::vector<Ref<Node>> parts;
+    for (const char* name : {"Head", "Arm", "Leg", "Tail"}) {
+        parts.push_back(Node::Create(name, player.node()));
+        parts.back()->SetLocalPosition({0, 1, 0});
+        clip->tracks.push_back({name, Channel::Position, false, {{0, {}}, {1, Vec4(std::ssize(parts), 0, 0, 0)}}});
+    }
+    player->AddClip(clip, "Stretch");
+
+    ASSERT_TRUE(player->Play("Stretch"));
+    host.StepFor(1500);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->localPosition(), Vec3(i + 1, 0, 0)) << parts[i]->name();
+    }
+    player->Stop();
+    for (const Ref<Node>& part : parts) EXPECT_EQ(part->localPosition(), Vec3(0, 1, 0)) << part->name();
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersConditionsAndExitTimes) {
     const auto controller = std::make_shared<AnimatorController>();
     controller->layers.emplace_back().states = {

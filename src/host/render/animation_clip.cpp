@@ -48,7 +48,8 @@ void Playback::Advance(float seconds) {
 }
 
 void Playback::Stop() {
-    ForEachBinding([this](const Binding& binding) { Apply(binding, binding.rest); });
+    // One that was moved from has lost its clip but still holds copies of its first bindings: nothing to restore.
+    if (_clip) ForEachBinding([this](const Binding& binding) { Apply(binding, binding.rest); });
     _firstBindings = {};
     _moreBindings.clear();
     _bindingCount = 0;

@@ -62,6 +62,20 @@ TEST_F(AnimationTest, AClipThatMovesManyNodesPosesEachAndPutsEachBack) {
     for (const Ref<Node>& part : parts) EXPECT_EQ(part->localPosition(), Vec3(0, 1, 0)) << part->name();
 }
 
+TEST_F(AnimationTest, APlaybackMovedAwayLeavesTheRestPoseToItsNewPlace) {
+    const Ref<Node> model = Node::Create("Model");
+    const auto square = PutSquare({0, 7, 0}, kWhite, model);
+    Playback moved;
+    moved.Start(*model, std::make_shared<AnimationClip>(Slide({4, 0, 0}, false)));
+    moved.Advance(0.5f);
+
+    Playback kept = std::move(moved);
+    moved.Stop();
+    EXPECT_EQ(square->node().localPosition(), Vec3(2, 0, 0));
+    kept.Stop();
+    EXPECT_EQ(square->node().localPosition(), Vec3(0, 7, 0));
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersConditionsAndExitTimes) {
     const auto controller = std::make_shared<AnimatorController>();
     controller->layers.emplace_back().states = {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/scene/ref.h"
+#include "host/scene/scene_memory.h"
 
 namespace ombrix {
 
@@ -30,6 +31,9 @@ public:
 
     Component() = default;
     Component& operator=(const Component&) = delete;
+
+    static void* operator new(std::size_t bytes) { return SceneMemory::Allocate(bytes); }
+    static void operator delete(void* component, std::size_t bytes) noexcept { SceneMemory::Release(component, bytes); }
 
     /// Valid from `OnCreate` (and in property setters) until the end of the phase in which the node is destroyed.
     Node& node() const { return *_node; }

@@ -11,6 +11,7 @@
 #include "host/scene/component.h"
 #include "host/scene/component_class.h"
 #include "host/scene/ref.h"
+#include "host/scene/scene_memory.h"
 
 namespace ombrix {
 
@@ -29,6 +30,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() override;
+
+    static void* operator new(std::size_t bytes) { return SceneMemory::Allocate(bytes); }
+    static void operator delete(void* node, std::size_t bytes) noexcept { SceneMemory::Release(node, bytes); }
 
     const std::string& name() const { return _name; }
     void SetName(std::string name);

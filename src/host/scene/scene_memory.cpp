@@ -1,0 +1,88 @@
+#include "host/scene/scene_memory.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+namespace ombrix {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGrain = 16;
+/// Larger objects are rare and go to the general heap.
+constexpr std::size_t kLargest = 2048;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kBlockBytes = 4 * kHugePage;
+
+struct FreePiece {
+    FreePiece* next;
+};
+
+struct Pool {
+    std::mutex mutex;
+    std::array<FreePiece*, kLargest / kGrain + 1> freed{};
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+Pool& ThePool() {
+    static Pool& pool = *new Pool;  // never freed: objects may go after the statics of other files
+    return pool;
+}
+
+std::size_t SizeClass(std::size_t bytes) {
+    return (bytes + kGrain - 1) / kGrain;
+}
+
+/// A block that starts on a huge page. What is left of the last one stays unused.
+std::byte* NewBlock() {
+    void* mapped = mmap(nullptr, kBlockBytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned > start) munmap(mapped, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + kBlockBytes), start + kHugePage - aligned);
+    madvise(reinterpret_cast<void*>(aligned), kBlockBytes, MADV_HUGEPAGE);  // a hint: without huge pages it still works
+    return reinterpret_cast<std::byte*>(aligned);
+}
+
+}  // namespace
+
+void* SceneMemory::Allocate(std::size_t bytes) {
+    if (!kPooled || bytes > kLargest) return ::operator new(bytes);
+
+    const std::size_t size = SizeClass(bytes);
+    Pool& pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    if (FreePiece* piece = pool.freed[size]) {
+        pool.freed[size] = piece->next;
+        return piece;
+    }
+    if (pool.next == nullptr || static_cast<std::size_t>(pool.end - pool.next) < size * kGrain) {
+        pool.next = NewBlock();
+        pool.end = pool.next + kBlockBytes;
+    }
+    void* piece = pool.next;
+    pool.next += size * kGrain;
+    return piece;
+}
+
+void SceneMemory::Release(void* piece, std::size_t bytes) noexcept {
+    if (piece == nullptr) return;
+    if (!kPooled || bytes > kLargest) return ::operator delete(piece);
+
+    const std::size_t size = SizeClass(bytes);
+    Pool& pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    pool.freed[size] = new (piece) FreePiece{pool.freed[size]};
+}
+
+}  // namespace ombrix

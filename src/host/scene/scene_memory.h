@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace ombrix {
+
+/// Where nodes and components live. Memory comes in large blocks that the system is asked to back with huge pages,
+/// and is handed out in the order objects are made: the nodes and components of one unit lie side by side, and a
+/// frame over thousands of units needs few page-table entries. A freed piece waits for the next object of its size.
+/// Any thread. Under a sanitizer each object gets memory of its own, so that a use after free is still caught.
+class SceneMemory {
+public:
+    static void* Allocate(std::size_t bytes);
+    /// `bytes` as given to `Allocate`.
+    static void Release(void* piece, std::size_t bytes) noexcept;
+};
+
+}  // namespace ombrix

@@ -1,0 +1,50 @@
+#include "host/scene/scene_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace ombrix {
+namespace {
+
+struct Piece {
+    std::byte* start;
+    std::size_t bytes;
+};
+
+TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) {
+    std::vector<Piece> pieces;
+    for (int round = 0; round < 200; ++round) {
+        for (const std::size_t bytes : {1, 16, 24, 100, 256, 2048, 2049, 100'000}) {
+            auto* start = static_cast<std::byte*>(SceneMemory::Allocate(bytes));
+            std::memset(start, round, bytes);
+            pieces.push_back({start, bytes});
+        }
+    }
+    std::vector<Piece> byAddress = pieces;
+    std::ranges::sort(byAddress, {}, &Piece::start);
+    for (std::size_t i = 1; i < byAddress.size(); ++i) {
+        ASSERT_LE(byAddress[i - 1].start + byAddress[i - 1].bytes, byAddress[i].start);
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto round = static_cast<std::byte>(i / 8);
+        ASSERT_TRUE(std::all_of(pieces[i].start, pieces[i].start + pieces[i].bytes,
+                                [round](std::byte value) { return value == round; }));
+    }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A piece of 20 bytes takes the place of one of 24: both are the same size to the pool.
+    const Piece freed = pieces[2];
+    SceneMemory::Release(freed.start, freed.bytes);
+    EXPECT_EQ(SceneMemory::Allocate(20), freed.start);
+    pieces[2].bytes = 20;
+#endif
+    for (const Piece& piece : pieces) SceneMemory::Release(piece.start, piece.bytes);
+}
+
+}  // namespace
+}  // namespace ombrix

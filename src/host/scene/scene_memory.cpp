@@ -19,6 +19,9 @@ constexpr bool kPooled = true;
 constexpr std::size_t kGrain = 16;
 /// Larger objects are rare and go to the general heap.
 constexpr std::size_t kLargest = 2048;
+/// Pieces of a cache line or more start on one, so that an object's first fields, which its class keeps for what is
+/// read most, are one line and not two.
+constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kBlockBytes = 4 * kHugePage;
 
@@ -36,6 +39,11 @@ struct Pool {
 Pool& ThePool() {
     static Pool& pool = *new Pool;  // never freed: objects may go after the statics of other files
     return pool;
+}
+
+std::byte* AlignUp(std::byte* address, std::size_t alignment) {
+    const auto value = reinterpret_cast<std::uintptr_t>(address);
+    return reinterpret_cast<std::byte*>((value + alignment - 1) & ~(alignment - 1));
 }
 
 std::size_t SizeClass(std::size_t bytes) {
@@ -66,13 +74,15 @@ void* SceneMemory::Allocate(std::size_t bytes) {
         pool.freed[size] = piece->next;
         return piece;
     }
-    if (pool.next == nullptr || static_cast<std::size_t>(pool.end - pool.next) < size * kGrain) {
-        pool.next = NewBlock();
-        pool.end = pool.next + kBlockBytes;
+    const std::size_t bytesTaken = size * kGrain;
+    const std::size_t alignment = bytesTaken >= kCacheLine ? kCacheLine : kGrain;
+    std::byte* start = AlignUp(pool.next, alignment);
+    if (pool.next == nullptr || start > pool.end || static_cast<std::size_t>(pool.end - start) < bytesTaken) {
+        start = NewBlock();
+        pool.end = start + kBlockBytes;
     }
-    void* piece = pool.next;
-    pool.next += size * kGrain;
-    return piece;
+    pool.next = start + bytesTaken;
+    return start;
 }
 
 void SceneMemory::Release(void* piece, std::size_t bytes) noexcept {

@@ -37,6 +37,11 @@ TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) 
     }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    for (const Piece& piece : pieces) {
+        if (piece.bytes >= 64 && piece.bytes <= 2048) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece.start) % 64, 0u) << piece.bytes;
+        }
+    }
     // A piece of 20 bytes takes the place of one of 24: both are the same size to the pool.
     const Piece freed = pieces[2];
     SceneMemory::Release(freed.start, freed.bytes);

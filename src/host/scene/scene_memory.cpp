@@ -10,12 +10,6 @@
 namespace ombrix {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-
 constexpr std::size_t kGrain = 16;
 /// Larger objects are rare and go to the general heap.
 constexpr std::size_t kLargest = 2048;

@@ -2,6 +2,15 @@
 
 #include <cstddef>
 
+// g++ names the sanitizers by macros, clang++ by features.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define OMBRIX_SCENE_MEMORY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define OMBRIX_SCENE_MEMORY_SANITIZED 1
+#endif
+#endif
+
 namespace ombrix {
 
 /// Where nodes and components live. Memory comes in large blocks that the system is asked to back with huge pages,
@@ -10,6 +19,12 @@ namespace ombrix {
 /// Any thread. Under a sanitizer each object gets memory of its own, so that a use after free is still caught.
 class SceneMemory {
 public:
+#ifdef OMBRIX_SCENE_MEMORY_SANITIZED
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
+
     static void* Allocate(std::size_t bytes);
     /// `bytes` as given to `Allocate`.
     static void Release(void* piece, std::size_t bytes) noexcept;

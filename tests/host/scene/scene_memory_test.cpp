@@ -8,6 +8,17 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SCENE_MEMORY_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCENE_MEMORY_TEST_ASAN 1
+#endif
+#endif
+#ifdef SCENE_MEMORY_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace ombrix {
 namespace {
 
@@ -36,20 +47,33 @@ TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) 
                                 [round](std::byte value) { return value == round; }));
     }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    for (const Piece& piece : pieces) {
-        if (piece.bytes >= 64 && piece.bytes <= 2048) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece.start) % 64, 0u) << piece.bytes;
+    if constexpr (SceneMemory::kPooled) {
+        for (const Piece& piece : pieces) {
+            if (piece.bytes >= 64 && piece.bytes <= 2048) {
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece.start) % 64, 0u) << piece.bytes;
+            }
         }
+        // A piece of 20 bytes takes the place of one of 24: both are the same size to the pool.
+        const Piece freed = pieces[2];
+        SceneMemory::Release(freed.start, freed.bytes);
+        EXPECT_EQ(SceneMemory::Allocate(20), freed.start);
+        pieces[2].bytes = 20;
     }
-    // A piece of 20 bytes takes the place of one of 24: both are the same size to the pool.
-    const Piece freed = pieces[2];
-    SceneMemory::Release(freed.start, freed.bytes);
-    EXPECT_EQ(SceneMemory::Allocate(20), freed.start);
-    pieces[2].bytes = 20;
-#endif
     for (const Piece& piece : pieces) SceneMemory::Release(piece.start, piece.bytes);
 }
+
+#ifdef SCENE_MEMORY_TEST_ASAN
+// Whichever compiler made the build, and whatever size the piece: nodes and components are among what a use after free
+// would most likely touch.
+TEST(SceneMemory, UnderTheAddressSanitizerAFreedPieceCannotBeTouched) {
+    for (const std::size_t bytes : {24, 256, 100'000}) {
+        void* piece = SceneMemory::Allocate(bytes);
+        EXPECT_FALSE(__asan_address_is_poisoned(piece)) << bytes;
+        SceneMemory::Release(piece, bytes);
+        EXPECT_TRUE(__asan_address_is_poisoned(piece)) << bytes;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace ombrix

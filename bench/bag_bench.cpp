@@ -65,9 +65,9 @@ void ScrollFullBag(benchmark::State& state) {
     // One way down, for the glyphs to be drawn and the buffers to reach their size.
     while (step > 0) scroll();
 
-    const std::size_t before = allocationCount;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) scroll();
-    state.counters["allocations"] = static_cast<double>(allocationCount - before);
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
     ClosePanel(PanelEnum::BagPanel);
 }
 BENCHMARK(ScrollFullBag)->Unit(benchmark::kMicrosecond);

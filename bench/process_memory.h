@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "host/scene/scene_memory.h"
+
 namespace ombrix {
 
 /// A memory figure of this process's status: "VmRSS:" for what is resident now, "VmHWM:" for its peak.
@@ -28,7 +30,7 @@ inline double PeakMegabytes() {
 /// What has been allocated and not freed. It shows a slow leak long before the resident size does.
 inline double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    return static_cast<double>(heap.uordblks + heap.hblkhd + SceneMemory::bytesInUse()) / (1 << 20);
 }
 
 }  // namespace ombrix

@@ -33,14 +33,14 @@ void FindPath(benchmark::State& state) {
     }
 
     double visited = 0;
-    const size_t before = allocationCount;
+    const size_t before = AllocationCount();
     while (state.KeepRunningBatch(kRoutes)) {
         for (int route = 0; route < kRoutes; ++route) {
             benchmark::DoNotOptimize(search(route));
             visited += finder.visitedCount();
         }
     }
-    const auto allocated = static_cast<double>(allocationCount - before);
+    const auto allocated = static_cast<double>(AllocationCount() - before);
 
     using Counter = benchmark::Counter;
     state.counters["allocations"] = Counter(allocated, Counter::kAvgIterations);

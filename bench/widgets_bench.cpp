@@ -37,9 +37,9 @@ void StillScreen(benchmark::State& state) {
     const u64 redraws = host.drawStats().redraws;
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = allocationCount;
+        const std::size_t before = AllocationCount();
         host.Step();
-        allocations += allocationCount - before;
+        allocations += AllocationCount() - before;
     }
     state.counters["layouts"] = static_cast<double>(ui::LayoutSchedule::Inst().arrangeCount() - layouts);
     state.counters["repaints"] = static_cast<double>(ui::Root::repaintCount() - repaints);

@@ -28,6 +28,8 @@ struct Pool {
     std::array<FreePiece*, kLargest / kGrain + 1> freed{};
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    std::size_t handedOut = 0;
+    std::size_t inUse = 0;
 };
 
 Pool& ThePool() {
@@ -64,6 +66,8 @@ void* SceneMemory::Allocate(std::size_t bytes) {
     const std::size_t size = SizeClass(bytes);
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
+    ++pool.handedOut;
+    pool.inUse += size * kGrain;
     if (FreePiece* piece = pool.freed[size]) {
         pool.freed[size] = piece->next;
         return piece;
@@ -86,7 +90,20 @@ void SceneMemory::Release(void* piece, std::size_t bytes) noexcept {
     const std::size_t size = SizeClass(bytes);
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
+    pool.inUse -= size * kGrain;
     pool.freed[size] = new (piece) FreePiece{pool.freed[size]};
+}
+
+std::size_t SceneMemory::piecesHandedOut() {
+    Pool& pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    return pool.handedOut;
+}
+
+std::size_t SceneMemory::bytesInUse() {
+    Pool& pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    return pool.inUse;
 }
 
 }  // namespace ombrix

@@ -28,6 +28,11 @@ public:
     static void* Allocate(std::size_t bytes);
     /// `bytes` as given to `Allocate`.
     static void Release(void* piece, std::size_t bytes) noexcept;
+
+    /// The pieces the pool has handed out so far, and the bytes that living objects hold in it now. Objects that the
+    /// general heap serves (the largest, and all under a sanitizer) count there instead.
+    static std::size_t piecesHandedOut();
+    static std::size_t bytesInUse();
 };
 
 }  // namespace ombrix

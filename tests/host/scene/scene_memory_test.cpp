@@ -28,6 +28,8 @@ struct Piece {
 };
 
 TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) {
+    const std::size_t handedOutBefore = SceneMemory::piecesHandedOut();
+    const std::size_t inUseBefore = SceneMemory::bytesInUse();
     std::vector<Piece> pieces;
     for (int round = 0; round < 200; ++round) {
         for (const std::size_t bytes : {1, 16, 24, 100, 256, 2048, 2049, 100'000}) {
@@ -53,6 +55,10 @@ TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) 
                 EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece.start) % 64, 0u) << piece.bytes;
             }
         }
+        // Six of every eight sizes are the pool's: 1 and 16 bytes take 16 each, 24 takes 32, 100 takes 112.
+        EXPECT_EQ(SceneMemory::piecesHandedOut() - handedOutBefore, 200u * 6);
+        EXPECT_EQ(SceneMemory::bytesInUse() - inUseBefore, 200u * (16 + 16 + 32 + 112 + 256 + 2048));
+
         // A piece of 20 bytes takes the place of one of 24: both are the same size to the pool.
         const Piece freed = pieces[2];
         SceneMemory::Release(freed.start, freed.bytes);
@@ -60,6 +66,7 @@ TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) 
         pieces[2].bytes = 20;
     }
     for (const Piece& piece : pieces) SceneMemory::Release(piece.start, piece.bytes);
+    EXPECT_EQ(SceneMemory::bytesInUse(), inUseBefore);
 }
 
 #ifdef SCENE_MEMORY_TEST_ASAN

@@ -1,6 +1,6 @@
 #include "host/render/figure.h"
 
-#include "host/scene/roster.h"
+#include <utility>
 
 namespace ombrix::gfx {
 namespace {
@@ -8,6 +8,15 @@ namespace {
 /// A model that faces almost straight up or down keeps the side it had, so that it does not flicker.
 constexpr float kSidewaysToTurn = 0.15f;
 constexpr Quat kHalfTurn(0, 0, 1, 0);
+
+/// The figures to face at the next pass, each once.
+std::vector<Ref<Figure>>& Waiting() {
+    static auto* const waiting = new std::vector<Ref<Figure>>;  // never freed: figures may outlive other statics
+    return *waiting;
+}
+
+/// True while the pass turns figures: the turn of a figure's own node then needs no answer.
+bool facingNow = false;
 
 }  // namespace
 
@@ -19,16 +28,33 @@ void Figure::Describe(ClassBuilder<Figure> type) {
 }
 
 void Figure::FaceAll() {
-    for (const Ref<Figure>& figure : Roster<Figure>::all()) figure->Face();
+    // Swapped out, and the storage of both lists kept for the next frames.
+    static auto* const facing = new std::vector<Ref<Figure>>;
+    facing->swap(Waiting());
+    facingNow = true;
+    for (const Ref<Figure>& figure : *facing) {
+        if (!figure) continue;
+        figure->_waiting = false;
+        if (figure->running()) figure->Face();
+    }
+    facingNow = false;
+    facing->clear();
 }
 
 void Figure::OnEnable() {
+    Node::SetTurnListener(&Figure::OnTurned);
     _carrierKnown = false;
-    Roster<Figure>::Enter(*this);
+    FaceSoon();
 }
 
 void Figure::OnDisable() {
-    Roster<Figure>::Leave(*this);
+    // What this one carried stands on its own now, or on another carrier.
+    for (const Node* child : node().childList()) FaceSoonBelow(*child, true);
+}
+
+void Figure::OnParentChanged() {
+    _carrierKnown = false;
+    FaceSoon();
 }
 
 void Figure::Face() {
@@ -51,8 +77,35 @@ bool Figure::IsCarried() {
         _carrier = model ? model->GetInParents<Figure>() : Ref<Figure>();
         _hasCarrier = static_cast<bool>(_carrier);
         _carrierKnown = true;
+        FollowTurns();
     }
     return _hasCarrier;
+}
+
+void Figure::FollowTurns() {
+    node().WatchTurns();
+    const Ref<Node> model = node().parent();
+    if (!model) return;
+    model->WatchTurns();
+    if (_hasCarrier) return;
+    for (Ref<Node> above = model->parent(); above; above = above->parent()) above->WatchTurns();
+}
+
+void Figure::FaceSoon() {
+    if (std::exchange(_waiting, true)) return;
+    Waiting().emplace_back(*this);
+}
+
+void Figure::OnTurned(Node& turned) {
+    if (!facingNow) FaceSoonBelow(turned, false);
+}
+
+void Figure::FaceSoonBelow(const Node& node, bool carrierLost) {
+    if (const Ref<Figure> figure = node.Get<Figure>()) {
+        if (carrierLost) figure->_carrierKnown = false;
+        figure->FaceSoon();
+    }
+    for (const Node* child : node.childList()) FaceSoonBelow(*child, carrierLost);
 }
 
 void CutoutRenderer::Describe(ClassBuilder<CutoutRenderer> type) {

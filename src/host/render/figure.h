@@ -17,21 +17,30 @@ public:
 
     bool mirrored() const { return _mirrored; }
 
-    /// For the host: turns all running figures, once the frame has moved them.
+    /// For the host: turns the figures that may face another way since the last time (their model or what carries it
+    /// turned, they were shown, or moved elsewhere), once the frame has moved them.
     static void FaceAll();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { _carrierKnown = false; }
+    void OnParentChanged() override;
     void Face();
     /// Whether the model sits on another figure. Looked up again only when the hierarchy above may have changed, since
     /// the search costs more than the rest of a turn.
     bool IsCarried();
+    /// Has the scene report the turns of the nodes that this figure's facing follows: its own, its model's and, when
+    /// nothing carries it, those of everything above the model.
+    void FollowTurns();
+    void FaceSoon();
+    static void OnTurned(Node& turned);
+    /// Every figure at or below `node`; with `carrierLost` each looks for what carries it again.
+    static void FaceSoonBelow(const Node& node, bool carrierLost);
 
     bool _mirrored = false;
     bool _carrierKnown = false;
     bool _hasCarrier = false;
+    bool _waiting = false;  // in the list of those to face
     Ref<Figure> _carrier;
 };
 

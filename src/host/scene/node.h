@@ -56,6 +56,12 @@ public:
     /// Counts as a change of this node; a component calls it when its looks change.
     void Touch();
 
+    /// From now on every change of this node's own rotation is reported to the scene's turn listener, for a system
+    /// that keeps things in step with the rotation of chains of nodes without visiting them every frame.
+    void WatchTurns() { _turnsWatched = true; }
+    /// The one turn listener; null for none.
+    static void SetTurnListener(void (*listener)(Node& turned)) { turnListener = listener; }
+
     // Hierarchy
 
     Ref<Node> parent() const { return _parent; }
@@ -224,6 +230,7 @@ private:
     bool _persistent = false;
     bool _doomed = false;
     bool _dying = false;
+    bool _turnsWatched = false;
     int _layer = 0;
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localPosition{0, 0, 0};
@@ -233,6 +240,8 @@ private:
 
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
+
+    static inline void (*turnListener)(Node& turned) = nullptr;
     std::shared_ptr<const ClickBinding> _click;
     mutable Node* _twin = nullptr;  // the copy, while this node is being cloned
 };

@@ -97,6 +97,7 @@ void Node::SetLocalRotation(const Quat& rotation) {
     if (_localRotation == rotation) return;
     _localRotation = rotation;
     Moved();
+    if (_turnsWatched && turnListener != nullptr) turnListener(*this);
 }
 
 void Node::SetLocalScale(const Vec3& scale) {

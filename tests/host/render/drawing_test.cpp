@@ -254,6 +254,21 @@ TEST_F(FigureTest, FacesByItselfOnceNothingCarriesItAndWithItsCarrierAgain) {
     EXPECT_EQ(faced(), carried);
 }
 
+TEST_F(FigureTest, FollowsATurnOfAnythingAboveItsModelAndUndoesATurnOfItsOwn) {
+    const Ref<Node> stand = Node::Create("Stand");
+    const Ref<Node> figure = PutModel(kRed, 1, stand)->Find("Figure");
+    const auto facesTheCamera = [&] {
+        host.Screenshot();  // drawing turns the figures
+        return figure->rotation() * Vec3(0, 0, 1);
+    };
+    EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, 1)));
+
+    stand->Rotate({0, 1, 0}, 170);  // turned to the right, so the picture is mirrored
+    EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, -1)));
+    figure->SetLocalEulerAngles({0, 40, 0});
+    EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, -1)));
+}
+
 TEST_F(FigureTest, IsSortedAsOneThingAndThrowsAShadowOnTheGround) {
     camera->backgroundColor = kWhite;
     const Ref<Node> front = PutModel(kRed, 0);

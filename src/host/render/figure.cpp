@@ -1,5 +1,6 @@
 #include "host/render/figure.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ombrix::gfx {
@@ -15,8 +16,17 @@ std::vector<Ref<Figure>>& Waiting() {
     return *waiting;
 }
 
-/// True while the pass turns figures: the turn of a figure's own node then needs no answer.
-bool facingNow = false;
+/// The figures left in the running pass: a heap that gives out first the one that started running first.
+std::vector<Ref<Figure>>& Facing() {
+    static auto* const facing = new std::vector<Ref<Figure>>;  // storage kept for the next frames
+    return *facing;
+}
+
+/// While the pass turns a figure, when that one started running; 0 between passes.
+u64 facingSince = 0;
+
+/// When the figure that started running last did so.
+u64 startedSoFar = 0;
 
 }  // namespace
 
@@ -28,28 +38,37 @@ void Figure::Describe(ClassBuilder<Figure> type) {
 }
 
 void Figure::FaceAll() {
-    // Swapped out, and the storage of both lists kept for the next frames.
-    static auto* const facing = new std::vector<Ref<Figure>>;
-    facing->swap(Waiting());
-    facingNow = true;
-    for (const Ref<Figure>& figure : *facing) {
-        if (!figure) continue;
+    // In the order in which they started running, as one that stands right on the node of another may follow it.
+    std::vector<Ref<Figure>>& facing = Facing();
+    facing.swap(Waiting());
+    std::erase_if(facing, [](const Ref<Figure>& figure) { return !figure; });
+    std::ranges::make_heap(facing, StartedLater);
+    while (!facing.empty()) {
+        std::ranges::pop_heap(facing, StartedLater);
+        const Ref<Figure> figure = std::move(facing.back());
+        facing.pop_back();
         figure->_waiting = false;
-        if (figure->running()) figure->Face();
+        if (!figure->running()) continue;
+        facingSince = figure->_since;
+        figure->Face();
     }
-    facingNow = false;
-    facing->clear();
+    facingSince = 0;
+}
+
+bool Figure::StartedLater(const Ref<Figure>& a, const Ref<Figure>& b) {
+    return a->_since > b->_since;
 }
 
 void Figure::OnEnable() {
     Node::SetTurnListener(&Figure::OnTurned);
+    _since = ++startedSoFar;
     _carrierKnown = false;
     FaceSoon();
 }
 
-void Figure::OnDisable() {
-    // What this one carried stands on its own now, or on another carrier.
-    for (const Node* child : node().childList()) FaceSoonBelow(*child, true);
+void Figure::OnDestroy() {
+    // What this one carried stands on its own now, or on another carrier; running or not, it carried them.
+    for (const Node* child : node().childList()) FaceSoonBelow(*child);
 }
 
 void Figure::OnParentChanged() {
@@ -97,15 +116,27 @@ void Figure::FaceSoon() {
 }
 
 void Figure::OnTurned(Node& turned) {
-    if (!facingNow) FaceSoonBelow(turned, false);
+    if (facingSince == 0) {
+        FaceSoonBelow(turned);
+        return;
+    }
+    // The pass turned a figure's node, by which only a figure right on it faces (those further down face by their own
+    // models). One that started running later than the turned one follows in this pass, an earlier one at the next.
+    for (const Node* child : turned.childList()) {
+        const Ref<Figure> figure = child->Get<Figure>();
+        if (!figure) continue;
+        if (figure->_since < facingSince) {
+            figure->FaceSoon();
+        } else if (!std::exchange(figure->_waiting, true)) {
+            Facing().push_back(figure);
+            std::ranges::push_heap(Facing(), StartedLater);
+        }
+    }
 }
 
-void Figure::FaceSoonBelow(const Node& node, bool carrierLost) {
-    if (const Ref<Figure> figure = node.Get<Figure>()) {
-        if (carrierLost) figure->_carrierKnown = false;
-        figure->FaceSoon();
-    }
-    for (const Node* child : node.childList()) FaceSoonBelow(*child, carrierLost);
+void Figure::FaceSoonBelow(const Node& node) {
+    if (const Ref<Figure> figure = node.Get<Figure>()) figure->FaceSoon();
+    for (const Node* child : node.childList()) FaceSoonBelow(*child);
 }
 
 void CutoutRenderer::Describe(ClassBuilder<CutoutRenderer> type) {

@@ -12,6 +12,16 @@ public:
     static constexpr bool kCopyOnClone = true;
     static void Describe(ClassBuilder<Figure> type);
 
+    Figure() = default;
+    /// A copy is in no list of those to face yet; its own enabling puts it there.
+    Figure(const Figure& other)
+        : Component(other),
+          sortingOrder(other.sortingOrder),
+          _mirrored(other._mirrored),
+          _carrierKnown(other._carrierKnown),
+          _hasCarrier(other._hasCarrier),
+          _carrier(other._carrier) {}
+
     /// Against other figures, or against the parts of the figure that carries this one.
     int sortingOrder = 0;
 
@@ -23,7 +33,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void OnParentChanged() override;
     void Face();
     /// Whether the model sits on another figure. Looked up again only when the hierarchy above may have changed, since
@@ -34,14 +44,16 @@ private:
     void FollowTurns();
     void FaceSoon();
     static void OnTurned(Node& turned);
-    /// Every figure at or below `node`; with `carrierLost` each looks for what carries it again.
-    static void FaceSoonBelow(const Node& node, bool carrierLost);
+    static bool StartedLater(const Ref<Figure>& a, const Ref<Figure>& b);
+    /// Every figure at or below `node`.
+    static void FaceSoonBelow(const Node& node);
 
     bool _mirrored = false;
     bool _carrierKnown = false;
     bool _hasCarrier = false;
-    bool _waiting = false;  // in the list of those to face
+    bool _waiting = false;  // in a list of those to face
     Ref<Figure> _carrier;
+    u64 _since = 0;  // when it last started running
 };
 
 /// A model's skinned mesh: one picture of a figure, moved by the bone that is its node. Pictures are drawn facing left.

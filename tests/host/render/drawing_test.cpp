@@ -1,3 +1,4 @@
+#include "host/assets/template.h"
 #include "host/render/image_effect.h"
 #include "host/render/mesh_renderer.h"
 #include "host/render/stage.h"
@@ -267,6 +268,65 @@ TEST_F(FigureTest, FollowsATurnOfAnythingAboveItsModelAndUndoesATurnOfItsOwn) {
     EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, -1)));
     figure->SetLocalEulerAngles({0, 40, 0});
     EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, -1)));
+}
+
+TEST_F(FigureTest, ACopyMadeBeforeTheFirstFrameFacesTheCameraToo) {
+    const Ref<Node> hero = PutModel(kRed, 1);
+    hero->Rotate({0, 1, 0}, 90);  // the original waits for its first turn when it is copied
+    const Template stored(*hero);
+    for (const Ref<Node>& copy : {hero->Clone(), stored.Instantiate()}) {
+        host.Screenshot();  // drawing turns the figures
+        EXPECT_THAT(copy->Find("Figure")->rotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 0, -1)));
+    }
+}
+
+TEST_F(FigureTest, FacesByItselfOnceItsCarrierIsRemovedRunningOrNot) {
+    for (const bool carrierRuns : {true, false}) {
+        SCOPED_TRACE(carrierRuns ? "running carrier" : "disabled carrier");
+        const Ref<Node> hero = PutModel(kRed, 1);
+        const Ref<Node> sword = PutModel(kGreen, 1, hero->Find("Figure/Part"));
+        sword->SetLocalEulerAngles({0, 90, 0});
+        const Ref<Node> blade = sword->Find("Figure");
+        const auto carrier = hero->Find<Figure>("Figure");
+        carrier->SetEnabled(carrierRuns);
+        host.Screenshot();  // drawing turns the figures
+        EXPECT_EQ(blade->localRotation(), glm::conjugate(sword->localRotation()));
+
+        carrier->RemoveNow();
+        host.Screenshot();
+        EXPECT_THAT(blade->rotation() * Vec3(0, 0, 1), IsNear(Vec3(0, 0, -1))) << "turned sideways, so mirrored";
+        hero->DestroyNow();
+    }
+}
+
+TEST_F(FigureTest, AFigureRightOnTheNodeOfAnotherFollowsItsTurnsInTheOrderTheyStartedIn) {
+    for (const bool outerRestarted : {false, true}) {
+        SCOPED_TRACE(outerRestarted ? "the outer one started last" : "the outer one started first");
+        const Ref<Node> hero = PutModel(kRed, 1);
+        const Ref<Figure> outer = hero->Find<Figure>("Figure");
+        const Ref<Node> inner = Node::Create("Inner", outer.node())->Add<Figure>().node();
+        if (outerRestarted) {
+            outer->SetEnabled(false);
+            outer->SetEnabled(true);
+        }
+        const auto follows = [&] {
+            host.Screenshot();  // drawing turns the figures
+            return inner->localRotation() == glm::conjugate(outer->node().localRotation());
+        };
+        EXPECT_TRUE(follows());
+
+        hero->Rotate({0, 1, 0}, 90);
+        EXPECT_EQ(follows(), !outerRestarted) << "one that started first is turned before the other turns";
+        EXPECT_TRUE(follows());
+
+        outer->SetEnabled(false);
+        hero->Rotate({0, 1, 0}, 90);
+        EXPECT_TRUE(follows());
+        outer->SetEnabled(true);  // the outer one now started last and turns on its own
+        follows();
+        EXPECT_TRUE(follows());
+        hero->DestroyNow();
+    }
 }
 
 TEST_F(FigureTest, IsSortedAsOneThingAndThrowsAShadowOnTheGround) {

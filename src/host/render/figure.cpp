@@ -10,15 +10,23 @@ namespace {
 constexpr float kSidewaysToTurn = 0.15f;
 constexpr Quat kHalfTurn(0, 0, 1, 0);
 
+/// A figure to face, with the moment it started running, so that the order of a pass needs no figure read.
+struct Queued {
+    u64 since;
+    Ref<Figure> figure;
+};
+
+const auto startedLater = [](const Queued& a, const Queued& b) { return a.since > b.since; };
+
 /// The figures to face at the next pass, each once.
-std::vector<Ref<Figure>>& Waiting() {
-    static auto* const waiting = new std::vector<Ref<Figure>>;  // never freed: figures may outlive other statics
+std::vector<Queued>& Waiting() {
+    static auto* const waiting = new std::vector<Queued>;  // never freed: figures may outlive other statics
     return *waiting;
 }
 
 /// The figures left in the running pass: a heap that gives out first the one that started running first.
-std::vector<Ref<Figure>>& Facing() {
-    static auto* const facing = new std::vector<Ref<Figure>>;  // storage kept for the next frames
+std::vector<Queued>& Facing() {
+    static auto* const facing = new std::vector<Queued>;  // storage kept for the next frames
     return *facing;
 }
 
@@ -39,24 +47,20 @@ void Figure::Describe(ClassBuilder<Figure> type) {
 
 void Figure::FaceAll() {
     // In the order in which they started running, as one that stands right on the node of another may follow it.
-    std::vector<Ref<Figure>>& facing = Facing();
+    std::vector<Queued>& facing = Facing();
     facing.swap(Waiting());
-    std::erase_if(facing, [](const Ref<Figure>& figure) { return !figure; });
-    std::ranges::make_heap(facing, StartedLater);
+    std::ranges::make_heap(facing, startedLater);
     while (!facing.empty()) {
-        std::ranges::pop_heap(facing, StartedLater);
-        const Ref<Figure> figure = std::move(facing.back());
+        std::ranges::pop_heap(facing, startedLater);
+        const Ref<Figure> figure = facing.back().figure;
         facing.pop_back();
+        if (!figure) continue;
         figure->_waiting = false;
         if (!figure->running()) continue;
         facingSince = figure->_since;
         figure->Face();
     }
     facingSince = 0;
-}
-
-bool Figure::StartedLater(const Ref<Figure>& a, const Ref<Figure>& b) {
-    return a->_since > b->_since;
 }
 
 void Figure::OnEnable() {
@@ -112,12 +116,13 @@ void Figure::FollowTurns() {
 
 void Figure::FaceSoon() {
     if (std::exchange(_waiting, true)) return;
-    Waiting().emplace_back(*this);
+    Waiting().push_back({_since, *this});
 }
 
 void Figure::OnTurned(Node& turned) {
     if (facingSince == 0) {
-        FaceSoonBelow(turned);
+        if (const Ref<Figure> figure = turned.Get<Figure>()) figure->FaceSoon();
+        for (const Node* child : turned.childList()) FaceSoonUncarried(*child);
         return;
     }
     // The pass turned a figure's node, by which only a figure right on it faces (those further down face by their own
@@ -128,10 +133,15 @@ void Figure::OnTurned(Node& turned) {
         if (figure->_since < facingSince) {
             figure->FaceSoon();
         } else if (!std::exchange(figure->_waiting, true)) {
-            Facing().push_back(figure);
-            std::ranges::push_heap(Facing(), StartedLater);
+            Facing().push_back({figure->_since, figure});
+            std::ranges::push_heap(Facing(), startedLater);
         }
     }
+}
+
+void Figure::FaceSoonUncarried(const Node& node) {
+    if (const Ref<Figure> figure = node.Get<Figure>()) return figure->FaceSoon();
+    for (const Node* child : node.childList()) FaceSoonUncarried(*child);
 }
 
 void Figure::FaceSoonBelow(const Node& node) {

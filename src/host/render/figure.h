@@ -44,9 +44,11 @@ private:
     void FollowTurns();
     void FaceSoon();
     static void OnTurned(Node& turned);
-    static bool StartedLater(const Ref<Figure>& a, const Ref<Figure>& b);
     /// Every figure at or below `node`.
     static void FaceSoonBelow(const Node& node);
+    /// The figure at `node` or, where there is none, those below that nothing carries: the ones that face by the turns
+    /// of `node`'s parent. Below a figure, all others are carried and face by their own models.
+    static void FaceSoonUncarried(const Node& node);
 
     bool _mirrored = false;
     bool _carrierKnown = false;

@@ -68,6 +68,8 @@ void Figure::OnEnable() {
     _since = ++startedSoFar;
     _carrierKnown = false;
     FaceSoon();
+    // One added above figures that were already shown carries them now; those further down already had a carrier.
+    for (const Node* child : node().childList()) CarryFirstBelow(*child);
 }
 
 void Figure::OnDestroy() {
@@ -142,6 +144,15 @@ void Figure::OnTurned(Node& turned) {
 void Figure::FaceSoonUncarried(const Node& node) {
     if (const Ref<Figure> figure = node.Get<Figure>()) return figure->FaceSoon();
     for (const Node* child : node.childList()) FaceSoonUncarried(*child);
+}
+
+void Figure::CarryFirstBelow(const Node& node) {
+    if (const Ref<Figure> figure = node.Get<Figure>()) {
+        figure->_carrierKnown = false;
+        if (figure->running()) figure->FaceSoon();
+        return;
+    }
+    for (const Node* child : node.childList()) CarryFirstBelow(*child);
 }
 
 void Figure::FaceSoonBelow(const Node& node) {

@@ -49,6 +49,8 @@ private:
     /// The figure at `node` or, where there is none, those below that nothing carries: the ones that face by the turns
     /// of `node`'s parent. Below a figure, all others are carried and face by their own models.
     static void FaceSoonUncarried(const Node& node);
+    /// Has the figure at `node` or, where there is none, the first of each branch below look up its carrier again.
+    static void CarryFirstBelow(const Node& node);
 
     bool _mirrored = false;
     bool _carrierKnown = false;

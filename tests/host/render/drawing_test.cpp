@@ -299,6 +299,24 @@ TEST_F(FigureTest, FacesByItselfOnceItsCarrierIsRemovedRunningOrNot) {
     }
 }
 
+TEST_F(FigureTest, IsCarriedByAFigureThatStartsAboveItOnceItIsShown) {
+    const Ref<Node> mount = Node::Create("Mount");
+    const Ref<Node> saddle = Node::Create("Saddle", mount);
+    const Ref<Node> sword = PutModel(kGreen, 1, saddle);
+    sword->SetLocalEulerAngles({0, 90, 0});
+    const Ref<Node> blade = sword->Find("Figure");
+    const auto carried = [&] {
+        host.Screenshot();  // drawing turns the figures
+        return blade->localRotation() == glm::conjugate(sword->localRotation());
+    };
+    EXPECT_FALSE(carried()) << "turned sideways on its own, it is mirrored";
+
+    saddle->Add<Figure>();
+    EXPECT_TRUE(carried());
+    mount->Rotate({0, 1, 0}, 120);
+    EXPECT_TRUE(carried());
+}
+
 TEST_F(FigureTest, AFigureRightOnTheNodeOfAnotherFollowsItsTurnsInTheOrderTheyStartedIn) {
     for (const bool outerRestarted : {false, true}) {
         SCOPED_TRACE(outerRestarted ? "the outer one started last" : "the outer one started first");

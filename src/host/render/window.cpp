@@ -5,7 +5,9 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
+#include "host/base/sanitizers.h"
+
+#ifdef OMBRIX_ADDRESS_SANITIZER
 #include <dlfcn.h>
 #include <link.h>
 #include <sanitizer/lsan_interface.h>
@@ -66,7 +68,7 @@ void ApplySettings() {
     Screen::settings().sleepAfter == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OMBRIX_ADDRESS_SANITIZER
 /// Keeps the GL driver loaded to the end. Once it is unloaded, what its own variables held looks like leaks that no
 /// suppression can name, since the driver is gone.
 void KeepGlDriverLoaded() {
@@ -93,7 +95,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OMBRIX_ADDRESS_SANITIZER
     // Reaching a desktop opens SDL's link to the session bus, which keeps a buffer until the process ends.
     const __lsan::ScopedDisabler sessionBusBuffer;
 #endif
@@ -107,7 +109,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, bool offscreen)
     : _video(offscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OMBRIX_ADDRESS_SANITIZER
     // The GL driver never frees 7 KB of what it allocates as it starts.
     const __lsan::ScopedDisabler driverLeak;
 #endif
@@ -124,7 +126,7 @@ Window::Window(const std::string& title, bool offscreen)
 
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("start OpenGL ES 3");
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OMBRIX_ADDRESS_SANITIZER
     KeepGlDriverLoaded();
 #endif
 }

@@ -2,14 +2,7 @@
 
 #include <cstddef>
 
-// g++ names the sanitizers by macros, clang++ by features.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define OMBRIX_SCENE_MEMORY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define OMBRIX_SCENE_MEMORY_SANITIZED 1
-#endif
-#endif
+#include "host/base/sanitizers.h"
 
 namespace ombrix {
 
@@ -19,7 +12,7 @@ namespace ombrix {
 /// Any thread. Under a sanitizer each object gets memory of its own, so that a use after free is still caught.
 class SceneMemory {
 public:
-#ifdef OMBRIX_SCENE_MEMORY_SANITIZED
+#if defined(OMBRIX_ADDRESS_SANITIZER) || defined(OMBRIX_THREAD_SANITIZER)
     static constexpr bool kPooled = false;
 #else
     static constexpr bool kPooled = true;

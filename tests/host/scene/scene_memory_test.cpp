@@ -8,14 +8,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SCENE_MEMORY_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SCENE_MEMORY_TEST_ASAN 1
-#endif
-#endif
-#ifdef SCENE_MEMORY_TEST_ASAN
+#include "host/base/sanitizers.h"
+
+#ifdef OMBRIX_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -69,7 +64,7 @@ TEST(SceneMemory, PiecesOfEverySizeStayApartAndAFreedOneServesTheNextOfItsSize) 
     EXPECT_EQ(SceneMemory::bytesInUse(), inUseBefore);
 }
 
-#ifdef SCENE_MEMORY_TEST_ASAN
+#ifdef OMBRIX_ADDRESS_SANITIZER
 // Whichever compiler made the build, and whatever size the piece: nodes and components are among what a use after free
 // would most likely touch.
 TEST(SceneMemory, UnderTheAddressSanitizerAFreedPieceCannotBeTouched) {

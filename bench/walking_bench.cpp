@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/engine_root.h"
 #include "engine/core/random.h"
 #include "engine/storage/storage.h"
@@ -83,7 +86,20 @@ void WalkingPlayers(benchmark::State& state) {
     for (u32 id = kFirstUnitID; id < nextID; ++id) BattleUnitManager::Inst().RemoveBattleUnit(id);
     host.Step();
 }
-BENCHMARK(WalkingPlayers)->Arg(100)->Arg(1'000)->Iterations(150)->Unit(benchmark::kMillisecond);
+double Fastest(const std::vector<double>& runs) {
+    return *std::ranges::min_element(runs);
+}
+
+// Other work on the machine takes cache from the larger case at random moments, so each size runs five times, and the
+// fastest of the five ("_min"), which was disturbed least, is the one to compare.
+BENCHMARK(WalkingPlayers)
+    ->Arg(100)
+    ->Arg(1'000)
+    ->Iterations(150)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ombrix

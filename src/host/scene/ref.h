@@ -24,6 +24,8 @@ public:
     bool named() const { return _cell != nullptr; }
     /// The owner's object id, also after its death; 0 for nobody.
     u32 id() const { return _id; }
+    /// Asks for what `alive` reads ahead of the question, without waiting for it.
+    void Prefetch() const { __builtin_prefetch(_cell); }
 
     bool operator==(const Owner&) const = default;
 
@@ -104,6 +106,14 @@ public:
         return *_object;
     }
 
+    /// Asks for the first `bytes` of the target and for its liveness ahead of their use, without waiting for them. It
+    /// reads nothing, so it is harmless once the target is gone.
+    void Prefetch(std::size_t bytes = kCacheLine) const {
+        _owner.Prefetch();
+        const auto* start = reinterpret_cast<const char*>(_object);
+        for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(start + offset);
+    }
+
     /// The target's object id, also after its death; 0 for a handle that was never set.
     u32 id() const { return _owner.id(); }
 
@@ -127,6 +137,8 @@ public:
 private:
     template <class>
     friend class Ref;
+
+    static constexpr std::size_t kCacheLine = 64;
 
     T* _object = nullptr;
     Owner _owner;

@@ -95,29 +95,22 @@ void Scene::RunPhase(Phase phase) {
     Settle();
 }
 
-namespace {
-
-/// The base and the first fields of its class, where a component keeps what its hooks read most.
-constexpr std::uintptr_t kComponentLines = 4;
-
-void Prefetch(const Component* component) {
-    constexpr std::uintptr_t kCacheLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(component);
-    for (std::uintptr_t line = 0; line < kComponentLines; ++line)
-        __builtin_prefetch(reinterpret_cast<void*>(start + line * kCacheLine));
-}
-
-}  // namespace
-
 void Scene::RunHook(Hook& hook) {
-    // With thousands of units the pass waits on memory, so it asks for components ahead and visits each only once.
+    // With thousands of units the pass waits on memory, so it visits each component only once and asks for what it
+    // will read ahead, in two steps: first each component with its liveness, then, once those have arrived, its node.
     constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kNodeAhead = kAhead / 2;
+    // The base and the first fields of its class, where a component keeps what its hooks read most.
+    constexpr std::size_t kComponentBytes = 256;
 
     // The list grows only while the scene settles.
     std::vector<Ref<Component>>& components = hook.components;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (i + kAhead < components.size()) Prefetch(components[i + kAhead].get());
+        if (i + kAhead < components.size()) components[i + kAhead].Prefetch(kComponentBytes);
+        if (i + kNodeAhead < components.size()) {
+            if (const Component* soon = components[i + kNodeAhead].get()) __builtin_prefetch(soon->_node);
+        }
         const Ref<Component> component = components[i];
         if (component && component->_running) component->Notify(hook.call);
         if (component && (component->_skippedHooks & hook.bit) == 0) components[kept++] = component;

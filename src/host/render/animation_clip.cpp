@@ -30,7 +30,7 @@ void Playback::Start(const Node& root, AnimationClipPtr clip) {
     Stop();
     _clip = std::move(clip);
     for (size_t track = 0; _clip && track < _clip->tracks.size(); ++track) {
-        if (const Ref<Node> node = root.TryFind(_clip->tracks[track].path)) Bind(track, *node);
+        if (const Ref<Node> node = root.TryFind(_clip->tracks[track].path)) Bind(static_cast<u32>(track), *node);
     }
 }
 
@@ -39,18 +39,19 @@ void Playback::Advance(float seconds) {
     if (!_clip || _holding) return;
 
     const double time = _clip->loops ? std::fmod(_time, _clip->length) : _time;
-    ForEachBinding([this, time](const Binding& binding) {
+    ForEachBinding([this, time](const Binding& binding, const Rest& rest) {
         const Track& track = _clip->tracks[binding.track];
         const Vec4 value = track.ValueAt(static_cast<float>(time));
-        Apply(binding, track.channel == Channel::Color ? value * binding.rest : value);
+        Apply(binding, rest, track.channel == Channel::Color ? value * rest.value : value);
     });
     _holding = finished();
 }
 
 void Playback::Stop() {
     // One that was moved from has lost its clip but still holds copies of its first bindings: nothing to restore.
-    if (_clip) ForEachBinding([this](const Binding& binding) { Apply(binding, binding.rest); });
+    if (_clip) ForEachBinding([this](const Binding& binding, const Rest& rest) { Apply(binding, rest, rest.value); });
     _firstBindings = {};
+    _firstRests = {};
     _moreBindings.clear();
     _bindingCount = 0;
     _clip = nullptr;
@@ -62,30 +63,32 @@ float Playback::normalizedTime() const {
     return static_cast<float>(_clip ? SafeDivide(_time, _clip->length) : _time);
 }
 
-void Playback::Bind(size_t track, Node& node) {
+void Playback::Bind(u32 track, Node& node) {
+    const Binding binding{node, track};
     switch (_clip->tracks[track].channel) {
-        case Channel::Position: return AddBinding({track, node, {}, Vec4(node.localPosition(), 0)});
-        case Channel::Rotation: return AddBinding({track, node, {}, Vec4(node.localEulerAngles(), 0)});
-        case Channel::Scale: return AddBinding({track, node, {}, Vec4(node.localScale(), 0)});
+        case Channel::Position: return AddBinding(binding, {{}, Vec4(node.localPosition(), 0)});
+        case Channel::Rotation: return AddBinding(binding, {{}, Vec4(node.localEulerAngles(), 0)});
+        case Channel::Scale: return AddBinding(binding, {{}, Vec4(node.localScale(), 0)});
         case Channel::Color:
             for (const Ref<Renderer>& renderer : node.GetAllInChildren<Renderer>(true)) {
                 const Color& rest = renderer->color;
-                AddBinding({track, node, renderer, {rest.r, rest.g, rest.b, rest.a}});
+                AddBinding(binding, {renderer, {rest.r, rest.g, rest.b, rest.a}});
             }
             return;
     }
 }
 
-void Playback::AddBinding(const Binding& binding) {
+void Playback::AddBinding(const Binding& binding, const Rest& rest) {
     if (_bindingCount < kInlineBindings) {
         _firstBindings[_bindingCount] = binding;
+        _firstRests[_bindingCount] = rest;
     } else {
-        _moreBindings.push_back(binding);
+        _moreBindings.emplace_back(binding, rest);
     }
     ++_bindingCount;
 }
 
-void Playback::Apply(const Binding& binding, const Vec4& value) const {
+void Playback::Apply(const Binding& binding, const Rest& rest, const Vec4& value) const {
     if (!binding.node) return;
 
     switch (_clip->tracks[binding.track].channel) {
@@ -93,7 +96,7 @@ void Playback::Apply(const Binding& binding, const Vec4& value) const {
         case Channel::Rotation: return binding.node->SetLocalEulerAngles(value);
         case Channel::Scale: return binding.node->SetLocalScale(Vec3(value));
         case Channel::Color:
-            if (binding.renderer) binding.renderer->color = {value.r, value.g, value.b, value.a};
+            if (rest.renderer) rest.renderer->color = {value.r, value.g, value.b, value.a};
             return;
     }
 }

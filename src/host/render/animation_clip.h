@@ -69,33 +69,40 @@ public:
     bool finished() const { return !_clip || (!_clip->loops && _time >= _clip->length); }
 
 private:
-    /// A node, or one renderer for a colour track.
+    /// What a frame reads of a bound track: the node that it poses. A colour track has one for each renderer below.
     struct Binding {
-        size_t track = 0;
         Ref<Node> node;
+        u32 track = 0;
+    };
+    /// What only stopping and colour tracks read.
+    struct Rest {
         Ref<Renderer> renderer;
-        Vec4 rest;
+        Vec4 value;
     };
 
     /// Most clips move one or two nodes. Their bindings stay inside the playback, which a frame reads anyway, so
     /// that posing thousands of units does not wait for a separate block of memory each; more spill into the heap.
-    static constexpr size_t kInlineBindings = 2;
+    static constexpr u32 kInlineBindings = 2;
 
-    void Bind(size_t track, Node& node);
-    void AddBinding(const Binding& binding);
+    void Bind(u32 track, Node& node);
+    void AddBinding(const Binding& binding, const Rest& rest);
     template <class F>
     void ForEachBinding(F&& visit) const {
-        for (size_t i = 0; i < std::min(_bindingCount, kInlineBindings); ++i) visit(_firstBindings[i]);
-        for (const Binding& binding : _moreBindings) visit(binding);
+        for (u32 i = 0; i < std::min(_bindingCount, kInlineBindings); ++i) visit(_firstBindings[i], _firstRests[i]);
+        // Only then, so that a frame of a small clip does not read the vector.
+        if (_bindingCount <= kInlineBindings) return;
+        for (const auto& [binding, rest] : _moreBindings) visit(binding, rest);
     }
-    void Apply(const Binding& binding, const Vec4& value) const;
+    void Apply(const Binding& binding, const Rest& rest, const Vec4& value) const;
 
+    // What a frame reads comes first.
     AnimationClipPtr _clip;
     double _time = 0;
+    u32 _bindingCount = 0;
     bool _holding = false;
-    size_t _bindingCount = 0;
     std::array<Binding, kInlineBindings> _firstBindings;
-    std::vector<Binding> _moreBindings;
+    std::array<Rest, kInlineBindings> _firstRests;
+    std::vector<std::pair<Binding, Rest>> _moreBindings;
 };
 
 }  // namespace ombrix::gfx

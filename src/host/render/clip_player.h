@@ -8,7 +8,12 @@ namespace ombrix::gfx {
 
 /// Plays named clips on its node's tree, one at a time.
 class ClipPlayer final : public Component {
-    // First, so that what a frame reads lies next to the component's own flags.
+public:
+    // First, so that what a frame reads lies in the cache line after the component's own flags: the speed, then the
+    // playback's clock and its first binding.
+    float speed = 1;
+
+private:
     Playback _playback;
 
 public:
@@ -16,7 +21,6 @@ public:
 
     /// The current clip: the one `Play()` plays, and the one that starts by itself when the node is shown.
     AnimationClipPtr clip;
-    float speed = 1;
 
     /// Replaces a clip of the same name. Null is ignored.
     void AddClip(AnimationClipPtr added, std::string name);

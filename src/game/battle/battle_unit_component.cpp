@@ -75,8 +75,8 @@ void BattleUnitComponent::Init(Ref<BattleUnit> owner, bool onlyShow) {
 }
 
 void BattleUnitComponent::OnFrame() {
-    if (_rotationAngle > 0) AdvanceTurn(OmbrixTime::deltaTime());
-    if (_ballEffect) MoveBallEffect(OmbrixTime::deltaTime());
+    if (_turning) AdvanceTurn(OmbrixTime::deltaTime());
+    if (_hasBallEffect && _ballEffect) MoveBallEffect(OmbrixTime::deltaTime());
 }
 
 void BattleUnitComponent::OnDestroy() {
@@ -118,6 +118,7 @@ void BattleUnitComponent::Turn(Vec3 pos) {
     _rotationDir = angle < 0 ? -1 : 1;
     _rotationAngle = std::abs(angle);
     _curRotationAngle = 0;
+    _turning = _rotationAngle > 0;
 }
 
 void BattleUnitComponent::AdvanceTurn(float seconds) {

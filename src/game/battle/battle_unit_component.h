@@ -33,7 +33,10 @@ public:
 
     /// Turns smoothly towards a world point.
     void Turn(Vec3 pos);
-    void StopTurn() { _rotationAngle = 0; }
+    void StopTurn() {
+        _rotationAngle = 0;
+        _turning = false;
+    }
 
     // Each shows a part in place of the one before. 0 removes it, and the id that is shown changes nothing.
     void RideMount(u16 mountID);
@@ -80,8 +83,11 @@ private:
     void AttachWing();
     u32 fashionShape() const;
 
-    // Read every frame, so they come first.
-    float _rotationAngle = 0;  // of the whole turn; 0 when there is none
+    // Read every frame by every unit, and mostly false: declared first, they fill the end of the component's first
+    // cache line, which the scene has just read, so that a unit that neither turns nor floats a ball costs no more.
+    bool _turning = false;        // _rotationAngle > 0
+    bool _hasBallEffect = false;  // _ballEffect was set, and may have gone since
+    float _rotationAngle = 0;     // of the whole turn; 0 when there is none
     float _curRotationAngle = 0;
     i32 _rotationDir = 1;
     Ref<Node> _ballEffect;

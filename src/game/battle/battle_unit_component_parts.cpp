@@ -188,6 +188,7 @@ void BattleUnitComponent::EquipBallEffect(u32 ballID) {
     if (ballID == 0) return;
 
     _ballEffect = LoadEffect(ballID);
+    _hasBallEffect = static_cast<bool>(_ballEffect);
     if (_ballEffect) _ballEffect->SetPosition(Beside(node(), kBallStart));
 }
 
@@ -205,6 +206,7 @@ void BattleUnitComponent::MoveBallEffect(float seconds) {
 
 void BattleUnitComponent::OnDestroyBallEffect() {
     ReleasePart(_ballEffect);
+    _hasBallEffect = false;
 }
 
 void BattleUnitComponent::EquipShenHun(u32 shenHunID) {

@@ -140,9 +140,10 @@ void ValueTween<Access>::OnUpdate(float factor, bool) {
 void PositionAccess::Write(Node& node, Vec3 position) {
     if (!_anchorKnown) {
         _anchor = node.Get<Anchor>();
+        _hasAnchor = static_cast<bool>(_anchor);
         _anchorKnown = true;
     }
-    if (_anchor) _anchor->MoveBy(position - node.localPosition());
+    if (_hasAnchor && _anchor) _anchor->MoveBy(position - node.localPosition());
     node.SetLocalPosition(position);
 }
 

@@ -59,14 +59,16 @@ private:
     void Advance(float seconds);
     void Complete();
 
-    Uncloned<std::vector<Callback<>>> _onFinished;
-    Curve _curve;
+    // What a frame reads comes first, right after the element's own fields, and the callbacks of the end last, so that
+    // a playing tween touches as few cache lines as it can when thousands of units walk.
     float _duration = 1;
     float _delay = 0;
     float _waited = 0;
     float _progress = 0;
     TweenStyle _style = TweenStyle::Once;
     bool _reversed = false;
+    Curve _curve;
+    Uncloned<std::vector<Callback<>>> _onFinished;
 };
 
 /// A tween of one property of its node, which `Access` reads and writes.
@@ -113,8 +115,10 @@ public:
     void Forget() { _anchorKnown = false; }
 
 private:
-    Ref<Anchor> _anchor;
+    // The flags first: most moved nodes have no anchor, and then the handle, which lies further on, is not read.
     bool _anchorKnown = false;
+    bool _hasAnchor = false;
+    Ref<Anchor> _anchor;
 };
 
 struct ScaleAccess {

@@ -36,6 +36,32 @@ u64 facingSince = 0;
 /// When the figure that started running last did so.
 u64 startedSoFar = 0;
 
+/// While the pass turns a figure, that one; empty between passes.
+Ref<Figure> facingNow;
+
+/// Counts the times that a figure was made, went or moved in the hierarchy: the only events that change which figures
+/// face again after a turn. An answer found at another count is not used. (It would take four billion changes to come
+/// round to an old count.)
+u32 figureChanges = 1;
+
+/// The figures that a turn of a node made face: none or one (a node with more is not kept). Half a cache line.
+struct TurnAnswer {
+    u32 changes = 0;
+    u32 node = 0;  // its id; ids are never 0 and never reused
+    Ref<Figure> figure;
+};
+
+/// Enough for the nodes of thousands of walking units, so that most find the answer of their last turn; another node
+/// that falls on the same place replaces it.
+constexpr int kAnswerBits = 13;
+
+TurnAnswer& AnswerFor(u32 node) {
+    static auto* const answers = new std::vector<TurnAnswer>(std::size_t{1} << kAnswerBits);  // never freed, as above
+    // Ids come in steps of whatever a unit makes, so they are spread by a multiplicative hash rather than taken as is.
+    constexpr u32 kGoldenRatio = 2'654'435'769U;
+    return (*answers)[(node * kGoldenRatio) >> (32 - kAnswerBits)];
+}
+
 }  // namespace
 
 OMBRIX_COMPONENT(Figure);
@@ -58,9 +84,19 @@ void Figure::FaceAll() {
         figure->_waiting = false;
         if (!figure->running()) continue;
         facingSince = figure->_since;
+        facingNow = figure;
         figure->Face();
     }
     facingSince = 0;
+    facingNow = {};
+}
+
+Figure::~Figure() {
+    ++figureChanges;  // in case the node has another figure, which is found from now on
+}
+
+void Figure::OnCreate() {
+    ++figureChanges;
 }
 
 void Figure::OnEnable() {
@@ -73,11 +109,13 @@ void Figure::OnEnable() {
 }
 
 void Figure::OnDestroy() {
+    ++figureChanges;
     // What this one carried stands on its own now, or on another carrier; running or not, it carried them.
     for (const Node* child : node().childList()) FaceSoonBelow(*child);
 }
 
 void Figure::OnParentChanged() {
+    ++figureChanges;
     _carrierKnown = false;
     FaceSoon();
 }
@@ -122,13 +160,13 @@ void Figure::FaceSoon() {
 }
 
 void Figure::OnTurned(Node& turned) {
-    if (facingSince == 0) {
-        if (const Ref<Figure> figure = turned.Get<Figure>()) figure->FaceSoon();
-        for (const Node* child : turned.childList()) FaceSoonUncarried(*child);
-        return;
-    }
+    if (facingSince == 0) return FaceSoonAfterTurnOf(turned);
+
     // The pass turned a figure's node, by which only a figure right on it faces (those further down face by their own
     // models). One that started running later than the turned one follows in this pass, an earlier one at the next.
+    if (Figure* const turning = facingNow.get();
+        turning && &turning->node() == &turned && !turning->HasFigureRightBelow())
+        return;
     for (const Node* child : turned.childList()) {
         const Ref<Figure> figure = child->Get<Figure>();
         if (!figure) continue;
@@ -141,9 +179,41 @@ void Figure::OnTurned(Node& turned) {
     }
 }
 
-void Figure::FaceSoonUncarried(const Node& node) {
-    if (const Ref<Figure> figure = node.Get<Figure>()) return figure->FaceSoon();
-    for (const Node* child : node.childList()) FaceSoonUncarried(*child);
+void Figure::FaceSoonAfterTurnOf(const Node& turned) {
+    TurnAnswer& kept = AnswerFor(turned.id());
+    if (kept.node == turned.id() && kept.changes == figureChanges) {
+        if (kept.figure) kept.figure->FaceSoon();
+        return;
+    }
+
+    Ref<Figure> faced = turned.Get<Figure>();
+    int count = 0;
+    if (faced) {
+        faced->FaceSoon();
+        ++count;
+    }
+    for (const Node* child : turned.childList()) count += FaceSoonUncarried(*child, faced);
+    if (count <= 1) kept = {figureChanges, turned.id(), count == 1 ? faced : Ref<Figure>()};
+}
+
+bool Figure::HasFigureRightBelow() {
+    if (_belowChecked != figureChanges) {
+        _figureRightBelow = std::ranges::any_of(
+            node().childList(), [](const Node* child) { return static_cast<bool>(child->Get<Figure>()); });
+        _belowChecked = figureChanges;
+    }
+    return _figureRightBelow;
+}
+
+int Figure::FaceSoonUncarried(const Node& node, Ref<Figure>& faced) {
+    if (Ref<Figure> figure = node.Get<Figure>()) {
+        figure->FaceSoon();
+        faced = std::move(figure);
+        return 1;
+    }
+    int count = 0;
+    for (const Node* child : node.childList()) count += FaceSoonUncarried(*child, faced);
+    return count;
 }
 
 void Figure::CarryFirstBelow(const Node& node) {

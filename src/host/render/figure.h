@@ -21,6 +21,7 @@ public:
           _carrierKnown(other._carrierKnown),
           _hasCarrier(other._hasCarrier),
           _carrier(other._carrier) {}
+    ~Figure() override;
 
     /// Against other figures, or against the parts of the figure that carries this one.
     int sortingOrder = 0;
@@ -32,6 +33,7 @@ public:
     static void FaceAll();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
@@ -44,11 +46,17 @@ private:
     void FollowTurns();
     void FaceSoon();
     static void OnTurned(Node& turned);
+    /// The figure at `turned` and those below it that nothing carries. A turn mostly lasts some frames, so the answer
+    /// is kept for the next ones while no figure comes, goes or moves.
+    static void FaceSoonAfterTurnOf(const Node& turned);
+    /// Whether a figure lies right on a child of this one's node; kept like the answers above.
+    bool HasFigureRightBelow();
     /// Every figure at or below `node`.
     static void FaceSoonBelow(const Node& node);
     /// The figure at `node` or, where there is none, those below that nothing carries: the ones that face by the turns
-    /// of `node`'s parent. Below a figure, all others are carried and face by their own models.
-    static void FaceSoonUncarried(const Node& node);
+    /// of `node`'s parent. Below a figure, all others are carried and face by their own models. Returns how many, and
+    /// gives the last of them in `faced`.
+    static int FaceSoonUncarried(const Node& node, Ref<Figure>& faced);
     /// Has the figure at `node` or, where there is none, the first of each branch below look up its carrier again.
     static void CarryFirstBelow(const Node& node);
 
@@ -56,8 +64,10 @@ private:
     bool _carrierKnown = false;
     bool _hasCarrier = false;
     bool _waiting = false;  // in a list of those to face
+    bool _figureRightBelow = false;
     Ref<Figure> _carrier;
-    u64 _since = 0;  // when it last started running
+    u64 _since = 0;         // when it last started running
+    u32 _belowChecked = 0;  // the figures' count of changes when `_figureRightBelow` was found
 };
 
 /// A model's skinned mesh: one picture of a figure, moved by the bone that is its node. Pictures are drawn facing left.

@@ -347,6 +347,51 @@ TEST_F(FigureTest, AFigureRightOnTheNodeOfAnotherFollowsItsTurnsInTheOrderTheySt
     }
 }
 
+TEST_F(FigureTest, FollowsTheTurnsOfANodeAfterFiguresCameOrWentBelowIt) {
+    const Ref<Node> stand = Node::Create("Stand");
+    const Ref<Node> first = PutModel(kRed, 1, stand)->Find("Figure");
+    const Ref<Node> moved = PutModel(kGreen, 1);
+    // Between 60 degrees to the right (mirrored) and as far to the left, where a figure that missed the turn shows.
+    const auto turnStand = [&](float degrees) {
+        stand->Rotate({0, 1, 0}, degrees);
+        host.Screenshot();  // drawing turns the figures
+    };
+    const auto facing = [](const Ref<Node>& figure) { return figure->rotation() * Vec3(0, 0, 1); };
+    host.Screenshot();
+    turnStand(60);  // one figure followed it
+
+    const Ref<Node> added = PutModel(kBlue, 1, stand);
+    host.Screenshot();
+    turnStand(-120);
+    EXPECT_THAT(facing(added->Find("Figure")), IsNear(Vec3(0, 0, 1))) << "a figure that was added below";
+    EXPECT_THAT(facing(first), IsNear(Vec3(0, 0, 1)));
+
+    added->DestroyNow();
+    host.Screenshot();
+    turnStand(120);  // one figure again
+    moved->SetParent(stand);
+    host.Screenshot();
+    turnStand(-120);
+    EXPECT_THAT(facing(moved->Find("Figure")), IsNear(Vec3(0, 0, 1))) << "a figure that was moved below";
+
+    // A figure right on a child of another one's node follows the turns of that node, also one that came later.
+    turnStand(120);
+    const Ref<Node> inner = Node::Create("Inner", first)->Add<Figure>().node();
+    host.Screenshot();
+    turnStand(-120);
+    EXPECT_EQ(inner->localRotation(), glm::conjugate(first->localRotation()));
+
+    // One that a removed figure carried follows them by itself.
+    moved->DestroyNow();
+    const Ref<Node> sword = PutModel(kGreen, 1, first->Find("Part"))->Find("Figure");
+    host.Screenshot();
+    turnStand(120);
+    first->Get<Figure>()->RemoveNow();
+    host.Screenshot();
+    turnStand(-120);
+    EXPECT_NEAR(std::abs(facing(sword).z), 1, 0.01f) << "a figure that was carried";
+}
+
 TEST_F(FigureTest, IsSortedAsOneThingAndThrowsAShadowOnTheGround) {
     camera->backgroundColor = kWhite;
     const Ref<Node> front = PutModel(kRed, 0);

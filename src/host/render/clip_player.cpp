@@ -31,6 +31,8 @@ void ClipPlayer::OnEnable() {
 }
 
 void ClipPlayer::OnFrame() {
+    // Every node that the clip moves revises this one too; wanted soon, and seldom in cache with thousands of units.
+    __builtin_prefetch(&node(), 1);
     _playback.Advance(Scene::Inst().deltaTime() * speed);
 }
 

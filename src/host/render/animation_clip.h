@@ -71,7 +71,9 @@ public:
 private:
     /// What a frame reads of a bound track: the node that it poses. A colour track has one for each renderer below.
     struct Binding {
-        Ref<Node> node;
+        // 24 bytes with the index in the end of the handle, so that the first binding shares the cache line of the
+        // clock and the clip.
+        [[no_unique_address]] Ref<Node> node;
         u32 track = 0;
     };
     /// What only stopping and colour tracks read.

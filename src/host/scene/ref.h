@@ -141,7 +141,9 @@ private:
     static constexpr std::size_t kCacheLine = 64;
 
     T* _object = nullptr;
-    Owner _owner;
+    // Leaves the end of the handle free, so that a class that stores one with `[[no_unique_address]]` may put a small
+    // field there.
+    [[no_unique_address]] Owner _owner;
 };
 
 }  // namespace ombrix

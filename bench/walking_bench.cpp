@@ -86,6 +86,7 @@ void WalkingPlayers(benchmark::State& state) {
     for (u32 id = kFirstUnitID; id < nextID; ++id) BattleUnitManager::Inst().RemoveBattleUnit(id);
     host.Step();
 }
+
 double Fastest(const std::vector<double>& runs) {
     return *std::ranges::min_element(runs);
 }

@@ -41,7 +41,8 @@ Ref<Figure> facingNow;
 
 /// Counts the times that a figure was made, went or moved in the hierarchy: the only events that change which figures
 /// face again after a turn. An answer found at another count is not used. (It would take four billion changes to come
-/// round to an old count.)
+/// round to an old count.) This holds because every figure of a branch that moves hears of it, and because an answer
+/// counts figures shown or not, running or not, as `Node::Get` finds them: showing and hiding change no answer.
 u32 figureChanges = 1;
 
 /// The figures that a turn of a node made face: none or one (a node with more is not kept). Half a cache line.
@@ -109,6 +110,8 @@ void Figure::OnEnable() {
 }
 
 void Figure::OnDestroy() {
+    // Counted before the node lets go of this figure. An answer found in between may still name it, but such an answer
+    // holds one figure at most, and its handle is empty once this one is gone.
     ++figureChanges;
     // What this one carried stands on its own now, or on another carrier; running or not, it carried them.
     for (const Node* child : node().childList()) FaceSoonBelow(*child);

@@ -27,6 +27,50 @@ TEST_F(LifetimeTest, HandlesEmptyWithTheirTargetAndNeverComeBack) {
     EXPECT_TRUE(Owner().alive());
 }
 
+/// A handle with a small field in its tail, as a class that keeps many of them lays them out.
+struct Slot {
+    [[no_unique_address]] Ref<Component> handle;
+    u32 index = 0;
+};
+static_assert(sizeof(Slot) == sizeof(Ref<Component>));
+
+TEST_F(LifetimeTest, AHandleChangedInPlaceKeepsTheFieldInItsTail) {
+    const Ref<Probe> first = Spawn("First");
+    const Ref<Probe> second = Spawn("Second");
+    const Ref<Component> other = second;
+    const std::vector<std::pair<const char*, std::function<void(Slot&)>>> changes = {
+        {"copied", [&](Slot& slot) { slot.handle = other; }},
+        {"moved", [&](Slot& slot) { slot.handle = Ref<Component>(other); }},
+        {"converted", [&](Slot& slot) { slot.handle = second; }},
+        {"from a pointer", [&](Slot& slot) { slot.handle = second.get(); }},
+        {"emptied", [](Slot& slot) { slot.handle = nullptr; }},
+        {"swapped",
+         [&](Slot& slot) {
+             Ref<Component> swapped = other;
+             std::swap(slot.handle, swapped);
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        std::vector<Slot> slots(1, {first, 0xA5A5A5A5});
+        apply(slots[0]);
+        const Slot changed = slots[0];
+        slots.push_back(changed);
+        slots.resize(40, changed);
+        slots[1] = changed;
+        for (const Slot& slot : slots) {
+            EXPECT_EQ(slot.index, 0xA5A5A5A5) << change;
+            EXPECT_EQ(slot.handle, slots[0].handle) << change;
+        }
+        EXPECT_EQ(slots[0].handle.get() == nullptr, std::string_view(change) == "emptied") << change;
+    }
+
+    Slot kept{second, 7};
+    second->node().Destroy();
+    scene.Settle();
+    EXPECT_FALSE(kept.handle);
+    EXPECT_EQ(kept.index, 7u);
+}
+
 TEST_F(LifetimeTest, AHandlerRunsOnAfterDestroyingItsOwnNode) {
     const Ref<Node> panel = Node::Create("Panel");
     const Ref<Node> button = Node::Create("A name too long to lie inside the string", panel);

@@ -76,6 +76,40 @@ TEST_F(AnimationTest, APlaybackMovedAwayLeavesTheRestPoseToItsNewPlace) {
     EXPECT_EQ(square->node().localPosition(), Vec3(0, 7, 0));
 }
 
+TEST_F(AnimationTest, ACopiedPlaybackPosesEachNodeOnTheChannelOfItsOwnTrack) {
+    const Ref<Node> model = Node::Create("Model");
+    const auto square = PutSquare({0, 7, 0}, kWhite, model);
+    const auto other = PutSquare({}, kBlue, model);
+    const auto clip = std::make_shared<AnimationClip>();
+    clip->tracks = {
+        {"Missing", Channel::Rotation, false, {{0, Vec4(90)}}},
+        {"Square", Channel::Position, false, {{0, {}}, {1, {4, 0, 0, 0}}}},
+        {"", Channel::Color, false, {{0, Vec4(1)}, {1, {1, 0, 0, 1}}}},
+        {"Square", Channel::Scale, false, {{0, Vec4(1)}, {1, Vec4(3)}}},
+    };
+    Playback original;
+    original.Start(*model, clip);
+    original.Advance(0.25f);
+
+    const Playback copied = original;
+    Playback assigned;
+    assigned = copied;
+    std::vector<Playback> grown(1, assigned);
+    grown.resize(9);
+    grown[0].Advance(0.25f);
+    EXPECT_EQ(square->node().localPosition(), Vec3(2, 0, 0));
+    EXPECT_EQ(square->node().localScale(), Vec3(2));
+    EXPECT_EQ(square->node().localRotation(), Quat(1, 0, 0, 0));
+    EXPECT_EQ(square->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(other->color, (Color{0, 0, 0.5f, 1}));
+
+    grown[0].Stop();
+    EXPECT_EQ(square->node().localPosition(), Vec3(0, 7, 0));
+    EXPECT_EQ(square->node().localScale(), Vec3(1));
+    EXPECT_EQ(square->color, kWhite);
+    EXPECT_EQ(other->color, kBlue);
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersConditionsAndExitTimes) {
     const auto controller = std::make_shared<AnimatorController>();
     controller->layers.emplace_back().states = {

@@ -72,7 +72,8 @@ private:
     /// What a frame reads of a bound track: the node that it poses. A colour track has one for each renderer below.
     struct Binding {
         // 24 bytes with the index in the end of the handle, so that the first binding shares the cache line of the
-        // clock and the clip.
+        // clock and the clip. Assign the handle or copy the whole binding: building the handle in its place, or
+        // copying its bytes, would overwrite the index.
         [[no_unique_address]] Ref<Node> node;
         u32 track = 0;
     };

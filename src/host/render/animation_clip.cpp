@@ -7,7 +7,7 @@
 namespace ombrix::gfx {
 namespace {
 
-constexpr std::ptrdiff_t kCacheLine = 64;
+constexpr std::size_t kCacheLine = 64;
 
 }  // namespace
 
@@ -45,12 +45,7 @@ void Playback::Advance(float seconds) {
 
     // With thousands of units the posed nodes are seldom in cache: ask for both lines of their transforms at once,
     // rather than one after the other as posing reaches them.
-    for (u32 i = 0; i < std::min(_bindingCount, kInlineBindings); ++i) {
-        if (const Node* node = _firstBindings[i].node.get()) {
-            __builtin_prefetch(node, 1);
-            __builtin_prefetch(reinterpret_cast<const char*>(node) + kCacheLine, 1);
-        }
-    }
+    for (u32 i = 0; i < std::min(_bindingCount, kInlineBindings); ++i) _firstBindings[i].node.Prefetch(2 * kCacheLine);
     const double time = _clip->loops ? std::fmod(_time, _clip->length) : _time;
     ForEachBinding([this, time](const Binding& binding, const Rest& rest) {
         const Track& track = _clip->tracks[binding.track];

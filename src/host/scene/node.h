@@ -219,22 +219,23 @@ private:
     void MarkDying(std::vector<Component*>& unfinished);
     void ExpireTree();
 
-    // What a frame of moving, posing and turning reads comes first, so that it mostly finds the first cache line or
-    // two of each node: the parent, the revision and the flags, then the transform.
-    Node* _parent = nullptr;
+    // What a frame of moving, posing and turning reads comes first, so that it mostly finds the first cache line of
+    // each node: the revision (in the end of the identity token), the parent, the flags that a change of the transform
+    // looks at, the position and the scale. The rotation follows in the second line.
     u32 _revision = 1;
+    Node* _parent = nullptr;
     mutable bool _worldStale = true;
+    bool _turnsWatched = false;
     bool _active = true;
     bool _activeInHierarchy = true;
+    Vec3 _localPosition{0, 0, 0};
+    Vec3 _localScale{1, 1, 1};
+    int _layer = 0;
+    Quat _localRotation{1, 0, 0, 0};
     bool _stored = false;
     bool _persistent = false;
     bool _doomed = false;
     bool _dying = false;
-    bool _turnsWatched = false;
-    int _layer = 0;
-    Quat _localRotation{1, 0, 0, 0};
-    Vec3 _localPosition{0, 0, 0};
-    Vec3 _localScale{1, 1, 1};
     std::vector<Node*> _children;  // owned
     mutable Mat4 _world;
 

@@ -57,7 +57,8 @@ protected:
 private:
     friend class Owner;
 
-    Owner _token;
+    // Leaves the end of the token free for the first field of a derived class.
+    [[no_unique_address]] Owner _token;
 };
 
 inline Owner::Owner(const Tracked* object) {

@@ -98,6 +98,17 @@ TEST_F(Walking, AFollowerWhoseCheckComesAfterTheArrivalDoesNotRunOnTheSpot) {
     EXPECT_EQ(follower->curActionType(), ActionType::Stand);
 }
 
+TEST_F(Walking, AtACornerTheModelTurnsAsItSetsOffOnTheNextLeg) {
+    EnterMap();
+    const float row = player->position().y;
+    player->OnSyncMove({PixelOf(Cell(3, 0)), PixelOf(Cell(3, 3))});
+    ASSERT_TRUE(StepUntil([&] { return player->position().y < row - 0.01f; }));
+
+    // The turn takes its first step of 24 degrees in the frame of the first step down, not before.
+    const float turned = glm::degrees(std::acos(glm::dot(player->transform()->forward(), Vec3(1, 0, 0))));
+    EXPECT_NEAR(turned, 24, 0.1);
+}
+
 TEST_F(Walking, AServerPathIsWalkedEvenWithoutASpeedAndMayEndInRemoval) {
     EnterMap();
     const Ref<BattleUnit> wolf = AddMonster(11, TestMap::kWolf, Cell(0, 0));

@@ -220,14 +220,14 @@ private:
     void ExpireTree();
 
     // What a frame of moving, posing and turning reads comes first, so that it mostly finds the first cache line of
-    // each node: the revision (in the end of the identity token), the parent, the flags that a change of the transform
-    // looks at, the position and the scale. The rotation follows in the second line.
-    u32 _revision = 1;
+    // each node, after the identity and its cell: the parent, the flags that a change of the transform looks at, the
+    // revision, the position and the scale. The rotation follows in the second line.
     Node* _parent = nullptr;
     mutable bool _worldStale = true;
     bool _turnsWatched = false;
     bool _active = true;
     bool _activeInHierarchy = true;
+    u32 _revision = 1;
     Vec3 _localPosition{0, 0, 0};
     Vec3 _localScale{1, 1, 1};
     int _layer = 0;

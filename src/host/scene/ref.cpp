@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "host/scene/scene_memory.h"
 #include "host/scene/type_name.h"
 
 namespace ombrix {
@@ -24,12 +25,14 @@ CellPool& Pool() {
 }  // namespace
 
 Tracked::Tracked() {
+    // A stale handle to the former object in this memory finds 0 in the cell, or from now on a newer id.
+    const bool inScene = SceneMemory::ClaimBase(this);
     CellPool& pool = Pool();
     const std::lock_guard lock(pool.mutex);
-    u32* cell = nullptr;
-    if (pool.unused.empty()) {
+    u32* cell = &_ownCell;
+    if (!inScene && pool.unused.empty()) {
         cell = &pool.cells.emplace_back();
-    } else {
+    } else if (!inScene) {
         cell = pool.unused.back();
         pool.unused.pop_back();
     }
@@ -48,7 +51,7 @@ void Tracked::Expire() {
     if (!alive()) return;
     auto* cell = const_cast<u32*>(_token._cell);
     *cell = 0;
-    pool.unused.push_back(cell);
+    if (cell != &_ownCell) pool.unused.push_back(cell);
 }
 
 void ThrowEmptyRef(const std::type_info& pointerType, bool wasSet) {

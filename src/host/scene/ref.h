@@ -32,7 +32,8 @@ public:
 private:
     friend class Tracked;
 
-    // Cells are reused but never freed, and ids are not reused, so a stale token is always safe to ask.
+    // Cells are reused but never freed, and ids are not reused, so a stale token is always safe to ask. A node's or a
+    // component's cell is in the object itself, whose memory the scene never frees either.
     const u32* _cell = nullptr;
     u32 _id = 0;
 };
@@ -57,8 +58,10 @@ protected:
 private:
     friend class Owner;
 
-    // Leaves the end of the token free for the first field of a derived class.
     [[no_unique_address]] Owner _token;
+    // The cell of an object that lives in the scene's memory, at the same place in each of its pieces: in the first
+    // cache line, which whoever asks whether the object lives goes on to read anyway. Others get theirs from a pool.
+    u32 _ownCell = 0;
 };
 
 inline Owner::Owner(const Tracked* object) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 
 namespace ombrix {
 namespace {
@@ -22,6 +23,10 @@ constexpr std::size_t kBlockBytes = 4 * kHugePage;
 struct FreePiece {
     FreePiece* next;
 };
+
+/// The piece that this thread was handed last, until the object made in it claims it.
+thread_local std::byte* newestPiece = nullptr;
+thread_local std::byte* newestPieceEnd = nullptr;
 
 struct Pool {
     std::mutex mutex;
@@ -70,6 +75,8 @@ void* SceneMemory::Allocate(std::size_t bytes) {
     pool.inUse += size * kGrain;
     if (FreePiece* piece = pool.freed[size]) {
         pool.freed[size] = piece->next;
+        newestPiece = reinterpret_cast<std::byte*>(piece);
+        newestPieceEnd = newestPiece + size * kGrain;
         return piece;
     }
     const std::size_t bytesTaken = size * kGrain;
@@ -80,6 +87,8 @@ void* SceneMemory::Allocate(std::size_t bytes) {
         pool.end = start + kBlockBytes;
     }
     pool.next = start + bytesTaken;
+    newestPiece = start;
+    newestPieceEnd = start + bytesTaken;
     return start;
 }
 
@@ -92,6 +101,16 @@ void SceneMemory::Release(void* piece, std::size_t bytes) noexcept {
     const std::lock_guard lock(pool.mutex);
     pool.inUse -= size * kGrain;
     pool.freed[size] = new (piece) FreePiece{pool.freed[size]};
+}
+
+bool SceneMemory::ClaimBase(const void* base) {
+    const auto* address = static_cast<const std::byte*>(base);
+    if (address < newestPiece || address >= newestPieceEnd) return false;
+    if (address != newestPiece + sizeof(void*)) {
+        throw std::logic_error("a node or component class must name its scene base class first");
+    }
+    newestPiece = newestPieceEnd = nullptr;
+    return true;
 }
 
 std::size_t SceneMemory::piecesHandedOut() {

@@ -22,6 +22,12 @@ public:
     /// `bytes` as given to `Allocate`.
     static void Release(void* piece, std::size_t bytes) noexcept;
 
+    /// For the identity base of an object that is being made: true when it lies right after the table pointer in the
+    /// piece that this thread was handed last, as the base of every node and component does; once a piece. Such a
+    /// piece is reused only by the next object of its size, whose base lies at the same place, so what a base keeps
+    /// there outlives its object. Throws for a base elsewhere in the piece: its class names its scene base second.
+    static bool ClaimBase(const void* base);
+
     /// The pieces the pool has handed out so far, and the bytes that living objects hold in it now. Objects that the
     /// general heap serves (the largest, and all under a sanitizer) count there instead.
     static std::size_t piecesHandedOut();

@@ -27,6 +27,48 @@ TEST_F(LifetimeTest, HandlesEmptyWithTheirTargetAndNeverComeBack) {
     EXPECT_TRUE(Owner().alive());
 }
 
+/// A class outside the scene, whose objects take their cells from the shared pool.
+struct Plain : Tracked {};
+
+TEST_F(LifetimeTest, TheMemoryOfADestroyedNodeTellsItsHandlesSoAndServesNothingElse) {
+    std::vector<Ref<Probe>> gone;
+    std::vector<u32> goneIDs;
+    for (int i = 0; i < 10; ++i) {
+        gone.push_back(Spawn("Gone"));
+        goneIDs.push_back(gone.back().id());
+    }
+    const Owner goneNode = gone[0].node();
+    for (const Ref<Probe>& probe : gone) probe->node().Destroy();
+    scene.Settle();
+
+    // Plain objects made now must not get cells in the freed memory, which the next nodes and components take over.
+    std::vector<std::unique_ptr<Plain>> plain;
+    for (int i = 0; i < 40; ++i) plain.push_back(std::make_unique<Plain>());
+    std::vector<Ref<Probe>> next;
+    for (int i = 0; i < 10; ++i) next.push_back(Spawn("Next"));
+
+    for (const auto& object : plain) EXPECT_TRUE(Owner(*object).alive());
+    for (std::size_t i = 0; i < gone.size(); ++i) {
+        EXPECT_FALSE(gone[i]);
+        EXPECT_EQ(gone[i].id(), goneIDs[i]);
+        EXPECT_TRUE(next[i]);
+        EXPECT_GT(next[i].id(), goneIDs.back());
+    }
+    EXPECT_FALSE(goneNode.alive());
+}
+
+struct Listener {
+    virtual ~Listener() = default;
+    virtual void Hear() {}
+};
+struct ListensFirst : Listener, Component {};
+
+TEST_F(LifetimeTest, AComponentClassNamesItsSceneBaseFirst) {
+    if constexpr (!SceneMemory::kPooled) GTEST_SKIP() << "objects get memory of their own";
+    EXPECT_THROW(std::make_unique<ListensFirst>(), std::logic_error);
+    EXPECT_TRUE(Spawn("AfterTheRefusal"));
+}
+
 /// A handle with a small field in its tail, as a class that keeps many of them lays them out.
 struct Slot {
     [[no_unique_address]] Ref<Component> handle;

@@ -32,8 +32,8 @@ public:
 private:
     friend class Tracked;
 
-    // Cells are reused but never freed, and ids are not reused, so a stale token is always safe to ask. A node's or a
-    // component's cell is in the object itself, whose memory the scene never frees either.
+    // Cells are reused but never freed, and ids are not reused, so a stale token is always safe to ask. A node or
+    // component in the scene's pooled memory has its cell in itself, as that memory is never freed either.
     const u32* _cell = nullptr;
     u32 _id = 0;
 };

@@ -104,9 +104,10 @@ void SceneMemory::Release(void* piece, std::size_t bytes) noexcept {
 }
 
 bool SceneMemory::ClaimBase(const void* base) {
-    const auto* address = static_cast<const std::byte*>(base);
-    if (address < newestPiece || address >= newestPieceEnd) return false;
-    if (address != newestPiece + sizeof(void*)) {
+    const auto address = reinterpret_cast<std::uintptr_t>(base);
+    const auto start = reinterpret_cast<std::uintptr_t>(newestPiece);
+    if (address < start || address >= reinterpret_cast<std::uintptr_t>(newestPieceEnd)) return false;
+    if (address != start + sizeof(void*)) {
         throw std::logic_error("a node or component class must name its scene base class first");
     }
     newestPiece = newestPieceEnd = nullptr;

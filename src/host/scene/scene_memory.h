@@ -18,6 +18,8 @@ public:
     static constexpr bool kPooled = true;
 #endif
 
+    /// For the operators `new` of nodes and components only: every object in a piece must have its identity base at
+    /// the same place (see `ClaimBase`).
     static void* Allocate(std::size_t bytes);
     /// `bytes` as given to `Allocate`.
     static void Release(void* piece, std::size_t bytes) noexcept;

@@ -1,5 +1,7 @@
 #include "probe.h"
 
+#include <set>
+
 namespace ombrix {
 namespace {
 
@@ -33,9 +35,11 @@ struct Plain : Tracked {};
 TEST_F(LifetimeTest, TheMemoryOfADestroyedNodeTellsItsHandlesSoAndServesNothingElse) {
     std::vector<Ref<Probe>> gone;
     std::vector<u32> goneIDs;
+    std::set<const void*> goneMemory;
     for (int i = 0; i < 10; ++i) {
         gone.push_back(Spawn("Gone"));
         goneIDs.push_back(gone.back().id());
+        goneMemory.insert(gone.back().get());
     }
     const Owner goneNode = gone[0].node();
     for (const Ref<Probe>& probe : gone) probe->node().Destroy();
@@ -47,6 +51,10 @@ TEST_F(LifetimeTest, TheMemoryOfADestroyedNodeTellsItsHandlesSoAndServesNothingE
     std::vector<Ref<Probe>> next;
     for (int i = 0; i < 10; ++i) next.push_back(Spawn("Next"));
 
+    if constexpr (SceneMemory::kPooled) {
+        EXPECT_TRUE(
+            std::ranges::all_of(next, [&](const Ref<Probe>& probe) { return goneMemory.contains(probe.get()); }));
+    }
     for (const auto& object : plain) EXPECT_TRUE(Owner(*object).alive());
     for (std::size_t i = 0; i < gone.size(); ++i) {
         EXPECT_FALSE(gone[i]);

@@ -21,7 +21,9 @@ namespace {
 constexpr u32 kFirstUnitID = 100;
 /// In cells, either way from the middle of the map.
 constexpr i32 kRoamingRange = 8;
-constexpr i32 kWarmUpFrames = 60;
+/// Followers set off only once the unit ahead of them is far enough away, so it takes about 25 seconds of play before
+/// nearly all of them walk. Until then a frame costs much less than it does once they do.
+constexpr i32 kWarmUpFrames = 800;
 
 /// The client on a map, with its HUD but without a display. Its cameras are off, so nothing is drawn.
 Host& StartWorld() {
@@ -91,16 +93,24 @@ double Fastest(const std::vector<double>& runs) {
     return *std::ranges::min_element(runs);
 }
 
-// Other work on the machine takes cache from the larger case at random moments, so each size runs five times, and the
-// fastest of the five ("_min"), which was disturbed least, is the one to compare.
-BENCHMARK(WalkingPlayers)
-    ->Arg(100)
-    ->Arg(1'000)
-    ->Iterations(150)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+// Other work on the machine takes cache from a run at random moments, and the more likely so the longer the run. So a
+// run of either size walks the same number of player-frames and lasts about as long, each size runs ten times, and the
+// fastest of the ten ("_min"), which was disturbed least, is the one to compare.
+constexpr i64 kPlayerFramesPerRun = 15'000;
+constexpr i32 kRuns = 10;
+
+[[maybe_unused]] const bool registered = [] {
+    for (const i64 players : {100, 1'000}) {
+        benchmark::RegisterBenchmark("WalkingPlayers", WalkingPlayers)
+            ->Arg(players)
+            ->Iterations(kPlayerFramesPerRun / players)
+            ->Repetitions(kRuns)
+            ->ComputeStatistics("min", Fastest)
+            ->ReportAggregatesOnly()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace ombrix

@@ -21,8 +21,8 @@ namespace {
 constexpr u32 kFirstUnitID = 100;
 /// In cells, either way from the middle of the map.
 constexpr i32 kRoamingRange = 8;
-/// Followers set off only once the unit ahead of them is far enough away, so it takes about 25 seconds of play before
-/// nearly all of them walk. Until then a frame costs much less than it does once they do.
+/// Followers set off only once the unit ahead of them is far enough away, so it takes some 700 frames, 12 seconds at
+/// the host's 60 a second, before as many walk as ever do at once: nine in ten. Until then a frame costs less.
 constexpr i32 kWarmUpFrames = 800;
 
 /// The client on a map, with its HUD but without a display. Its cameras are off, so nothing is drawn.

@@ -1,0 +1,45 @@
+#include "host/system/heap.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace ombrix::sys {
+namespace {
+
+constexpr std::string_view kHeapPages = "glibc.malloc.hugetlb";
+/// Asks for huge pages where the system has them to give, and ordinary pages elsewhere.
+constexpr std::string_view kTransparentHugePages = "glibc.malloc.hugetlb=1";
+
+}  // namespace
+
+std::optional<std::string> TunablesWithHugePageHeap(const char* tunables) {
+    const std::string_view current = tunables == nullptr ? std::string_view() : tunables;
+    if (current.find(kHeapPages) != std::string_view::npos) return std::nullopt;
+    std::string wanted(current);
+    if (!wanted.empty()) wanted += ':';
+    wanted += kTransparentHugePages;
+    return wanted;
+}
+
+void RunWithHugePageHeap(char** argv) {
+#ifdef __GLIBC__
+    const char* const before = std::getenv("GLIBC_TUNABLES");
+    const std::optional<std::string> tunables = TunablesWithHugePageHeap(before);
+    if (!tunables) return;
+    const std::optional<std::string> kept = before == nullptr ? std::nullopt : std::optional<std::string>(before);
+    if (setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Where the program cannot start itself again, it runs on as it is, in the environment it was given.
+    if (kept) {
+        setenv("GLIBC_TUNABLES", kept->c_str(), 1);
+    } else {
+        unsetenv("GLIBC_TUNABLES");
+    }
+#else
+    (void)argv;
+#endif
+}
+
+}  // namespace ombrix::sys

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ombrix::sys {
+
+/// What `GLIBC_TUNABLES` must say so that the C library puts its heap on huge pages, given what it says now (null when
+/// it is unset): the same, with that setting added. Nothing when it sets the heap's pages already, either way.
+std::optional<std::string> TunablesWithHugePageHeap(const char* tunables);
+
+/// Starts the program again with its heap on huge pages, unless it runs so already, the environment chose otherwise,
+/// or the system cannot; returns only in those cases. Call it first thing in `main`, before any thread or file is
+/// open. Thousands of units keep objects all over the heap that each frame reads, and on small pages most of those
+/// reads first miss the processor's table of pages.
+void RunWithHugePageHeap(char** argv);
+
+}  // namespace ombrix::sys

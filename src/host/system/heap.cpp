@@ -1,5 +1,6 @@
 #include "host/system/heap.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +15,8 @@ constexpr std::string_view kTransparentHugePages = "glibc.malloc.hugetlb=1";
 
 }  // namespace
 
-std::optional<std::string> TunablesWithHugePageHeap(const char* tunables) {
+std::optional<std::string> TunablesWithHugePageHeap(const char* tunables, bool privileged) {
+    if (privileged) return std::nullopt;
     const std::string_view current = tunables == nullptr ? std::string_view() : tunables;
     if (current.find(kHeapPages) != std::string_view::npos) return std::nullopt;
     std::string wanted(current);
@@ -26,7 +28,7 @@ std::optional<std::string> TunablesWithHugePageHeap(const char* tunables) {
 void RunWithHugePageHeap(char** argv) {
 #ifdef __GLIBC__
     const char* const before = std::getenv("GLIBC_TUNABLES");
-    const std::optional<std::string> tunables = TunablesWithHugePageHeap(before);
+    const std::optional<std::string> tunables = TunablesWithHugePageHeap(before, getauxval(AT_SECURE) != 0);
     if (!tunables) return;
     const std::optional<std::string> kept = before == nullptr ? std::nullopt : std::optional<std::string>(before);
     if (setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace ombrix::sys {
@@ -30,9 +31,13 @@ void RunWithHugePageHeap(char** argv) {
     const char* const before = std::getenv("GLIBC_TUNABLES");
     const std::optional<std::string> tunables = TunablesWithHugePageHeap(before, getauxval(AT_SECURE) != 0);
     if (!tunables) return;
+    // The program's own path: started through the link in /proc, the process would be called "exe".
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
     const std::optional<std::string> kept = before == nullptr ? std::nullopt : std::optional<std::string>(before);
     if (setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
+    execv(program.c_str(), argv);
     // Where the program cannot start itself again, it runs on as it is, in the environment it was given.
     if (kept) {
         setenv("GLIBC_TUNABLES", kept->c_str(), 1);

@@ -12,8 +12,8 @@ std::optional<std::string> TunablesWithHugePageHeap(const char* tunables, bool p
 
 /// Starts the program again with its heap on huge pages, unless it runs so already, the environment chose otherwise,
 /// or the system cannot; returns only in those cases. Call it first thing in `main`, before any thread or file is
-/// open. Thousands of units keep objects all over the heap that each frame reads, and on small pages most of those
-/// reads first miss the processor's table of pages.
+/// open. Thousands of units keep objects all over the heap that each frame reads, and on small pages many of those
+/// reads miss the processor's cache of page translations.
 void RunWithHugePageHeap(char** argv);
 
 }  // namespace ombrix::sys

@@ -1,6 +1,7 @@
 #include "host/render/figure.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace ombrix::gfx {
@@ -52,15 +53,25 @@ struct TurnAnswer {
     Ref<Figure> figure;
 };
 
-/// Enough for the nodes of thousands of walking units, so that most find the answer of their last turn; another node
-/// that falls on the same place replaces it.
-constexpr int kAnswerBits = 13;
+/// How many figures exist, running or not.
+std::size_t figureCount = 0;
 
+/// The answers of the last turns, with room for eight a figure, so that few of the turning nodes share a place with
+/// another however many units walk; one that does replaces the other's answer.
 TurnAnswer& AnswerFor(u32 node) {
-    static auto* const answers = new std::vector<TurnAnswer>(std::size_t{1} << kAnswerBits);  // never freed, as above
+    constexpr int kLeastBits = 13;
+    constexpr int kMostBits = 17;
+    constexpr std::size_t kPlacesPerFigure = 8;
+    static int bits = kLeastBits;
+    static auto* const answers = new std::vector<TurnAnswer>(std::size_t{1} << bits);  // never freed, as above
+    if (bits < kMostBits && answers->size() < figureCount * kPlacesPerFigure) {
+        // Grown, never shrunk. The answers only save work, so those of the smaller table are dropped.
+        bits = std::clamp(static_cast<int>(std::bit_width(figureCount * kPlacesPerFigure - 1)), kLeastBits, kMostBits);
+        answers->assign(std::size_t{1} << bits, {});
+    }
     // Ids come in steps of whatever a unit makes, so they are spread by a multiplicative hash rather than taken as is.
     constexpr u32 kGoldenRatio = 2'654'435'769U;
-    return (*answers)[(node * kGoldenRatio) >> (32 - kAnswerBits)];
+    return (*answers)[(node * kGoldenRatio) >> (32 - bits)];
 }
 
 }  // namespace
@@ -92,7 +103,22 @@ void Figure::FaceAll() {
     facingNow = {};
 }
 
+Figure::Figure() {
+    ++figureCount;
+}
+
+Figure::Figure(const Figure& other)
+    : Component(other),
+      sortingOrder(other.sortingOrder),
+      _mirrored(other._mirrored),
+      _carrierKnown(other._carrierKnown),
+      _hasCarrier(other._hasCarrier),
+      _carrier(other._carrier) {
+    ++figureCount;
+}
+
 Figure::~Figure() {
+    --figureCount;
     ++figureChanges;  // in case the node has another figure, which is found from now on
 }
 

@@ -12,15 +12,9 @@ public:
     static constexpr bool kCopyOnClone = true;
     static void Describe(ClassBuilder<Figure> type);
 
-    Figure() = default;
+    Figure();
     /// A copy is in no list of those to face yet; its own enabling puts it there.
-    Figure(const Figure& other)
-        : Component(other),
-          sortingOrder(other.sortingOrder),
-          _mirrored(other._mirrored),
-          _carrierKnown(other._carrierKnown),
-          _hasCarrier(other._hasCarrier),
-          _carrier(other._carrier) {}
+    Figure(const Figure& other);
     ~Figure() override;
 
     /// Against other figures, or against the parts of the figure that carries this one.

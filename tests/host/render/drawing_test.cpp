@@ -270,6 +270,24 @@ TEST_F(FigureTest, FollowsATurnOfAnythingAboveItsModelAndUndoesATurnOfItsOwn) {
     EXPECT_THAT(facesTheCamera(), IsNear(Vec3(0, 0, -1)));
 }
 
+TEST_F(FigureTest, ThousandsOfModelsEachFaceAfterEveryTurn) {
+    constexpr int kModels = 1'500;
+    std::vector<Ref<Node>> models;
+    for (int i = 0; i < kModels; ++i) models.push_back(PutModel(kRed, 1));
+    const auto facingCamera = [&] {
+        host.Screenshot();  // drawing turns the figures
+        return std::ranges::count_if(models, [](const Ref<Node>& model) {
+            return glm::distance(model->Find("Figure")->rotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)) < 1e-3f;
+        });
+    };
+    EXPECT_EQ(facingCamera(), kModels);
+
+    for (int turn = 0; turn < 3; ++turn) {  // the later turns find the answers of the earlier ones
+        for (const Ref<Node>& model : models) model->Rotate({0, 1, 0}, 170);
+        EXPECT_EQ(facingCamera(), turn % 2 == 0 ? 0 : kModels) << "after turn " << turn;
+    }
+}
+
 TEST_F(FigureTest, ACopyMadeBeforeTheFirstFrameFacesTheCameraToo) {
     const Ref<Node> hero = PutModel(kRed, 1);
     hero->Rotate({0, 1, 0}, 90);  // the original waits for its first turn when it is copied

@@ -271,20 +271,25 @@ TEST_F(FigureTest, FollowsATurnOfAnythingAboveItsModelAndUndoesATurnOfItsOwn) {
 }
 
 TEST_F(FigureTest, ThousandsOfModelsEachFaceAfterEveryTurn) {
-    constexpr int kModels = 1'500;
     std::vector<Ref<Node>> models;
-    for (int i = 0; i < kModels; ++i) models.push_back(PutModel(kRed, 1));
-    const auto facingCamera = [&] {
+    const auto putModels = [&](int count) {
+        for (int i = 0; i < count; ++i) models.push_back(PutModel(kRed, 1));
+    };
+    const auto facing = [&](Vec3 way) {
         host.Screenshot();  // drawing turns the figures
-        return std::ranges::count_if(models, [](const Ref<Node>& model) {
-            return glm::distance(model->Find("Figure")->rotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)) < 1e-3f;
+        return std::ranges::count_if(models, [&](const Ref<Node>& model) {
+            return glm::distance(model->Find("Figure")->rotation() * Vec3(0, 0, 1), way) < 1e-3f;
         });
     };
-    EXPECT_EQ(facingCamera(), kModels);
+    putModels(900);
+    EXPECT_EQ(facing(Vec3(0, 0, 1)), std::ssize(models));
 
-    for (int turn = 0; turn < 3; ++turn) {  // the later turns find the answers of the earlier ones
+    for (int turn = 0; turn < 4; ++turn) {  // the later turns find the answers of the earlier ones
+        // Past 1,024 figures, the next turn of a node drops the answers kept so far to make room for more.
+        if (turn == 2) putModels(600);
         for (const Ref<Node>& model : models) model->Rotate({0, 1, 0}, 170);
-        EXPECT_EQ(facingCamera(), turn % 2 == 0 ? 0 : kModels) << "after turn " << turn;
+        const Vec3 way = turn % 2 == 0 ? Vec3(0, 0, -1) : Vec3(0, 0, 1);  // mirrored while turned to the right
+        EXPECT_EQ(facing(way), std::ssize(models)) << "after turn " << turn;
     }
 }
 

@@ -56,8 +56,8 @@ struct TurnAnswer {
 /// How many figures exist, running or not.
 std::size_t figureCount = 0;
 
-/// The answers of the last turns, with room for eight a figure, so that few of the turning nodes share a place with
-/// another however many units walk; one that does replaces the other's answer.
+/// The answers of the last turns, with room for eight a figure up to 16,384 figures, so that few of the turning nodes
+/// share a place with another; one that does replaces the other's answer.
 TurnAnswer& AnswerFor(u32 node) {
     constexpr int kLeastBits = 13;
     constexpr int kMostBits = 17;

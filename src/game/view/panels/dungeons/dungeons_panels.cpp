@@ -1,0 +1,5 @@
+// Dungeons, bosses, expeditions, cross-server battles and tribulations: the panel classes of this area.
+
+#include "game/view/ui/ui_panel.h"
+
+namespace ombrix {}  // namespace ombrix

@@ -1,0 +1,5 @@
+// Malls, money exchange, recharge, VIP and the recharge events: the panel classes of this area.
+
+#include "game/view/ui/ui_panel.h"
+
+namespace ombrix {}  // namespace ombrix

@@ -1,9 +1,209 @@
-// Fate stones, skill re-rolls and companion draws.
+// Fate stones: their upgrades, the strengthening of their slots, and defying fate, which brings them.
 
+#include <algorithm>
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/net/messages/growth_messages.h"
+#include "game/net/messages/social_messages.h"
+#include "game/view/ui/game_helper.h"
 #include "sandbox/answers.h"
+#include "sandbox/game.h"
+#include "sandbox/growth.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
+namespace {
 
-void AddFateAnswers(Answers&) {}
+using enum NumericalType;
+using E = EquipType;
+
+constexpr NumericalType kDraw = MingGeTwistedFate;
+constexpr TriggerType kTrigger = TriggerType::NumericalUp;
+
+constexpr u16 kFateDust = 20990;
+constexpr u16 kStarSand = 20991;
+constexpr u16 kFateIncense = 20992;
+constexpr u16 kPrimalEssence = 20993;
+
+/// The request subtypes of the draw, and the two counters it shows.
+constexpr u16 kStage = 0;
+constexpr u16 kFlame = 1;
+constexpr u16 kDrawn = 100;
+constexpr u16 kToSure = 101;
+constexpr u32 kLastStage = 4;
+constexpr u32 kFlamePrice = 5;
+/// Every tenth draw is sure to bring a crimson stone.
+constexpr u32 kSureEvery = 10;
+constexpr u32 kKinds = 8;
+/// The log keeps the latest wins.
+constexpr size_t kWinsKept = 10;
+
+/// As tables/item/fate.tsv numbers them.
+u16 StoneID(EquipQuality quality, u32 kind) {
+    return static_cast<u16>(20800 + ToNumber(quality) * 20 + kind);
+}
+
+struct FateLog {
+    std::vector<StRecordData> wins;
+};
+
+StEquipData* WornIn(Role& role, EquipType slot) {
+    const auto worn = std::ranges::find(role.player.equips, slot, &StEquipData::gridType);
+    return worn != role.player.equips.end() && worn->equipData.sn != 0 ? &*worn : nullptr;
+}
+
+/// The attributes of the stones' levels and of their slots' strengthening.
+void UpdateFatePower(Game& game) {
+    Attributes sum;
+    Role& role = game.role();
+    for (const StEquipData& worn : role.player.equips) {
+        if (worn.gridType < E::MingGe1 || worn.gridType >= E::YellowMingGeMax || worn.equipData.sn == 0) continue;
+        const u16 id = worn.equipData.id;
+        if (const auto* level = DataConfigExtraFactory::GetNumericalEx(MingGeUpgradeLevel, id, worn.equipData.level))
+            AddAttributes(sum, level->attributes);
+        const u64 strength = role.GetNumerical(MingGeIntensifyLevel, worn.gridType);
+        if (const auto* slot = DataConfigExtraFactory::GetNumericalEx(MingGeIntensifyLevel, id, strength))
+            AddAttributes(sum, slot->attributes);
+    }
+    const u64 power = GameHelper::CalculateFightPower(sum);
+    if (role.GetNumerical(FightPower, MingGeIntensifyLevel) != power) game.SetNumerical(FightPower, MingGeIntensifyLevel, power);
+}
+
+void Upgrade(Game& game, const C2SMingGeUpgradeMsg& request) {
+    StEquipData* worn = WornIn(game.role(), request.type);
+    if (!worn) return;
+    StItemData& stone = worn->equipData;
+    const NumericalType line = request.awaken ? MingGeAwakenLevel : MingGeUpgradeLevel;
+    u16& level = request.awaken ? stone.awakenLevel : stone.level;
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(line, stone.id, level + 1);
+    if (!next || !Pay(game, next->materials, kTrigger)) return;
+    ++level;
+    game.Send(S2CMingGeUpgradeMsg{.type = request.type, .level = level, .awaken = request.awaken});
+}
+
+/// One step of a slot's strengthening: its experience, and the level once that is full.
+void Intensify(Game& game, const C2SUpdateNumericalMsg& request) {
+    Role& role = game.role();
+    const StEquipData* worn = WornIn(role, static_cast<E>(request.subtype));
+    if (!worn) return;
+    const u64 level = role.GetNumerical(MingGeIntensifyLevel, request.subtype);
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(MingGeIntensifyLevel, worn->equipData.id, level + 1);
+    if (!next || !Pay(game, next->materials, kTrigger)) return;
+
+    const ConfigCapital* gain = next->incomes.GetCapital();
+    const ConfigCapital* need = next->needValues.GetCapital();
+    u64 exp = role.GetNumerical(MingGeIntensifyExp, request.subtype) + (gain ? gain->count.value : 0);
+    if (need && exp >= need->count.value) {
+        exp -= need->count.value;
+        game.SetNumerical(MingGeIntensifyLevel, request.subtype, level + 1, kTrigger);
+    }
+    game.SetNumerical(MingGeIntensifyExp, request.subtype, exp, kTrigger);
+    game.SetNumerical(ClientUseUpdate, MingGeIntensifyLevel, 0);
+}
+
+const DCDynamicEx* PriceOf(u32 stage) {
+    return DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::MingGeTwistedFate), stage);
+}
+
+void AddWin(Game& game, u16 stoneID) {
+    StRecordData win{.names = {game.role().player.name}, .values = {stoneID}};
+    std::vector<StRecordData>& wins = game.role().State<FateLog>().wins;
+    wins.push_back(win);
+    if (wins.size() > kWinsKept) wins.erase(wins.begin());
+    game.Send(S2CAddRecordMsg{.type = RecordType::TwistedFate, .record = std::move(win)});
+}
+
+/// The higher the stage, the finer the stone. Every second draw leads a stage on, and from the last back to the first.
+bool DrawOnce(Game& game) {
+    Role& role = game.role();
+    const u32 stage = static_cast<u32>(std::min<u64>(kLastStage, role.GetNumerical(kDraw, kStage)));
+    const DCDynamicEx* price = PriceOf(stage);
+    if (!price || !Pay(game, price->firstCapitals, kTrigger)) return false;
+
+    const u64 drawn = role.GetNumerical(kDraw, kDrawn) + 1;
+    const bool isSure = drawn % kSureEvery == 0;
+    const EquipQuality quality = isSure ? EquipQuality::Red : static_cast<EquipQuality>(stage + 1);
+    const u16 stoneID = StoneID(quality, static_cast<u32>(drawn % kKinds) + 1);
+    game.AddItem(ItemContainerType::MingGeBag, {.id = stoneID, .level = 1, .count = 1}, TriggerType::MingGeTwistedFate);
+    if (quality == EquipQuality::Red) AddWin(game, stoneID);
+
+    game.SetNumerical(kDraw, kDrawn, drawn, kTrigger);
+    game.SetNumerical(kDraw, kToSure, kSureEvery - drawn % kSureEvery, kTrigger);
+    if (drawn % 2 == 0) game.SetNumerical(kDraw, kStage, stage == kLastStage ? 0 : stage + 1, kTrigger);
+    return true;
+}
+
+void Draw(Game& game, const C2SUpdateNumericalMsg& request) {
+    for (u32 draw = 0; draw < request.value && DrawOnce(game); ++draw) {
+    }
+    game.SetNumerical(ClientUseUpdate, kDraw, 0);
+}
+
+/// The primal flame leads to the last stage at once.
+void LightFlame(Game& game, const C2SUpdateNumericalMsg&) {
+    const DCDynamicEx* price = PriceOf(kFlamePrice);
+    if (game.role().GetNumerical(kDraw, kStage) >= kLastStage || !price || !Pay(game, price->firstCapitals, kTrigger))
+        return;
+    game.SetNumerical(kDraw, kStage, kLastStage, kTrigger);
+    game.SetNumerical(ClientUseUpdate, kDraw, 0);
+}
+
+void SendWins(Game& game, const C2SQueryRecordMsg& request) {
+    if (request.type != RecordType::TwistedFate) return;
+    game.Send(S2CQueryRecordMsg{.type = RecordType::TwistedFate, .records = game.role().State<FateLog>().wins});
+}
+
+void Wear(Role& role, EquipType slot, u16 id, u16 level, u16 awaken = 0) {
+    role.player.equips.push_back(
+        {slot, {.sn = role.NextItemSN(), .id = id, .level = level, .count = 1, .awakenLevel = awaken}});
+}
+
+void Stock(Role& role, u16 id, u16 level, u16 awaken = 0) {
+    role.AddItem(ItemContainerType::MingGeBag, {.id = id, .level = level, .count = 1, .awakenLevel = awaken});
+}
+
+/// Three slots filled, the first of them strengthened past the first round of stars; stones of every kind in the bag,
+/// of which one may replace a worn one, one is kept out by a golden stone of its kind, and three are crimson.
+void SetUpVeteran(Game& game) {
+    using Q = EquipQuality;
+    Role& role = game.role();
+    Wear(role, E::MingGe1, StoneID(Q::Purple, 1), 3);
+    Wear(role, E::MingGe2, StoneID(Q::Blue, 2), 2);
+    Wear(role, E::YellowMingGe1, StoneID(Q::Yellow, 3), 1, 1);
+    role.SetNumerical(MingGeIntensifyLevel, E::MingGe1, 7);
+    role.SetNumerical(MingGeIntensifyExp, E::MingGe1, 250);
+    role.SetNumerical(MingGeIntensifyLevel, E::MingGe2, 2);
+
+    Stock(role, StoneID(Q::Orange, 1), 1);
+    Stock(role, StoneID(Q::Purple, 4), 2);
+    Stock(role, StoneID(Q::Blue, 5), 1);
+    Stock(role, StoneID(Q::White, 6), 1);
+    for (const u32 kind : {1, 2, 3}) Stock(role, StoneID(Q::Red, kind), 1);
+    Stock(role, StoneID(Q::Yellow, 1), 1, 2);
+    Stock(role, StoneID(Q::Yellow, 4), 1, 5);
+
+    GrantItem(game, kFateDust, 200);
+    GrantItem(game, kStarSand, 10);
+    GrantItem(game, kFateIncense, 30);
+    GrantItem(game, kPrimalEssence, 2);
+    role.SetNumerical(kDraw, kToSure, kSureEvery);
+
+    for (const auto& [name, stone] : {std::pair{"Lin", StoneID(Q::Red, 5)}, std::pair{"Aster", StoneID(Q::Yellow, 1)},
+                                      std::pair{"Bao", StoneID(Q::Red, 8)}}) {
+        role.State<FateLog>().wins.push_back({.names = {name}, .values = {stone}});
+    }
+}
+
+}  // namespace
+
+void AddFateAnswers(Answers& answers) {
+    answers.OnVeteran(SetUpVeteran);
+    answers.OnSettle(UpdateFatePower);
+    answers.On<C2SMingGeUpgradeMsg>(Upgrade);
+    answers.On<C2SQueryRecordMsg>(SendWins);
+    answers.OnNumerical(MingGeIntensifyLevel, Intensify);
+    answers.OnNumerical(kDraw, kStage, Draw);
+    answers.OnNumerical(kDraw, kFlame, LightFlame);
+}
 
 }  // namespace ombrix::sandbox

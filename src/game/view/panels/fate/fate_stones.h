@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/player/item_data.h"
+#include "game/types/item_enums.h"
+#include "host/ui/view.h"
+
+namespace ombrix {
+
+struct DCNumericalEx;
+
+// What the fate panels share: the twelve slots, their stars, and how a stone is worded.
+namespace fate {
+
+/// The six common slots, then the six golden ones; 146 to 149 are no slots.
+inline constexpr std::array kSlots{EquipType::MingGe1,       EquipType::MingGe2,       EquipType::MingGe3,
+                            EquipType::MingGe4,       EquipType::MingGe5,       EquipType::MingGe6,
+                            EquipType::YellowMingGe1, EquipType::YellowMingGe2, EquipType::YellowMingGe3,
+                            EquipType::YellowMingGe4, EquipType::YellowMingGe5, EquipType::YellowMingGe6};
+
+/// A golden slot, which takes stones of the top quality.
+constexpr bool IsGolden(EquipType slot) {
+    return slot >= EquipType::YellowMingGe1 && slot < EquipType::YellowMingGeMax;
+}
+
+/// Star `index` of a slot strengthened to `level`: lit below the level, and red once the level has gone round the
+/// stars once more.
+struct StarLook {
+    bool lit = false;
+    bool red = false;
+};
+StarLook StarOf(int index, u32 level);
+/// Shows the lit stars among the children of `stars` and hides the others, or with `greyUnlit` dims them instead.
+void ShowStars(ui::View stars, u32 level, bool greyUnlit = false);
+/// A slot's strengthening level.
+u32 IntensifyLevelOf(EquipType slot);
+
+/// The row of a stone's own level, or of a level `ahead` of it.
+const DCNumericalEx* LevelRowOf(const ItemData& stone, u32 ahead = 0);
+/// One line for each attribute of a level row; empty without a row.
+std::string AttrLines(const DCNumericalEx* row);
+/// "Name Lv.n" in the colour of the stone's quality.
+std::string NameAndLevel(const ItemData& stone, u32 level, bool dark);
+/// The worth of a destiny attribute at an awakening level.
+constexpr u32 DestinyValue(u32 base, u32 growth, u32 awaken) {
+    return base + growth * awaken;
+}
+
+/// The stones of the bag that fit the common slots (every quality below the top, lowest first) or the golden ones.
+std::vector<ItemPtr> BagStones(bool golden);
+/// The stones in the bag that may be slotted: those whose kind is not already worn in a slot other than `except`.
+std::vector<ItemPtr> SlottableStones(bool golden, EquipType except = EquipType::Max);
+/// Whether any of the slots from `first` to before `end` holds a stone.
+bool AnyWorn(EquipType first, EquipType end);
+
+/// A stone as the picker lists it: "IconItem" with "ItemIcon", "ItemName", "AttrLabel" and "PowerLab".
+void ShowStoneEntry(ui::View entry, const ItemData& stone);
+
+}  // namespace fate
+}  // namespace ombrix

@@ -8,12 +8,17 @@
 #include "host/ui/inspect.h"
 #include "host/ui/label.h"
 #include "host/ui/panel.h"
+#include "host/ui/widgets.h"
 
 namespace ombrix::drive {
 namespace {
 
-/// A label that had to shrink below this is as good as cut off.
-constexpr int kSmallestReadableSize = 16;
+/// The floors of a phone's screen, in screen pixels: text lower than this cannot be read at arm's length, and a
+/// control narrower or lower than that is missed by a fingertip.
+constexpr float kSmallestTextSize = 20;
+constexpr float kSmallestTouchTarget = 56;
+/// Rounding in the layout leaves sizes a hair under what the template asked for.
+constexpr float kSizeAllowed = 0.5f;
 /// Line boxes are higher than their glyphs, so they may touch a little.
 const Vec2 kOverlapAllowed{2, 8};
 constexpr float kEdgeAllowed = 1;
@@ -33,6 +38,19 @@ bool LeavesScreen(const Node& node, const Rect& rect) {
 bool IsCutOff(const Node& node, const ui::Label& label) {
     const Rect printed = ui::TransformRect(label.textRect(), ui::UiMatrix(node));
     return !ui::VisibleTextRect(node).empty() && LeavesScreen(node, ui::Translate(printed, ui::UiToScreen({0, 0})));
+}
+
+/// A label that takes taps itself, with no control on its node, is running text: a chat line, whose links are tapped
+/// where they stand and whose box is as high as its lines. It is held to the floor of text, not to that of touch.
+bool IsRunningText(const Node& node) {
+    return node.Get<ui::Label>() && !node.Get<ui::Sprite>() && !node.Get<ui::Button>() && !node.Get<ui::Toggle>() &&
+           !node.Get<ui::TextInput>();
+}
+
+/// How high the glyphs stand on the screen: the size the label printed at, under every scale above it.
+float ShownTextSize(const Node& node, const ui::Label& label) {
+    const Rect glyph{0, 0, 0, static_cast<float>(label.printedFontSize())};
+    return ui::TransformRect(glyph, ui::UiMatrix(node)).height;
 }
 
 class Auditor {
@@ -65,8 +83,10 @@ private:
         const std::string text = label.plainText();
         if (text.empty()) return;
 
-        const bool shrunk = label.printedFontSize() < std::min(label.fontSize(), kSmallestReadableSize);
-        if (shrunk || ui::TextOverflows(node)) Report(node, fmt::format("\"{}\" does not fit", text));
+        if (ui::TextOverflows(node)) Report(node, fmt::format("\"{}\" does not fit", text));
+        if (const float size = ShownTextSize(node, label); size < kSmallestTextSize - kSizeAllowed) {
+            Report(node, fmt::format("\"{}\" is {:.0f} px high, under {:.0f}", text, size, kSmallestTextSize));
+        }
         if (IsCutOff(node, label)) Report(node, fmt::format("\"{}\" runs off the screen", text));
         if (std::regex_search(text, placeholder)) Report(node, fmt::format("\"{}\" has a placeholder left", text));
         // A chat line opens with a wide blank, as room for the name that is drawn over it.
@@ -75,8 +95,13 @@ private:
     }
 
     void CheckControl(const Node& node) {
-        if (!ui::HasHandler(node)) Report(node, "does nothing when tapped");
         const Rect rect = ui::ScreenRect(node);
+        if (!ui::HasHandler(node)) {
+            Report(node, "does nothing when tapped");
+        } else if (std::min(rect.width, rect.height) < kSmallestTouchTarget - kSizeAllowed && !IsRunningText(node)) {
+            Report(node, fmt::format("is {:.0f} x {:.0f} px, under {:.0f} to touch", rect.width, rect.height,
+                                     kSmallestTouchTarget));
+        }
         const bool isBackdrop = rect.width >= Screen::kWidth && rect.height >= Screen::kHeight;
         if (!isBackdrop && LeavesScreen(node, rect)) Report(node, "lies off the screen");
     }

@@ -7,8 +7,9 @@
 
 namespace ombrix::drive {
 
-/// What is wrong with the looks of a window as it stands, a line each: text that overflows, overlaps or holds an
-/// unfilled placeholder, and controls that lie off the screen or do nothing.
+/// What is wrong with the looks of a window as it stands, a line each: text that overflows, overlaps, holds an
+/// unfilled placeholder or stands under 20 px, and controls that lie off the screen, do nothing or are under 56 px
+/// in either direction.
 std::vector<std::string> Audit(const Node& window);
 
 }  // namespace ombrix::drive

@@ -40,16 +40,29 @@ TEST_F(AuditTest, FindsEachKindOfFlaw) {
     Put(window, "Over", {30, 105}, "Label", {{"text", "1,500"}});
     PutButton(window, "Dead", {0, 0})->SetOnClick(nullptr);
     PutButton(window, "Outside", {0, -630});
+    Put(window, "Small", {0, -200}, "Label", {{"text", "19 px"}, {"fontSize", "19"}});
+    Put(window, "Shrunk", {200, -300}, "Label", {{"text", "Lv.12"}, {"fontSize", "24"}})->SetLocalScale(0.75f);
+    PutButton(window, "Thin", {200, -100}, "200 55");
+    PutButton(window, "Narrow", {0, -400}, "55 100");
 
     EXPECT_THAT(
         Findings(),
-        ElementsAre(R"(W/Cut: "one two three" does not fit)", R"(W/Tiny: "Constellations" does not fit)",
+        ElementsAre(R"(W/Cut: "one two three" does not fit)", R"(W/Tiny: "Constellations" is 15 px high, under 20)",
                     R"(W/Long: "Constellations" runs off the screen)", R"(W/Raw: "Lv.{0:00}" has a placeholder left)",
-                    "W/Dead: does nothing when tapped", "W/Outside: lies off the screen", "W/Under: overlaps W/Over"));
+                    "W/Dead: does nothing when tapped", "W/Outside: lies off the screen",
+                    R"(W/Small: "19 px" is 19 px high, under 20)", R"(W/Shrunk: "Lv.12" is 18 px high, under 20)",
+                    "W/Thin: is 200 x 55 px, under 56 to touch", "W/Narrow: is 55 x 100 px, under 56 to touch",
+                    "W/Under: overlaps W/Over"));
 }
 
 TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
     PutButton(window, "Backdrop", {}, "2000 2000");
+    // What stands exactly on the floors passes: 20 px text, a 56 px square to touch.
+    Put(window, "Least", {0, -300}, "Label", {{"text", "Lv.12"}, {"fontSize", "20"}});
+    PutButton(window, "Square", {200, -300}, "56 56");
+    Put(window, "Scaled", {0, -500}, "Label", {{"text", "Lv.12"}, {"fontSize", "40"}})->SetLocalScale(0.5f);
+    // A line of running text is tapped where its links stand.
+    ui::View(Put(window, "ChatLine", {0, -560}, "Label", {{"text", "[Kai] Level 86"}})).OnClick([] {});
     Put(window, "Hidden", {}, "Label Button", {{"text", "{0}"}})->SetActive(false);
     Put(window, "Faded", {}, "Label Button", {{"text", "{0}"}, {"alpha", "0"}});
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "drive/forms.h"
 #include "host/system/environment.h"
 
 namespace ombrix::drive {
@@ -13,13 +14,13 @@ constexpr u32 kDefaultTime = 1'767'780'000;
 constexpr u32 kDefaultSeed = 1;
 constexpr size_t kLogLinesKept = 12;
 constexpr int kSettleFrames = 4;
-constexpr size_t kAny = 1000;
 
 constexpr const char* kScriptHelp = R"(
 A PATH starts with a panel's name: LoginPanel/Panel/BtnLogin. A step is a child's name, #2 for the third shown child,
 or ~text for the first child that shows that text. "Quotes" keep blanks in a word, and # starts a comment. A script
 file may begin with its options: #! --role veteran
-The first failure, uncaught error, or missing widget, text, sprite or template ends the run with exit status 1.
+Every line is checked before the first one plays. The first failure, uncaught error, or missing widget, text, sprite
+or template ends the run with exit status 1.
 )";
 
 void MakeRepeatable(app::Options& options) {
@@ -33,44 +34,43 @@ void MakeRepeatable(app::Options& options) {
 }  // namespace
 
 struct Driver::Command {
+    /// `arguments` are the forms that `CheckArguments` holds the words to.
     std::string_view name, arguments;
-    size_t fewest, most;
     void (Driver::*run)(Words);
     std::string_view help;
 };
 
 std::span<const Driver::Command> Driver::Commands() {
     static const Command commands[] = {
-        {"login", "", 0, 0, &Driver::Login, "plays from launch to the main screen"},
-        {"wait", "MS", 1, 1, &Driver::Wait, "lets time pass"},
-        {"until", "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS]", 2, 4,
+        {"login", "", &Driver::Login, "plays from launch to the main screen"},
+        {"wait", "MS", &Driver::Wait, "lets time pass"},
+        {"until", "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS]",
          &Driver::Until, "lets time pass until it is so"},
-        {"open", "PANEL [ARG...]", 1, kAny, &Driver::Open, "opens a panel through the manager"},
-        {"close", "PANEL", 1, 1, &Driver::Close, "closes one"},
-        {"tap", "PATH", 1, 1, &Driver::Tap, "taps a widget, scrolling to it first"},
-        {"drag", "PATH DX DY", 3, 3, &Driver::Drag, "drags from a widget; y is up"},
-        {"type", "PATH TEXT", 2, 2, &Driver::Type, "replaces what a text field holds"},
-        {"monkey", "N", 1, 1, &Driver::PlayMonkey, "N random actions and mishaps, drawn from --seed"},
-        {"expect", "PATH TEXT", 2, 2, &Driver::Expect, "the widget shows this text; * is any run of characters"},
-        {"expect-shown", "PATH", 1, 1, &Driver::ExpectShown, "the widget is shown"},
-        {"expect-hidden", "PATH", 1, 1, &Driver::ExpectHidden, "it is hidden, or is a row or window that is not there"},
-        {"remember", "PATH", 1, 1, &Driver::Remember, "notes the number that a widget shows"},
-        {"expect-risen", "PATH", 1, 1, &Driver::ExpectRisen, "that number has grown; notes it again"},
-        {"print", "PATH", 1, 1, &Driver::Print, "prints what a widget shows"},
-        {"dump", "[PANEL]", 0, 1, &Driver::Dump, "prints the screen as JSON"},
-        {"push", "HEX", 1, kAny, &Driver::Push, "a frame from the server"},
-        {"expect-sent", "HEX", 1, kAny, &Driver::ExpectSent,
-         "the client has sent this frame since the last one found; * is any bytes"},
-        {"expect-unsent", "HEX", 1, kAny, &Driver::ExpectUnsent, "it has not"},
-        {"drop", "", 0, 0, &Driver::Drop, "cuts the link"},
-        {"silence", "on|off", 1, 1, &Driver::Silence, "has the server leave requests unanswered, or answer again"},
-        {"kick", "", 0, 0, &Driver::Kick, "has the server throw the player out"},
-        {"allow-errors", "", 0, 0, &Driver::AllowErrors,
-         "a logged error no longer ends the script; a fault still does"},
-        {"audit", "PANEL [VIEW]", 1, 2, &Driver::AuditPanel,
+        {"open", "PANEL [ARG...]", &Driver::Open, "opens a panel through the manager"},
+        {"close", "PANEL", &Driver::Close, "closes one"},
+        {"tap", "PATH", &Driver::Tap, "taps a widget, scrolling to it first"},
+        {"drag", "PATH DX DY", &Driver::Drag, "drags from a widget; y is up"},
+        {"type", "PATH TEXT", &Driver::Type, "replaces what a text field holds"},
+        {"monkey", "N", &Driver::PlayMonkey, "N random actions and mishaps, drawn from --seed"},
+        {"expect", "PATH TEXT", &Driver::Expect, "the widget shows this text; * is any run of characters"},
+        {"expect-shown", "PATH", &Driver::ExpectShown, "the widget is shown"},
+        {"expect-hidden", "PATH", &Driver::ExpectHidden, "it is hidden, or is a row or window that is not there"},
+        {"remember", "PATH", &Driver::Remember, "notes the number that a widget shows"},
+        {"expect-risen", "PATH", &Driver::ExpectRisen, "that number has grown; notes it again"},
+        {"print", "PATH", &Driver::Print, "prints what a widget shows"},
+        {"dump", "[PANEL]", &Driver::Dump, "prints the screen as JSON"},
+        {"push", "HEX...", &Driver::Push, "a frame from the server"},
+        {"expect-sent", "PATTERN...", &Driver::ExpectSent,
+         "the client has sent this frame since the last one found; * is any bytes between pairs"},
+        {"expect-unsent", "PATTERN...", &Driver::ExpectUnsent, "it has not"},
+        {"drop", "", &Driver::Drop, "cuts the link"},
+        {"silence", "on|off", &Driver::Silence, "has the server leave requests unanswered, or answer again"},
+        {"kick", "", &Driver::Kick, "has the server throw the player out"},
+        {"allow-errors", "", &Driver::AllowErrors, "a logged error no longer ends the script; a fault still does"},
+        {"audit", "PANEL [VIEW]", &Driver::AuditPanel,
          "checks a panel's looks; with OMBRIX_GALLERY set, saves its picture there"},
-        {"shot", "FILE", 1, 1, &Driver::Shot, "saves the screen as a PNG"},
-        {"stats", "", 0, 0, &Driver::Stats, "prints the counts of nodes, timers, listeners, resources and draw calls"},
+        {"shot", "FILE", &Driver::Shot, "saves the screen as a PNG"},
+        {"stats", "", &Driver::Stats, "prints the counts of nodes, timers, listeners, resources and draw calls"},
     };
     return commands;
 }
@@ -94,19 +94,43 @@ Driver::Driver(app::Options options, std::ostream& output, DisplayMode display)
 
 Driver::~Driver() = default;
 
+const Driver::Command* Driver::Check(const std::vector<std::string>& words) {
+    if (words.empty()) return nullptr;
+    const auto command = std::ranges::find(Commands(), words.front(), &Command::name);
+    if (command == Commands().end()) {
+        std::vector<std::string_view> names;
+        for (const Command& known : Commands()) names.push_back(known.name);
+        throw Failure("there is no command '{}'; the nearest are {}", words.front(),
+                      fmt::join(NearestNames(words.front(), names), ", "));
+    }
+    try {
+        CheckArguments(command->arguments, Words(words).subspan(1));
+    } catch (const Failure& error) {
+        throw Failure("{}\n  usage: {} {}", error.what(), command->name, command->arguments);
+    }
+    return &*command;
+}
+
+bool Driver::CheckScript(std::span<const std::string> lines, std::string_view scriptName) {
+    bool isSound = true;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        try {
+            Check(SplitWords(lines[index]));
+        } catch (const std::exception& error) {
+            std::cerr << fmt::format("{}:{}: {}\n  {}\n", scriptName, index + 1, lines[index], error.what());
+            isSound = false;
+        }
+    }
+    return isSound;
+}
+
 void Driver::Execute(std::string_view line) {
     const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) return;
-
-    const auto command = std::ranges::find(Commands(), words.front(), &Command::name);
-    if (command == Commands().end()) throw Failure("there is no command '{}'", words.front());
-    const Words arguments = Words(words).subspan(1);
-    if (arguments.size() < command->fewest || arguments.size() > command->most) {
-        throw Failure("usage: {} {}", command->name, command->arguments);
-    }
+    const Command* command = Check(words);
+    if (!command) return;
 
     try {
-        (this->*command->run)(arguments);
+        (this->*command->run)(Words(words).subspan(1));
     } catch (const std::exception&) {
         FailOnFault();  // the likelier cause
         throw;
@@ -114,15 +138,16 @@ void Driver::Execute(std::string_view line) {
     FailOnFault();
 }
 
-bool Driver::Play(std::istream& script, std::string_view scriptName) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+bool Driver::Play(std::span<const std::string> lines, std::string_view scriptName) {
+    if (!CheckScript(lines, scriptName)) return false;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
         try {
             Execute(line);
         } catch (const std::exception& error) {
             const std::lock_guard lock(_consoleLock);
             for (const std::string& logged : _recentLog) std::cerr << "log: " << logged << '\n';
-            std::cerr << fmt::format("{}:{}: {}\n  {}\n", scriptName, number, line, error.what());
+            std::cerr << fmt::format("{}:{}: {}\n  {}\n", scriptName, index + 1, line, error.what());
             return false;
         }
     }

@@ -24,8 +24,12 @@ public:
 
     /// Throws `Failure` when the command fails, or the game faults while it runs.
     void Execute(std::string_view line);
-    /// Executes lines until one fails, which is reported with its number. True when none did.
-    bool Play(std::istream& script, std::string_view scriptName);
+    /// Checks every line, then executes them until one fails. What fails is reported with its line number. True
+    /// when nothing did.
+    bool Play(std::span<const std::string> lines, std::string_view scriptName);
+    /// Whether every line names a command and fits its arguments, without playing any. Reports each line that does
+    /// not, so that a mistake on the last line costs no run.
+    static bool CheckScript(std::span<const std::string> lines, std::string_view scriptName);
 
     /// One line for each command.
     static std::string Help();
@@ -36,6 +40,8 @@ public:
 private:
     struct Command;
     static std::span<const Command> Commands();
+    /// The command of a line whose words fit it; none for an empty line.
+    static const Command* Check(const std::vector<std::string>& words);
 
     // Time and panels
     void Login(Words);

@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "drive/forms.h"
 #include "drive/screen.h"
 
 #include "engine/core/value.h"
@@ -13,12 +14,6 @@ namespace {
 constexpr i64 kDefaultLimit = 30'000;
 /// Long enough for a panel's opening or closing tween.
 constexpr i64 kTweenTime = 400;
-
-PanelEnum ParsePanel(std::string_view name) {
-    const auto panel = ParseEnum<PanelEnum>(name);
-    if (!panel) throw Failure("there is no panel '{}'", name);
-    return *panel;
-}
 
 Value ParseArgument(const std::string& word) {
     if (word == "true" || word == "false") return word == "true";

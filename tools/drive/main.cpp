@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
         firstLine.parse(OptionsOf(scriptName));
         commandLine.parse(argc, argv);  // again, since the command line has the last word
 
-        drive::Driver driver(options, std::cout);
         std::ifstream file(scriptName);
-        return driver.Play(scriptName == "-" ? std::cin : file, scriptName) ? 0 : 1;
+        const std::vector<std::string> lines = drive::ReadLines(scriptName == "-" ? std::cin : file);
+        // A mistake anywhere in the script fails before the game launches.
+        if (!drive::Driver::CheckScript(lines, scriptName)) return 1;
+        drive::Driver driver(options, std::cout);
+        return driver.Play(lines, scriptName) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return 1;

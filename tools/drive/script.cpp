@@ -1,8 +1,15 @@
 #include "drive/script.h"
 
 #include <charconv>
+#include <istream>
 
 namespace ombrix::drive {
+
+std::vector<std::string> ReadLines(std::istream& script) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) lines.push_back(std::move(line));
+    return lines;
+}
 
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iosfwd>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,9 @@ public:
     explicit Failure(fmt::format_string<Arguments...> text, Arguments&&... arguments)
         : std::runtime_error(fmt::format(text, std::forward<Arguments>(arguments)...)) {}
 };
+
+/// Every line of a script, read before any plays.
+std::vector<std::string> ReadLines(std::istream& script);
 
 /// Cuts a line at blanks. Double quotes keep blanks in a word, and a word that starts with '#' starts a comment.
 std::vector<std::string> SplitWords(std::string_view line);

@@ -33,8 +33,19 @@ protected:
     Driver driver{{.role = sandbox::RoleKind::Veteran}, output};
 };
 
+/// A window of the test's own, under the name of a panel that the game never opens, since paths start at panels.
+constexpr std::string_view kWindow = "ExperienceFindPanel";
+
+/// The line with its window.
+std::string In(std::string_view line) {
+    std::string filled(line);
+    for (size_t at; (at = filled.find("W/")) != std::string::npos;) filled.replace(at, 1, kWindow);
+    if (filled.ends_with(" W")) filled.replace(filled.size() - 1, 1, kWindow);
+    return filled;
+}
+
 TEST_F(DriverTest, EachCheckFailsWhenItShould) {
-    const Ref<Node> window = ui::Root::CreateWindow("W", 1000);
+    const Ref<Node> window = ui::Root::CreateWindow(std::string(kWindow), 1000);
     for (const char* name : {"Gone", "Coins", "Cover"}) {
         const Ref<Node> node = Node::Create(name, window);
         node->Add<ui::Label>()->SetText(name == std::string("Coins") ? "1,200" : "A wider text");
@@ -42,18 +53,18 @@ TEST_F(DriverTest, EachCheckFailsWhenItShould) {
     }
     ui::View(window).Hide("Gone");
     for (const char* line : {"expect W/#0 1,2*", "expect-shown W/~wider", "expect-hidden W/Gone", "remember W/Coins"}) {
-        EXPECT_EQ(FailureOf(line), "") << line;
+        EXPECT_EQ(FailureOf(In(line)), "") << line;
     }
 
     const std::pair<const char*, const char*> cases[] = {
         {"jump", "no command 'jump'"},
         {"drag W/Coins 5", "usage: drag PATH DX DY"},
+        {"expect-hidden V/Gone", "no panel 'V'"},
         {"expect W/Coins 1,20", "shows \"1,200\""},
         {"expect W/Gone *", "is hidden"},
         {"expect-shown W/Con", "no 'Con' among [Gone, Coins, Cover]"},
         {"expect-hidden W/Coins", "is shown"},
-        {"expect-hidden V/Gone", "no 'V'"},
-        {"until hidden V/Gone", "no 'V'"},
+        {"until hidden W/Lost/Gone", "no 'Lost'"},
         {"until closed MainPanel 100", "not so after 100 ms"},
         {"expect-risen W/Coins", "went from 1200 to 1200"},
         {"tap W/Gone", "is hidden"},
@@ -65,7 +76,7 @@ TEST_F(DriverTest, EachCheckFailsWhenItShould) {
         {"expect-sent ff ff *", "no such frame"},
         {"expect-unsent *", "the client sent"},
     };
-    for (const auto& [line, reason] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(reason)) << line;
+    for (const auto& [line, reason] : cases) EXPECT_THAT(FailureOf(In(line)), HasSubstr(In(reason))) << line;
 }
 
 TEST_F(DriverTest, AMistakeOfTheGameFailsTheCommandDuringWhichItHappens) {

@@ -41,6 +41,14 @@ TEST(ProgramTest, TheFirstFailureEndsTheRunWithItsLineAndStatusOne) {
     EXPECT_THAT(run.output, Not(HasSubstr("nodes")));
 }
 
+TEST(ProgramTest, AMistakeOnTheLastLineFailsBeforeTheFirstPlays) {
+    const Outcome run =
+        Drive("test.play", "until open LoginPanel\nprint LoginPanel/Panel/BtnLogin\nwait 100\ntpa LoginPanel\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("test.play:4: tpa LoginPanel\n  there is no command 'tpa'; the nearest are tap"));
+    EXPECT_EQ(run.output, "");
+}
+
 TEST(ProgramTest, RunsRepeatExactlyFromAFileOrFromStandardInput) {
     constexpr std::string_view kScript = "#! --role veteran\nlogin\nwait 8000\ndump\nstats\n";
     const Outcome first = Drive("test.play", kScript);

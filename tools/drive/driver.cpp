@@ -44,7 +44,8 @@ std::span<const Driver::Command> Driver::Commands() {
     static const Command commands[] = {
         {"login", "", &Driver::Login, "plays from launch to the main screen"},
         {"wait", "MS", &Driver::Wait, "lets time pass"},
-        {"until", "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS]",
+        {"until",
+         "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS], following MONSTER [MS]",
          &Driver::Until, "lets time pass until it is so"},
         {"open", "PANEL [ARG...]", &Driver::Open, "opens a panel through the manager"},
         {"close", "PANEL", &Driver::Close, "closes one"},

@@ -37,6 +37,13 @@ bool IsRiding(std::string_view model) {
     return mount && mount->activeInHierarchy();
 }
 
+/// Whether the pet that walks with the hero in the world is this monster.
+bool IsFollowedBy(i64 monsterID) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    const Ref<BattleUnit> pet = player ? player->GetFollower(FollType::Pet) : nullptr;
+    return pet && pet->templateID() == monsterID && pet->component() && pet->component()->node().activeInHierarchy();
+}
+
 }  // namespace
 
 void Driver::Login(Words) {
@@ -73,8 +80,10 @@ void Driver::Until(Words words) {
         condition = [&] { return IsShownAt(subject) && IsLike(ShownText(*FindWidget(subject)), words[2]); };
     } else if (state == "riding") {
         condition = [&] { return IsRiding(subject); };
+    } else if (state == "following") {
+        condition = [&, monsterID = ParseNumber(subject)] { return IsFollowedBy(monsterID); };
     } else {
-        throw Failure("'{}' is not open, closed, shown, hidden, text or riding", state);
+        throw Failure("'{}' is not open, closed, shown, hidden, text, riding or following", state);
     }
     Await(fmt::format("{} {}", state, subject), words.size() > limitAt ? ParseNumber(words[limitAt]) : kDefaultLimit,
           condition);

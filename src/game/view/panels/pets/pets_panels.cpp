@@ -1,5 +1,9 @@
 // Pets and the saintess: the panel classes of this area.
 
-#include "game/view/ui/ui_panel.h"
+#include "game/view/panels/pets/pet_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(PetPanel);
+
+}  // namespace ombrix

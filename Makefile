@@ -34,7 +34,7 @@ sanitize: packages
 fuzz:
 	scripts/install-packages clang-19 libclang-rt-19-dev llvm-19
 	cmake --preset fuzz
-	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	cmake --build build/libfuzzer -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_SECONDS) $(JOBS)
 
 # On a virtual display, so that the window is drawn by the software driver wherever this runs.

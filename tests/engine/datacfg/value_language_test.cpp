@@ -154,6 +154,46 @@ TEST_F(ValueLanguage, DrawsFollowRangesAndOdds) {
     EXPECT_GT(highest, 0x80000000u);
 }
 
+/// Seeds the generator so that its next draw from 0 to `bound` - 1 is `roll`.
+void SeedForRoll(i32 bound, i32 roll) {
+    for (i32 seed = 0;; ++seed) {
+        OmbrixRandom::SetSeed(seed);
+        if (OmbrixRandom::Range(0, bound) != roll) continue;
+        OmbrixRandom::SetSeed(seed);
+        return;
+    }
+}
+
+TEST_F(ValueLanguage, EachDrawFallsOnTheSideOfItsBoundaryThatItsRollLies) {
+    // The first draw of each text is its roll: a mutex's from the sum of its odds, a rand child's from 10,000
+    // ten-thousandths, a count's from the width of its range.
+    const struct {
+        const char* text;
+        i32 bound, roll;
+        Ids seen;
+    } cases[] = {
+        {"mutex(1|1;25, 2|1;75)", 100, 0, {1}},
+        {"mutex(1|1;25, 2|1;75)", 100, 24, {1}},
+        {"mutex(1|1;25, 2|1;75)", 100, 25, {2}},
+        {"mutex(1|1;25, 2|1;75)", 100, 99, {2}},
+        {"mutex(1|1;25, 2|1;25, 3|1;50)", 100, 49, {2}},
+        {"mutex(1|1;25, 2|1;25, 3|1;50)", 100, 50, {3}},
+        {"rand(3|1;1000)", 10000, 999, {3}},
+        {"rand(3|1;1000)", 10000, 1000, {}},
+        {"rand(3|1;1)", 10000, 0, {3}},
+    };
+    for (const auto& [text, bound, roll, seen] : cases) {
+        SeedForRoll(bound, roll);
+        EXPECT_EQ(Walk(text).second, seen) << text << " rolling " << roll;
+    }
+
+    const std::pair<i32, u32> counts[] = {{0, 3}, {2, 5}};
+    for (const auto& [roll, count] : counts) {
+        SeedForRoll(3, roll);
+        EXPECT_EQ(OmbrixDataFunc::RandomSpan(3, 5), count) << roll;
+    }
+}
+
 TEST_F(ValueLanguage, EvaluationSharesTimeRulesAndCloningSharesNothing) {
     const auto node = OmbrixDataFunc::FromText("time(\"[*][*][w6,w7][20:00-21:00]\")");
     const auto rule = node.GetArg(0)->As<ConfigTime>()->time;

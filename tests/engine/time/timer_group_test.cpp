@@ -211,6 +211,43 @@ TEST_F(TimeRuleTest, StoppingWithdrawsAnOpeningThatIsAlreadyPosted) {
     EXPECT_EQ(EventsAt("2019-06-12 09:00"), "(");
 }
 
+TEST_F(TimeRuleTest, AGroupStartedAgainFollowsItsRulesFromThatMoment) {
+    const auto calendar = Parsed("[*][*][*][8:00-12:00]");
+    const auto serverDays = Parsed<ServerTimerGroup>("o1-o2");
+    const auto startBoth = [&] {
+        calendar->Start();
+        serverDays->Start(LocalTime("2019-06-09 15:00"), 0);
+    };
+    const auto stopBoth = [&] {
+        calendar->Stop();
+        serverDays->Stop();
+    };
+    startBoth();
+    EXPECT_EQ(EventsAt("2019-06-10 09:00:01"), "((");
+
+    // Stopped while open, a window raises no end, and started again while it is still open it opens once more.
+    stopBoth();
+    EXPECT_EQ(EventsAt("2019-06-10 11:00"), "");
+    startBoth();
+    startBoth();
+    EXPECT_EQ(EventsAt("2019-06-10 11:00:01"), "((");
+    EXPECT_EQ(calendar->nearEndTime(), LocalTime("2019-06-10 12:00"));
+    EXPECT_EQ(EventsAt("2019-06-10 12:00"), ")");
+
+    // Stopped between windows, and started again at the very second the next one begins.
+    calendar->Stop();
+    EXPECT_EQ(calendar->nearBeginTime(), 0u);
+    EXPECT_EQ(EventsAt("2019-06-11 00:00"), ")");
+    StepTo("2019-06-11 08:00");
+    calendar->Start();
+    EXPECT_EQ(EventsAt("2019-06-11 08:00:01"), "(");
+    EXPECT_EQ(EventsAt("2019-06-11 12:00"), ")");
+
+    stopBoth();
+    EXPECT_EQ(EventsAt("2019-06-12 09:00"), "");
+    EXPECT_EQ(calendar->lastEndTime(), LocalTime("2019-06-11 12:00"));
+}
+
 TEST_F(TimeRuleTest, ServerDaysAreSortedAndMerged) {
     using Value = TimeSpanValue;
     const auto spansOf = [](const char* text) { return Parsed<ServerTimerGroup>(text)->openTimeSpanList(); };

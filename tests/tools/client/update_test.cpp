@@ -61,7 +61,7 @@ protected:
         const sandbox::WebServer server({.resourceFolder = _served.path()});
         OmbrixStorage::Init("Android");
         OmbrixStorage::SetRemotePath(server.root() + "qvra/res/android");
-        OmbrixStorage::SetVersion(kPublished, 0);
+        OmbrixStorage::SetVersion(kPublished, _appVersion);
         OmbrixStorage::SetRetryCount(retries);
         _errors.clear();
         _downloadTotal = 0;
@@ -95,6 +95,8 @@ protected:
     }
 
     sys::TempFolder _served;
+    /// The client's own version; its packages are above it, so by default 0.
+    u64 _appVersion = 0;
     std::vector<std::string> _errors;
     u32 _downloadTotal = 0;
     std::function<void()> _onProgress = [] {};
@@ -146,6 +148,34 @@ TEST_F(UpdateTest, AFullPackageReplacesTheOlderPatchesOnlyWhenItIsLessToFetch) {
     EXPECT_THAT(choose(60, true), ElementsAre("400_patch.ombrix", "302_patch.ombrix", "200_patch.ombrix"));
     EXPECT_THAT(choose(59, true), ElementsAre("400_patch.ombrix", "302_allres.ombrix"));
     EXPECT_THAT(choose(900, false), ElementsAre("400_patch.ombrix", "302_allres.ombrix"));
+}
+
+TEST_F(UpdateTest, TablesAndArchivesAreFetchedOnlyWhenNewerThanWhatTheAppHasAndWhatIsInstalled) {
+    InstallFirstRelease();
+    Serve("300_datacfg.ombrix", Tables());
+    Serve("300_client.ombrix", Archive("bin/readme"));
+    Publish();
+    const auto hasArchive = [] { return sys::FileExists(OmbrixStorage::localClientPath() + "bin/readme"); };
+
+    // An app of version 3 is as new as the archive 300 and needs only the tables. (Its built-in resources, copied
+    // first, raise the resources' version to its own.)
+    _appVersion = 3;
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Record(), ElementsAre(300, 0, 300));
+    EXPECT_FALSE(hasArchive());
+
+    // Tables as new as those published, and an app newer than the archive: nothing to fetch.
+    _appVersion = 4;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(_downloadTotal, 0u);
+    EXPECT_FALSE(hasArchive());
+
+    _appVersion = 2;
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Record(), ElementsAre(300, 300, 400));
+    EXPECT_TRUE(hasArchive());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(_downloadTotal, 0u) << "the installed archive is as new as the published one";
 }
 
 TEST_F(UpdateTest, AnInterruptedDownloadGoesOnFromWhereItStopped) {

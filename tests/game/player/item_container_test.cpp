@@ -189,6 +189,10 @@ TEST_F(ItemContainerTest, BetterEquipmentIsTheStrongestThatCanBeWorn) {
     EXPECT_EQ(events, 2);
     EXPECT_TRUE(_items.GetBetterEquipList().empty());
     EventManager::Inst().RemoveListener(listener);
+
+    // A piece of the role's own level can be worn.
+    Add(EquipBag, Gear(8, kSword, 95, EquipQuality::White, 50));
+    EXPECT_TRUE(_items.IsBetterEquip(8));
 }
 
 TEST_F(ItemContainerTest, RemovingTakesBackWhateverAddingFiled) {
@@ -272,7 +276,8 @@ TEST_F(ItemContainerTest, RequestsWhoseConditionsFailSendNothing) {
 
 TEST_F(ItemContainerTest, RequestsReachTheServer) {
     const ItemPtr herb = Add(ItemBag, Stack(1, kHerb, 4));
-    const ItemPtr sword = Add(EquipBag, Stack(2, kSword));
+    // A sword of the role's own level.
+    const ItemPtr sword = Add(EquipBag, {.sn = 2, .id = kSword, .level = 50, .count = 1});
     Add(ItemBag, Stack(3, kGem));
 
     _items.EquipItem(EquipType::Weapon, 2);

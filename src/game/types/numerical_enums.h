@@ -327,5 +327,9 @@ OMBRIX_ENUM(MarriageSubtype, u16, HouseExp, HouseLevel, HouseQuality, MarriageDa
 OMBRIX_ENUM(MentorAndPupiltype, u16, MentorID, BigPupil, LittlePupil, TheWorkMask, AcceptWorkMask, CancelRelationship,
     MentorTime, BigPupilTime, LittlePupilTime, LowApprenticeship, HighApprenticeship, PunitiveTime);
 
+/// Subtypes of `ExpeditionAskBuff`: the blessing chosen at each of the expedition's two spots, and the bonus offered
+/// for each attribute there, in hundredths of a percent.
+OMBRIX_ENUM(ExpeditionAskBuff, u16, Select = 0, HP = 1, DC = 2, DEF = 3, Select2 = 10, HP2 = 11, DC2 = 12, DEF2 = 13);
+
 // clang-format on
 }  // namespace ombrix

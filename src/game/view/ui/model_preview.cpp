@@ -6,6 +6,9 @@
 #include "game/data/game_res_manager.h"
 #include "game/player/player_unit.h"
 #include "game/view/ui/game_helper.h"
+#include "game/battle/battle_unit_component.h"
+#include "host/ui/geometry.h"
+#include "host/ui/panel.h"
 #include "host/ui/tween.h"
 
 namespace ombrix {
@@ -80,6 +83,22 @@ void ModelPreview::ApplyShowScale() const {
     if (!_model) return;
     const Ref<ModelComponent> settings = _model->Get<ModelComponent>();
     _model->SetLocalScale(kPixelsPerUnit * (settings && settings->showScale != 0 ? settings->showScale : 1));
+}
+
+Rect ScrollViewClipRect(NodeRef scrollView, ClipShift shift) {
+    const Ref<ui::Panel> view = scrollView ? scrollView->Get<ui::Panel>() : Ref<ui::Panel>();
+    if (!view) return {};
+    // The view stays where it is while the content scrolls: the node moves one way and the clip offset the other.
+    const Rect shown = view->rect();
+    const Rect moved = Rect::FromCorners(shown.min() + shift.lowerLeft, shown.max() + shift.upperRight);
+    return ui::TransformRect(moved, scrollView->worldMatrix());
+}
+
+void ClipToScrollView(Ref<Node> model, NodeRef scrollView, ClipShift shift) {
+    const Ref<BattleUnitComponent> unit = model ? model->Get<BattleUnitComponent>() : Ref<BattleUnitComponent>();
+    if (!unit || !scrollView || !scrollView->Get<ui::Panel>()) return;
+    const Rect clip = ScrollViewClipRect(scrollView, shift);
+    unit->SetClipRect(clip.x, clip.y, clip.width, clip.height);
 }
 
 }  // namespace ombrix

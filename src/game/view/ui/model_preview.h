@@ -6,6 +6,7 @@
 #include "game/types/battle_enums.h"
 #include "game/types/player_enums.h"
 #include "game/view/ui/node_ref.h"
+#include "host/base/types.h"
 
 namespace ombrix {
 
@@ -57,5 +58,17 @@ private:
     Ref<Node> _holder;
     Ref<Node> _model;
 };
+
+/// How far each corner of a list's clip rectangle moves from the corners of its view, in the list's pixels. Lists move
+/// them to keep a model clear of their frame or to let a head stand out above the top.
+struct ClipShift {
+    Vec2 lowerLeft{0, 0};
+    Vec2 upperRight{0, 0};
+};
+
+/// The part of a scroll view that shows, in world units, with its corners moved by `shift`; empty without a view.
+Rect ScrollViewClipRect(NodeRef scrollView, ClipShift shift = {});
+/// Clips a model in one of a scroll view's rows to that rectangle, so that it scrolls out of sight with its row.
+void ClipToScrollView(Ref<Node> model, NodeRef scrollView, ClipShift shift = {});
 
 }  // namespace ombrix

@@ -4,6 +4,8 @@
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
+#include "host/render/renderer.h"
+#include "host/ui/scroll_view.h"
 
 namespace ombrix {
 namespace {
@@ -147,6 +149,41 @@ TEST_F(FillersTest, AnItemsPreviewSuitsItsKind) {
     EXPECT_TRUE(preview.ShowItem(65003));
     EXPECT_FALSE(first);
     EXPECT_EQ(holder->childCount(), 1);
+}
+
+TEST_F(FillersTest, AListsModelIsClippedToTheViewThatStaysWhileTheContentScrolls) {
+    const Ref<Node> frame = Node::Create("Frame", grid);
+    frame->SetLocalPosition({100, 50, 0});
+    frame->SetLocalScale(2);
+    const Ref<ui::ScrollView> scroll = Node::Create("ScrollView", frame)->Add<ui::ScrollView>();
+    scroll->SetSize({300, 200});
+    // Scrolled by 40: the node went down and its clip offset up.
+    scroll->node().SetLocalPosition({10, -40, 0});
+    scroll->SetClipOffset({0, 40});
+    const ClipShift shift{.lowerLeft = {2, 65}, .upperRight = {-2, 50}};
+
+    // In pixels of the frame: x from 10 - 150 + 2 to 10 + 150 - 2, y from 0 - 100 + 65 to 0 + 100 + 50.
+    const Rect expected{(100 + 2 * -138.0f) / 640, (50 + 2 * -35.0f) / 640, 2 * 296.0f / 640, 2 * 185.0f / 640};
+    const Rect clip = ScrollViewClipRect(scroll, shift);
+    EXPECT_NEAR(clip.x, expected.x, 1e-5);
+    EXPECT_NEAR(clip.y, expected.y, 1e-5);
+    EXPECT_NEAR(clip.width, expected.width, 1e-5);
+    EXPECT_NEAR(clip.height, expected.height, 1e-5);
+    EXPECT_TRUE(ScrollViewClipRect(frame).empty());
+
+    ModelPreview preview(Node::Create("ModelShow", scroll.node()));
+    const Ref<Node> model = preview.ShowMonster(101);
+    ASSERT_TRUE(model);
+    ClipToScrollView(model, scroll, shift);
+    const auto renderers = model->GetAllInChildren<gfx::Renderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (const Ref<gfx::Renderer>& renderer : renderers) {
+        for (const gfx::MaterialPtr& material : renderer->materials()) {
+            const Vec4 value = material->GetVector("_ClipRect");
+            EXPECT_NEAR(value.y, expected.y, 1e-5);
+            EXPECT_NEAR(value.w, expected.height, 1e-5);
+        }
+    }
 }
 
 TEST(RuleLookupsTest, DynamicRowsGiveGradesAndTheWalkEnds) {

@@ -11,6 +11,9 @@ namespace TextColor {
 inline constexpr std::string_view kNeutral = "006080";
 inline constexpr std::string_view kEnough = "009500";
 inline constexpr std::string_view kLacking = "DB0000";
+// The caption of a claim or recharge button while it can be pressed, and once it has been claimed.
+inline constexpr std::string_view kUsable = "751600";
+inline constexpr std::string_view kClaimed = "666666";
 }  // namespace TextColor
 
 /// How a duration is written. The examples are of one day, two hours, three minutes and four seconds; the styles that

@@ -1,29 +1,14 @@
 #include "game/view/panels/city/main_city_panel.h"
 
 #include "engine/time/ombrix_time.h"
-#include "engine/time/server_timer_group.h"
-#include "engine/time/timer_group.h"
 #include "game/player/dyn_task_manager.h"
-#include "game/player/player_manager.h"
+#include "game/view/ui/activity_countdown.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
 namespace {
 
 constexpr u32 kTickMilliseconds = 1000;
-
-/// By the calendar where the activity has such a rule, else by the days of the server's life.
-u32 EndTimeOf(const DynTaskData& activity) {
-    if (!activity.limitTime.empty()) {
-        TimerGroup& calendar = *activity.taskEx->limitTime;
-        if (calendar.nearEndTime() == 0) calendar.Start();
-        return calendar.nearEndTime();
-    }
-    ServerTimerGroup& days = *activity.taskEx->limitServerTime;
-    const PlayerManager& server = PlayerManager::Inst();
-    if (days.nearEndTime() == 0) days.Start(server.GetServerOpenTime(), server.GetServerMergeTime());
-    return days.nearEndTime();
-}
 
 }  // namespace
 
@@ -38,7 +23,7 @@ void MainCityPanel::UpdateActivityTime(const DynTaskPtr& activity) {
     const u32 key = ActivityKey(activity->type, activity->subtype);
     const auto button = _activityBtnDic.find(key);
     if (button == _activityBtnDic.end()) return;
-    StartCountdown(button->second["TimeLabel"], EndTimeOf(*activity), key);
+    StartCountdown(button->second["TimeLabel"], ActivityEndTime(*activity), key);
 }
 
 void MainCityPanel::StartCountdown(ui::View timeLabel, u32 endTime, u32 key) {

@@ -1,9 +1,11 @@
 // Pets and the saintess: the panel classes of this area.
 
 #include "game/view/panels/pets/pet_panel.h"
+#include "game/view/panels/pets/pet_qualification_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(PetPanel);
+OMBRIX_PANEL(PetQualificationPanel);
 
 }  // namespace ombrix

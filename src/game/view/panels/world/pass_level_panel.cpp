@@ -158,7 +158,7 @@ void PassLevelPanel::OnHelp() {
 
     _seekHelpCD.StartFrom(kSecondsBetweenCalls, [](u32) {});
     MainPlayer()->UpdateNumerical(NumericalType::MiscNumerical, MiscType::SeekHelpCount, stage->index);
-    AddBroadcast(TextOf(kCallIsOut));
+    AddBroadcast(TextOf(kCallIsOut, kSecondsBetweenCalls));
 }
 
 void PassLevelPanel::OnChallenge() {

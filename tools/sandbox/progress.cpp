@@ -52,10 +52,25 @@ u64 GrowthGuidePoints(Game& game) {
     return points;
 }
 
+/// The stars earned on the treasure map's levels of one chapter.
+u64 TreasureStars(const Role& role, u32 chapter) {
+    u64 stars = 0;
+    for (u16 level = 1; const DCSceneRule* rule = DataConfigFactory::GetSceneRule(SceneRuleType::TreasureMap, level);
+         ++level) {
+        if (rule->chapter == chapter) stars += role.GetNumerical(NumericalType::TreasureMapStarCount, level);
+    }
+    return stars;
+}
+
 u64 Measure(Game& game, const StTaskProgress& target) {
     Role& role = game.role();
+    const auto misc = [&role](MiscType type) { return role.GetNumerical(NumericalType::MiscNumerical, type); };
     switch (target.targetType) {
         using enum TaskTargetType;
+        case TreasureMapStar: return TreasureStars(role, target.targetID);
+        case YongChuangTianTing: return misc(MiscType::YongChuangTianTingPassCount);
+        case XiangYaoChuMo: return misc(MiscType::XiangYaoChuMoPassCount);
+        case XingXiuPassCount: return misc(MiscType::XingXiuHuanJingIndex);
         case Level: return role.player.level;
         case VIPLevel: return role.player.vipLevel;
         case LoginDay: return (game.now() - role.player.createTime) / kSecondsPerDay + 1;

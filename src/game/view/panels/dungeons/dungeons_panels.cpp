@@ -1,5 +1,9 @@
 // Dungeons, bosses, expeditions, cross-server battles and tribulations: the panel classes of this area.
 
-#include "game/view/ui/ui_panel.h"
+#include "game/view/panels/dungeons/copy_map_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(CopyMapPanel);
+
+}  // namespace ombrix

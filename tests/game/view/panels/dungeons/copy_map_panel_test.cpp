@@ -1,0 +1,198 @@
+#include "engine/event/event_manager.h"
+#include "game/player/player_manager.h"
+#include "game/types/event_types.h"
+#include "game/types/tab_enums.h"
+#include "game/view/ui/rows.h"
+#include "host/ui/button.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+using Tab = CopyMapTabType;
+
+constexpr i64 kLongerThanAnyCount = 12'000;
+constexpr u32 kMaterialKeys = ToNumber(SceneRuleType::MaterialCopymap) << 8;
+
+class CopyMapPanelTest : public PanelTest {
+protected:
+    explicit CopyMapPanelTest(const std::vector<InlineTable>& changes = {}) {
+        LoadSampleTables(changes);
+        GiveMainPlayer(
+            {.level = 120, .vipLevel = 6, .numericals = {{PassLevelID, 0, 18}, {BackpackGridCount, 0, 100}}});
+        _link.TakeSent();
+    }
+
+    ui::View OpenTab(Tab tab) { return Open(PanelEnum::CopyMapPanel, {tab})["Panel"]; }
+    static void Close() { UIManager::Inst().ClosePanel(PanelEnum::CopyMapPanel, false); }
+
+    void Update(NumericalType type, Subtype subtype, u32 value) {
+        MainPlayer()->SetNumerical(type, subtype, value);
+        Dispatch<EventTypes::UpdateNumerical>(type, subtype);
+    }
+    void SetMisc(MiscType type, u32 value) { Update(MiscNumerical, type, value); }
+
+    /// The rule types of the entries asked for since the last call.
+    std::vector<SceneRuleType> Entries() {
+        std::vector<SceneRuleType> types;
+        for (const auto& request : _link.Take<C2SSceneRuleEnterMsg>()) types.push_back(request.ruleType);
+        return types;
+    }
+
+    FakeLink _link;
+};
+
+TEST_F(CopyMapPanelTest, ShowingATabStopsTheCountdownOfEveryOtherTab) {
+    const std::pair<Tab, SceneRuleType> kCounting[]{{Tab::CangBaoTu, SceneRuleType::TreasureMap},
+                                                    {Tab::LingLongBaoTa, SceneRuleType::LingLongPagodas},
+                                                    {Tab::YongChuangTianYa, SceneRuleType::YongChuangTianTing},
+                                                    {Tab::XiangYaoChuMo, SceneRuleType::XiangYaoChuMo},
+                                                    {Tab::XingXiuHuanJing, SceneRuleType::XingXiuHuanJing}};
+    for (const auto& [tab, rule] : kCounting) {
+        SCOPED_TRACE(EnumName(tab));
+        PlayerManager::Inst().SetSceneAutoChallenge(rule, true);
+
+        // Left alone, the count ends in a challenge of the tab's next level.
+        OpenTab(tab);
+        StepFor(kLongerThanAnyCount);
+        EXPECT_THAT(Entries(), testing::ElementsAre(rule));
+        Close();
+
+        const ui::View panel = OpenTab(tab);
+        StepFor(2000);
+        Tap(panel["ScrollView/TogglesGroup/Materical"]);
+        StepFor(kLongerThanAnyCount);
+        EXPECT_THAT(Entries(), testing::IsEmpty());
+        Close();
+        PlayerManager::Inst().SetSceneAutoChallenge(rule, false);
+    }
+}
+
+TEST_F(CopyMapPanelTest, CountersRedrawOnlyThePageShown) {
+    PlayerManager::Inst().SetSceneAutoChallenge(SceneRuleType::TreasureMap, true);
+    const ui::View panel = OpenTab(Tab::CangBaoTu);
+    const ui::View tabs = panel["ScrollView/TogglesGroup"];
+
+    // A hidden treasure map starts no count of its own.
+    Tap(tabs["Materical"]);
+    SetMisc(MiscType::TreasureMapCount, 1);
+    StepFor(kLongerThanAnyCount);
+    EXPECT_THAT(Entries(), testing::IsEmpty());
+
+    // Nor does the hidden star realm take the model of the trial's showcase, which shares its slot...
+    Tap(tabs["XingXiuHuanJing"]);
+    Tap(tabs["YongChuangTianYa"]);
+    const ui::View showcase = panel["YongchuangtiantingPanelGroup/YongChuangTianTingPanelComponent/PassRewardBg"];
+    ASSERT_TRUE(showcase->active());
+    SetMisc(MiscType::XingXiuHuanJingIndex, 1);
+    host().Step();
+    EXPECT_EQ(showcase["ModelShow"]->childCount(), 1);
+
+    // ... nor the trial's level rows those of the pagoda.
+    Tap(tabs["LingLongBaoTa"]);
+    SetMisc(MiscType::YongChuangTianTingCount, 1);
+    host().Step();
+    ForEachRow(panel["LinglongBaotaPanelGroup/LingLongBaoTaPanelComponent/PassMsgGroup"],
+               [](Row floor, int) { EXPECT_EQ(floor["ModelShow"]->childCount(), 1) << floor->name(); });
+}
+
+TEST_F(CopyMapPanelTest, AMaterialButtonBarredByTheVipLevelIsFreedWhenTheLevelAllows) {
+    MainPlayer()->SetVipLevel(0);
+    MainPlayer()->SetNumerical(RuleEnterCount, kMaterialKeys | 1, 2);
+    const ui::View grid = OpenTab(Tab::Materical)["MaterialCopyMapPanelGroup/ScrollView/Grid"];
+    // The grotto has used its free runs, so it comes last.
+    const ui::View button = grid.Child(3)["ChallengeGroup/ChallengeButton"];
+    ASSERT_EQ(TextIn(button["Label"]), "Buy a sweep");
+    EXPECT_FALSE(button->Get<ui::Button>()->enabled());
+
+    MainPlayer()->SetVipLevel(6);
+    Dispatch<EventTypes::UpdateVip>();
+    EXPECT_TRUE(button->Get<ui::Button>()->enabled());
+}
+
+TEST_F(CopyMapPanelTest, APagodaBlockPastTheTopHidesItsFloorsAndStillShowsTheRest) {
+    SetMisc(MiscType::LingLongPagodasPassCount, 9);
+    const ui::View panel = OpenTab(Tab::LingLongBaoTa);
+    const ui::View page = panel["LinglongBaotaPanelGroup/LingLongBaoTaPanelComponent"];
+    EXPECT_EQ(TextIn(page["PassMsgGroup"].Child(2)["TopGroup/PassCount"]), "Floor 12");
+    _link.TakeSent();
+
+    SetMisc(MiscType::LingLongPagodasPassCount, 12);
+    Tap(panel["ScrollView/TogglesGroup/Materical"]);
+    Tap(panel["ScrollView/TogglesGroup/LingLongBaoTa"]);
+    ForEachRow(page["PassMsgGroup"], [](Row floor, int) {
+        EXPECT_FALSE(floor->active()) << floor->name();
+        EXPECT_EQ(floor["ModelShow"]->childCount(), 0) << floor->name();
+    });
+    EXPECT_EQ(TextIn(page["TimeLab"]), "Auto");
+    EXPECT_EQ(_link.Take<C2SRankListMsg>().size(), 1u);
+    Tap(page["ChallengeBtn"]);
+    EXPECT_THAT(Entries(), testing::IsEmpty());
+}
+
+TEST_F(CopyMapPanelTest, TheStarRealmCountsItsBossesAndChallengesWithinBounds) {
+    const ui::View panel = OpenTab(Tab::XingXiuHuanJing);
+    const ui::View top = panel["XingxiuHuanjingPanelGroup/XingXiuHuanJingPanelComponent/TopGroup"];
+    const std::pair<u32, std::string_view> kPasses[]{{0, "1/5"}, {4, "5/5"}, {5, "5/5"}};
+    for (const auto& [defeated, shown] : kPasses) {
+        SetMisc(MiscType::XingXiuHuanJingIndex, defeated);
+        EXPECT_EQ(TextIn(top["PassLab"]), shown);
+    }
+
+    SetMisc(MiscType::XingXiuHuanJingIndex, 1);
+    // Three free challenges a day; more used than free and bought leaves none, and asks for nothing.
+    const struct {
+        u32 used, bought;
+        std::string_view left;
+        bool challenges;
+    } kCounts[]{{4, 0, "Left today: 0/3", false}, {4, 1, "Left today: 0/3", false}, {4, 2, "Left today: 1/3", true}};
+    for (const auto& count : kCounts) {
+        SCOPED_TRACE(count.bought);
+        MainPlayer()->SetNumerical(RuleBuyCount, (ToNumber(SceneRuleType::XingXiuHuanJing) << 8) | 1, count.bought);
+        SetMisc(MiscType::XingXiuHuanJingCount, count.used);
+        EXPECT_EQ(TextIn(top["ChallengeCount"]), count.left);
+        Tap(top["ChallengeBtn"]);
+        EXPECT_EQ(Entries().size(), count.challenges ? 1u : 0u);
+    }
+}
+
+class TreasureMapTest : public CopyMapPanelTest {
+protected:
+    // A third chapter of two levels and one star chest.
+    TreasureMapTest()
+        : CopyMapPanelTest({{"scene_rule", R"(
+              type         index  chapter  section  name          copymap  needNumerical  showMonster
+              TreasureMap  13,14  3        0        Last Pages    1        #Level|1       1011
+          )"},
+                            {"task", R"(
+              id     type         subtype         tabIdx  name        targets                 rewards
+              31606  Achievement  TreasureMapBox  3       Two stars   TreasureMapStar|@3|=2   $Money|100
+          )"}}) {}
+};
+
+TEST_F(TreasureMapTest, AShorterChapterHidesTheBoxesOfTheLongerOne) {
+    SetMisc(MiscType::TreasureMapPassCount, 6);
+    SetMisc(MiscType::TreasureMapCount, 6);
+    const ui::View page = OpenTab(Tab::CangBaoTu)["TreasureMapPanelGroup/TreasureMapPanelComponent"];
+    ASSERT_EQ(TextIn(page["TreasureCount"]), "Chapter 2");
+    const auto shown = [](ui::View group) {
+        std::vector<bool> active;
+        ForEachRow(group, [&](Row box, int) { active.push_back(box->active()); });
+        return active;
+    };
+    EXPECT_THAT(shown(page["PassGroup"]), testing::Each(true));
+
+    SetMisc(MiscType::TreasureMapPassCount, 12);
+    SetMisc(MiscType::TreasureMapCount, 12);
+    ASSERT_EQ(TextIn(page["TreasureCount"]), "Chapter 3");
+    EXPECT_THAT(shown(page["PassGroup"]), testing::ElementsAre(true, true, false, false, false, false));
+    EXPECT_THAT(shown(page["RewardGroup"]), testing::ElementsAre(true, false, false));
+    EXPECT_EQ(TextIn(page["PassCount"]), "Level 13");
+}
+
+}  // namespace
+}  // namespace ombrix

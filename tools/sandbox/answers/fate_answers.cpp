@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages/growth_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "game/view/ui/game_helper.h"
@@ -24,6 +25,10 @@ constexpr u16 kFateDust = 20990;
 constexpr u16 kStarSand = 20991;
 constexpr u16 kFateIncense = 20992;
 constexpr u16 kPrimalEssence = 20993;
+constexpr u16 kAwakeningEmber = 20994;
+/// The destinies of golden stones, by kind; the last is the wind's.
+constexpr u16 kFirstDestiny = 20801;
+constexpr u16 kWindDestiny = 20804;
 
 /// The request subtypes of the draw, and the two counters it shows.
 constexpr u16 kStage = 0;
@@ -148,18 +153,80 @@ void LightFlame(Game& game, const C2SUpdateNumericalMsg&) {
     game.SetNumerical(ClientUseUpdate, kDraw, 0);
 }
 
+StItemData* FindStone(Role& role, u32 sn) {
+    for (StEquipData& worn : role.player.equips) {
+        if (worn.equipData.sn == sn) return &worn.equipData;
+    }
+    return role.FindItem(sn);
+}
+
+/// Two golden stones swap their awakening.
+void Convert(Game& game, const C2SMingGeExchangeMsg& request) {
+    Role& role = game.role();
+    StItemData* first = FindStone(role, request.itemSn1);
+    StItemData* second = FindStone(role, request.itemSn2);
+    if (!first || !second || first == second) return;
+    const OmbrixDataFunc price = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::MingGeTransformPrice));
+    if (!Pay(game, price, kTrigger)) return;
+    std::swap(first->awakenLevel, second->awakenLevel);
+    game.Send(S2CMingGeTransformMsg{.itemSn1 = first->sn,
+                                    .itemLevel1 = first->awakenLevel,
+                                    .itemSn2 = second->sn,
+                                    .itemLevel2 = second->awakenLevel});
+}
+
+/// A recipe takes its own crimson stone, which the request leaves out, and the two that it names.
+void Synthesize(Game& game, const C2SMingGeExchangeMsg& request) {
+    Role& role = game.role();
+    const DCExchangeEx* recipe = DataConfigExtraFactory::GetExchangeEx(request.exchangeID, ExchangeType::MingGe);
+    const ConfigCapital* own = recipe ? recipe->materials.GetCapital() : nullptr;
+    const auto isCrimson = [&](u32 sn) {
+        const StItemData* stone = role.FindItem(sn);
+        const DCItem* row = stone ? DataConfigFactory::GetItem(stone->id) : nullptr;
+        return row && row->type == ItemType::MingGe && row->quality == EquipQuality::Red;
+    };
+    if (!own || request.itemSn1 == request.itemSn2 || !isCrimson(request.itemSn1) || !isCrimson(request.itemSn2)) return;
+    const u32 named = (role.FindItem(request.itemSn1)->id == own->id) + (role.FindItem(request.itemSn2)->id == own->id);
+    if (role.CountItems(own->id) < own->count.value + named || !CanPay(role, recipe->materials)) return;
+
+    game.SetItemCount(request.itemSn1, 0, TriggerType::ExchangeItem);
+    game.SetItemCount(request.itemSn2, 0, TriggerType::ExchangeItem);
+    Pay(game, recipe->materials, TriggerType::ExchangeItem);
+    const u16 kind = request.exchangeID % 20;
+    const StItemData made{.id = request.exchangeID,
+                          .level = 1,
+                          .count = 1,
+                          .skills = {static_cast<u16>(kFirstDestiny + kind - 1), kWindDestiny}};
+    game.AddItem(ItemContainerType::MingGeBag, made, TriggerType::ExchangeItem);
+    game.Send(S2CTriggerNotifyMsg{TriggerType::ExchangeItem, true});
+}
+
+void Exchange(Game& game, const C2SMingGeExchangeMsg& request) {
+    if (request.exchangeID == 0) {
+        Convert(game, request);
+    } else {
+        Synthesize(game, request);
+    }
+}
+
 void SendWins(Game& game, const C2SQueryRecordMsg& request) {
     if (request.type != RecordType::TwistedFate) return;
     game.Send(S2CQueryRecordMsg{.type = RecordType::TwistedFate, .records = game.role().State<FateLog>().wins});
 }
 
-void Wear(Role& role, EquipType slot, u16 id, u16 level, u16 awaken = 0) {
-    role.player.equips.push_back(
-        {slot, {.sn = role.NextItemSN(), .id = id, .level = level, .count = 1, .awakenLevel = awaken}});
+void Wear(Role& role, EquipType slot, u16 id, u16 level, u16 awaken = 0, std::vector<u16> destinies = {}) {
+    role.player.equips.push_back({slot,
+                                  {.sn = role.NextItemSN(),
+                                   .id = id,
+                                   .level = level,
+                                   .count = 1,
+                                   .skills = std::move(destinies),
+                                   .awakenLevel = awaken}});
 }
 
-void Stock(Role& role, u16 id, u16 level, u16 awaken = 0) {
-    role.AddItem(ItemContainerType::MingGeBag, {.id = id, .level = level, .count = 1, .awakenLevel = awaken});
+void Stock(Role& role, u16 id, u16 level, u16 awaken = 0, std::vector<u16> destinies = {}) {
+    role.AddItem(ItemContainerType::MingGeBag,
+                 {.id = id, .level = level, .count = 1, .skills = std::move(destinies), .awakenLevel = awaken});
 }
 
 /// Three slots filled, the first of them strengthened past the first round of stars; stones of every kind in the bag,
@@ -169,7 +236,7 @@ void SetUpVeteran(Game& game) {
     Role& role = game.role();
     Wear(role, E::MingGe1, StoneID(Q::Purple, 1), 3);
     Wear(role, E::MingGe2, StoneID(Q::Blue, 2), 2);
-    Wear(role, E::YellowMingGe1, StoneID(Q::Yellow, 3), 1, 1);
+    Wear(role, E::YellowMingGe1, StoneID(Q::Yellow, 3), 1, 1, {kFirstDestiny + 2, kWindDestiny});
     role.SetNumerical(MingGeIntensifyLevel, E::MingGe1, 7);
     role.SetNumerical(MingGeIntensifyExp, E::MingGe1, 250);
     role.SetNumerical(MingGeIntensifyLevel, E::MingGe2, 2);
@@ -179,13 +246,14 @@ void SetUpVeteran(Game& game) {
     Stock(role, StoneID(Q::Blue, 5), 1);
     Stock(role, StoneID(Q::White, 6), 1);
     for (const u32 kind : {1, 2, 3}) Stock(role, StoneID(Q::Red, kind), 1);
-    Stock(role, StoneID(Q::Yellow, 1), 1, 2);
-    Stock(role, StoneID(Q::Yellow, 4), 1, 5);
+    Stock(role, StoneID(Q::Yellow, 1), 1, 2, {kFirstDestiny});
+    Stock(role, StoneID(Q::Yellow, 4), 1, 5, {kFirstDestiny + 1, kWindDestiny});
 
     GrantItem(game, kFateDust, 200);
     GrantItem(game, kStarSand, 10);
     GrantItem(game, kFateIncense, 30);
     GrantItem(game, kPrimalEssence, 2);
+    GrantItem(game, kAwakeningEmber, 6);
     role.SetNumerical(kDraw, kToSure, kSureEvery);
 
     for (const auto& [name, stone] : {std::pair{"Lin", StoneID(Q::Red, 5)}, std::pair{"Aster", StoneID(Q::Yellow, 1)},
@@ -201,6 +269,7 @@ void AddFateAnswers(Answers& answers) {
     answers.OnSettle(UpdateFatePower);
     answers.On<C2SMingGeUpgradeMsg>(Upgrade);
     answers.On<C2SQueryRecordMsg>(SendWins);
+    answers.On<C2SMingGeExchangeMsg>(Exchange);
     answers.OnNumerical(MingGeIntensifyLevel, Intensify);
     answers.OnNumerical(kDraw, kStage, Draw);
     answers.OnNumerical(kDraw, kFlame, LightFlame);

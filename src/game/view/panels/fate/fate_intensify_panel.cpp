@@ -35,7 +35,7 @@ void FateIntensifyPanel::OnStart(const Args&) {
     InitGrid();
     ShowItemPrompt();
     OnClick("Panel/MaterialGroup/StrengthenBtn", &FateIntensifyPanel::OnIntensify);
-    panel().OnClick("MaterialGroup/BtnAuto", this, [this] { _auto.Toggle(); });
+    OnClick("Panel/MaterialGroup/BtnAuto", &FateIntensifyPanel::OnAutoIntensify);
     ShowAutoLabel(false);
     Listen<EventTypes::UpdateNumerical>(&FateIntensifyPanel::UpdateNumerical);
 }
@@ -59,14 +59,10 @@ void FateIntensifyPanel::InitGrid() {
 
 void FateIntensifyPanel::ShowFateItem(Row row, EquipType slot) {
     const ItemPtr stone = MainPlayer()->GetEquip(slot);
-    row.Show("Icon", stone != nullptr).Show("Awake", stone && fate::IsGolden(slot)).Show("Stars", stone != nullptr);
-    if (!stone) {
-        row.Sprite("", GameHelper::commonGridRes);
-        return;
-    }
-    row.Sprite("", GameHelper::GetQualityRes(ToNumber(stone->quality())))
-        .Sprite("Icon", stone->itemCfg()->icon)
-        .Text("Awake/Label", stone->awakenLevel());
+    fate::ShowSlotFrame(row, stone);
+    row.Show("Awake", stone && fate::IsGolden(slot)).Show("Stars", stone != nullptr);
+    if (!stone) return;
+    row.Text("Awake/Label", stone->awakenLevel());
     fate::ShowStars(row["Stars"], fate::IntensifyLevelOf(slot));
 }
 

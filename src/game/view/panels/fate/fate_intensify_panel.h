@@ -23,6 +23,7 @@ private:
     bool CanUpgrade() const;
     /// False when no step can be taken.
     bool OnIntensify();
+    void OnAutoIntensify() { _auto.Toggle(); }
     void ShowAutoLabel(bool on);
     void UpdateNumerical(NumericalType type, Subtype subtype);
 

@@ -1,6 +1,9 @@
 // Fate stones, skill re-rolls and companion draws: the panel classes of this area.
 
+#include "game/view/panels/fate/fate_awake_panel.h"
+#include "game/view/panels/fate/fate_conversion_panel.h"
 #include "game/view/panels/fate/fate_equip_panel.h"
+#include "game/view/panels/fate/fate_exchange_panel.h"
 #include "game/view/panels/fate/fate_illustration_panel.h"
 #include "game/view/panels/fate/fate_intensify_panel.h"
 #include "game/view/panels/fate/fate_panel.h"
@@ -12,5 +15,9 @@ OMBRIX_PANEL(FatePanel);
 OMBRIX_PANEL(FateIllustrationPanel);
 OMBRIX_PANEL(FateEquipPanel);
 OMBRIX_PANEL(FateIntensifyPanel);
+OMBRIX_PANEL(FateAwakePanel);
+OMBRIX_PANEL(FateConversionPanel);
+OMBRIX_PANEL(FateExchangePanel);
+OMBRIX_PANEL(FateExchangeResultPanel);
 
 }  // namespace ombrix

@@ -60,6 +60,21 @@ std::string NameAndLevel(const ItemData& stone, u32 level, bool dark) {
     return GameHelper::GetQualityText(Format("{0}Lv.{1}", stone.name(), level), stone.quality(), dark);
 }
 
+std::string Destiny::Text(u32 value) const {
+    const std::string text =
+        Format("{0}+{1}", GameHelper::GetAttrName(type), GameHelper::GetAttrValueString(type, value, true));
+    return GameHelper::GetQualityText(text, skill->quality, /*dark=*/true);
+}
+
+std::optional<Destiny> DestinyOf(u16 skillID) {
+    const DCSkill* skill = DataConfigFactory::GetSkill(skillID);
+    const DCSkillEx* skillEx = DataConfigExtraFactory::GetSkillEx(skillID);
+    const ConfigAttribute* base = skillEx ? skillEx->attributes.GetAttribute() : nullptr;
+    OmbrixDataFunc growth;
+    if (!skill || !base || !growth.Parse(ConfigType::Attr, skill->needNumerical) || !growth.GetAttribute()) return {};
+    return Destiny{skill, AttributeTypeOf(*base), base->value.value, growth.GetAttribute()->value.value};
+}
+
 std::vector<ItemPtr> BagStones(bool golden) {
     ItemContainer& bags = MainPlayer()->itemContainer();
     std::vector<ItemPtr> stones;
@@ -85,6 +100,15 @@ bool AnyWorn(EquipType first, EquipType end) {
     return std::ranges::any_of(kSlots, [&](EquipType slot) {
         return slot >= first && slot < end && MainPlayer()->GetEquip(slot) != nullptr;
     });
+}
+
+void ShowSlotFrame(ui::View row, const ItemPtr& stone) {
+    row.Show("Icon", stone != nullptr);
+    if (!stone) {
+        row.Sprite("", GameHelper::commonGridRes);
+        return;
+    }
+    row.Sprite("", GameHelper::GetQualityRes(ToNumber(stone->quality()))).Sprite("Icon", stone->itemCfg()->icon);
 }
 
 void ShowStoneEntry(ui::View entry, const ItemData& stone) {

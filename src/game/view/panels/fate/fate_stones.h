@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/player/item_data.h"
 #include "game/types/item_enums.h"
+#include "game/types/player_enums.h"
 #include "host/ui/view.h"
 
 namespace ombrix {
 
 struct DCNumericalEx;
+struct DCSkill;
 
 // What the fate panels share: the twelve slots, their stars, and how a stone is worded.
 namespace fate {
@@ -20,6 +23,10 @@ inline constexpr std::array kSlots{EquipType::MingGe1,       EquipType::MingGe2,
                             EquipType::MingGe4,       EquipType::MingGe5,       EquipType::MingGe6,
                             EquipType::YellowMingGe1, EquipType::YellowMingGe2, EquipType::YellowMingGe3,
                             EquipType::YellowMingGe4, EquipType::YellowMingGe5, EquipType::YellowMingGe6};
+
+/// The golden slots, which take stones of the top quality.
+inline constexpr std::array kGoldenSlots{EquipType::YellowMingGe1, EquipType::YellowMingGe2, EquipType::YellowMingGe3,
+                                         EquipType::YellowMingGe4, EquipType::YellowMingGe5, EquipType::YellowMingGe6};
 
 /// A golden slot, which takes stones of the top quality.
 constexpr bool IsGolden(EquipType slot) {
@@ -48,6 +55,20 @@ std::string NameAndLevel(const ItemData& stone, u32 level, bool dark);
 constexpr u32 DestinyValue(u32 base, u32 growth, u32 awaken) {
     return base + growth * awaken;
 }
+/// A destiny of a golden stone: a skill whose first attribute is what it gives, and the first attribute written in
+/// its `needNumerical` what each awakening adds.
+struct Destiny {
+    const DCSkill* skill = nullptr;
+    AttributeType type{};
+    u32 base = 0;
+    u32 growth = 0;
+
+    u32 ValueAt(u32 awaken) const { return DestinyValue(base, growth, awaken); }
+    /// "name+value" in the colour of the skill's quality, for a dark ground.
+    std::string Text(u32 value) const;
+};
+/// Empty when the skill's rows lack either attribute.
+std::optional<Destiny> DestinyOf(u16 skillID);
 
 /// The stones of the bag that fit the common slots (every quality below the top, lowest first) or the golden ones.
 std::vector<ItemPtr> BagStones(bool golden);
@@ -55,6 +76,10 @@ std::vector<ItemPtr> BagStones(bool golden);
 std::vector<ItemPtr> SlottableStones(bool golden, EquipType except = EquipType::Max);
 /// Whether any of the slots from `first` to before `end` holds a stone.
 bool AnyWorn(EquipType first, EquipType end);
+
+/// A slot in a list of slots ("FateItem"): its own sprite is the frame of the stone's quality, or the empty frame,
+/// and "Icon" shows the stone.
+void ShowSlotFrame(ui::View row, const ItemPtr& stone);
 
 /// A stone as the picker lists it: "IconItem" with "ItemIcon", "ItemName", "AttrLabel" and "PowerLab".
 void ShowStoneEntry(ui::View entry, const ItemData& stone);

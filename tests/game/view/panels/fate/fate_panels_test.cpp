@@ -245,5 +245,121 @@ TEST_F(FateIntensifyPanelTest, TheAutomaticModeGoesOnWithTheSlotChosenNext) {
     EXPECT_TRUE(window["FateItemGroup/Grid"].Child(7)["Opt"]->active());
 }
 
+constexpr u16 kGoldenValour = 20921;
+constexpr u16 kGoldenInsight = 20924;
+constexpr u16 kDestinyOfMight = 20801;  // attack 100, and 20 an awakening
+constexpr u16 kDestinyOfWind = 20804;   // speed 60, and 12 an awakening
+constexpr u16 kCrimson[]{20901, 20902, 20903, 20904};
+
+class GoldenStonesTest : public FatePanelsTest {
+protected:
+    static void Awaken(const ItemPtr& stone, u32 level, std::vector<u16> destinies = {}) {
+        stone->SetLevel(1);
+        stone->SetAwakenLevel(level);
+        stone->SetSkills(std::move(destinies));
+    }
+    static ItemPtr Bagged(u32 sn) { return MainPlayer()->itemContainer().GetItem(sn); }
+};
+
+TEST_F(GoldenStonesTest, AnAwakeningReplacesTheSpecialAttributeAndGrowsTheDestinies) {
+    GiveMainPlayer({.level = 120, .equips = {{E::YellowMingGe3, kGoldenSwiftness}}});
+    const ItemPtr stone = MainPlayer()->GetEquip(E::YellowMingGe3);
+    // Before any awakening the special attribute is the last of the first level (1%); then the awakening's (2%).
+    const std::tuple<u32, std::string_view, std::string_view, std::string_view> kLevels[]{
+        {0, "Dmg Boost +1%", "Attack+100", "Attack+120"},
+        {1, "Dmg Boost +2%", "Attack+120", "Attack+140"},
+        {3, "Dmg Boost +4%", "Attack+160", "Attack+180"}};
+    for (const auto& [level, special, now, next] : kLevels) {
+        Awaken(stone, level, {kDestinyOfMight, kDestinyOfWind});
+        const ui::View window = Open(PanelEnum::FateAwakePanel)["Panel"];
+        EXPECT_EQ(TextIn(window["CurAttrGroup/SpecialAttrGroup/SpecialAttr/Label"]), special);
+        EXPECT_EQ(TextIn(window["CurAttrGroup/FateAttr"].Child(0)["Label"]), now);
+        EXPECT_EQ(TextIn(window["NextAttrGroup/FateAttr"].Child(0)["Label"]), next);
+        // Two destinies fill two of the three rows.
+        EXPECT_EQ(TextIn(window["CurAttrGroup/FateAttr"].Child(2)["Label"]), "");
+        ClosePanel(PanelEnum::FateAwakePanel, false);
+        host().Step();
+    }
+}
+
+TEST_F(GoldenStonesTest, AConversionPairsStonesOfAnotherAwakeningAndForgetsThemOnceDone) {
+    GiveMainPlayer({.level = 120,
+                    .items = {{kGoldenValour, 1, ItemContainerType::MingGeBag},
+                              {kGoldenInsight, 1, ItemContainerType::MingGeBag}},
+                    .equips = {{E::YellowMingGe1, kGoldenSwiftness}}});
+    Awaken(MainPlayer()->GetEquip(E::YellowMingGe1), 2);
+    Awaken(Bagged(1), 2);
+    Awaken(Bagged(2), 5);
+    const ui::View window = Open(PanelEnum::FateConversionPanel)["Panel"];
+    EXPECT_EQ(TextIn(window["CurrentFateMsg/Level"]), "Lv.2");
+    EXPECT_EQ(TextIn(window["TargetFateMsg/Level"]), "Lv.5");
+
+    // For the right side only stones of another awakening than the left one's.
+    Tap(window["TargetSelectBtn"]);
+    std::vector<std::string> offered;
+    ForEachRow(window["SelectGroup/Panel/ScrollView/Grid"], [&](Row row, int) {
+        if (row->active()) offered.push_back(TextIn(row["ItemName"]));
+    });
+    EXPECT_THAT(offered, ElementsAre("Golden Insight"));
+    Tap(window["SelectGroup/Panel/ScrollView/Grid"].Child(0)["YellowBtn"]);
+
+    Tap(window["ConversionBtn"]);
+    const u32 worn = MainPlayer()->GetEquip(E::YellowMingGe1)->sn();
+    EXPECT_THAT(_link.Take<C2SMingGeExchangeMsg>(),
+                ElementsAre(testing::AllOf(testing::Field(&C2SMingGeExchangeMsg::exchangeID, 0),
+                                           testing::Field(&C2SMingGeExchangeMsg::itemSn1, worn),
+                                           testing::Field(&C2SMingGeExchangeMsg::itemSn2, 2u))));
+    Dispatch<EventTypes::MinggeConvesionSuccess>();
+    EXPECT_EQ(TextIn(window["CurrentFateMsg/Level"]), "Lv.???");
+    EXPECT_EQ(TextIn(window["TargetFateMsg/Level"]), "Lv.???");
+    Tap(window["ConversionBtn"]);
+    EXPECT_THAT(_link.Take<C2SMingGeExchangeMsg>(), testing::IsEmpty());
+}
+
+TEST_F(GoldenStonesTest, TheRecipesOwnStoneTakesTheFirstPlaceAndTheRestFillTheOthers) {
+    // In the bag's order: another crimson stone, the recipe's own, two more others, and a second of its own.
+    GiveMainPlayer({.level = 120,
+                    .items = {{kCrimson[1], 1, ItemContainerType::MingGeBag},
+                              {kCrimson[0], 1, ItemContainerType::MingGeBag},
+                              {kCrimson[2], 1, ItemContainerType::MingGeBag},
+                              {kCrimson[3], 1, ItemContainerType::MingGeBag},
+                              {kCrimson[0], 1, ItemContainerType::MingGeBag}}});
+    const ui::View window = Open(PanelEnum::FateExchangePanel)["Panel"];
+    Tap(window["BtnExchange"]);
+    EXPECT_THAT(_link.Take<C2SMingGeExchangeMsg>(),
+                ElementsAre(testing::AllOf(testing::Field(&C2SMingGeExchangeMsg::exchangeID, kGoldenValour),
+                                           testing::Field(&C2SMingGeExchangeMsg::itemSn1, 1u),
+                                           testing::Field(&C2SMingGeExchangeMsg::itemSn2, 3u))));
+
+    // The first place offers only the recipe's own stone that no place holds yet; the others every crimson one.
+    const auto offered = [&](int place) {
+        Tap(window["MaterialGroup"].Child(place)["BtnSelect"]);
+        int count = 0;
+        ForEachRow(window["SelectGroup/Panel/ScrollView/Grid"], [&](Row row, int) { count += row->active(); });
+        Tap(window["SelectGroup/Panel/ReturnBtn"]);
+        return count;
+    };
+    EXPECT_EQ(offered(0), 1);
+    EXPECT_EQ(offered(1), 2);
+}
+
+TEST_F(GoldenStonesTest, ASynthesisWithAnEmptyPlaceIsRefused) {
+    GiveMainPlayer({.level = 120,
+                    .items = {{kCrimson[0], 1, ItemContainerType::MingGeBag},
+                              {kCrimson[1], 1, ItemContainerType::MingGeBag}}});
+    const ui::View window = Open(PanelEnum::FateExchangePanel)["Panel"];
+    EXPECT_FALSE(window["MaterialGroup"].Child(2)["BtnSelect"]->active());
+    Tap(window["BtnExchange"]);
+    EXPECT_THAT(_link.Take<C2SMingGeExchangeMsg>(), testing::IsEmpty());
+    EXPECT_THAT(ShownNotices(), ElementsAre("Fill all three places first"));
+}
+
+TEST_F(GoldenStonesTest, TheResultClosesAtOnceWithoutAStone) {
+    GiveMainPlayer({.level = 120});
+    Open(PanelEnum::FateExchangeResultPanel);
+    host().Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::FateExchangeResultPanel));
+}
+
 }  // namespace
 }  // namespace ombrix

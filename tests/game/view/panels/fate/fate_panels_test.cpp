@@ -185,6 +185,16 @@ TEST_F(FateEquipPanelTest, WithNothingToSetOnlyTheEmptyViewShows) {
     }
 }
 
+TEST_F(FateEquipPanelTest, TheLinkOfAnEmptyPickerLeadsToDefyingFate) {
+    GiveMainPlayer({.level = 120});
+    Open(PanelEnum::FatePanel);
+    Tap(Open(PanelEnum::FateEquipPanel, {E::YellowMingGe1})["Panel/NullItem/LinkText"]);
+    host().Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::FateEquipPanel));
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::FatePanel));
+    EXPECT_TRUE(UIManager::Inst().GetPanelObject(PanelEnum::FatePanel)->Find("Panel/RebelliousPanelGroup")->active());
+}
+
 class FateIntensifyPanelTest : public FatePanelsTest {
 protected:
     FateIntensifyPanelTest() {

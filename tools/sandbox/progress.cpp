@@ -85,6 +85,8 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         case ForgeLevel: return HighestOf(role, NumericalType::ForgeLevel);
         case GemstoneLevel: return HighestOf(role, NumericalType::GemstoneLevel);
         case Strengthen: return GrowthGuidePoints(game);
+        case Pay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint);
+        case FirstPay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint) != 0;
         case AdvancedLevel:
         case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
         default: return role.State<Record>().deeds[target.targetType];
@@ -108,6 +110,11 @@ Progress ProgressOf(Game& game, const TaskTargets& targets) {
         if (reached < need.value) progress.completed = false;
     }
     return progress;
+}
+
+void RecordBest(Game& game, TaskTargetType type, u32 value) {
+    u32& best = game.role().State<Record>().deeds[type];
+    best = std::max(best, value);
 }
 
 void MarkClaimed(Game& game, u16 taskID) {

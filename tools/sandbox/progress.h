@@ -6,6 +6,7 @@
 // How far the role has come with the targets of tasks and activities.
 namespace ombrix::sandbox {
 
+class Answers;
 class Game;
 
 /// For the targets that cannot be read off the role, as its level or its stage can: waves beaten, items smelted ...
@@ -23,7 +24,37 @@ Progress ProgressOf(Game& game, const TaskTargets& targets);
 void MarkClaimed(Game& game, u16 taskID);
 bool IsClaimed(Game& game, u16 taskID);
 
-/// Offers an activity; call it while the role is set up. Its `targets`, `needCapitals` and `rewards` work at once.
-void AddActivity(Game& game, StDynTaskData definition);
+/// Sets a target that only ever grows, such as the largest single recharge, to at least `value`.
+void RecordBest(Game& game, TaskTargetType type, u32 value);
+
+/// Where an offered activity stands on the sandbox's clock. Its window is worked out in days of the server's life
+/// whenever the client asks, so the state holds on any day; with a state, the definition's own times are not used.
+enum class ActivityState : u8 {
+    AsDefined,   // by the times of its definition
+    Open,        // since the server's first day, and for a week more
+    NotBegun,    // from tomorrow, for a week
+    EndingSoon,  // until midnight
+    Ended,       // until last night (never, on the server's first day); its rewards can be claimed until tomorrow
+};
+
+/// One row of a feature's table of activities.
+struct OfferedActivity {
+    ActivityState state = ActivityState::Open;
+    StDynTaskData definition;
+};
+
+/// Offers an activity; call it while the role is set up. Its `targets`, `needCapitals` and `rewards` work at once:
+/// it can be bought while it runs and claimed while its rewards can be, as often as `maxCount` allows (once for 0).
+void AddActivity(Game& game, StDynTaskData definition, ActivityState state = ActivityState::AsDefined);
+/// Offers a feature's table of activities to every role.
+void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
+
+/// The definition of an offered activity, as given; null when nothing offers it.
+const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype);
+/// Tells the client the state of every offered activity, after something that many targets follow (a recharge).
+void SendActivityStates(Game& game);
+/// Counts an offered activity as bought once, with its rewards, whatever it costs; false when it is not offered or
+/// has been taken as often as it may.
+bool HandActivity(Game& game, DynTaskType type, u8 subtype);
 
 }  // namespace ombrix::sandbox

@@ -43,6 +43,14 @@ std::string PanelTest::TextIn(ui::View widget) {
     return ui::PlainText(*widget.node()).value();
 }
 
+std::vector<std::string> PanelTest::ShownTexts(ui::View list, std::string_view label) {
+    std::vector<std::string> texts;
+    for (const ui::View row : list->children()) {
+        if (ui::IsShown(*row.node())) texts.push_back(TextIn(row[label]));
+    }
+    return texts;
+}
+
 std::string PanelTest::SpriteIn(ui::View widget) {
     return widget->Get<ui::Sprite>()->spriteName();
 }

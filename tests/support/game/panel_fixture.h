@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/view/ui/ui_manager.h"
 #include "host/host.h"
@@ -25,6 +26,8 @@ protected:
     /// What a label or text field reads, without markup.
     static std::string TextIn(ui::View widget);
     static std::string SpriteIn(ui::View widget);
+    /// What one label of each shown row of a list reads, in order.
+    static std::vector<std::string> ShownTexts(ui::View list, std::string_view label);
 
     Host& host() { return _host; }
 

@@ -1,9 +1,185 @@
-// The guild, its war, teams and team rooms.
+// The guild, its war, teams and team rooms. The war scenes have teams of the cast gathering, one of them full, and
+// every team dungeon has rooms: the cast's captains wait in them until the role comes.
 
+#include <algorithm>
+
+#include "game/data/data_config_factory.h"
+#include "game/net/messages/battle_messages.h"
+#include "game/net/messages/scene_messages.h"
 #include "sandbox/answers.h"
+#include "sandbox/battle.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
 
 namespace ombrix::sandbox {
+namespace {
 
-void AddGuildAnswers(Answers&) {}
+constexpr size_t kTeamSize = 3;
+constexpr u32 kOwnTeamID = 900;
+constexpr u32 kOwnRoomID = 900;
+
+/// The teams of a war scene, and the one the role leads or has joined.
+struct SceneTeams {
+    std::vector<StTeamData> open;
+    StTeamData own;  // no members while the role is in none
+};
+
+/// The room of a team dungeon that the role is in.
+struct TeamRoom {
+    SceneRuleType ruleType = SceneRuleType::Max;
+    u16 ruleIdx = 0;
+    std::vector<StTeamRoomPlayerData> members;
+};
+
+StTeamMemberData TeamMemberOf(const Person& person) {
+    return {person.id, person.name, person.job, person.sex, person.level, person.fightPower, 100, 100};
+}
+
+StTeamRoomPlayerData RoomMemberOf(const Person& person, bool isCaptain) {
+    return {person.id, person.name, person.job, person.sex, person.level, person.fightPower, isCaptain};
+}
+
+/// Three teams of the cast: two with places left, and a full one.
+std::vector<StTeamData> CastTeams() {
+    const auto cast = People();
+    std::vector<StTeamData> teams{{801, {TeamMemberOf(cast[0]), TeamMemberOf(cast[3])}, cast[0].fightPower / 2},
+                                  {802, {TeamMemberOf(cast[1])}, 0},
+                                  {803, {TeamMemberOf(cast[2]), TeamMemberOf(cast[4]), TeamMemberOf(cast[5])}, 0}};
+    return teams;
+}
+
+SceneTeams& TeamsOf(Game& game) {
+    SceneTeams& teams = game.role().State<SceneTeams>();
+    if (teams.open.empty()) teams.open = CastTeams();
+    return teams;
+}
+
+void SendOwnTeam(Game& game) {
+    const StTeamData& own = TeamsOf(game).own;
+    game.Send(S2CUpdateTeamDataMsg{own.teamID, own.datas, own.limitPower});
+}
+
+void CreateTeam(Game& game, const C2SCreateTeamMsg&) {
+    SceneTeams& teams = TeamsOf(game);
+    if (!teams.own.datas.empty()) return;
+    teams.own = {kOwnTeamID, {TeamMemberOf(PersonOf(game.role()))}, 0};
+    SendOwnTeam(game);
+}
+
+void JoinTeam(Game& game, const C2SJoinTeamMsg& request) {
+    SceneTeams& teams = TeamsOf(game);
+    const auto team = std::ranges::find(teams.open, request.teamID, &StTeamData::teamID);
+    if (!teams.own.datas.empty() || team == teams.open.end() || team->datas.size() >= kTeamSize) return;
+    const Person self = PersonOf(game.role());
+    if (self.fightPower < team->limitPower) return;
+    teams.own = *team;
+    teams.own.datas.push_back(TeamMemberOf(self));
+    SendOwnTeam(game);
+}
+
+/// The role leaves with its own id; as captain it removes another member with theirs.
+void QuitTeam(Game& game, const C2SQuitTeamMsg& request) {
+    SceneTeams& teams = TeamsOf(game);
+    std::vector<StTeamMemberData>& members = teams.own.datas;
+    const bool isSelf = request.targetID == game.role().player.id;
+    const bool leads = !members.empty() && members.front().playerID == game.role().player.id;
+    if (members.empty() || (!isSelf && !leads)) return;
+    if (std::erase_if(members, [&](const auto& member) { return member.playerID == request.targetID; }) == 0) return;
+    if (isSelf) teams.own = {};
+    game.Send(S2CRemoveTeamMemberMsg{request.targetID, !isSelf});
+}
+
+void AddSceneTeamAnswers(Answers& answers) {
+    answers.On<C2SRequestTeamListMsg>([](Game& game, const C2SRequestTeamListMsg& request) {
+        game.Send(S2CTeamListMsg{request.ruleType, TeamsOf(game).open});
+    });
+    answers.On<C2SCreateTeamMsg>(CreateTeam);
+    answers.On<C2SJoinTeamMsg>(JoinTeam);
+    answers.On<C2SQuitTeamMsg>(QuitTeam);
+    answers.On<C2SChangeTeamLimitMsg>([](Game& game, const C2SChangeTeamLimitMsg& request) {
+        if (TeamsOf(game).own.datas.empty()) return;
+        TeamsOf(game).own.limitPower = request.value;
+        SendOwnTeam(game);
+    });
+    answers.On<C2SRecruitMemberMsg>([](Game& game, const C2SRecruitMemberMsg& request) {
+        const SceneTeams& teams = TeamsOf(game);
+        if (!teams.own.datas.empty()) game.Send(S2CRecruitMemberMsg{request.ruleType, teams.own.teamID, game.role().player.name});
+    });
+}
+
+/// Two rooms in every team dungeon: one with a place left, and a full one.
+std::vector<StTeamRoomData> CastRooms(u16 ruleIdx) {
+    const auto cast = People();
+    const u32 first = 100 + ruleIdx * 10u;
+    return {{first + 1, Game::kServerID, 2, cast[ruleIdx % 4].name},
+            {first + 2, Game::kServerID, 3, cast[ruleIdx % 4 + 4].name}};
+}
+
+void SendRoom(Game& game) {
+    const TeamRoom& room = game.role().State<TeamRoom>();
+    game.Send(S2CTeamRoomInfoMsg{room.ruleType, room.ruleIdx, room.members});
+}
+
+void CreateRoom(Game& game, const C2SCreateTeamRoomMsg& request) {
+    TeamRoom& room = game.role().State<TeamRoom>();
+    if (!room.members.empty()) return;
+    room = {request.ruleType, request.ruleIdx, {RoomMemberOf(PersonOf(game.role()), true)}};
+    SendRoom(game);
+    game.Send(S2CAddTeamRoomMsg{request.ruleType, request.ruleIdx, {kOwnRoomID, Game::kServerID, 1, game.role().player.name}});
+}
+
+void JoinRoom(Game& game, const C2SJoinTeamRoomMsg& request) {
+    TeamRoom& room = game.role().State<TeamRoom>();
+    const std::vector<StTeamRoomData> rooms = CastRooms(request.ruleIdx);
+    const auto target = std::ranges::find(rooms, request.roomID, &StTeamRoomData::roomID);
+    if (!room.members.empty() || target == rooms.end() || target->playerCount >= kTeamSize) return;
+    const auto captain = std::ranges::find(People(), target->name, &Person::name);
+    room = {request.ruleType, request.ruleIdx, {RoomMemberOf(*captain, true)}};
+    for (const Person& person : People().subspan(8, target->playerCount - 1u)) {
+        room.members.push_back(RoomMemberOf(person, false));
+    }
+    room.members.push_back(RoomMemberOf(PersonOf(game.role()), false));
+    SendRoom(game);
+}
+
+void LeaveRoom(Game& game, u32 playerID, bool isKick) {
+    TeamRoom& room = game.role().State<TeamRoom>();
+    const auto isThem = [playerID](const StTeamRoomPlayerData& member) { return member.playerID == playerID; };
+    if (std::erase_if(room.members, isThem) == 0) return;
+    if (playerID == game.role().player.id) room = {};
+    game.Send(S2CQuitTeamRoomMsg{playerID, isKick});
+}
+
+/// The room's dungeon, fought as any rule with monsters.
+void StartRoom(Game& game, const C2STeamRoomEnterRuleMsg& request) {
+    TeamRoom& room = game.role().State<TeamRoom>();
+    const DCSceneRule* rule = DataConfigFactory::GetSceneRule(room.ruleType, room.ruleIdx);
+    if (room.members.empty() || room.ruleType != request.ruleType || !rule) return;
+    room = {};
+    Challenge(game, *rule);
+}
+
+void AddTeamRoomAnswers(Answers& answers) {
+    answers.On<C2SRequestTeamRoomMsg>([](Game& game, const C2SRequestTeamRoomMsg& request) {
+        game.Send(S2CTeamRoomListMsg{request.ruleType, request.ruleIdx, CastRooms(request.ruleIdx)});
+    });
+    answers.On<C2SCreateTeamRoomMsg>(CreateRoom);
+    answers.On<C2SJoinTeamRoomMsg>(JoinRoom);
+    answers.On<C2SQuitTeamRoomMsg>([](Game& game, const auto&) { LeaveRoom(game, game.role().player.id, false); });
+    answers.On<C2STeamRoomKickOutMsg>([](Game& game, const C2STeamRoomKickOutMsg& request) {
+        const TeamRoom& room = game.role().State<TeamRoom>();
+        if (!room.members.empty() && room.members.front().playerID == game.role().player.id) {
+            LeaveRoom(game, request.targetID, true);
+        }
+    });
+    answers.On<C2STeamRoomEnterRuleMsg>(StartRoom);
+}
+
+}  // namespace
+
+void AddGuildAnswers(Answers& answers) {
+    AddSceneTeamAnswers(answers);
+    AddTeamRoomAnswers(answers);
+}
 
 }  // namespace ombrix::sandbox

@@ -1,5 +1,13 @@
 // The guild, its war, teams and team rooms: the panel classes of this area.
 
+#include "game/view/panels/guild/scene_team_panel.h"
+#include "game/view/panels/guild/troops_boss_panel.h"
 #include "game/view/ui/ui_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(SceneTeamPanel);
+OMBRIX_PANEL(SceneTeamInfoPanel);
+OMBRIX_PANEL(TroopsBossPanel);
+
+}  // namespace ombrix

@@ -8,8 +8,10 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/scene_messages.h"
+#include "game/net/messages/task_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -18,6 +20,8 @@ namespace {
 using enum NumericalType;
 
 constexpr u32 kEntriesBeforeSweeps = 3;
+/// The command of `ClientUseUpdate` that opens every star chest of the treasure map that is ready.
+constexpr u16 kClaimAllStarChests = 5;
 constexpr u32 kStarsOfAWin = 3;
 /// What a lost challenge takes off the star realm's boss, in hundredths of its health.
 constexpr u64 kDamageOfALoss = 30;
@@ -184,6 +188,17 @@ void Sweep(Game& game, const C2SRapidMsg& request) {
     }
 }
 
+void ClaimStarChests(Game& game, const C2SUpdateNumericalMsg&) {
+    for (const DCTask* row : DataConfigFactory::GetAllTask()) {
+        if (row->subtype != TaskSubType::TreasureMapBox || IsClaimed(game, row->id)) continue;
+        const DCTaskEx& task = *DataConfigExtraFactory::GetTaskEx(row->id);
+        if (!ProgressOf(game, task.targets).completed) continue;
+        MarkClaimed(game, row->id);
+        Grant(game, task.rewards, TriggerType::Task);
+        game.Send(S2CTaskRewardMsg{row->id});
+    }
+}
+
 void SendBoss(Game& game, const C2SBossDataMsg& request) {
     if (request.ruleType == SceneRuleType::XingXiuHuanJing) SendStarBoss(game);
 }
@@ -198,6 +213,7 @@ void AddDungeonsAnswers(Answers& answers) {
     answers.OnSceneRule(SceneRuleType::XiangYaoChuMo, ChallengeClimb);
     answers.OnSceneRule(SceneRuleType::XingXiuHuanJing, ChallengeStarBoss);
     answers.On<C2SRapidMsg>(Sweep);
+    answers.OnNumerical(ClientUseUpdate, kClaimAllStarChests, ClaimStarChests);
     answers.On<C2SBossDataMsg>(SendBoss);
 }
 

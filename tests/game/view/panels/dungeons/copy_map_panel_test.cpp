@@ -6,6 +6,7 @@
 #include "host/ui/button.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
@@ -79,6 +80,7 @@ TEST_F(CopyMapPanelTest, CountersRedrawOnlyThePageShown) {
 
     // A hidden treasure map starts no count of its own.
     Tap(tabs["Materical"]);
+    SetMisc(MiscType::TreasureMapPassCount, 1);
     SetMisc(MiscType::TreasureMapCount, 1);
     StepFor(kLongerThanAnyCount);
     EXPECT_THAT(Entries(), testing::IsEmpty());
@@ -130,6 +132,10 @@ TEST_F(CopyMapPanelTest, APagodaBlockPastTheTopHidesItsFloorsAndStillShowsTheRes
     });
     EXPECT_EQ(TextIn(page["TimeLab"]), "Auto");
     EXPECT_EQ(_link.Take<C2SRankListMsg>().size(), 1u);
+    // An empty answer leaves the places vacant, and is not asked for again.
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, RankListType::Tower);
+    EXPECT_TRUE(_link.Take<C2SRankListMsg>().empty());
+    EXPECT_EQ(TextIn(page["RankGroup"].Child(0)), "1. Vacant");
     Tap(page["ChallengeBtn"]);
     EXPECT_THAT(Entries(), testing::IsEmpty());
 }
@@ -158,6 +164,41 @@ TEST_F(CopyMapPanelTest, TheStarRealmCountsItsBossesAndChallengesWithinBounds) {
         Tap(top["ChallengeBtn"]);
         EXPECT_EQ(Entries().size(), count.challenges ? 1u : 0u);
     }
+}
+
+TEST_F(CopyMapPanelTest, TheTreasureMapSaysWhyItRefuses) {
+    SetMisc(MiscType::TreasureMapPassCount, 2);
+    const ui::View page = OpenTab(Tab::CangBaoTu)["TreasureMapPanelGroup/TreasureMapPanelComponent"];
+    const struct {
+        u32 vipLevel;
+        std::string_view button;
+        std::string_view notice;
+    } kRefusals[]{{0, "AutoTreasureBtn", "Sweeping opens at VIP 3"},
+                  {6, "AutoTreasureBtn", ""},  // levels 1 and 2 are still to be swept today
+                  {5, "ObtainBtn", "Your VIP level is too low"},
+                  {6, "ObtainBtn", "No star chests to claim"}};
+    for (const auto& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.button);
+        MainPlayer()->SetVipLevel(refusal.vipLevel);
+        const size_t before = ShownNotices().size();
+        Tap(page[refusal.button]);
+        const std::vector<std::string> notices = ShownNotices();
+        if (refusal.notice.empty()) {
+            EXPECT_EQ(notices.size(), before);
+            EXPECT_EQ(_link.Take<C2SRapidMsg>().size(), 1u);
+        } else {
+            ASSERT_GT(notices.size(), before);
+            EXPECT_EQ(notices.back(), refusal.notice);
+        }
+    }
+
+    // At most one level beyond the best.
+    Tap(page["PassGroup"].Child(3));
+    Tap(page["TreasureBtn"]);
+    EXPECT_EQ(ShownNotices().back(), "Clear the level before this one first");
+    Tap(page["PassGroup"].Child(2));
+    Tap(page["TreasureBtn"]);
+    EXPECT_THAT(Entries(), testing::ElementsAre(SceneRuleType::TreasureMap));
 }
 
 class TreasureMapTest : public CopyMapPanelTest {

@@ -69,6 +69,13 @@ TEST_F(CopyMapPanelTest, ShowingATabStopsTheCountdownOfEveryOtherTab) {
         StepFor(kLongerThanAnyCount);
         EXPECT_THAT(Entries(), testing::IsEmpty());
         Close();
+
+        // Nor does a count outlive the panel.
+        OpenTab(tab);
+        StepFor(2000);
+        Close();
+        StepFor(kLongerThanAnyCount);
+        EXPECT_THAT(Entries(), testing::IsEmpty());
         PlayerManager::Inst().SetSceneAutoChallenge(rule, false);
     }
 }

@@ -1,10 +1,12 @@
 // Pets and the saintess: the panel classes of this area.
 
+#include "game/view/panels/pets/pet_fate_panel.h"
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
 
 namespace ombrix {
 
+OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);
 

@@ -7,6 +7,7 @@
 #include "game/view/ui/rows.h"
 #include "host/ui/inspect.h"
 #include "host/ui/label.h"
+#include "host/ui/sprite.h"
 #include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -210,6 +211,8 @@ TEST_F(PetPanelTest, AptitudeLightsOneStarMoreThanItsLevelAndAStrangerNone) {
     EXPECT_EQ(stars(kMoonHare), 0);
     EXPECT_EQ(TextIn(Row(kTigerCub)["Level"]), "Lv.5");
     EXPECT_FALSE(Row(kMoonHare)["Level"]->active());
+    EXPECT_NE(Row(kMoonHare).Find<ui::Sprite>("Icon")->tint(), kWhite);
+    EXPECT_EQ(Row(kTigerCub).Find<ui::Sprite>("Icon")->tint(), kWhite);
 }
 
 TEST_F(PetPanelTest, ASkillTabWithoutAnActivatedPetShowsHowToActivateTheFirst) {

@@ -242,5 +242,20 @@ TEST_F(PetPanelTest, ANewPetMovesUpAmongTheOwnedAndStaysChosen) {
     EXPECT_EQ(TextIn(Page()["LevelMsgGroup/ActiveCount"]), "Activated: 3");
 }
 
+TEST_F(PetPanelTest, ALockedSpiritTabIsRefusedWithItsNotice) {
+    // At level 1 neither spirit line is open: the window does not stay, and a tab that is tapped stays unchosen.
+    GiveMainPlayer({.numericals = {{PetLevel, kTigerCub, 1}}});
+    Open(PanelEnum::PetPanel, {PetTabType::Shouhun});
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::PetPanel));
+    EXPECT_THAT(ShownNotices(), testing::SizeIs(1));
+
+    panel = Open(PanelEnum::PetPanel)["Panel"];
+    Tap(panel["ScrollView/TogglesGroup/Tongling"]);
+    EXPECT_THAT(ShownNotices(), testing::SizeIs(2));
+    EXPECT_TRUE(panel["ScrollView/TogglesGroup/Upgrade"].Find<ui::Toggle>("")->value());
+    EXPECT_FALSE(panel["ScrollView/TogglesGroup/Tongling"].Find<ui::Toggle>("")->value());
+    EXPECT_TRUE(ui::IsShown(*panel["UpgradePanelGroup"].node()));
+}
+
 }  // namespace
 }  // namespace ombrix

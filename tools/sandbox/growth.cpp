@@ -1,5 +1,6 @@
 #include "sandbox/growth.h"
 
+#include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/sync_messages.h"
 #include "game/view/ui/game_helper.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr u32 kExpPerStep = 10;
 constexpr u32 kPowerPerSkillLevel = 20;
+constexpr u64 kAptitudePoints = 100;
 constexpr TriggerType kTrigger = TriggerType::NumericalUp;
 
 /// Null unless the value is the level of a companion.
@@ -51,12 +53,25 @@ void AddWornAttributes(Attributes& sum, const Role& role, const StEquipData& wor
     for (u64 level = 1; gain && level < slotLevel; ++level) AddAttributes(sum, gain->attributes);
 }
 
+/// A pet's aptitude has one row, whose attributes count once for each hundred points of experience.
+void AddAptitude(Attributes& sum, const Role& role, Subtype pet, u64 level) {
+    const DCNumericalEx* line = DataConfigExtraFactory::GetNumericalEx(NumericalType::PetAptitudeLevel, pet, 1);
+    if (!line) return;
+    const u64 points = role.GetNumerical(NumericalType::PetAptitudeExp, pet) + level * FirstCount(line->needValues);
+    const u64 grants = std::min<u64>(points / kAptitudePoints, UINT32_MAX);
+    if (grants != 0) sum = GameHelper::AddAttr(std::move(sum), GameHelper::MultiplyAttr(line->attributes, static_cast<u32>(grants)));
+}
+
 OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
     OrderedMap<NumericalType, Attributes> sums;
     for (const auto& [type, subtype, level] : role.player.numericals) {
         if (level == 0) continue;
         if (type == NumericalType::AttributeDan) {
             AddPills(sums[static_cast<NumericalType>(subtype)], subtype, level);
+            continue;
+        }
+        if (type == NumericalType::PetAptitudeLevel) {
+            AddAptitude(sums[type], role, subtype, level);
             continue;
         }
         if (const DCNumericalEx* row = GrowthRow(type, subtype, level)) AddAttributes(sums[type], row->attributes);

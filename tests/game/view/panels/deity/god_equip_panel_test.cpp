@@ -118,7 +118,7 @@ TEST_F(GodEquipPanelTest, AnEmptySlotOffersItsFirstPieceAndKeepsTheEssenceCountO
     EXPECT_TRUE(sent[0].checkEquip);
 }
 
-TEST_F(GodEquipPanelTest, OtherTabsNeedAPieceAndAPieceInTheSlot) {
+TEST_F(GodEquipPanelTest, OtherTabsNeedAWornPiece) {
     GiveMainPlayer({.level = 120});
     UIManager::Inst().Init();
     ui::View panel = OpenOn(GodEquipTabType::CuiLian);
@@ -207,6 +207,11 @@ TEST_F(GodEquipPanelTest, TheSetPageNamesTheSlotThatRoseAndLightsTheBonusesReach
     Update(RedEquipLevel, EquipType::RedHelmet, 1);
     EXPECT_EQ(TextIn(page["SuitMsgGroup/Weapon"]), TextOf(TextId{108}, TextPart(TextId{26}, 1), 1));
     EXPECT_TRUE(panel["EquipGrid/Slot1/LevelLab"]->active());
+
+    // The cost follows the selected slot's new level, also when the seals were spent before it rose.
+    EXPECT_EQ(TextIn(page["UpgradeMsgGroup/NeedCapital"]), "Set Seal* 4");
+    Update(RedEquipLevel, EquipType::RedWeapon, 4);
+    EXPECT_EQ(TextIn(page["UpgradeMsgGroup/NeedCapital"]), "Set Seal* 5");
 }
 
 class GodEquipAwakePanelTest : public UpgradeTest {

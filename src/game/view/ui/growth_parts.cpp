@@ -24,6 +24,23 @@ std::string RawAttrText(const ConfigAttribute& attr, bool valueZero) {
     return Format("{0}+{1}", GameHelper::GetAttrName(AttributeTypeOf(attr)), valueZero ? 0 : attr.value.value);
 }
 
+void AddLevelAttrs(AttrMap& sum, NumericalType type, Subtype subtype, u32 level) {
+    if (const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(type, subtype, level)) {
+        sum = GameHelper::AddAttr(std::move(sum), row->attributes);
+    }
+}
+
+AttrMap WornAttrs(EquipType first, int slots) {
+    AttrMap sum;
+    if (first == EquipType::Max) return sum;
+    for (int index = 0; index < slots; ++index) {
+        const ItemPtr worn = MainPlayer()->GetEquip(SlotOf(first, index));
+        if (!worn) continue;
+        for (const AttributeData& attr : worn->attrs()) sum[attr.type] += attr.value;
+    }
+    return sum;
+}
+
 bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt) {
     return row && MainPlayer()->itemContainer().CheckItemByList(row->materials, isPrompt);
 }

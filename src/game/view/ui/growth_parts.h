@@ -4,8 +4,10 @@
 
 #include "game/data/capital_conditions.h"
 #include "game/types/item_enums.h"
+#include "game/types/numerical_enums.h"
 #include "game/types/panel_enum.h"
 #include "game/types/subtype.h"
+#include "game/view/ui/game_helper.h"
 #include "host/ui/view.h"
 
 // What the pages that raise something have in common: power, experience and the cost of the next level.
@@ -22,6 +24,11 @@ void ShowPower(ui::View display, i64 power);
 void ShowExpBar(ui::View bar, ui::View label, u32 exp, u32 need);
 /// "name+value" with the stored number, also for a percentage; compare `GameHelper::GetAttrText`.
 std::string RawAttrText(const ConfigAttribute& attr, bool valueZero = false);
+
+/// Adds the attributes of a level's row to a sum; nothing without the row.
+void AddLevelAttrs(AttrMap& sum, NumericalType type, Subtype subtype, u32 level);
+/// What the main player wears in the `slots` slots from `first` on adds up to; nothing for `EquipType::Max`.
+AttrMap WornAttrs(EquipType first, int slots);
 
 /// Whether the main player has a level's materials; false without a row. With `isPrompt` they are told what is missing.
 bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt = false);

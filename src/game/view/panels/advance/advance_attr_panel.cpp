@@ -28,11 +28,6 @@ std::string PartOf(std::string_view cell, size_t index) {
     return index < parts.size() ? parts[index] : "";
 }
 
-void AddLevelRow(AttrMap& sum, NumericalType type, u32 subtype, u32 level) {
-    const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(type, subtype, level);
-    if (row) sum = GameHelper::AddAttr(std::move(sum), row->attributes);
-}
-
 NumericalType SkinTypeOf(ItemSubType skinItems) {
     switch (skinItems) {
         case ItemSubType::Mount: return NumericalType::MountSkin;
@@ -44,21 +39,14 @@ NumericalType SkinTypeOf(ItemSubType skinItems) {
 }
 
 void ShowEquipAttr(ui::View grid, EquipType startEquip) {
-    if (startEquip == EquipType::Max) return;
-    AttrMap sum;
-    for (int index = 0; index < AdvanceLine::kEquipSlots; ++index) {
-        const ItemPtr worn = MainPlayer()->GetEquip(SlotOf(startEquip, index));
-        if (!worn) continue;
-        for (const AttributeData& attr : worn->attrs()) sum[attr.type] += attr.value;
-    }
-    FillAttrLines(grid, sum);
+    if (startEquip != EquipType::Max) FillAttrLines(grid, WornAttrs(startEquip, AdvanceLine::kEquipSlots));
 }
 
 void ShowSkinAttr(ui::View grid, ItemSubType skinItems) {
     const NumericalType skinType = SkinTypeOf(skinItems);
     AttrMap sum;
     for (const u32 id : MainPlayer()->GetAllItemDatas(ItemType::Item, skinItems)) {
-        AddLevelRow(sum, skinType, id, MainNumerical(skinType, id));
+        AddLevelAttrs(sum, skinType, id, MainNumerical(skinType, id));
     }
     FillAttrLines(grid, sum);
 }
@@ -66,7 +54,7 @@ void ShowSkinAttr(ui::View grid, ItemSubType skinItems) {
 void ShowSkillAttr(ui::View grid, NumericalType skillType) {
     AttrMap sum;
     for (const DCSkill* skill : SkillManager::Inst().GetNumSkills(skillType)) {
-        AddLevelRow(sum, skillType, skill->id, MainNumerical(skillType, skill->id));
+        AddLevelAttrs(sum, skillType, skill->id, MainNumerical(skillType, skill->id));
     }
     FillAttrLines(grid, sum);
 }
@@ -76,7 +64,7 @@ void ShowYuHunAttr(ui::View grid, u16 childID) {
     for (u32 index = 0; index < kSoulGemSlots; ++index) {
         const YuhunData& slot = MainPlayer()->GetYuhunData(childID, index);
         if (slot.equipData)
-            AddLevelRow(sum, NumericalType::SoulBoyYuHun, ToNumber(slot.equipData->quality()), slot.level);
+            AddLevelAttrs(sum, NumericalType::SoulBoyYuHun, ToNumber(slot.equipData->quality()), slot.level);
     }
     FillAttrLines(grid, sum);
 }

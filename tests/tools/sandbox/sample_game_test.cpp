@@ -142,6 +142,19 @@ TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     EXPECT_EQ(Get(FightPower), power + 500);
 }
 
+TEST_F(SampleGame, AShardExchangeTakesOneRecipeAtATimeAndOnlyWhatIsHeld) {
+    constexpr u16 kThunderShard = 21301;
+    constexpr u16 kThunderMarshal = 21201;
+    LogIn(RoleKind::New);
+    GrantItem(*_game, kThunderShard, 50);
+    const C2SExchangeItemMsg exchange{ExchangeType::TianShen, kThunderMarshal, 1, false};
+
+    Ask(exchange);
+    Ask(exchange);  // 20 shards are too few.
+    EXPECT_EQ(role().CountItems(kThunderShard), 20);
+    EXPECT_EQ(role().CountItems(kThunderMarshal), 1);
+}
+
 // The partner's and the mentor's panels send these whenever the value arrives, so an echo would never end.
 TEST_F(SampleGame, SettingsAreEchoedButFetchesOfRelationsAreNot) {
     LogIn(RoleKind::Veteran);

@@ -141,6 +141,18 @@ TEST_F(GodCoupleAttributePanelTest, AptitudeCountsInHundredths) {
     }
 }
 
+TEST_F(GodCoupleAttributePanelTest, APetShowsItsNameGradeTypeAndModel) {
+    const ui::View panel = Show({.numericals = {{PetLevel, kTigerCub, 2}}}, {PetLevel, kTigerCub});
+    const ui::View top = panel["TopGroup"];
+    EXPECT_EQ(TextIn(top["PetGroup/PetName"]), "Tiger Cub");
+    EXPECT_EQ(top["PetGroup/PetQuality"]->childCount(), 1);
+    EXPECT_EQ(SpriteIn(top["Attribute/Type"]), "PetType1");
+    EXPECT_EQ(TextIn(top["Attribute/LevelLab"]), "Lv.2");
+    EXPECT_FALSE(top["StarGroup"]->active());
+    EXPECT_EQ(panel["ShowModel"]->childCount(), 1);
+    Audit(PanelEnum::GodCoupleAttributePanel, "pet");
+}
+
 TEST_F(GodCoupleAttributePanelTest, WithoutAUnitThePanelClosesAtOnce) {
     Show({}, {TotemLevel});
     EXPECT_FALSE(HasPanelOpened(PanelEnum::GodCoupleAttributePanel));

@@ -17,11 +17,9 @@ void ShowPiece(ui::View cell, const DCItem& item, u32 level) {
 }
 
 void ShowBaseAttrs(ui::View grid, const DCItemEx& item) {
-    ForEachRow(grid, [&](Row line, int index) {
-        const ConfigAttribute* attr = item.attributes.GetAttribute(index);
-        line.Show("Label", attr != nullptr);
-        if (attr) line.Text("Label", GameHelper::GetAttrText(attr, AttrSignType::Plus));
-    });
+    ShowAttrSlots(
+        grid, item.attributes,
+        [](const ConfigAttribute& attr) { return GameHelper::GetAttrText(&attr, AttrSignType::Plus); }, "Label");
 }
 
 }  // namespace

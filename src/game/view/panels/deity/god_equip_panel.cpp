@@ -29,6 +29,15 @@ void ShowSuitMark(Row view, EquipType slot) {
 
 }  // namespace
 
+void ShowAttrSlots(ui::View grid, const OmbrixDataFunc& attrs,
+                   const std::function<std::string(const ConfigAttribute&)>& text, std::string_view label) {
+    ForEachRow(grid, [&](Row line, int index) {
+        const ConfigAttribute* attr = attrs.GetAttribute(index);
+        line.Show(label, attr != nullptr);
+        if (attr) line.Text(label, text(*attr));
+    });
+}
+
 void GodEquipPanel::Describe(ClassBuilder<GodEquipPanel> type) {
     OmbrixUIPanel::Describe(type);
     type.Handler("ShowQuenchingTips", &GodEquipPanel::ShowQuenchingTips);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/datacfg/config_data.h"
 #include "game/types/item_enums.h"
@@ -11,6 +13,8 @@
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
+
+class OmbrixDataFunc;
 
 /// The god equipment of the ten red slots: refining (re-rolling the refined part of a piece's attributes, and the
 /// first piece of an empty slot by exchange), infusion, weapon souls and the suit. Arguments: the `GodEquipTabType`
@@ -110,6 +114,11 @@ private:
     ui::View _taozhuangPanel;
     ui::View _quenchingTips;
 };
+
+/// Attribute `i` of `attrs` on child `i` of `grid`, in the child's label at `label`, worded by `text`; a child
+/// without an attribute has that label hidden.
+void ShowAttrSlots(ui::View grid, const OmbrixDataFunc& attrs,
+                   const std::function<std::string(const ConfigAttribute&)>& text, std::string_view label = {});
 
 /// Whether the piece can be awakened into its next form now: the form exists, the role's level is high enough and
 /// the bag holds the material less what the piece itself is worth. False for null.

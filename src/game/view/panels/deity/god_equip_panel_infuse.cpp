@@ -140,17 +140,12 @@ void GodEquipPanel::ShowInfuseTotals(ui::View tips) {
     if (nextRow) tips.Text("GodEquipFixsoul/Next/Level/Num", TextOf(kNextInfuseTotal, nextRow->odds));
 
     const std::string_view tint = reached != 0 ? kReached : kUnreached;
-    ForEachRow(tips["GodEquipFixsoul/Current/Grid"], [&](Row line, int index) {
-        const ConfigAttribute* attr = attrs->attributes.GetAttribute(index);
-        line.Show("", attr != nullptr);
-        if (attr) line.Text("", GameHelper::GetAttrText(attr, AttrSignType::Colon, false, tint, tint));
+    ShowAttrSlots(tips["GodEquipFixsoul/Current/Grid"], attrs->attributes, [tint](const ConfigAttribute& attr) {
+        return GameHelper::GetAttrText(&attr, AttrSignType::Colon, false, tint, tint);
     });
     if (!hasNext) return;
-    ForEachRow(tips["GodEquipFixsoul/Next/Grid"], [&](Row line, int index) {
-        const ConfigAttribute* attr = nextAttrs->attributes.GetAttribute(index);
-        line.Show("", attr != nullptr);
-        if (attr) line.Text("", GameHelper::GetAttrText(attr, AttrSignType::Colon));
-    });
+    ShowAttrSlots(tips["GodEquipFixsoul/Next/Grid"], nextAttrs->attributes,
+                  [](const ConfigAttribute& attr) { return GameHelper::GetAttrText(&attr, AttrSignType::Colon); });
 }
 
 void GodEquipPanel::ShowCompleteSet(ui::View tips) {
@@ -167,10 +162,8 @@ void GodEquipPanel::ShowCompleteSet(ui::View tips) {
 
     tips.Text("GodEquipcomplete/ConditionLab", TextOf(kCompleteSet, row->chapter, worn, row->chapter));
     const std::string_view tint = worn < row->chapter ? kUnreached : kReached;
-    ForEachRow(tips["GodEquipcomplete/AttributeList"], [&](Row line, int index) {
-        const ConfigAttribute* attr = attrs->attributes.GetAttribute(index);
-        line.Show("", attr != nullptr);
-        if (attr) line.Text("", GameHelper::GetAttrText(attr, AttrSignType::Colon, false, tint, tint));
+    ShowAttrSlots(tips["GodEquipcomplete/AttributeList"], attrs->attributes, [tint](const ConfigAttribute& attr) {
+        return GameHelper::GetAttrText(&attr, AttrSignType::Colon, false, tint, tint);
     });
 }
 

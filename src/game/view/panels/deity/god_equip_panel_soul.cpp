@@ -2,6 +2,7 @@
 #include "game/view/panels/deity/god_equip_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/text_styles.h"
 #include "host/ui/scroll_view.h"
 
 namespace ombrix {
@@ -39,10 +40,8 @@ std::vector<EquipType> EquippedSlots() {
 }
 
 void ShowSoulAttrs(ui::View grid, const DCNumericalEx& row, bool valueZero) {
-    ForEachRow(grid, [&](Row line, int index) {
-        const ConfigAttribute* attr = row.attributes.GetAttribute(index);
-        line.Show("", attr != nullptr);
-        if (attr) line.Text("", GameHelper::GetAttrText(attr, AttrSignType::Plus, valueZero, "006080", "009500"));
+    ShowAttrSlots(grid, row.attributes, [valueZero](const ConfigAttribute& attr) {
+        return GameHelper::GetAttrText(&attr, AttrSignType::Plus, valueZero, TextColor::kNeutral, TextColor::kEnough);
     });
 }
 

@@ -41,13 +41,12 @@ void GodEquipPanel::ShowSuitAttr() {
         const u32 level = MainNumerical(RedEquipSuit, row);
         line.Show("").Text(
             "TitleLab", level != 0 ? TextOf(kReachedSet, plain.chapter, level) : TextOf(kUnreachedSet, plain.chapter));
-        ForEachRow(line["AttrGrid"], [&](Row label, int index) {
-            const ConfigAttribute* attr = bonus ? bonus->attributes.GetAttribute(index) : nullptr;
-            label.Show("", attr != nullptr);
-            if (!attr) return;
-            GameHelper::SetTextColor(label.Find<ui::Label>(""), level != 0 ? kActive : kInactive,
-                                     GameHelper::GetAttrText(attr, AttrSignType::Colon, false, "", ""));
-        });
+        // Grey until the bonus is reached.
+        const std::string_view tint = level != 0 ? kActive : kInactive;
+        ShowAttrSlots(line["AttrGrid"], bonus ? bonus->attributes : OmbrixDataFunc(),
+                      [tint](const ConfigAttribute& attr) {
+                          return GameHelper::GetColorText(GameHelper::GetAttrText(&attr, AttrSignType::Colon), tint);
+                      });
     }
     HideRowsFrom(grid, row);
 }

@@ -1,12 +1,113 @@
-// Spirit children, sky gods, immortal companions, star lords and the companion attribute panel.
+// Spirit children, sky gods, immortal companions, star lords and the companion attribute panel. Levels and the
+// talent grow by the general rule; spirit slots and soul gems have a level for each slot of a spirit child.
 
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
+
+using enum NumericalType;
+
+constexpr TriggerType kTrigger = TriggerType::NumericalUp;
+constexpr u32 kSlotFactor = 1000;
+constexpr u32 kSoulGemSlots = 6;
+constexpr u32 kSuitType = 1;
+constexpr u32 kSuitFrom = 2;  // gems that make a suit
+constexpr u16 kVeteranChild = 922;
+constexpr u32 kVeteranChildLevel = 3;
+
+u16 SlotKey(u32 slot, u32 level) {
+    return static_cast<u16>(slot * kSlotFactor + level);
+}
+
+/// Reaching the next level of a spirit slot also needs as many other slots at a level as its row says.
+void RaiseSpiritSlot(Game& game, const C2SUpdateNumericalMsg& request) {
+    StPlayer& player = game.role().player;
+    const u16 child = request.subtype;
+    const auto slot = static_cast<u8>(request.value);
+    auto found = std::ranges::find_if(
+        player.yuLingDatas, [&](const StYuLingData& data) { return data.monsterID == child && data.index == slot; });
+    const u32 level = found != player.yuLingDatas.end() ? found->level : 0;
+    const DCNumerical* raw = DataConfigFactory::GetNumerical(SoulBoyYuLing, child, SlotKey(slot, level + 1));
+    const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(SoulBoyYuLing, child, SlotKey(slot, level + 1));
+    if (!raw || !row) return;
+
+    const auto separator = raw->needNumerical.find('|');
+    if (separator != std::string::npos) {
+        const u32 needLevel = static_cast<u32>(std::stoul(raw->needNumerical.substr(0, separator)));
+        const u32 needCount = static_cast<u32>(std::stoul(raw->needNumerical.substr(separator + 1)));
+        const auto reached = std::ranges::count_if(player.yuLingDatas, [&](const StYuLingData& data) {
+            return data.monsterID == child && data.level >= needLevel;
+        });
+        if (static_cast<u32>(reached) < needCount) return;
+    }
+    if (!Pay(game, row->materials, kTrigger)) return;
+    if (found == player.yuLingDatas.end()) {
+        found = player.yuLingDatas.insert(player.yuLingDatas.end(), {.monsterID = child, .index = slot});
+    }
+    found->level = static_cast<u8>(level + 1);
+    game.Send(S2CUpdateNumericalMsg{
+        .trigger = kTrigger, .type = SoulBoyYuLing, .subtype = child, .value = SlotKey(slot, found->level)});
+}
+
+StYuHunData* GemSlot(StPlayer& player, u16 child, u32 slot) {
+    const auto found = std::ranges::find_if(
+        player.yuHunDatas, [&](const StYuHunData& data) { return data.monsterID == child && data.index == slot; });
+    return found != player.yuHunDatas.end() ? &*found : nullptr;
+}
+
+void RaiseSoulGem(Game& game, const C2SUpdateNumericalMsg& request) {
+    StYuHunData* slot = GemSlot(game.role().player, request.subtype, request.value);
+    const DCItem* gem = slot ? DataConfigFactory::GetItem(slot->equipData.id) : nullptr;
+    if (!gem) return;
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(SoulBoyYuHun, ToNumber(gem->quality),
+                                                                       SlotKey(slot->index, slot->level + 1));
+    if (!next || !Pay(game, next->materials, kTrigger)) return;
+    ++slot->level;
+    game.Send(S2CUpdateNumericalMsg{.trigger = kTrigger,
+                                    .type = SoulBoyYuHun,
+                                    .subtype = request.subtype,
+                                    .value = SlotKey(slot->index, slot->level)});
+}
+
+/// A gem goes into the slot that its row's level names; the one that was there goes back to the bag.
+void SetSoulGem(Game& game, const C2SEquipItemMsg& request) {
+    if (request.targetID == 0) return;
+    Role& role = game.role();
+    const StItemData* item = role.FindItem(request.sn);
+    const DCItem* row = item ? DataConfigFactory::GetItem(item->id) : nullptr;
+    if (!row || row->type != ItemType::Item || row->subType != ItemSubType::YuHun || row->level >= kSoulGemSlots ||
+        !DataConfigFactory::GetMonster(request.targetID)) {
+        return;
+    }
+    StYuHunData* slot = GemSlot(role.player, request.targetID, row->level);
+    if (!slot) {
+        role.player.yuHunDatas.push_back({.monsterID = request.targetID, .index = static_cast<u8>(row->level)});
+        slot = &role.player.yuHunDatas.back();
+    }
+    StItemData gem = *item;
+    gem.count = 1;
+    const StItemData takenOff = std::exchange(slot->equipData, gem);
+    const ItemContainerType bag = role.BagOf(request.sn);
+
+    // The client finds the gem in its bag, so it hears of the removal afterwards.
+    game.Send(S2CEquipItemMsg{
+        .targetID = request.targetID, .type = static_cast<EquipType>(row->level), .sn = request.sn, .equip = true});
+    game.SetItemCount(request.sn, static_cast<u16>(item->count - 1), TriggerType::Equip);
+    if (takenOff.sn != 0) game.AddItem(bag, takenOff, TriggerType::Equip);
+
+    const auto worn = std::ranges::count_if(role.player.yuHunDatas, [&](const StYuHunData& data) {
+        return data.monsterID == request.targetID && data.equipData.id != 0;
+    });
+    const u64 suit = static_cast<u32>(worn) >= kSuitFrom ? kSuitType * kSlotFactor + worn : 0;
+    if (suit != game.role().GetNumerical(SoulBoyYuHunSuit, request.targetID)) {
+        game.SetNumerical(SoulBoyYuHunSuit, request.targetID, suit);
+    }
+}
 
 /// A companion's token for its shards, one at a time. The other kinds of exchange are answered elsewhere.
 void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
@@ -20,10 +121,28 @@ void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
     game.Send(S2CTriggerNotifyMsg{TriggerType::ExchangeItem, true});
 }
 
+void StockVeteran(Game& game) {
+    game.role().SetNumerical(SoulBoyLevel, kVeteranChild, kVeteranChildLevel);
+    for (const auto& [item, count] : {std::pair<u16, u32>{21402, 1},
+                                      {21404, 20},
+                                      {21405, 20},
+                                      {21406, 20},
+                                      {21407, 30},
+                                      {21411, 1},
+                                      {21412, 1},
+                                      {21417, 1}}) {
+        GrantItem(game, item, count);
+    }
+}
+
 }  // namespace
 
 void AddCompanionsAnswers(Answers& answers) {
     answers.On<C2SExchangeItemMsg>(ExchangeForToken);
+    answers.OnVeteran(StockVeteran);
+    answers.OnNumerical(SoulBoyYuLing, RaiseSpiritSlot);
+    answers.OnNumerical(SoulBoyYuHun, RaiseSoulGem);
+    answers.On<C2SEquipItemMsg>(SetSoulGem);
 }
 
 }  // namespace ombrix::sandbox

@@ -1,0 +1,165 @@
+#include "engine/event/event_manager.h"
+#include "game/net/messages.h"
+#include "game/player/player_manager.h"
+#include "game/types/event_types.h"
+#include "game/types/tab_enums.h"
+#include "game/view/ui/param_binder.h"
+#include "game/view/ui/rows.h"
+#include "host/ui/toggle.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+
+// The sample spirit children; only the Jade Acolyte is activated here.
+constexpr u16 kAcolyte = 922, kSprite = 923;
+constexpr u16 kTalentFruit = 21406, kHeartGem = 21411, kVioletHeartGem = 21417;
+
+class LingTongPanelTest : public PanelTest {
+protected:
+    LingTongPanelTest() { LoadSampleTables(); }
+
+    void Show(TestRole role, LingtongTabType tab = LingtongTabType::LingTong) {
+        role.level = 60;
+        role.numericals.push_back({SoulBoyLevel, kAcolyte, 3});
+        GiveMainPlayer(role);
+        panel = Open(PanelEnum::LingTongPanel, {tab})["Panel"];
+        link.TakeSent();
+    }
+    ui::View Cultivation() const { return panel["YulingPanelGroup/YulingPanelComponent/TopGroup"]; }
+    ui::View ListRow(u16 id) const {
+        Row found;
+        ForEachRow(panel["PetItemGroup/ScrollView/Grid"], [&](Row row, int) {
+            if (OmbrixParamBinder::GetParam<u16>(row) == id) found = row;
+        });
+        return found;
+    }
+    static void Update(NumericalType type, u32 subtype, u32 value) {
+        MainPlayer()->SetNumerical(type, subtype, value);
+        Dispatch<EventTypes::UpdateNumerical>(type, Subtype{subtype});
+    }
+    /// The cultivation page of the Jade Acolyte, reached as a player does.
+    void ShowCultivation(TestRole role) {
+        Show(std::move(role));
+        Tap(panel["TogglesGroup/YuLing"]);
+        link.TakeSent();
+    }
+    /// The talent feedings sent since the last call, after a step's delay.
+    int Feedings() {
+        StepFor(200);
+        int count = 0;
+        for (const auto& request : link.Take<C2SUpdateNumericalMsg>()) count += request.type == SoulBoyGeniusLevel;
+        return count;
+    }
+
+    FakeLink link;
+    ui::View panel;
+};
+
+TEST_F(LingTongPanelTest, CultivationRefusesAChildThatIsNotActivated) {
+    Show({});
+    Tap(ListRow(kSprite));
+    Tap(panel["TogglesGroup/YuLing"]);
+    EXPECT_THAT(ShownNotices(), testing::Contains("Activate this spirit child first"));
+    Step();
+    EXPECT_TRUE(panel["TogglesGroup/LingTong"].Find<ui::Toggle>("")->value());
+    EXPECT_FALSE(panel["TogglesGroup/YuLing"].Find<ui::Toggle>("")->value());
+    EXPECT_FALSE(panel["YulingPanelGroup"]->active());
+
+    // Opened at the cultivation tab, the panel has no choice yet and falls back without a word.
+    ClosePanel(PanelEnum::LingTongPanel);
+    Show({}, LingtongTabType::YuLing);
+    EXPECT_TRUE(panel["LingtongPanelGroup"]->active());
+    EXPECT_TRUE(panel["TogglesGroup/LingTong"].Find<ui::Toggle>("")->value());
+}
+
+TEST_F(LingTongPanelTest, TalentFeedingGoesOnByItselfAndEndsWithItsPageOrItsFruit) {
+    ShowCultivation({.items = {{kTalentFruit, 2}}});
+    Tap(Cultivation()["TogglesGroup/Tianfu"]);
+    const ui::View button = Cultivation()["TianfuGroup/UpgradeGroup/UpgradeBtn"];
+    Tap(button);
+    EXPECT_EQ(Feedings(), 1);
+    EXPECT_EQ(TextIn(button["Label"]), "Stop");
+
+    // Each answer arms one step, and two answers within its delay still one.
+    Update(SoulBoyGeniusExp, kAcolyte, 10);
+    Update(SoulBoyGeniusExp, kAcolyte, 20);
+    EXPECT_EQ(Feedings(), 1);
+
+    // Pressed again, it drops the step it has armed.
+    Update(SoulBoyGeniusExp, kAcolyte, 30);
+    Tap(button);
+    EXPECT_EQ(Feedings(), 0);
+    EXPECT_EQ(TextIn(button["Label"]), "Feed");
+    Tap(button);
+    EXPECT_EQ(Feedings(), 1);
+
+    // Another sub-tab: the next answer ends the mode and its pending step.
+    Update(SoulBoyGeniusExp, kAcolyte, 30);
+    Tap(Cultivation()["TogglesGroup/Yuhun"]);
+    Update(SoulBoyGeniusExp, kAcolyte, 40);
+    EXPECT_EQ(Feedings(), 0);
+    EXPECT_EQ(TextIn(button["Label"]), "Feed");
+
+    // Without fruit the first step refuses, and the mode is off again.
+    ClosePanel(PanelEnum::LingTongPanel);
+    ShowCultivation({});
+    Tap(Cultivation()["TogglesGroup/Tianfu"]);
+    Tap(Cultivation()["TianfuGroup/UpgradeGroup/UpgradeBtn"]);
+    EXPECT_EQ(Feedings(), 0);
+    EXPECT_EQ(TextIn(Cultivation()["TianfuGroup/UpgradeGroup/UpgradeBtn/Label"]), "Feed");
+}
+
+TEST_F(LingTongPanelTest, AnEmptySoulGemSlotNamesItsAttributeAndOpensTheChoiceOfGems) {
+    ShowCultivation({.items = {{kHeartGem, 2}}});
+    Tap(Cultivation()["TogglesGroup/Yuhun"]);
+    const ui::View group = Cultivation()["YuhunGroup"];
+    EXPECT_EQ(SpriteIn(group["ItemGroup/Gem2"]), "ImgWupinkuang");
+    EXPECT_TRUE(group["ItemGroup/Gem2/AddIcon"]->active());
+    EXPECT_EQ(TextIn(group["ActivateAttrGroup/AttrGrid/Line2"]), "Attack: 0");
+    StepFor(200);
+    EXPECT_EQ(TextIn(group["ActivateAttrGroup/SuitAttrLab"]), "No soul-gem suit yet");
+
+    Tap(group["ItemGroup/Gem1"]);
+    Step();
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::YuHunEquipPanel));
+    const ui::View dialog = ui::View(UIManager::Inst().GetPanelObject(PanelEnum::YuHunEquipPanel))["Panel"];
+    EXPECT_FALSE(dialog["Current/CurItem"]->active());
+    EXPECT_EQ(TextIn(dialog["ScrollView/Grid"].Child(0)["IconItem/Count"]), "2");
+}
+
+TEST_F(LingTongPanelTest, TheSameGemAgainSendsNothing) {
+    Show({.items = {{kHeartGem, 1}, {kVioletHeartGem, 1}}});
+    PlayerUnit& player = *MainPlayer();
+    player.UpdateYuhunData(kAcolyte, 0, player.itemContainer().GetItem(1), 1);
+    const ui::View dialog = Open(PanelEnum::YuHunEquipPanel, {kAcolyte, u32{0}})["Panel"];
+    link.TakeSent();
+
+    const ui::View grid = dialog["ScrollView/Grid"];
+    ASSERT_EQ(grid->childCount(), 2);
+    Tap(grid.Child(0)["YellowBtn"]);
+    EXPECT_TRUE(link.Take<C2SEquipItemMsg>().empty());
+    Tap(grid.Child(1)["YellowBtn"]);
+    EXPECT_EQ(link.Take<C2SEquipItemMsg>().size(), 1);
+}
+
+TEST_F(LingTongPanelTest, AGemAtItsLastLevelShowsOnlyWhatItHas) {
+    Show({.items = {{kHeartGem, 1}}});
+    PlayerUnit& player = *MainPlayer();
+    player.UpdateYuhunData(kAcolyte, 0, player.itemContainer().GetItem(1), 5);
+    const ui::View dialog = Open(PanelEnum::YuHunUpgradePanel, {kAcolyte, u32{0}})["Panel"];
+    EXPECT_TRUE(dialog["MaxLabel"]->active());
+    EXPECT_FALSE(dialog["BtnUpgrade"]->active());
+    EXPECT_FALSE(dialog["NextAttrGroup"]->active());
+    EXPECT_EQ(dialog["CurAttrGroup"]->localPosition(), Vec3(0, -70, 0));
+    EXPECT_EQ(TextIn(dialog["CurAttrGroup/CurLevel/Label"]), "Lv.5");
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -79,7 +79,7 @@ TEST_F(SocialAnswersTest, TheVeteranHasCompanyAndHearsNoEcho) {
     Exchange();
 
     EXPECT_THAT(ChatManager::Inst().GetChatList(), SizeIs(lines + 1));
-    EXPECT_THAT(FriendManager::Inst().GetFriendList(FriendType::Attention), SizeIs(4));
+    EXPECT_THAT(FriendManager::Inst().GetFriendList(FriendType::Attention), SizeIs(8));
     EXPECT_EQ(RankListManager::Inst().GetRankList(RankListArea::Server, RankListType::FightPower)->at(0)->rankIdx, 11u);
     EXPECT_EQ(RankListManager::Inst().GetSelfRankList(RankListArea::Server, RankListType::Level), 4u);
 }

@@ -1,6 +1,9 @@
 // Contact lists, gifts and other players' profiles.
 
+#include <algorithm>
 #include <map>
+
+#include "game/data/game_constant.h"
 
 #include "game/net/messages/friend_messages.h"
 #include "game/net/messages/social_messages.h"
@@ -10,12 +13,23 @@
 namespace ombrix::sandbox {
 namespace {
 
+// The day's gifts, under `FriendCorrelation`.
+constexpr Subtype kGiftsCollectedToday = 0;
+constexpr Subtype kGiftsGivenToday = 1;
+
 struct Contacts {
     std::map<FriendType, std::map<u32, FriendGiveType>> lists;
 };
 
 std::map<u32, FriendGiveType>& ListOf(Game& game, FriendType type) {
     return game.role().State<Contacts>().lists[type];
+}
+
+/// The sample world gives a player one immortal rank for every ten levels.
+u8 RankOf(const Person& person) {
+    constexpr u16 kLevelsPerRank = 10;
+    constexpr u16 kHighestRank = 25;
+    return static_cast<u8>(std::min<u16>(person.level / kLevelsPerRank, kHighestRank));
 }
 
 StFriendData EntryOf(const Game& game, const Person& person, FriendGiveType gift) {
@@ -26,6 +40,7 @@ StFriendData EntryOf(const Game& game, const Person& person, FriendGiveType gift
             .vipLv = person.vipLevel,
             .troopsName = person.troopsName,
             .power = person.fightPower,
+            .xianweiLevel = RankOf(person),
             .onlineStatus = person.online(),
             .giveStatus = gift,
             .offlineTime = person.OfflineTime(game.now()),
@@ -40,8 +55,10 @@ void Suggest(Game& game) {
 void Befriend(Game& game) {
     using enum FriendGiveType;
     const auto id = [](size_t index) { return People()[index].id; };
-    ListOf(game, FriendType::Attention) = {{id(0), Give}, {id(3), Give}, {id(4), HasGive}, {id(5), Give}};
-    ListOf(game, FriendType::Fans) = {{id(3), CanGet}, {id(5), HasGet}, {id(7), NoGive}};
+    // Eight followed make two pages; of the followers, two are not followed back.
+    ListOf(game, FriendType::Attention) = {{id(0), Give},    {id(2), Give}, {id(3), Give}, {id(4), HasGive},
+                                           {id(5), Give},    {id(6), Give}, {id(7), Give}, {id(11), HasGive}};
+    ListOf(game, FriendType::Fans) = {{id(3), CanGet}, {id(5), HasGet}, {id(8), NoGive}, {id(1), CanGet}};
     ListOf(game, FriendType::Black) = {{id(11), NoGive}};
 }
 
@@ -70,14 +87,20 @@ void Remove(Game& game, const C2SDeleteFriendMsg& request) {
     game.Send(S2CDeleteFriendMsg{request.playerID, request.listType});
 }
 
-/// Moves gifts on from one state to the next: one player's, or with id 0 everybody's.
-void PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, FriendGiveType to) {
+/// Moves gifts on from one state to the next: one player's, or with id 0 everybody's, as far as the day's count
+/// `counter` allows.
+void PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, FriendGiveType to, Subtype counter,
+               ConstantType cap) {
+    const u64 done = game.role().GetNumerical(NumericalType::FriendCorrelation, counter);
+    const u64 most = GameConstant::GetValue(cap);
     S2CUpdateGiveStatusMsg update{.listType = type, .state = to};
     for (auto& [id, gift] : ListOf(game, type)) {
-        if (gift != from || (playerID != 0 && playerID != id)) continue;
+        if (gift != from || (playerID != 0 && playerID != id) || done + update.playerIDs.size() >= most) continue;
         gift = to;
         update.playerIDs.push_back(id);
     }
+    if (update.playerIDs.empty()) return;
+    game.AddNumerical(NumericalType::FriendCorrelation, counter, update.playerIDs.size());
     game.Send(std::move(update));
 }
 
@@ -115,10 +138,12 @@ void AddFriendAnswers(Answers& answers) {
     answers.On<C2SAddFriendMsg>(Add);
     answers.On<C2SDeleteFriendMsg>(Remove);
     answers.On<C2SGiveGiftMsg>([](Game& game, const C2SGiveGiftMsg& request) {
-        PassGifts(game, FriendType::Attention, request.playerID, FriendGiveType::Give, FriendGiveType::HasGive);
+        PassGifts(game, FriendType::Attention, request.playerID, FriendGiveType::Give, FriendGiveType::HasGive,
+                  kGiftsGivenToday, ConstantType::MaxGiveCount);
     });
     answers.On<C2SGetGiftMsg>([](Game& game, const C2SGetGiftMsg& request) {
-        PassGifts(game, FriendType::Fans, request.playerID, FriendGiveType::CanGet, FriendGiveType::HasGet);
+        PassGifts(game, FriendType::Fans, request.playerID, FriendGiveType::CanGet, FriendGiveType::HasGet,
+                  kGiftsCollectedToday, ConstantType::MaxGetCount);
     });
     answers.On<C2SQueryPlayerMsg>(SendProfile);
     answers.On<C2SPlayerGameSatusMsg>(SendPresence);

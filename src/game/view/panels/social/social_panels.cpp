@@ -1,5 +1,12 @@
 // Friends, chat, mail, rankings, marriage and mentors: the panel classes of this area.
 
+#include "game/view/panels/social/delete_friend_tips_panel.h"
+#include "game/view/panels/social/friend_panel.h"
 #include "game/view/ui/ui_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(FriendPanel);
+OMBRIX_PANEL(DeleteFriendTipsPanel);
+
+}  // namespace ombrix

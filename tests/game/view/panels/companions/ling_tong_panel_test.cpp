@@ -19,7 +19,7 @@ using enum NumericalType;
 
 // The sample spirit children; only the Jade Acolyte is activated here.
 constexpr u16 kAcolyte = 922, kSprite = 923;
-constexpr u16 kTalentFruit = 21406, kHeartGem = 21411, kVioletHeartGem = 21417;
+constexpr u16 kSpiritJade = 21405, kTalentFruit = 21406, kHeartGem = 21411, kVioletHeartGem = 21417;
 
 class LingTongPanelTest : public PanelTest {
 protected:
@@ -159,6 +159,56 @@ TEST_F(LingTongPanelTest, AGemAtItsLastLevelShowsOnlyWhatItHas) {
     EXPECT_FALSE(dialog["NextAttrGroup"]->active());
     EXPECT_EQ(dialog["CurAttrGroup"]->localPosition(), Vec3(0, -70, 0));
     EXPECT_EQ(TextIn(dialog["CurAttrGroup/CurLevel/Label"]), "Lv.5");
+}
+
+TEST_F(LingTongPanelTest, ASpiritSlotWaitsForTheOthersAndStopsAtItsTop) {
+    // Slot 0 at its top grade; slot 1 may open, slot 2 needs two open slots first.
+    ShowCultivation({.items = {{kSpiritJade, 10}}});
+    MainPlayer()->UpdateYulingData(kAcolyte, 0, 5);
+    Update(SoulBoyYuLing, kAcolyte, 5);
+    const ui::View group = Cultivation()["YulingGroup"];
+    EXPECT_EQ(TextIn(group["YulingItemGroup/Slot2/Desc"]), "Ready to open");
+    EXPECT_EQ(TextIn(group["YulingItemGroup/Slot3/Desc"]), "2 at Green first");
+
+    const ui::View attrs = group["AttrGroup"];
+    EXPECT_TRUE(attrs["MaxLabel"]->active());
+    EXPECT_FALSE(attrs["ActivateBtn"]->active());
+    EXPECT_FALSE(attrs["NextAttrGroup"]->active());
+    EXPECT_EQ(attrs["CurAttrGroup"]->localPosition(), Vec3(0, 104, 0));
+
+    Tap(group["YulingItemGroup/Slot3"]);
+    EXPECT_TRUE(attrs["ActivateBtn"]->active());
+    EXPECT_EQ(TextIn(attrs["CurAttrGroup"]), "Now");
+    EXPECT_EQ(attrs["CurAttrGroup"]->localPosition(), Vec3(-160, 104, 0));
+    Tap(attrs["ActivateBtn"]);
+    EXPECT_THAT(ShownNotices(), testing::Contains("First raise 2 slots to Green"));
+    EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());
+
+    Tap(group["YulingItemGroup/Slot2"]);
+    Tap(attrs["ActivateBtn"]);
+    const auto sent = link.Take<C2SUpdateNumericalMsg>();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].type, SoulBoyYuLing);
+    EXPECT_EQ(sent[0].value, 1);
+}
+
+TEST_F(LingTongPanelTest, TheSuitTextFollowsItsKindAndLevel) {
+    ShowCultivation({});
+    Tap(Cultivation()["TogglesGroup/Yuhun"]);
+    Update(SoulBoyYuHunSuit, kAcolyte, 1003);
+    StepFor(200);
+    const ui::View suit = Cultivation()["YuhunGroup/ActivateAttrGroup"];
+    EXPECT_EQ(TextIn(suit["SuitAttrLab"]), "Soul Chain: 15 power");
+    EXPECT_EQ(TextIn(suit["SkillAttrLab"]), "15% chance to strike again, with three gems in the chain");
+}
+
+TEST_F(LingTongPanelTest, AChildAtItsTopLevelShowsOnlyWhatItHas) {
+    Show({});
+    Update(SoulBoyLevel, kAcolyte, 20);
+    const ui::View attrs = panel["LingtongPanelGroup/LingtongPanelComponent/TopGroup/AttrGroup"];
+    EXPECT_FALSE(attrs["NextAttr"]->active());
+    EXPECT_FALSE(attrs["NextIcon"]->active());
+    EXPECT_EQ(attrs["CurrentAttr"]->localPosition(), Vec3(0, 136, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "game/net/messages/troops_messages.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
@@ -14,7 +15,14 @@ namespace {
 
 using Job = TroopsMemberJobEnum;
 
+using enum TroopsRelatedType;
+
 constexpr u32 kVeteranGuildID = 504;
+/// The advanced guild skills are numbered from here.
+constexpr u16 kFirstAdvancedSkill = 100;
+/// The orchard's boxes are its rows from here on; the peaches are those below.
+constexpr u16 kFirstPeachBox = 101;
+constexpr DynamicDataType kOrchard = DynamicDataType::FlatPeachWill;
 constexpr u32 kFoundedGuildID = 505;
 
 /// The role's guild, while `player.troopsID` is not 0.
@@ -196,9 +204,71 @@ void AddGuildSettingAnswers(Answers& answers) {
     });
 }
 
+/// A guild skill's next level, for the price of the band of levels that it lies in.
+void LearnSkill(Game& game, const C2SUpdateNumericalMsg& request) {
+    const u16 skill = request.subtype;
+    const Guild& guild = GuildOf(game);
+    const DCTroops* level = DataConfigFactory::GetTroops(static_cast<u8>(guild.info.level));
+    const u64 current = game.role().GetNumerical(NumericalType::TroopsSkill, skill);
+    if (game.role().player.troopsID == 0 || !level || current >= level->skillMax) return;
+    if (!DataConfigFactory::GetNumerical(ToNumber(NumericalType::TroopsSkill), skill, 0)) return;
+    const DCDynamicEx* band = nullptr;
+    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
+        if (row->type == DynamicDataType::TroopsSkillMaterials && row->minValue <= current &&
+            (current <= row->maxValue || row->useMax)) {
+            band = DataConfigExtraFactory::GetDynamicEx(ToNumber(row->type), row->subtype);
+            break;
+        }
+    }
+    if (!band || !Pay(game, skill < kFirstAdvancedSkill ? band->firstCapitals : band->secondCapitals,
+                      TriggerType::Troops)) {
+        return;
+    }
+    game.SetNumerical(NumericalType::TroopsSkill, skill, current + 1, TriggerType::Troops);
+    game.SetNumerical(NumericalType::ClientUseUpdate, ToNumber(NumericalType::TroopsSkill), 0);
+}
+
+/// One peach a day, which raises the orchard's value.
+void UsePeach(Game& game, const C2SUpdateNumericalMsg& request) {
+    const DCDynamic* peach = DataConfigFactory::GetDynamic(ToNumber(kOrchard), request.value);
+    const DCDynamicEx* terms = DataConfigExtraFactory::GetDynamicEx(ToNumber(kOrchard), request.value);
+    const Role& role = game.role();
+    if (role.player.troopsID == 0 || request.value >= kFirstPeachBox || !peach || !terms) return;
+    if (role.GetNumerical(NumericalType::TroopsRelated, BuyFlatPeach) != 0) return;
+    if (!Pay(game, terms->firstCapitals, TriggerType::Troops)) return;
+    Grant(game, terms->secondCapitals, TriggerType::Troops);
+    game.SetNumerical(NumericalType::TroopsRelated, BuyFlatPeach, request.value);
+    game.AddNumerical(NumericalType::TroopsRelated, FlatPeachValue, peach->dataValue);
+}
+
+/// A box of the orchard, once its threshold is reached.
+void OpenPeachBox(Game& game, const C2SUpdateNumericalMsg& request) {
+    const DCDynamic* box = DataConfigFactory::GetDynamic(ToNumber(kOrchard), request.value);
+    const DCDynamicEx* contents = DataConfigExtraFactory::GetDynamicEx(ToNumber(kOrchard), request.value);
+    if (request.value < kFirstPeachBox || !box || !contents) return;
+    const Role& role = game.role();
+    const u64 claimed = role.GetNumerical(NumericalType::TroopsRelated, FlatPeachBox);
+    const u64 bit = u64{1} << (request.value - kFirstPeachBox);
+    if ((claimed & bit) != 0 || role.GetNumerical(NumericalType::TroopsRelated, FlatPeachValue) < box->dataValue) return;
+    Grant(game, contents->firstCapitals, TriggerType::Troops);
+    game.SetNumerical(NumericalType::TroopsRelated, FlatPeachBox, claimed | bit);
+}
+
+/// Guild skills of the first group learnt in turn, and an orchard with its first box claimed.
+void SetUpVeteranCampus(Game& game) {
+    Role& role = game.role();
+    for (u16 skill = 0; const u32 level : {3, 3, 2, 2}) role.SetNumerical(NumericalType::TroopsSkill, skill++, level);
+    role.SetNumerical(NumericalType::TroopsRelated, FlatPeachValue, 350);
+    role.SetNumerical(NumericalType::TroopsRelated, FlatPeachBox, 1);
+}
+
 }  // namespace
 
 void AddTroopsAnswers(Answers& answers) {
+    answers.OnVeteran(SetUpVeteranCampus);
+    answers.OnNumerical(NumericalType::TroopsSkill, LearnSkill);
+    answers.OnNumerical(NumericalType::TroopsRelated, BuyFlatPeach, UsePeach);
+    answers.OnNumerical(NumericalType::TroopsRelated, FlatPeachBox, OpenPeachBox);
     answers.OnVeteran(SetUpVeteran);
     answers.On<C2STroopsQueryInfoMsg>([](Game& game, const auto&) { SendInfo(game); });
     answers.On<C2STroopsQueryTroopsListMsg>([](Game& game, const auto&) { SendList(game, ""); });

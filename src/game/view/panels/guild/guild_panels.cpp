@@ -2,6 +2,8 @@
 
 #include "game/view/panels/guild/scene_team_panel.h"
 #include "game/view/panels/guild/troops_boss_panel.h"
+#include "game/view/panels/guild/troops_panel.h"
+#include "game/view/panels/guild/troops_record_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -9,5 +11,7 @@ namespace ombrix {
 OMBRIX_PANEL(SceneTeamPanel);
 OMBRIX_PANEL(SceneTeamInfoPanel);
 OMBRIX_PANEL(TroopsBossPanel);
+OMBRIX_PANEL(TroopsPanel);
+OMBRIX_PANEL(TroopsRecordPanel);
 
 }  // namespace ombrix

@@ -18,6 +18,13 @@ constexpr std::array kTabDots{PromptType::LingTongTab, PromptType::YuLingTab, Pr
 
 }  // namespace
 
+void LingTongPanel::Describe(ClassBuilder<LingTongPanel> type) {
+    OmbrixUIPanel::Describe(type);
+    type.Handler("OnOpenSaintessCompoundPanel", &LingTongPanel::OnOpenSaintessCompoundPanel)
+        .Handler("OnOpenSaintessIntensifyPanel", &LingTongPanel::OnOpenSaintessIntensifyPanel)
+        .Handler("OnOpenSaintessAdvancedReward", &LingTongPanel::OnOpenSaintessAdvancedReward);
+}
+
 void LingTongPanel::OnStart(const Args& args) {
     _tabType = args.Get(0, LingtongTabType::LingTong);
     _tianfuAutoUpgrade = false;
@@ -171,6 +178,22 @@ void LingTongPanel::OnPetChangeName(u16 id) {
     const auto& rows = _petList.rows();
     if (std::ranges::none_of(rows, [id](const DCMonster* row) { return row->id == id; })) return;
     GameHelper::SetPetName(_lingtongPanel.Find<ui::Label>("TopGroup/LingtongName/Lab"), _petList.selected());
+}
+
+void LingTongPanel::OnOpenSaintessCompoundPanel() {
+    ClosePanel(PanelEnum::SaintessPanel);
+    OpenPanel(PanelEnum::SaintessCompoundPanel);
+}
+
+void LingTongPanel::OnOpenSaintessIntensifyPanel() {
+    ClosePanel(PanelEnum::SaintessPanel);
+    OpenPanel(PanelEnum::SaintessIntensifyPanel);
+}
+
+void LingTongPanel::OnOpenSaintessAdvancedReward() {
+    UIManager::Inst().CloseAllPanel();
+    OpenPanel(PanelEnum::AdvancedRewardPanel, {NumericalType::XuanNvLevel});
+    UIManager::Inst().SetNeedReturnPanel(PanelEnum::AdvancedRewardPanel, PanelEnum::SaintessPanel, {0});
 }
 
 void LingTongPanel::UpdateNumerical(NumericalType type, u32 subType) {

@@ -18,6 +18,9 @@ struct DCMonsterEx;
 /// battle slot; its spirit slots, soul gems and talent; and the exchange of shards for their tokens.
 /// Arguments: the `LingtongTabType` to open at.
 class LingTongPanel final : public OmbrixUIPanel<LingTongPanel> {
+public:
+    static void Describe(ClassBuilder<LingTongPanel> type);
+
 private:
     /// The attribute named on the line of an empty soul-gem slot.
     static constexpr std::array kYuhunAttrList{AttributeType::HP, AttributeType::DC, AttributeType::PhysicDef,
@@ -46,6 +49,11 @@ private:
 
     void UpdateNumerical(NumericalType type, u32 subType);
     void OnPetChangeName(u16 id);
+
+    // The saintess's windows, for a template that links to them
+    void OnOpenSaintessCompoundPanel();
+    void OnOpenSaintessIntensifyPanel();
+    void OnOpenSaintessAdvancedReward();
 
     // The spirit child page (ling_tong_panel_baby.cpp)
 

@@ -1,0 +1,100 @@
+// The sandbox's spirit slots and soul gems, played by requests alone.
+
+#include <gmock/gmock.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+
+// The veteran owns the Jade Acolyte and holds a Heart Gem and a Violet Heart Gem, both for slot 0.
+constexpr u16 kAcolyte = 922;
+constexpr u16 kHeartGem = 21411, kVioletHeartGem = 21417, kSoulEssence = 21407, kSpiritJade = 21405;
+
+class CompanionsAnswersTest : public testing::Test {
+protected:
+    CompanionsAnswersTest() {
+        LoadSampleTables();
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    Role& role() { return _game->role(); }
+    u32 SerialOf(u16 itemID) {
+        for (const StItemContainer& bag : role().bags) {
+            for (const StItemData& item : bag.items) {
+                if (item.id == itemID) return item.sn;
+            }
+        }
+        return 0;
+    }
+    const StYuHunData* GemSlot(u32 slot) {
+        for (const StYuHunData& data : role().player.yuHunDatas) {
+            if (data.monsterID == kAcolyte && data.index == slot) return &data;
+        }
+        return nullptr;
+    }
+    /// The values of the numerical updates of `type` sent since the last call.
+    std::vector<u64> Sent(NumericalType type) {
+        std::vector<u64> values;
+        for (Frame& frame : _game->TakeOutgoing()) {
+            ByteArray body(std::move(frame));
+            OmbrixNetHeader header;
+            header.Read(body);
+            if (header.key() != S2CUpdateNumericalMsg::kKey) continue;
+            const auto update = ReadMessage<S2CUpdateNumericalMsg>(body);
+            if (update.type == type) values.push_back(update.value);
+        }
+        return values;
+    }
+
+    std::optional<Game> _game;
+};
+
+TEST_F(CompanionsAnswersTest, AGemKeepsTheLevelOfItsSlotAndTheOneItReplacesGoesBack) {
+    const u32 heart = SerialOf(kHeartGem);
+    ASSERT_NE(heart, 0);
+    Ask(C2SEquipItemMsg{.targetID = kAcolyte, .type = EquipType{}, .sn = heart});
+    ASSERT_NE(GemSlot(0), nullptr);
+    EXPECT_EQ(GemSlot(0)->equipData.id, kHeartGem);
+    EXPECT_EQ(role().CountItems(kHeartGem), 0);
+
+    // Level 1 of a blue gem's first slot costs two essences.
+    const u32 essences = role().CountItems(kSoulEssence);
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuHun, kAcolyte, 0});
+    EXPECT_EQ(GemSlot(0)->level, 1);
+    EXPECT_EQ(role().CountItems(kSoulEssence), essences - 2);
+    _game->TakeOutgoing();
+
+    Ask(C2SEquipItemMsg{.targetID = kAcolyte, .type = EquipType{}, .sn = SerialOf(kVioletHeartGem)});
+    EXPECT_EQ(GemSlot(0)->equipData.id, kVioletHeartGem);
+    EXPECT_EQ(GemSlot(0)->level, 1);
+    EXPECT_EQ(role().CountItems(kHeartGem), 1);
+
+    // A slot without a gem has nothing to raise.
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuHun, kAcolyte, 3});
+    EXPECT_THAT(Sent(SoulBoyYuHun), testing::IsEmpty());
+}
+
+TEST_F(CompanionsAnswersTest, ASpiritSlotOpensOnlyAfterTheSlotsBeforeIt) {
+    const u32 jade = role().CountItems(kSpiritJade);
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 2});
+    EXPECT_THAT(Sent(SoulBoyYuLing), testing::IsEmpty());
+    EXPECT_EQ(role().CountItems(kSpiritJade), jade);
+
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 0});
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 1});
+    Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 2});
+    EXPECT_THAT(Sent(SoulBoyYuLing), testing::ElementsAre(1, 1001, 2001));
+    EXPECT_EQ(role().CountItems(kSpiritJade), jade - 3);
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

@@ -75,6 +75,12 @@ void YuHunEquipPanel::ShowEquipList() {
         OmbrixParamBinder::BindParams(row, {sn});
         row.OnClick("YellowBtn", this, [this, sn] { OnEquip(sn); });
     });
+    // Rows left over from a longer list keep no serial, so no later update can reach them.
+    ForEachRow(panel()["ScrollView/Grid"], [](Row row, int) {
+        if (row->active()) return;
+        OmbrixParamBinder::BindParams(row, {});
+        OmbrixParamBinder::BindParams(row["YellowBtn"], {});
+    });
     if (slot.equipData) ShowGem(panel()["Current/CurItem"], *slot.equipData);
 }
 

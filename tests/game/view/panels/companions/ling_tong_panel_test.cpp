@@ -211,5 +211,36 @@ TEST_F(LingTongPanelTest, AChildAtItsTopLevelShowsOnlyWhatItHas) {
     EXPECT_EQ(attrs["CurrentAttr"]->localPosition(), Vec3(0, 136, 0));
 }
 
+TEST_F(LingTongPanelTest, TheChoiceOfGemsFollowsTheBag) {
+    // Serials 1 and 2: two Heart Gems and a Violet Heart Gem; the Heart Gem is also worn.
+    Show({.items = {{kHeartGem, 2}, {kVioletHeartGem, 1}}});
+    ItemContainer& bag = MainPlayer()->itemContainer();
+    MainPlayer()->UpdateYuhunData(kAcolyte, 0, bag.GetItem(1), 1);
+    const ui::View dialog = Open(PanelEnum::YuHunEquipPanel, {kAcolyte, u32{0}})["Panel"];
+    const ui::View grid = dialog["ScrollView/Grid"];
+    ASSERT_EQ(grid->childCount(), 2);
+
+    // A new count changes only its own row.
+    bag.UpdateItem(2, 3);
+    Dispatch<EventTypes::UpdateItem>(ItemUpdateType::UpdateType, u32{2});
+    EXPECT_EQ(TextIn(grid.Child(0)["IconItem/Count"]), "2");
+    EXPECT_EQ(TextIn(grid.Child(1)["IconItem/Count"]), "3");
+
+    // A gem that has left: a change of count finds nothing, its removal draws the list again.
+    bag.RemoveItem(ItemContainerType::ItemBag, 2);
+    Dispatch<EventTypes::UpdateItem>(ItemUpdateType::UpdateType, u32{2});
+    EXPECT_TRUE(grid.Child(1)->active());
+    Dispatch<EventTypes::UpdateItem>(ItemUpdateType::RemoveType, u32{2});
+    EXPECT_FALSE(grid.Child(1)->active());
+    EXPECT_EQ(OmbrixParamBinder::GetParam<u32>(grid.Child(1)), 0);
+
+    // With no fitting gem left the notice stands alone, though the slot still holds one.
+    bag.RemoveItem(ItemContainerType::ItemBag, 1);
+    Dispatch<EventTypes::UpdateItem>(ItemUpdateType::RemoveType, u32{1});
+    EXPECT_TRUE(dialog["NullItem"]->active());
+    EXPECT_FALSE(dialog["ScrollView"]->active());
+    EXPECT_FALSE(dialog["Current"]->active());
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -34,7 +34,11 @@ void StartTalk(Game& game) {
     Say(game, People()[2], ChatChannelEnum::CrossChat, "Greetings from beyond the mountains!");
     Say(game, People()[3], ChatChannelEnum::TroopChat, "Remember to water the peach tree #e098");
     Say(game, People()[8], ChatChannelEnum::WorldChat, "Level 86 and looking for a friendly guild.");
+    Say(game, People()[1], ChatChannelEnum::WorldChat,
+        "Selling [u][url=ItemID@1003|20]Forging Ore x20[/url][/u], whisper me");
     Say(game, People()[5], ChatChannelEnum::PrivateChat, "Could you help me with a stage later?");
+    Say(game, People()[0], ChatChannelEnum::PrivateChat,
+        "Thanks for the [u][url=ItemID@1001|5]Whetstone[/url][/u]! #e061 #e097");
 }
 
 void AnswerWhisper(Game& game, const C2SPlayerChatMsg& line) {

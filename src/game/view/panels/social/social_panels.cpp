@@ -1,12 +1,16 @@
 // Friends, chat, mail, rankings, marriage and mentors: the panel classes of this area.
 
+#include "game/view/panels/social/chat_panel.h"
 #include "game/view/panels/social/delete_friend_tips_panel.h"
 #include "game/view/panels/social/friend_panel.h"
+#include "game/view/panels/social/private_chat_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(FriendPanel);
 OMBRIX_PANEL(DeleteFriendTipsPanel);
+OMBRIX_PANEL(ChatPanel);
+OMBRIX_PANEL(PrivateChatPanel);
 
 }  // namespace ombrix

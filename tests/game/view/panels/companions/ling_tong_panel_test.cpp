@@ -159,6 +159,7 @@ TEST_F(LingTongPanelTest, AGemAtItsLastLevelShowsOnlyWhatItHas) {
     EXPECT_FALSE(dialog["NextAttrGroup"]->active());
     EXPECT_EQ(dialog["CurAttrGroup"]->localPosition(), Vec3(0, -70, 0));
     EXPECT_EQ(TextIn(dialog["CurAttrGroup/CurLevel/Label"]), "Lv.5");
+    Audit(PanelEnum::YuHunUpgradePanel, "top");
 }
 
 TEST_F(LingTongPanelTest, ASpiritSlotWaitsForTheOthersAndStopsAtItsTop) {

@@ -32,6 +32,18 @@ void DeliverWelcome(Game& game) {
              .attachList = {Money(MoneyType::Money, 5000), Money(MoneyType::BindDiamond, 100)}});
 }
 
+StCapitalData Items(u16 id, u32 count) {
+    return {.type = CapitalType::Item, .id = id, .count = count};
+}
+
+/// A house style that the couple has reached, as its mail names it.
+StCapitalData HouseStyle(u32 style) {
+    return {.type = CapitalType::Numerical,
+            .subType = static_cast<u8>(ToNumber(NumericalType::MarriageData)),
+            .level = ToNumber(MarriageSubtype::HouseQuality),
+            .count = style};
+}
+
 void DeliverRewards(Game& game) {
     Deliver(game, 3, {.trigger = TriggerType::ArenaRankList, .value = 4, .attachList = {Money(MoneyType::Arena, 300)}});
     Deliver(game, 20, {.title = "Maintenance is over", .content = "The realm is open again. Thank you for waiting."});
@@ -40,6 +52,15 @@ void DeliverRewards(Game& game) {
              .trigger = TriggerType::Answer,
              .value = 1,
              .attachList = {Money(MoneyType::BindDiamond, 60)}});
+    Deliver(game, 1,
+            {.title = "From Lian",
+             .content = "Thank you for your help in the pagoda! Here is a little something for the road.",
+             .attachList = {Items(1001, 5), Items(1003, 2)}});
+    Deliver(game, 6, {.title = "From Yue", .content = "Guild dinner under the peach tree tonight. Do not be late!"});
+    Deliver(game, 30,
+            {.trigger = TriggerType::HouseQuality,
+             .content = "Your house now stands as a Lotus Pavilion. Tap a style to see what it brings.",
+             .attachList = {HouseStyle(1), HouseStyle(2)}});
 }
 
 void Operate(Game& game, const C2SMailOperateMsg& request) {
@@ -50,7 +71,10 @@ void Operate(Game& game, const C2SMailOperateMsg& request) {
     const bool taken = mail->flag == ToNumber(MailFlag::GetReward);
     if (request.type == MailOperateType::GetAttachList && !taken) {
         mail->flag = ToNumber(MailFlag::GetReward);
-        for (const StCapitalData& gain : mail->attachList) GiveAmount(game, gain, TriggerType::MailAttach);
+        // A house style only tells of what the couple has; it gives nothing more.
+        if (mail->trigger != TriggerType::HouseQuality) {
+            for (const StCapitalData& gain : mail->attachList) GiveAmount(game, gain, TriggerType::MailAttach);
+        }
     } else if (request.type == MailOperateType::ReadMail && !taken) {
         mail->flag = ToNumber(MailFlag::Read);
     }

@@ -3,6 +3,8 @@
 #include "game/view/panels/social/chat_panel.h"
 #include "game/view/panels/social/delete_friend_tips_panel.h"
 #include "game/view/panels/social/friend_panel.h"
+#include "game/view/panels/social/mail_content_panel.h"
+#include "game/view/panels/social/mail_panel.h"
 #include "game/view/panels/social/private_chat_panel.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -12,5 +14,7 @@ OMBRIX_PANEL(FriendPanel);
 OMBRIX_PANEL(DeleteFriendTipsPanel);
 OMBRIX_PANEL(ChatPanel);
 OMBRIX_PANEL(PrivateChatPanel);
+OMBRIX_PANEL(MailPanel);
+OMBRIX_PANEL(MailContentPanel);
 
 }  // namespace ombrix

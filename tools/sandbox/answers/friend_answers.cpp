@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "game/data/game_constant.h"
 
@@ -48,7 +49,7 @@ StFriendData EntryOf(const Game& game, const Person& person, FriendGiveType gift
 }
 
 void Suggest(Game& game) {
-    for (const size_t index : {1, 8, 9, 10})
+    for (const size_t index : {1, 8, 10})
         ListOf(game, FriendType::Recommend)[People()[index].id] = FriendGiveType::NoGive;
 }
 
@@ -57,7 +58,7 @@ void Befriend(Game& game) {
     const auto id = [](size_t index) { return People()[index].id; };
     // Eight followed make two pages; of the followers, two are not followed back.
     ListOf(game, FriendType::Attention) = {{id(0), Give},    {id(2), Give}, {id(3), Give}, {id(4), HasGive},
-                                           {id(5), Give},    {id(6), Give}, {id(7), Give}, {id(11), HasGive}};
+                                           {id(5), Give},    {id(6), Give}, {id(7), Give}, {id(9), HasGive}};
     ListOf(game, FriendType::Fans) = {{id(3), CanGet}, {id(5), HasGet}, {id(8), NoGive}, {id(1), CanGet}};
     ListOf(game, FriendType::Black) = {{id(11), NoGive}};
 }
@@ -74,12 +75,21 @@ void SendOwnLists(Game& game) {
     }
 }
 
+void AddOne(Game& game, const Person& person, FriendType type) {
+    ListOf(game, FriendType::Recommend).erase(person.id);
+    const auto entry = ListOf(game, type).try_emplace(person.id, FriendGiveType::Give).first;
+    game.Send(S2CAddFriendMsg{EntryOf(game, person, entry->second), type});
+}
+
+/// Player 0 on the followed list stands for every suggested player.
 void Add(Game& game, const C2SAddFriendMsg& request) {
-    const Person* person = FindPerson(request.playerID);
-    if (!person) return;
-    ListOf(game, FriendType::Recommend).erase(person->id);
-    const auto entry = ListOf(game, request.listType).try_emplace(person->id, FriendGiveType::Give).first;
-    game.Send(S2CAddFriendMsg{EntryOf(game, *person, entry->second), request.listType});
+    if (request.playerID == 0 && request.listType == FriendType::Attention) {
+        std::vector<u32> suggested;
+        for (const auto& [id, gift] : ListOf(game, FriendType::Recommend)) suggested.push_back(id);
+        for (const u32 id : suggested) AddOne(game, *FindPerson(id), FriendType::Attention);
+        return;
+    }
+    if (const Person* person = FindPerson(request.playerID)) AddOne(game, *person, request.listType);
 }
 
 void Remove(Game& game, const C2SDeleteFriendMsg& request) {

@@ -69,7 +69,7 @@ void ChatPanel::AddChatItem(const ChatPtr& data) {
 
     // A line that shows off an item or a companion carries colour markup of its own and no emoticons.
     const bool shows = data->itemData || data->assistData;
-    std::string text = notice || shows ? std::string(kSystemColor) + data->message : data->message;
+    std::string text = notice ? std::string(kSystemColor) + data->message : data->message;
     if (shows) text = std::string(kSystemColor) + text;
     const Ref<ui::Label> content = row.Find<ui::Label>("Content");
     content->SetText(text);

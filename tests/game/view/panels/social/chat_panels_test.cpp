@@ -54,6 +54,13 @@ TEST_F(ChatPanelsTest, AChannelTabShowsItsOwnLinesAndGuildNoticesAsNotices) {
     EXPECT_THAT(RowKinds(lines), ElementsAre("OtherChatPlayerItem", "OtherChatPlayerItem", "ChatSystemItem"));
     EXPECT_EQ(lines.Child(2).Find<ui::Label>("Content")->text(), "[006080]The guild levelled up");
     EXPECT_EQ(TextIn(lines.Child(0)["Channel"]), "Guild");
+
+    // A line that shows off an item is coloured once, as it arrives.
+    const auto shown = std::make_shared<ChatData>(
+        ChatData{.id = 9, .name = "P9", .job = JobType::RenZu, .channelType = ChatChannelEnum::WorldChat,
+                 .message = "Look at my [url=2001]sword[/url]", .itemData = std::make_shared<ShowItemData>()});
+    ChatManager::Inst().RecverChatMessage(shown);
+    EXPECT_EQ(lines.Child(3).Find<ui::Label>("Content")->text(), "[006080]Look at my [url=2001]sword[/url]");
 }
 
 TEST_F(ChatPanelsTest, AShortLineKeepsItsWidthAndALongOneWrapsAtTheBubblesLimit) {

@@ -4,6 +4,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/growth_messages.h"
 #include "sandbox/answers.h"
+#include "sandbox/answers/divine_weapon_answers.h"
 #include "sandbox/game.h"
 #include "sandbox/growth.h"
 #include "sandbox/purse.h"
@@ -178,6 +179,7 @@ void AddDeityAnswers(Answers& answers) {
     answers.OnSettle(SettleBonuses);
     answers.On<C2SRefinementMsg>(Refine);
     answers.On<C2SExchangeItemMsg>(ForgePiece);
+    AddDivineWeaponAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -2,11 +2,21 @@
 
 #include "game/view/panels/deity/god_equip_awake_panel.h"
 #include "game/view/panels/deity/god_equip_panel.h"
+#include "game/view/panels/deity/god_soul_panel.h"
+#include "game/view/panels/deity/shen_qi_shen_yuan_panel.h"
+#include "game/view/panels/deity/weapon_soul_panels.h"
+#include "game/view/panels/deity/weapon_spirit_panels.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(GodEquipPanel);
 OMBRIX_PANEL(GodEquipAwakePanel);
+OMBRIX_PANEL(GodSoulPanel);
+OMBRIX_PANEL(ShenQiJiLingPanel);
+OMBRIX_PANEL(ShenQiJueXingPanel);
+OMBRIX_PANEL(ShenQiShenYuanPanel);
+OMBRIX_PANEL(ShenQiYuanHunPanel);
+OMBRIX_PANEL(ShenQiTianHunPanel);
 
 }  // namespace ombrix

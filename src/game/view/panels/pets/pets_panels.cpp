@@ -3,11 +3,13 @@
 #include "game/view/panels/pets/pet_fate_panel.h"
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
+#include "game/view/panels/pets/saintess_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);
+OMBRIX_PANEL(SaintessPanel);
 
 }  // namespace ombrix

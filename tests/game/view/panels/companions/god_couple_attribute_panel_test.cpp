@@ -22,7 +22,7 @@ constexpr std::string_view kLevelRows = R"(
     PetLevel             1        0..3   -              -                HP|{=level*100};Speed|5
     PetAptitudeLevel     301      1      -              #PetAptitudeExp|50  HP|10;DC|2
     XingJunLevel         951      0..3   -              -                HP|{=level*100};Speed|5
-    XuanNvFeiShengLevel  1        1..5   -              -                HP|{=level*100}
+    XuanNvFeiShengLevel  1        1..21  -              -                HP|{=level*100}
     XuanNvFeiShengLevel  2        1..9   -              -                DC|{=level*10}
     MarriageData         1        1..3   #Level|{=level*50}  -           HP|{=level*1000}
     MarriageData         2        1..4   -              -                DC|{=level*100}
@@ -56,11 +56,11 @@ protected:
 };
 
 TEST_F(GodCoupleAttributePanelTest, FlyUpSumsTheLevelOfEachStageInThatStagesRows) {
-    // Stage 1 is full at level 5, so the saintess is in stage 2, at level 3 there.
+    // Stage 1 is full at level 21, as in the sample game, so the saintess is in stage 2, at level 3 there.
     const ui::View panel =
-        Show({.numericals = {{XuanNvFeiShengLevel, 1, 5}, {XuanNvFeiShengLevel, 2, 3}}}, {XuanNvFeiShengLevel, 0});
-    EXPECT_THAT(Lines(panel["TopGroup/AttrGrid/Line1"]), ElementsAre("HP+500", "Attack+30"));
-    const i64 power = PowerOf(DataConfigExtraFactory::GetNumericalEx(XuanNvFeiShengLevel, 1, 5)) +
+        Show({.numericals = {{XuanNvFeiShengLevel, 1, 21}, {XuanNvFeiShengLevel, 2, 3}}}, {XuanNvFeiShengLevel, 0});
+    EXPECT_THAT(Lines(panel["TopGroup/AttrGrid/Line1"]), ElementsAre("HP+2100", "Attack+30"));
+    const i64 power = PowerOf(DataConfigExtraFactory::GetNumericalEx(XuanNvFeiShengLevel, 1, 21)) +
                       PowerOf(DataConfigExtraFactory::GetNumericalEx(XuanNvFeiShengLevel, 2, 3));
     EXPECT_EQ(Power(panel), PowerText(power));
     EXPECT_FALSE(panel["TopGroup/Attribute"]->active());

@@ -1,0 +1,91 @@
+#include "game/net/messages.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_unit.h"
+#include "game/types/tab_enums.h"
+#include "game/view/panels/pets/saintess_panel.h"
+#include "game/view/ui/ui_manager.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+constexpr u16 kIncense = 20003;
+constexpr u16 kJade = 20004;
+constexpr u16 kSunfire = 20116;  // an orange skill
+constexpr u16 kWard = 20112;     // a blue one
+
+TEST(SaintessLocksTest, OneSkillAlwaysStaysFree) {
+    struct Case {
+        std::array<bool, SaintessPanel::kLockRows> locks;
+        int row;
+        int skills;
+        bool allowed;
+    };
+    for (const Case& c : {Case{{true, true, false, false}, 2, 3, false}, Case{{true, true, false, false}, 2, 4, true},
+                          Case{{false, false, false, false}, 0, 1, false}, Case{{}, 0, 0, false},
+                          Case{{false, false, false, false}, 1, 2, true},
+                          // Rows beyond the fourth skill do not count, nor does the row asked about.
+                          Case{{true, false, true, true}, 1, 6, false}, Case{{true, false, true, true}, 0, 6, true}}) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " of " << c.skills);
+        EXPECT_EQ(SaintessPanel::CanLock(c.locks, c.row, c.skills), c.allowed);
+    }
+    EXPECT_EQ(SaintessPanel::LockMask({true, false, true, false}), 5);
+}
+
+class SaintessPanelTest : public PanelTest {
+protected:
+    SaintessPanelTest() { LoadSampleTables(); }
+
+    ui::View ShowInstruments(std::vector<u16> pending) {
+        ClosePanel(PanelEnum::ReminderPanel);
+        ClosePanel(PanelEnum::SaintessPanel);
+        PlayerUnit& player = GiveMainPlayer({.level = 40, .items = {{kIncense, 5}, {kJade, 5}}});
+        FaQiBaptizeSkillData& instrument = player.GetFaQiSkill(0);
+        instrument.skills = {20111, 20113, 20114};
+        instrument.baptizeSkillList = std::move(pending);
+        const ui::View page = Open(PanelEnum::SaintessPanel, {SaintessTabType::FaQi})["Panel/InstrumentPanelGroup"];
+        link.TakeSent();
+        return page["SaintessFaqiPanelComponent"];
+    }
+
+    FakeLink link;
+};
+
+TEST_F(SaintessPanelTest, ALockedTabAtOpeningClosesThePanel) {
+    GiveMainPlayer({.level = 35});  // the aura opens at 36
+    Open(PanelEnum::SaintessPanel, {SaintessTabType::LingQi});
+    StepFor(100);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::SaintessPanel));
+}
+
+TEST_F(SaintessPanelTest, AFineSkillNotYetKeptIsOnlyRolledAwayOnConfirmation) {
+    struct Case {
+        std::vector<u16> pending;
+        bool neverAsk;
+        bool asks;
+    };
+    for (const Case& c : {Case{{kWard}, false, false}, Case{{kWard, kSunfire}, false, true},
+                          Case{{kSunfire}, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.pending.size() << " pending, never ask " << c.neverAsk);
+        const ui::View page = ShowInstruments(c.pending);
+        PlayerManager::Inst().SetReminderTips(IsTipsType::HighBaptize, c.neverAsk);
+        Tap(page["BtnGaoJiXiLian"]);
+        EXPECT_EQ(HasPanelOpened(PanelEnum::ReminderPanel), c.asks);
+        if (c.asks) {
+            EXPECT_TRUE(link.Take<C2SFaQiBaptizeMsg>().empty());
+            Tap(UIManager::Inst().GetPanelObject(PanelEnum::ReminderPanel)->Find("Panel/TwoBtnReminderComponent/ConfirmBtn"));
+            StepFor(100);
+        }
+        // The re-roll that runs is the kind that was pressed.
+        const auto sent = link.Take<C2SFaQiBaptizeMsg>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0].higher);
+        EXPECT_FALSE(sent[0].save);
+    }
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -122,7 +122,9 @@ void TeamComponent::Init(SceneRuleType type, u16 idx) {
     }
     if (_isOpen) {
         widget.Show(kNoRoomsLab).Hide(kSweepGroup);
-        if (!isTribulation()) widget.Text(kSurplusLab, TextOf(kRewardedRuns, GetSurplusCount(), GetMaxCount()));
+        // Shown again: a locked dungeon chosen before hid it.
+        if (!isTribulation())
+            widget.Show(kSurplusLab).Text(kSurplusLab, TextOf(kRewardedRuns, GetSurplusCount(), GetMaxCount()));
         if (isTribulation()) widget.Show(kBuyBtn, IsEnteredBefore() && IsEnteredToday() && !IsBoxOpened());
         ShowTeamRoom();
         return;
@@ -135,7 +137,7 @@ void TeamComponent::Init(SceneRuleType type, u16 idx) {
         .Hide(kMemberGroup)
         .Hide(kSurplusLab)
         .Hide(kSweepGroup);
-    const LockedPart part = isTribulation()                          ? LockedPart::Tribulation
+    const LockedPart part = isTribulation()                             ? LockedPart::Tribulation
                             : _ruleType == SceneRuleType::TroopsCopymap ? LockedPart::GuildLevel
                                                                         : LockedPart::Level;
     widget.Text(kLockedLab, Format(TextPart(kLocked, part), NeededLevel(*rule)));
@@ -166,9 +168,8 @@ void TeamComponent::UpdateTeamRoomList() {
     widget.Show(kRoomGroup, !rooms.empty()).Show(kNoRoomsLab, rooms.empty()).Hide(kMemberGroup).Show(kNoRoomGroup);
     FillSlots(widget[kRoomGroup], rooms, [this](Row row, const TeamRoomData& room) {
         row.Text("CaptainName", room.captainName).Text("Count", Format("{0}/{1}", room.playerCount, kRoomSize));
-        row.OnClick("JoinBtn", this, [this, roomID = room.roomID, serverID = room.serverID] {
-            OnJoinTeam(roomID, serverID);
-        });
+        row.OnClick("JoinBtn", this,
+                    [this, roomID = room.roomID, serverID = room.serverID] { OnJoinTeam(roomID, serverID); });
     });
 }
 
@@ -319,7 +320,8 @@ void TeamComponent::OnSelectAutoStart() {
 void TeamComponent::OnSelectFullStart() {
     const auto room = OwnRoom();
     if (!room || !IsCaptain(*room)) return;
-    if (room->playerList.size() >= kRoomSize) return Flip(_isFullStart, kFullStartGroup, _fullStartTimer, &TeamComponent::ArmFullStart);
+    if (room->playerList.size() >= kRoomSize)
+        return Flip(_isFullStart, kFullStartGroup, _fullStartTimer, &TeamComponent::ArmFullStart);
     _isFullStart = !_isFullStart;
     view().Show(Format("{0}/Mark", kFullStartGroup), _isFullStart);
     view().Text(kFullStartGroup, TextOf(kStartWhenFull));
@@ -376,7 +378,9 @@ u32 TeamComponent::GetSurplusCount() const {
         case SceneRuleType::CrossTeamCopymap:
             used = player->GetNumerical(MiscNumerical, MiscType::CrossServerTeamCount);
             break;
-        case SceneRuleType::TroopsCopymap: used = player->GetNumerical(MiscNumerical, MiscType::TroopsCopymapCount); break;
+        case SceneRuleType::TroopsCopymap:
+            used = player->GetNumerical(MiscNumerical, MiscType::TroopsCopymapCount);
+            break;
         default: return 0;
     }
     const u32 most = GetMaxCount();

@@ -131,7 +131,8 @@ TEST_F(TeamComponentTest, AutoJoinRunsOnlyWhileRewardedRunsAreLeft) {
         Show({.numericals = {{MiscNumerical, MiscType::TroopsCopymapCount, used}}});
         const bool armed = used < kRuns;
         EXPECT_EQ(IsShown("NoRoomGroup/AutoJoinGroup/Mark"), armed);
-        EXPECT_EQ(TextIn(team["NoRoomGroup/SurplusLab"]), Format("Rewarded runs left: {0}/5", armed ? kRuns - used : 0));
+        EXPECT_EQ(TextIn(team["NoRoomGroup/SurplusLab"]),
+                  Format("Rewarded runs left: {0}/5", armed ? kRuns - used : 0));
         StepFor(4'500);
         EXPECT_THAT(Joins(), IsEmpty());
         StepFor(1'000);
@@ -216,7 +217,7 @@ TEST_F(TeamComponentTest, LockedRulesNameWhatTheyNeed) {
     struct Case {
         SceneRuleType type;
         u16 idx;
-        u32 passed;  // tribulations
+        u32 passed;          // tribulations
         const char* locked;  // empty when open
     };
     const Case kCases[]{
@@ -237,6 +238,30 @@ TEST_F(TeamComponentTest, LockedRulesNameWhatTheyNeed) {
         EXPECT_EQ(link.Take<C2SRequestTeamRoomMsg>().size(), 0u);  // Show took the request, if any
     }
     Audit(screen, "locked");
+}
+
+TEST_F(TeamComponentTest, ChoosingAnotherDungeonShowsThatDungeonsRooms) {
+    // From a locked dungeon to an open one: the count of rewarded runs comes back.
+    Show({}, SceneRuleType::TroopsCopymap, kLockedDungeon);
+    EXPECT_FALSE(IsShown("NoRoomGroup/SurplusLab"));
+    widget->Init(SceneRuleType::TroopsCopymap, kOpenDungeon);
+    EXPECT_FALSE(IsShown("LockedLab"));
+    EXPECT_TRUE(IsShown("NoRoomGroup/SurplusLab"));
+    EXPECT_EQ(TextIn(team["NoRoomGroup/SurplusLab"]), "Rewarded runs left: 5/5");
+
+    // In a room of one dungeon, the next one shows its own rooms and joins by itself there; the room's start stops.
+    EnterRoom({Member(kOwnID, true), Member(2), Member(3)});
+    link.TakeSent();
+    widget->Init(SceneRuleType::TroopsCopymap, kOpenDungeon + 1);
+    EXPECT_FALSE(IsShown("MemberGroup"));
+    EXPECT_TRUE(IsShown("NoRoomGroup"));
+    const auto asked = link.Take<C2SRequestTeamRoomMsg>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ruleIdx, kOpenDungeon + 1);
+    EXPECT_TRUE(IsShown("NoRoomGroup/AutoJoinGroup/Mark"));
+    StepFor(5'500);
+    EXPECT_THAT(Joins(), ElementsAre(0));
+    EXPECT_EQ(Starts(), 0u);
 }
 
 TEST_F(TeamComponentTest, ATribulationEnteredBeforeButNotTodayOffersTheSweepUntilItIsEnteredToday) {

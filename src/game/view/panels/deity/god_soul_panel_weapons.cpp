@@ -77,7 +77,8 @@ void GodSoulPanel::ShowGodWeaponPanel() {
         if (!WeaponItem(id)) continue;
         const Row row = grid.Child(index++);
         const u32 level = MainNumerical(ShenQiLevel, id);
-        row.Tint("Icon", GameHelper::GetEnableColor(level > 0)).Text("StageLab", level > 0 ? Format("{0}j", level) : "");
+        row.Tint("Icon", GameHelper::GetEnableColor(level > 0)).Grey("Icon", level == 0);
+        row.Text("StageLab", level > 0 ? Format("{0}j", level) : "");
         if (level > 0) ++active;
     }
     _godEquipPanel.Text("GodEquipGroup/StageLab", TextOf(kWeaponLevels, MainNumerical(ShenQiLevel, 0)))

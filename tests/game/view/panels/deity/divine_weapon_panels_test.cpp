@@ -48,7 +48,9 @@ TEST_F(DivineWeaponPanelTest, TheWeaponListSelectsTheFirstAndASleepingWeaponIsAw
     EXPECT_EQ(TextIn(grid.Child(0)["StageLab"]), "3j");
     EXPECT_EQ(TextIn(grid.Child(2)["StageLab"]), "");
     EXPECT_LT(Tint(grid.Child(2)["Icon"]), 1.f);
+    EXPECT_TRUE(grid.Child(2)["Icon"].Find<ui::Sprite>("")->grey());
     EXPECT_EQ(Tint(grid.Child(0)["Icon"]), 1.f);
+    EXPECT_FALSE(grid.Child(0)["Icon"].Find<ui::Sprite>("")->grey());
     EXPECT_EQ(TextIn(page["UpgradeGroup/JiLingImg/SkillName"]), "Offering Lv.2");
     // From its second level on a weapon's rows go by its quality: purple asks for twice the level.
     EXPECT_EQ(TextIn(page["UpgradeGroup/MaterialGroup/ItemIcon/Label"]), "15/8");

@@ -105,7 +105,7 @@ void StockSaintess(Game& game) {
     role.SetNumerical(FaQiCount, 0, 4);
     role.SetNumerical(FaQiCount, 1, 1);
     role.SetNumerical(XuanNvFeiShengLevel, 1, 19);
-    for (const auto& [item, count] : {std::pair<u16, u32>{20001, 60}, {20002, 40}, {20003, 30}, {20004, 10}}) {
+    for (const auto& [item, count] : {std::pair<u16, u32>{20001, 60}, {20002, 40}, {20003, 30}, {20004, 10}, {20011, 3}}) {
         GrantItem(game, item, count);
     }
 }

@@ -4,6 +4,7 @@
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
 #include "game/view/panels/pets/saintess_panel.h"
+#include "game/view/panels/pets/saintess_wardrobe_panel.h"
 
 namespace ombrix {
 
@@ -11,5 +12,6 @@ OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);
 OMBRIX_PANEL(SaintessPanel);
+OMBRIX_PANEL(SaintessLingZhuangPanel);
 
 }  // namespace ombrix

@@ -1,0 +1,103 @@
+// The sandbox's divine weapons, played by requests alone.
+
+#include <gmock/gmock.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+
+// The veteran's halberd (purple) stands at level 3 with its primal soul at 3; the sword (red) sleeps.
+constexpr u16 kHalberd = 20500, kSword = 20502;
+constexpr u16 kWeaponSpark = 20711, kSoulPearl = 20717, kSoulScroll = 20718, kSand = 20715, kFineSand = 20716;
+
+class DivineWeaponAnswersTest : public testing::Test {
+protected:
+    DivineWeaponAnswersTest() {
+        LoadSampleTables();
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    void Raise(NumericalType line, u16 weapon) { Ask(C2SUpdateNumericalMsg{line, weapon}); }
+    Role& role() { return _game->role(); }
+    u64 Get(NumericalType type, Subtype subtype = {}) { return role().GetNumerical(type, subtype); }
+    const std::vector<StAttributeData>& Refined(u16 weapon) {
+        return std::ranges::find(role().player.refinementAttrs, weapon, &StRefinementAttr::targetID)->attrs;
+    }
+
+    std::optional<Game> _game;
+};
+
+TEST_F(DivineWeaponAnswersTest, AWeaponAwakensFromItsOwnRowAndRisesByItsQualityWithTheSpiritOfAll) {
+    const u32 sparks = role().CountItems(kWeaponSpark);
+    Raise(ShenQiLevel, kSword);
+    EXPECT_EQ(Get(ShenQiLevel, kSword), 1u);
+    EXPECT_EQ(role().CountItems(kWeaponSpark), sparks - 15);  // five for each place after the halberd
+    Raise(ShenQiLevel, kHalberd);
+    EXPECT_EQ(Get(ShenQiLevel, kHalberd), 4u);
+    EXPECT_EQ(role().CountItems(kWeaponSpark), sparks - 15 - 8);
+    // Four levels of the halberd, one of the bow and one of the sword: the weapon spirit's first level only.
+    EXPECT_EQ(Get(ShenQiLevel, 0), 6u);
+    EXPECT_EQ(Get(SuitAttr, ToNumber(ShenQiLevel)), 1u);
+
+    // A sleeping weapon's other lines wait for it.
+    Raise(ShenQiAwaken, 20503);
+    EXPECT_EQ(Get(ShenQiAwaken, 20503), 0u);
+}
+
+TEST_F(DivineWeaponAnswersTest, ThePrimalSoulUnlocksSoulSkillsWhichAreRaisedOnlyOnceOpen) {
+    Raise(ShenQiDiHun, kHalberd);  // still locked
+    EXPECT_EQ(Get(ShenQiDiHun, kHalberd), 0u);
+    const u32 pearls = role().CountItems(kSoulPearl);
+    for (int step = 0; step < 4; ++step) Raise(ShenQiNingHun, kHalberd);
+    EXPECT_EQ(Get(ShenQiNingHun, kHalberd), 7u);
+    // The breakthrough to the second stage costs double.
+    EXPECT_EQ(role().CountItems(kSoulPearl), pearls - 2 - 8 - 4 - 4);
+    EXPECT_EQ(Get(ShenQiDiHun, kHalberd), 1u);
+    EXPECT_EQ(Get(ShenQiMingHun, kHalberd), 0u);
+
+    const u32 scrolls = role().CountItems(kSoulScroll);
+    Raise(ShenQiDiHun, kHalberd);
+    EXPECT_EQ(Get(ShenQiDiHun, kHalberd), 2u);
+    EXPECT_EQ(role().CountItems(kSoulScroll), scrolls - 2);
+    Raise(ShenQiDiHun, kHalberd);  // the third level asks for the primal soul's eighth
+    EXPECT_EQ(Get(ShenQiDiHun, kHalberd), 2u);
+}
+
+TEST_F(DivineWeaponAnswersTest, RefiningProposesWithinTheCapsAndKeepingMakesItTheRefinedValue) {
+    const u32 sand = role().CountItems(kSand), fine = role().CountItems(kFineSand);
+    for (int roll = 0; roll < 20; ++roll) {
+        const std::vector<StAttributeData> before = Refined(kHalberd);
+        Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, true, false});
+        const std::vector<StAttributeData>& after = Refined(kHalberd);
+        for (size_t index = 0; index < after.size(); ++index) {
+            EXPECT_EQ(after[index].baptizeValue, before[index].baptizeValue);
+            EXPECT_GE(after[index].baptizeTempValue, 0) << "fine sand never proposes a loss";
+        }
+    }
+    EXPECT_EQ(role().CountItems(kFineSand), fine - 20);
+    EXPECT_EQ(role().CountItems(kSand), sand);
+
+    const std::vector<StAttributeData> proposed = Refined(kHalberd);
+    Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, false, true});
+    const u32 caps[]{3000, 300, 150};
+    for (size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(Refined(kHalberd)[index].baptizeValue,
+                  std::min<i64>(proposed[index].baptizeValue + i64{proposed[index].baptizeTempValue}, caps[index]));
+        EXPECT_EQ(Refined(kHalberd)[index].baptizeTempValue, 0);
+    }
+    // A weapon that sleeps is not refined.
+    Ask(C2SRefinementMsg{RefinementType::Artifact, kSword, false, false});
+    EXPECT_EQ(role().CountItems(kSand), sand);
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

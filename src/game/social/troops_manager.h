@@ -51,6 +51,8 @@ public:
     void CreateTroops(const std::string& name, u32 level);
     /// True when the name passed and was sent.
     bool ChangeTroopsName(const std::string& name);
+    /// Whether a guild may be called so; if not, a notice says why.
+    static bool CheckName(const std::string& name);
     void SendDismissTroops();
     void SendTroopsApply(u32 troopsID);
     void QuitTroops();

@@ -23,7 +23,14 @@ constexpr i32 kShortestName = 2;
 constexpr i32 kLongestName = 6;
 constexpr int kMaxViceCommanders = 3;
 
-bool CheckName(const std::string& name) {
+bool HasRoomForViceCommander(const TroopsData& guild) {
+    return std::ranges::count(guild.GetMemberList().Values(), TroopsMemberJobEnum::ViceCommander,
+                              &TroopsMemberData::troopsJob) < kMaxViceCommanders;
+}
+
+}  // namespace
+
+bool TroopsManager::CheckName(const std::string& name) {
     if (!GameHelper::MeetNameLength(name, kShortestName, kLongestName)) {
         AddBroadcast(TextOf(kBadNameLength));
         return false;
@@ -34,13 +41,6 @@ bool CheckName(const std::string& name) {
     }
     return true;
 }
-
-bool HasRoomForViceCommander(const TroopsData& guild) {
-    return std::ranges::count(guild.GetMemberList().Values(), TroopsMemberJobEnum::ViceCommander,
-                              &TroopsMemberData::troopsJob) < kMaxViceCommanders;
-}
-
-}  // namespace
 
 void TroopsManager::QueryTroopsList() {
     TroopsMsgSender::TroopsQueryList();

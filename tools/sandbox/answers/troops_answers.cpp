@@ -5,6 +5,7 @@
 #include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages/troops_messages.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
@@ -60,6 +61,14 @@ void Leave(Game& game) {
     GuildOf(game) = {};
 }
 
+/// Two players of no guild.
+void AddApplicants(const Game& game, Guild& guild) {
+    for (const Person& person : People().subspan(8, 2)) {
+        guild.applicants.push_back({person.id, person.name, person.job, person.sex, person.level,
+                                    person.OfflineTime(game.now()), person.fightPower});
+    }
+}
+
 void SetUpVeteran(Game& game) {
     const StTroopsData info{.id = kVeteranGuildID,
                             .name = kVeteranGuild,
@@ -74,10 +83,7 @@ void SetUpVeteran(Game& game) {
         const Job job = guild.members.size() == 1 ? Job::ViceCommander : Job::Max;
         guild.members.push_back(MemberOf(game, person, job, person.fightPower / 100));
     }
-    for (const Person& person : People().subspan(8, 2)) {
-        guild.applicants.push_back({person.id, person.name, person.job, person.sex, person.level,
-                                    person.OfflineTime(game.now()), person.fightPower});
-    }
+    AddApplicants(game, guild);
 }
 
 void SendInfo(Game& game) {
@@ -124,10 +130,12 @@ void Found(Game& game, const C2STroopsCreateMsg& request) {
     const ConfigCapital* price = terms ? terms->needMoney.GetCapital() : nullptr;
     if (!price || !TakeAmount(game, AmountOf(*price), TriggerType::Troops)) return;
 
-    Enter(game, {.id = kFoundedGuildID, .name = request.name, .level = request.level, .createTime = game.now()},
-          Job::Commander);
+    Guild& guild = Enter(game, {.id = kFoundedGuildID, .name = request.name, .level = request.level,
+                                .createTime = game.now()}, Job::Commander);
     game.Send(S2CTroopsCreateMsg{kFoundedGuildID, request.name, request.level, game.now()});
     SendInfo(game);
+    // Those without a guild are quick to ask to join a new one.
+    AddApplicants(game, guild);
 }
 
 void Apply(Game& game, const C2STroopsApplyMsg& request) {
@@ -254,6 +262,21 @@ void OpenPeachBox(Game& game, const C2SUpdateNumericalMsg& request) {
     game.SetNumerical(NumericalType::TroopsRelated, FlatPeachBox, claimed | bit);
 }
 
+/// An item given to the guild: its funds grow by what the giver earns.
+void Donate(Game& game, const C2SUpdateNumericalMsg& request) {
+    const DCDynamicEx* kind = DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::TroopsDonate), request.value);
+    const u64 donated = game.role().GetNumerical(NumericalType::TroopsRelated, DonateCount);
+    if (game.role().player.troopsID == 0 || !kind || donated >= GameConstant::GetValue(ConstantType::DonateMaxCount)) {
+        return;
+    }
+    if (!Pay(game, kind->firstCapitals, TriggerType::Troops)) return;
+    Grant(game, kind->secondCapitals, TriggerType::Troops);
+    game.SetNumerical(NumericalType::TroopsRelated, DonateCount, donated + 1, TriggerType::Troops);
+    StTroopsData& info = GuildOf(game).info;
+    if (const ConfigCapital* gain = kind->secondCapitals.GetCapital()) info.exp += gain->count.value;
+    game.Send(S2CTroopsLevelMsg{info.level, info.exp});
+}
+
 /// Guild skills of the first group learnt in turn, and an orchard with its first box claimed.
 void SetUpVeteranCampus(Game& game) {
     Role& role = game.role();
@@ -267,6 +290,7 @@ void SetUpVeteranCampus(Game& game) {
 void AddTroopsAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteranCampus);
     answers.OnNumerical(NumericalType::TroopsSkill, LearnSkill);
+    answers.OnNumerical(NumericalType::TroopsRelated, DonateCount, Donate);
     answers.OnNumerical(NumericalType::TroopsRelated, BuyFlatPeach, UsePeach);
     answers.OnNumerical(NumericalType::TroopsRelated, FlatPeachBox, OpenPeachBox);
     answers.OnVeteran(SetUpVeteran);

@@ -2,6 +2,8 @@
 
 #include "game/view/panels/guild/scene_team_panel.h"
 #include "game/view/panels/guild/troops_boss_panel.h"
+#include "game/view/panels/guild/troops_list_panel.h"
+#include "game/view/panels/guild/troops_member_list_panel.h"
 #include "game/view/panels/guild/troops_panel.h"
 #include "game/view/panels/guild/troops_record_panel.h"
 #include "game/view/ui/ui_panel.h"
@@ -13,5 +15,13 @@ OMBRIX_PANEL(SceneTeamInfoPanel);
 OMBRIX_PANEL(TroopsBossPanel);
 OMBRIX_PANEL(TroopsPanel);
 OMBRIX_PANEL(TroopsRecordPanel);
+OMBRIX_PANEL(TroopsListPanel);
+OMBRIX_PANEL(TroopsCreatePanel);
+OMBRIX_PANEL(TroopsApplyListPanel);
+OMBRIX_PANEL(TroopSelectNoticePanel);
+OMBRIX_PANEL(TroopsChangeNamePanel);
+OMBRIX_PANEL(TroopsMemberListPanel);
+OMBRIX_PANEL(TroopsMemberMsgPanel);
+OMBRIX_PANEL(TroopsContributionPanel);
 
 }  // namespace ombrix

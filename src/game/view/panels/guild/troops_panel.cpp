@@ -90,7 +90,7 @@ void TroopsPanel::OnTroopsEvent(TroopsEventEnum event) {
     switch (event) {
         case UpdateMember: ShowMemberCount(*guild); break;
         case UpdateNotice: ShowNotice(*guild); break;
-        case UpdateApplyList: _hallPanel.Show("ApplyBtn/RedDot", prompt::TroopsApply()); break;
+        case UpdateApplyList: _hallPanel.Show("Buttons/ApplyBtn/RedDot", prompt::TroopsApply()); break;
         case TroopsChangeJob: _hallPanel.Text("InfoGroup/CommanderLab", guild->commondName); break;
         case UpdataTroopsLevel: ShowHallPanel(); break;
         case TroopsChangeName: _hallPanel.Text("InfoGroup/NameLab", guild->troopsName); break;

@@ -151,7 +151,7 @@ TEST_F(TroopsPanelTest, TheRecordsListTheNewestFirstAndLeaveOutChangesThatMadeNo
                                           {"Ann", "Eve", 0, Kick, 500},
                                           {"Ann", "", 0, Upgrade, 600}}});
     EXPECT_THAT(ShownTexts(grid, "DescLab"),
-                ElementsAre("Eve was removed from the guild", "Ann was made a deputy", "Ann has joined the guild"));
+                ElementsAre("Eve was removed from the guild", "Ann appointed a new deputy", "Ann has joined the guild"));
     std::vector<bool> shaded;
     for (int row = 0; row < 3; ++row) shaded.push_back(IsShown(grid.Child(row)["Bg"]));
     EXPECT_THAT(shaded, ElementsAre(false, true, false));

@@ -77,7 +77,7 @@ void TeamComponent::FirstInit() {
     OnClick(kFullStartGroup, &TeamComponent::OnSelectFullStart);
 
     Listen<EventTypes::UpdateTeamRoomList>(&TeamComponent::UpdateTeamRoomList);
-    Listen<EventTypes::UpdateTeamRoomInfoData>(&TeamComponent::UpdateTeamPlayer);
+    Listen<EventTypes::UpdateTeamRoomInfoData>(&TeamComponent::UpdateTeamRoomInfoData);
     Listen<EventTypes::ExitTeamRoom>(&TeamComponent::ExitTeamRoom);
     Listen<EventTypes::JoinTeamRoom>(&TeamComponent::JoinTeamRoom);
     Listen<EventTypes::UpdateNumerical>(&TeamComponent::UpdateNumerical);
@@ -223,20 +223,24 @@ void TeamComponent::ShowTeamInfo() {
     }
 }
 
+void TeamComponent::UpdateTeamRoomInfoData() {
+    if (IsOnScreen()) UpdateTeamPlayer();
+}
+
 void TeamComponent::ExitTeamRoom() {
     CancelTimer(_autoStartTimer);
     CancelTimer(_fullStartTimer);
-    ShowTeamRoom();
+    if (IsOnScreen()) ShowTeamRoom();
 }
 
 void TeamComponent::JoinTeamRoom() {
     CancelTimer(_autoJoinTimer);
-    ShowTeamInfo();
+    if (IsOnScreen()) ShowTeamInfo();
 }
 
 void TeamComponent::UpdateNumerical(NumericalType type, u32 /*subType*/) {
     if (type == BaShiYiNanBox && isTribulation()) view().Show(kBuyBtn, !IsBoxOpened());
-    if (type != TodayRuleEntered || !_isSweep) return;
+    if (type != TodayRuleEntered || !_isSweep || !IsOnScreen()) return;
     if (_isOpen) {
         _isSweep = IsEnteredBefore() && !IsEnteredToday();
         if (_isSweep) return;

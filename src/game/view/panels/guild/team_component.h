@@ -42,15 +42,19 @@ private:
     void ShowTeamRoom();
     /// The player's room, with the captain's automatic starts.
     void ShowTeamInfo();
+    /// The member rows, and the captain's full start.
+    void UpdateTeamPlayer();
 
     // Events.
     void UpdateTeamRoomList();
-    void UpdateTeamPlayer();
+    void UpdateTeamRoomInfoData();
     void ExitTeamRoom();
     void JoinTeamRoom();
     void UpdateNumerical(NumericalType type, u32 subType);
     void DestroyTimer();
-    void UpdateTeamRoomCaptain() { ShowTeamInfo(); }
+    void UpdateTeamRoomCaptain() {
+        if (IsOnScreen()) ShowTeamInfo();
+    }
 
     // Countdown ticks.
     void ShowAutoJoinTime();
@@ -66,6 +70,9 @@ private:
     std::shared_ptr<const TeamRoomInfoData> OwnRoom() const;
     bool IsCaptain(const TeamRoomInfoData& room) const;
     bool isTribulation() const { return _ruleType == SceneRuleType::BaShiYiNan; }
+    /// Events redraw the widget only while its page shows: a redraw arms the automatic joins and starts, which must not
+    /// run behind another page. The host calls `Init` when it shows the page again.
+    bool IsOnScreen() const { return view()->activeInHierarchy(); }
     /// The rule as the numerical store keys it.
     u32 ruleKey() const;
     bool IsEnteredBefore() const;

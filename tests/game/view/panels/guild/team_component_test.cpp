@@ -213,6 +213,29 @@ TEST_F(TeamComponentTest, LeavingThePageStopsEveryCountdownButKeepsTheView) {
     EXPECT_TRUE(IsShown("MemberGroup"));
 }
 
+TEST_F(TeamComponentTest, BehindAnotherPageNoRoomEventStartsOrJoinsAndShowingThePageAgainRedrawsIt) {
+    Show();
+    EnterRoom({Member(2, true), Member(kOwnID)});
+    page->SetActive(false);  // the host turns to another page
+    Dispatch<EventTypes::ClearTeamTimer>();
+
+    // The captain leaves the lead to the player, a third joins, then the player is removed: nothing runs by itself.
+    link.Push(S2CTeamRoomChangeCaptainMsg{kOwnID});
+    link.Push(S2CAddTeamRoomPlayerMsg{Member(3)});
+    StepFor(41'000);
+    EXPECT_EQ(Starts(), 0u);
+    link.Push(S2CQuitTeamRoomMsg{kOwnID, true});
+    StepFor(6'000);
+    EXPECT_THAT(Joins(), IsEmpty());
+
+    page->SetActive(true);
+    widget->Init(SceneRuleType::TroopsCopymap, kOpenDungeon);
+    EXPECT_TRUE(IsShown("NoRoomGroup"));
+    EXPECT_FALSE(IsShown("MemberGroup"));
+    StepFor(5'500);
+    EXPECT_THAT(Joins(), ElementsAre(0));
+}
+
 TEST_F(TeamComponentTest, LockedRulesNameWhatTheyNeed) {
     struct Case {
         SceneRuleType type;

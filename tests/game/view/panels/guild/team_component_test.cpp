@@ -39,6 +39,12 @@ protected:
 
     void Show(TestRole role = {}, SceneRuleType type = SceneRuleType::TroopsCopymap, u16 idx = kOpenDungeon) {
         if (screen) screen->DestroyNow();
+        // No room of an earlier case or test is left over.
+        BattleManager& battles = BattleManager::Inst();
+        battles.ClearTeamRoomInfoData();
+        for (u16 dungeon = 1; dungeon <= kLockedDungeon; ++dungeon) {
+            battles.UpdateTeamRoomList(SceneRuleType::TroopsCopymap, dungeon, {});
+        }
         role.id = kOwnID;
         role.troopsID = 7;
         GiveMainPlayer(role);

@@ -4,7 +4,7 @@
 #include "engine/core/string_extension.h"
 #include "game/player/player_unit.h"
 #include "game/social/troops_manager.h"
-#include "game/view/panels/guild/troops_status.h"
+#include "game/view/panels/guild/troops_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/ui/text_input.h"
 

@@ -9,7 +9,7 @@
 #include "game/social/chat_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/troops_manager.h"
-#include "game/view/panels/guild/troops_status.h"
+#include "game/view/panels/guild/troops_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -189,12 +189,12 @@ void TroopsMemberMsgPanel::OnKick() {
 }
 
 void TroopsMemberMsgPanel::OnOpenMonthCard() {
-    OpenPanel(PanelEnum::WelfareHallPanel, {WelfareTabType::MonthCard});
+    OpenGuildPanel(PanelEnum::WelfareHallPanel, {WelfareTabType::MonthCard});
     Close();
 }
 
 void TroopsMemberMsgPanel::OnOpenVip() {
-    OpenPanel(PanelEnum::VipPanel);
+    OpenGuildPanel(PanelEnum::VipPanel);
     Close();
 }
 

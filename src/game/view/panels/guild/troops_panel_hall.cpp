@@ -7,6 +7,7 @@
 #include "game/social/prompts/guild_prompts.h"
 #include "game/social/troops_manager.h"
 #include "game/view/panels/guild/troops_panel.h"
+#include "game/view/panels/guild/troops_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/base/utf8.h"
 
@@ -19,12 +20,6 @@ constexpr TextId kStillCooling{780};
 
 constexpr u16 kNoticeConfigs = 113;
 constexpr u32 kRecruitLockMs = 3000;
-
-/// Opens a guild window, or notes that the window is still to come.
-void OpenGuildPanel(PanelEnum target, Args args = {}) {
-    if (!PanelClasses::Find(target)) return NOT_BUILT(EnumName(target));
-    OpenPanel(target, std::move(args));
-}
 
 TroopsMemberJobEnum OwnJob(const TroopsData& guild) {
     return guild.GetJob(MainPlayer()->playerID());
@@ -104,7 +99,7 @@ void TroopsPanel::OnOpenTroopsBoss() {
 }
 
 void TroopsPanel::OnOpenTroopsWar() {
-    if (!PanelClasses::Find(PanelEnum::TroopsFightPanel)) return NOT_BUILT("TroopsFightPanel");
+    if (!IsGuildPanelBuilt(PanelEnum::TroopsFightPanel)) return;
     Close();
     OpenPanel(PanelEnum::TroopsFightPanel);
 }

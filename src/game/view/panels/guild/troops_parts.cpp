@@ -1,7 +1,8 @@
-#include "game/view/panels/guild/troops_status.h"
+#include "game/view/panels/guild/troops_parts.h"
 
 #include "engine/time/ombrix_time.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 namespace {
@@ -17,6 +18,16 @@ std::string TroopsStatusText(bool isOnline, u32 offlineTime) {
     const u32 now = OmbrixTime::timestamp();
     const u32 away = now > offlineTime ? now - offlineTime : 0;
     return TextPart(kStatus, kOffline, GameHelper::GetDateStr(away, DurationStyle::LargestUnit));
+}
+
+bool IsGuildPanelBuilt(PanelEnum target) {
+    if (PanelClasses::Find(target)) return true;
+    NOT_BUILT(EnumName(target));
+    return false;
+}
+
+void OpenGuildPanel(PanelEnum target, Args args) {
+    if (IsGuildPanelBuilt(target)) OpenPanel(target, std::move(args));
 }
 
 }  // namespace ombrix

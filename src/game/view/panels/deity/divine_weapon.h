@@ -20,6 +20,10 @@ const DCNumericalEx* QualityRow(NumericalType line, const DCItem& weapon, u32 le
 const DCNumerical* QualityPlainRow(NumericalType line, const DCItem& weapon, u32 level);
 /// The stage being worked on at `level`: that of the next row, else of this one, else 1.
 u32 WorkingStage(NumericalType line, const DCItem& weapon, u32 level);
+/// The stages completed before `stage`; a row of stage 0 counts none rather than wrapping round.
+constexpr u32 StagesBefore(u32 stage) {
+    return stage > 0 ? stage - 1 : 0;
+}
 
 struct LevelAttrStyle {
     std::string_view attrColor{};

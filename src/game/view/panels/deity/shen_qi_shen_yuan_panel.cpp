@@ -84,10 +84,10 @@ void ShenQiShenYuanPanel::ShowShengYuanAttr() {
     ForEachRow(_shenYuanPanel["SkillGroup"], [&](Row step, int index) {
         if (index >= Count(steps)) return;
         const u32 stepLevel = steps[index];
-        step.Text("LvLab", Format("+{0}", level >= stepLevel ? stage : stage - 1))
+        step.Text("LvLab", Format("+{0}", level >= stepLevel ? stage : StagesBefore(stage)))
             .Show("Select", nextStep && !breakthrough && stepLevel == level + 1);
     });
-    _shenYuanPanel.Text("LevelGroup/Level", stage - 1)
+    _shenYuanPanel.Text("LevelGroup/Level", StagesBefore(stage))
         .Show("LevelGroup/Select", breakthrough)
         .Text("MaterialGroup/UpgradeBtn/Label", TextPart(kStageUpLabels, breakthrough ? 1 : 0));
 

@@ -64,7 +64,7 @@ void ShenQiYuanHunPanel::ShowAttr() {
     const DCNumerical* nextStep = QualityPlainRow(ShenQiNingHun, *weapon, level + 1);
     if (nextStep) panel().Text("UpGroup/UpgradeBtn/Label", TextPart(kUpgradeLabels, nextStep->chapter != 0 ? 1 : 0));
     const u32 stage = WorkingStage(ShenQiNingHun, *weapon, level);
-    panel().Text("LvLab", level).Text("StageLabel", TextOf(kStage, stage - 1));
+    panel().Text("LvLab", level).Text("StageLabel", TextOf(kStage, StagesBefore(stage)));
 
     const std::vector<u32>& levels = MainPlayer()->GetNumericalList(ShenQiNingHun, weapon->quality, stage);
     ForEachRow(panel()["AllAttrMsgGroup"], [&](Row star, int index) {

@@ -301,5 +301,17 @@ TEST_F(DivineWeaponPanelTest, SoulSkillsOpenWithThePrimalSoulAndRedrawOnlyTheirO
     EXPECT_EQ(TextIn(skills["Grid"].Child(0)["Label"]), "Lv.2");
 }
 
+TEST_F(DivineWeaponPanelTest, ARowOfStageZeroCountsNoStageBeforeIt) {
+    // Rows that leave their stage out; the purple halberd's primal soul and source go by quality 3.
+    LoadSampleTables({{"numerical", "type  subtype  level  stage  materials\n"
+                                    "ShenQiNingHun  3  1..2  0  20717|1\n"
+                                    "ShenQiShenYuan  3  1..2  0  20714|1"}});
+    GiveMainPlayer({.level = 120, .numericals = {{ShenQiLevel, kHalberd, 1}}});
+    EXPECT_EQ(TextIn(OpenPanelOf(PanelEnum::ShenQiYuanHunPanel, {kHalberd})["StageLabel"]), "Stage 0");
+    const ui::View page = OpenPanelOf(PanelEnum::ShenQiShenYuanPanel, {GodYuanTabType::GodYuan, kHalberd})
+                              ["GodYuanPanelGroup/ShenYuanComponent"];
+    EXPECT_EQ(TextIn(page["LevelGroup/Level"]), "0");
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -116,6 +116,12 @@ TEST_F(TroopsPanelTest, TheHallCountsTheTopLevelsFundsAgainstItsOwnCostAndFollow
     EXPECT_EQ(TextIn(hub["HallGroup/TroopsHallPanelComponent/NoticeGroup/NoticeLab"]),
               "Guild war tonight at eight.\nEveryone to the station!");
 
+    // Applicants light the officers' applications button.
+    const ui::View applications = hub["HallGroup/TroopsHallPanelComponent/Buttons/ApplyBtn/RedDot"];
+    EXPECT_FALSE(IsShown(applications));
+    link.Push(S2CTroopsApplyRecordsMsg{{{20009, "Kai", JobType::MoZu, SexType::Male, 86, 0, 164'200}}});
+    EXPECT_TRUE(IsShown(applications));
+
     link.Push(S2CTroopsQuitMsg{kOwnID});
     host().Step();
     EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::TroopsPanel));

@@ -15,6 +15,13 @@ constexpr u32 kPowerPerSkillLevel = 20;
 constexpr u64 kAptitudePoints = 100;
 constexpr TriggerType kTrigger = TriggerType::NumericalUp;
 
+/// The weapon whose line `type` is, under its item id; null for any other value.
+const DCItem* DivineWeaponOf(NumericalType type, Subtype subtype) {
+    if (type < NumericalType::ShenQiLevel || type > NumericalType::ShenQiMingHun) return nullptr;
+    const DCItem* item = DataConfigFactory::GetItem(u32{subtype});
+    return item && ToNumber(item->subType) == ToNumber(ItemSubType::ShenQi) ? item : nullptr;
+}
+
 /// Null unless the value is the level of a companion.
 const DCMonster* CompanionOf(NumericalType type, Subtype subtype) {
     using enum NumericalType;
@@ -98,6 +105,10 @@ const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
         return under(ToNumber(card->quality) * 100u + ToNumber(card->subType));
     }
     if (const DCNumericalEx* own = under(subtype)) return own;
+    // Past a divine weapon's first level, its lines go by its quality.
+    if (const DCItem* weapon = DivineWeaponOf(type, subtype)) {
+        if (const DCNumericalEx* byQuality = under(ToNumber(weapon->quality))) return byQuality;
+    }
     // A value with rows of its own has simply reached their end.
     if (DataConfigFactory::GetNumerical(type, u32{subtype}, 1)) return nullptr;
 

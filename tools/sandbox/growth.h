@@ -19,8 +19,8 @@ class Role;
 
 using Attributes = OrderedMap<AttributeType, u32>;
 
-/// The row of the value `type`/`subtype` at `level`. Rows are looked for under that subtype, then, for a companion,
-/// under its quality, and last under subtype 0. A card's are under its quality x 100 + its class.
+/// The row of the value `type`/`subtype` at `level`. Rows are looked for under that subtype, then, for a divine
+/// weapon's line or a companion, under its quality, and last under subtype 0. A card's are under its quality x 100 + its class.
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
 
 /// With auto-buy on, diamonds stand in for missing materials; bound ones go first.

@@ -48,6 +48,12 @@ TEST_F(DivineWeaponAnswersTest, AWeaponAwakensFromItsOwnRowAndRisesByItsQualityW
     EXPECT_EQ(Get(ShenQiLevel, 0), 6u);
     EXPECT_EQ(Get(SuitAttr, ToNumber(ShenQiLevel)), 1u);
 
+    // The rows by quality count towards the power as well.
+    const u64 power = Get(FightPower);
+    Raise(ShenQiAwaken, kHalberd);
+    EXPECT_EQ(Get(ShenQiAwaken, kHalberd), 5u);
+    EXPECT_GT(Get(FightPower), power);
+
     // A sleeping weapon's other lines wait for it.
     Raise(ShenQiAwaken, 20503);
     EXPECT_EQ(Get(ShenQiAwaken, 20503), 0u);

@@ -1,5 +1,7 @@
 // Pets and the saintess: the panel classes of this area.
 
+#include "game/view/panels/pets/pet_atlas_panel.h"
+#include "game/view/panels/pets/pet_detailed_attr_panel.h"
 #include "game/view/panels/pets/pet_fate_panel.h"
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
@@ -8,6 +10,8 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(PetAtlasPanel);
+OMBRIX_PANEL(PetDetailedAttrPanel);
 OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);

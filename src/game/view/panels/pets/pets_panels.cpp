@@ -5,6 +5,7 @@
 #include "game/view/panels/pets/pet_fate_panel.h"
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
+#include "game/view/panels/pets/saintess_descend_panel.h"
 #include "game/view/panels/pets/saintess_panel.h"
 #include "game/view/panels/pets/saintess_wardrobe_panel.h"
 
@@ -15,6 +16,7 @@ OMBRIX_PANEL(PetDetailedAttrPanel);
 OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);
+OMBRIX_PANEL(SaintessDescendPanel);
 OMBRIX_PANEL(SaintessPanel);
 OMBRIX_PANEL(SaintessLingZhuangPanel);
 

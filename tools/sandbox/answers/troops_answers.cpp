@@ -278,7 +278,7 @@ void Donate(Game& game, const C2SUpdateNumericalMsg& request) {
 }
 
 /// Guild skills of the first group learnt in turn, and an orchard with its first box claimed.
-void SetUpVeteranCampus(Game& game) {
+void SetUpVeteranSkillsAndOrchard(Game& game) {
     Role& role = game.role();
     for (u16 skill = 0; const u32 level : {3, 3, 2, 2}) role.SetNumerical(NumericalType::TroopsSkill, skill++, level);
     role.SetNumerical(NumericalType::TroopsRelated, FlatPeachValue, 350);
@@ -288,7 +288,7 @@ void SetUpVeteranCampus(Game& game) {
 }  // namespace
 
 void AddTroopsAnswers(Answers& answers) {
-    answers.OnVeteran(SetUpVeteranCampus);
+    answers.OnVeteran(SetUpVeteranSkillsAndOrchard);
     answers.OnNumerical(NumericalType::TroopsSkill, LearnSkill);
     answers.OnNumerical(NumericalType::TroopsRelated, DonateCount, Donate);
     answers.OnNumerical(NumericalType::TroopsRelated, BuyFlatPeach, UsePeach);

@@ -1,10 +1,13 @@
-// Spirit children, sky gods, immortal companions, star lords and the companion attribute panel. Levels and the
-// talent grow by the general rule; spirit slots and soul gems have a level for each slot of a spirit child.
+// Spirit children, sky gods, immortal companions, star lords and the companion attribute panel. Levels, the talent
+// and breakthroughs grow by the general rule; spirit slots and soul gems have a level for each slot of a spirit
+// child; treasure vessels have a base row each and growth rows in common; a holy beast is fed, then rises.
 
+#include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -19,6 +22,10 @@ constexpr u32 kSuitType = 1;
 constexpr u32 kSuitFrom = 2;  // gems that make a suit
 constexpr u16 kVeteranChild = 922;
 constexpr u32 kVeteranChildLevel = 3;
+constexpr u32 kExpPerFeed = 10;
+constexpr u16 kSharedRows = 0;  // the growth rows of all vessels, and of all holy beasts
+constexpr u16 kVeteranGod = 902;
+constexpr u32 kVeteranGodLevel = 3;
 
 u16 SlotKey(u32 slot, u32 level) {
     return static_cast<u16>(slot * kSlotFactor + level);
@@ -109,6 +116,67 @@ void SetSoulGem(Game& game, const C2SEquipItemMsg& request) {
     }
 }
 
+/// The sum of the vessels' levels, kept under subtype 0, and the resonance level that it reaches.
+void UpdateResonance(Game& game) {
+    u64 sum = 0;
+    for (u16 type = 1; DataConfigExtraFactory::GetNumericalEx(TianShenBaoQiLevel, type, 1); ++type) {
+        sum += game.role().GetNumerical(TianShenBaoQiLevel, type);
+    }
+    const auto suit = static_cast<u16>(ToNumber(TianShenBaoQiLevel));
+    u64 resonance = 0;
+    while (const DCNumerical* row = DataConfigFactory::GetNumerical(SuitAttr, suit, resonance + 1)) {
+        if (row->odds > sum) break;
+        ++resonance;
+    }
+    if (sum != game.role().GetNumerical(TianShenBaoQiLevel, kSharedRows)) {
+        game.SetNumerical(TianShenBaoQiLevel, kSharedRows, sum, kTrigger);
+    }
+    if (resonance != game.role().GetNumerical(SuitAttr, suit)) game.SetNumerical(SuitAttr, suit, resonance, kTrigger);
+}
+
+/// A vessel opens with its base row; from then on each step feeds the growth row of the next level.
+void RaiseVessel(Game& game, const C2SUpdateNumericalMsg& request) {
+    const u16 type = request.subtype;
+    const DCNumericalEx* base = DataConfigExtraFactory::GetNumericalEx(TianShenBaoQiLevel, type, 1);
+    if (type == kSharedRows || !base || !CanPay(game.role(), base->needNumerical)) return;
+    const u64 level = game.role().GetNumerical(TianShenBaoQiLevel, type);
+    if (level == 0) {
+        if (!Pay(game, base->materials, kTrigger)) return;
+        game.SetNumerical(TianShenBaoQiLevel, type, 1, kTrigger);
+    } else {
+        const auto nextLevel = static_cast<u16>(level + 1);
+        const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(TianShenBaoQiLevel, kSharedRows, nextLevel);
+        if (!next || !PayForStep(game, next->materials)) return;
+        const u64 exp = game.role().GetNumerical(TianShenBaoQiExp, type) + kExpPerFeed;
+        const u32 need = FirstCount(next->needValues);
+        game.SetNumerical(TianShenBaoQiExp, type, exp >= need ? exp - need : exp, kTrigger);
+        if (exp >= need) game.SetNumerical(TianShenBaoQiLevel, type, nextLevel, kTrigger);
+    }
+    UpdateResonance(game);
+    game.SetNumerical(ClientUseUpdate, TianShenBaoQiLevel, 0);
+}
+
+/// Feeding fills the beast's experience up to its level's; a full beast rises with the level's other cost.
+void RaiseHolyBeast(Game& game, const C2SUpdateNumericalMsg& request) {
+    const Subtype god = request.subtype;
+    if (game.role().GetNumerical(TianShenLevel, god) == 0) return;
+    const u64 level = game.role().GetNumerical(ShengShouLevel, god);
+    const DCNumericalEx* next =
+        DataConfigExtraFactory::GetNumericalEx(ShengShouLevel, kSharedRows, static_cast<u16>(level + 1));
+    if (!next) return;
+    const u64 exp = game.role().GetNumerical(ShengShouExp, god);
+    const u32 need = FirstCount(next->needValues);
+    if (exp < need) {
+        if (!PayForStep(game, next->materials)) return;
+        game.SetNumerical(ShengShouExp, god, std::min<u64>(exp + kExpPerFeed, need), kTrigger);
+    } else {
+        if (!PayForStep(game, next->needNumerical)) return;
+        game.SetNumerical(ShengShouExp, god, exp - need, kTrigger);
+        game.SetNumerical(ShengShouLevel, god, level + 1, kTrigger);
+    }
+    game.SetNumerical(ClientUseUpdate, ShengShouLevel, 0);
+}
+
 /// A companion's token for its shards, one at a time. The other kinds of exchange are answered elsewhere.
 void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
     using enum ExchangeType;
@@ -123,6 +191,7 @@ void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
 
 void StockVeteran(Game& game) {
     game.role().SetNumerical(SoulBoyLevel, kVeteranChild, kVeteranChildLevel);
+    game.role().SetNumerical(TianShenLevel, kVeteranGod, kVeteranGodLevel);
     for (const auto& [item, count] : {std::pair<u16, u32>{21402, 1},
                                       {21404, 20},
                                       {21405, 20},
@@ -130,7 +199,13 @@ void StockVeteran(Game& game) {
                                       {21407, 30},
                                       {21411, 1},
                                       {21412, 1},
-                                      {21417, 1}}) {
+                                      {21417, 1},
+                                      {21201, 1},
+                                      {21211, 30},
+                                      {21212, 10},
+                                      {21213, 30},
+                                      {21214, 30},
+                                      {21215, 5}}) {
         GrantItem(game, item, count);
     }
 }
@@ -142,6 +217,8 @@ void AddCompanionsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.OnNumerical(SoulBoyYuLing, RaiseSpiritSlot);
     answers.OnNumerical(SoulBoyYuHun, RaiseSoulGem);
+    answers.OnNumerical(TianShenBaoQiLevel, RaiseVessel);
+    answers.OnNumerical(ShengShouLevel, RaiseHolyBeast);
     answers.On<C2SEquipItemMsg>(SetSoulGem);
 }
 

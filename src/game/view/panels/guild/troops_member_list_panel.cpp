@@ -11,6 +11,7 @@
 #include "game/social/troops_manager.h"
 #include "game/view/panels/guild/troops_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/ui/recycling_list.h"
 
 namespace ombrix {
 namespace {
@@ -84,12 +85,22 @@ void TroopsMemberListPanel::ShowMembers() {
     std::vector<TroopsMemberPtr> members = guild->GetMemberListSort(_sortType);
     if (members.empty()) return;
     _memberList = std::move(members);
-    const u32 ownID = MainPlayer()->playerID();
-    FillRows(panel()["ScrollView/Grid"], "TroopsMemberListItem", _memberList, [&](Row row, const TroopsMemberPtr& member) {
-        FillMember(row, *member);
-        row.Show("DetailBtn", member->playerID != ownID).OnClick("DetailBtn", this, [member] {
-            OpenPanel(PanelEnum::TroopsMemberMsgPanel, {std::shared_ptr<const TroopsMemberData>(member)});
-        });
+    const ui::View grid = panel()["ScrollView/Grid"];
+    const int count = static_cast<int>(_memberList.size());
+    const Ref<ui::RecyclingList> recycled = grid.Find<ui::RecyclingList>("");
+    recycled->SetIndexRange(0, std::max(1, count - 1));
+    recycled->SetOnFillItem(this, [this](Ref<Node> row, int, int index) {
+        if (index >= 0 && index < static_cast<int>(_memberList.size())) FillRow(row, _memberList[index]);
+    });
+    FillRows(grid, "TroopsMemberListItem", _memberList, [this](Row row, const TroopsMemberPtr& member) {
+        FillRow(row, member);
+    });
+}
+
+void TroopsMemberListPanel::FillRow(Row row, const TroopsMemberPtr& member) {
+    FillMember(row, *member);
+    row.Show("DetailBtn", member->playerID != MainPlayer()->playerID()).OnClick("DetailBtn", this, [member] {
+        OpenPanel(PanelEnum::TroopsMemberMsgPanel, {std::shared_ptr<const TroopsMemberData>(member)});
     });
 }
 

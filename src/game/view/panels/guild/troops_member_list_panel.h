@@ -8,6 +8,7 @@
 #include "game/types/social_enums.h"
 #include "game/types/social_records.h"
 #include "game/view/ui/model_preview.h"
+#include "game/view/ui/rows.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -21,6 +22,8 @@ private:
     void OnTroopsEvent(TroopsEventEnum event);
     /// Fills the rows there are, adds what is missing and hides the rest.
     void ShowMembers();
+    /// Also what the list calls for a row that scrolls round to another member.
+    void FillRow(Row row, const std::shared_ptr<TroopsMemberData>& member);
     void OnSort(TroopsMemberSortEnum sortType);
     void OnExit();
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(PetExchangeComponentTest, ARowOffersTheExchangeOnlyWhileTheBagCoversIt) {
     component->Init(ExchangeType::TianShen);
     host().Step();
-    EXPECT_EQ(page["ScrollView/Grid"]->childCount(), 2);
+    EXPECT_EQ(page["ScrollView/Grid"]->childCount(), 3);  // one recipe for each sample sky god
     EXPECT_EQ(SpriteIn(RowAt(0)["ItemIcon"]), "Face901");
     EXPECT_EQ(TextIn(RowAt(0)["ItemName"]), "Thunder Shard");
     EXPECT_EQ(TextIn(RowAt(0)["ItemCount"]), "30/30");
@@ -68,7 +68,7 @@ TEST_F(PetExchangeComponentTest, TheFirstKindStaysThePagesKind) {
     component->Init(ExchangeType::TianShen);
     component->Init(ExchangeType::SoulBoy);
     host().Step();
-    EXPECT_EQ(page["ScrollView/Grid"]->childCount(), 2);
+    EXPECT_EQ(page["ScrollView/Grid"]->childCount(), 3);  // one recipe for each sample sky god
     Tap(RowAt(0)["BtnExchange"]);
     const auto sent = link.Take<C2SExchangeItemMsg>();
     ASSERT_EQ(sent.size(), 1u);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/net/messages/item_messages.h"
+#include "game/net/messages/social_messages.h"
 #include "game/types/tab_enums.h"
 #include "game/view/panels/fate/fate_stones.h"
 #include "support/game/fake_link.h"
@@ -100,6 +101,41 @@ TEST_F(FatePanelsTest, TheDrawPriceFollowsTheStageOnceTheDrawIsDone) {
     Tap(page["BestBtn"]);
     EXPECT_THAT(TakeSteps(MingGeTwistedFate), testing::IsEmpty());
     EXPECT_THAT(ShownNotices(), ElementsAre("The primal flame is lit only before the last stage"));
+}
+
+TEST_F(FatePanelsTest, TheLogIsAskedForOnceAndShowsEachWinOnce) {
+    GiveMainPlayer({.level = 120});
+    const ui::View window = Open(PanelEnum::FatePanel, {FateTabType::Rebellious})["Panel"];
+    const ui::View log = window["RebelliousPanelGroup/RebelliousPanelComponent/Records"];
+    const auto rows = [&] {
+        int shown = 0;
+        ForEachRow(log["Grid"], [&](Row row, int) { shown += row->active(); });
+        return shown;
+    };
+    const auto switchTabsTwice = [&] {
+        for (int round = 0; round < 2; ++round) {
+            Tap(window["TogglesGroup/Fate"]);
+            Tap(window["TogglesGroup/Rebellious"]);
+        }
+    };
+
+    // An empty answer is not asked for again, not even when the tab is shown anew.
+    EXPECT_EQ(_link.Take<C2SQueryRecordMsg>().size(), 1u);
+    _link.Push(S2CQueryRecordMsg{RecordType::TwistedFate, 0, {}});
+    switchTabsTwice();
+    EXPECT_THAT(_link.Take<C2SQueryRecordMsg>(), testing::IsEmpty());
+
+    // Five wins rest at the start of the log; a sixth brings its end into view, also after the tabs have changed.
+    std::vector<StRecordData> wins(5, {.names = {"Lin"}, .values = {kCrimsonValour}});
+    _link.Push(S2CQueryRecordMsg{RecordType::TwistedFate, 0, wins});
+    switchTabsTwice();
+    EXPECT_EQ(rows(), 5);
+    EXPECT_EQ(log.Find<ui::ScrollView>("")->scrollFraction().y, 0.0f);
+    _link.Push(S2CAddRecordMsg{RecordType::TwistedFate, 0, {.names = {"Bao"}, .values = {kCrimsonValour}}});
+    EXPECT_EQ(rows(), 6);
+    switchTabsTwice();
+    EXPECT_EQ(rows(), 6);
+    EXPECT_EQ(log.Find<ui::ScrollView>("")->scrollFraction().y, 1.0f);
 }
 
 TEST_F(FatePanelsTest, TheSubPanelsOfStonesNeedAStoneInASlot) {

@@ -400,6 +400,18 @@ TEST_F(GoldenStonesTest, ASynthesisWithAnEmptyPlaceIsRefused) {
     EXPECT_THAT(ShownNotices(), ElementsAre("Fill all three places first"));
 }
 
+TEST_F(GoldenStonesTest, TheResultShowsTheFirstLevelAndTheDestiniesBeforeAnyAwakening) {
+    GiveMainPlayer({.level = 120, .items = {{kGoldenSwiftness, 1, ItemContainerType::MingGeBag}}});
+    const ItemPtr stone = Bagged(1);
+    Awaken(stone, 3, {kDestinyOfMight, kDestinyOfWind});
+    const ui::View top = Open(PanelEnum::FateExchangeResultPanel, {stone})["Panel/TopGroup"];
+    // The last attribute of the first level is the special one, apart from the others.
+    EXPECT_THAT(ShownTexts(top["BaseAttr/AttrGroup"], ""), ElementsAre("Speed +42", "HP +420"));
+    EXPECT_EQ(TextIn(top["SpecialAttr/AttrGroup/Label"]), "Dmg Boost +1%");
+    // Each destiny at its base, whatever the stone's awakening.
+    EXPECT_THAT(ShownTexts(top["DestinyAttr/AttrGroup"], ""), ElementsAre("Attack+100", "Speed+60"));
+}
+
 TEST_F(GoldenStonesTest, TheResultClosesAtOnceWithoutAStone) {
     GiveMainPlayer({.level = 120});
     Open(PanelEnum::FateExchangeResultPanel);

@@ -3,6 +3,7 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
 #include <bit>
 
 #include "engine/core/random.h"
@@ -97,6 +98,53 @@ void BaptizeInstrument(Game& game, const C2SFaQiBaptizeMsg& request) {
                                 .save = request.save});
 }
 
+// The saintess's ascension slots.
+constexpr EquipType kFirstAscensionSlot = EquipType::XuanNv1;
+constexpr EquipType kLastAscensionSlot = EquipType::XuanNv6;
+
+u16 AscensionPiece(u32 grade, EquipType slot) {
+    return static_cast<u16>(20100 + grade * 10 + (ToNumber(slot) - ToNumber(kFirstAscensionSlot)));
+}
+
+/// Tempers the slots from the weakest on, each that stands at the lowest level, while the stones last; the notice
+/// names the last slot raised.
+void TemperSlots(Game& game, const C2SUpdateNumericalMsg&) {
+    const auto levelOf = [&game](EquipType slot) { return game.role().GetNumerical(XuanNvIntensify, ToNumber(slot)); };
+    EquipType weakest = kFirstAscensionSlot;
+    for (auto slot = kFirstAscensionSlot; slot <= kLastAscensionSlot; slot = EquipType{static_cast<u8>(ToNumber(slot) + 1)}) {
+        if (levelOf(slot) < levelOf(weakest)) weakest = slot;
+    }
+    const u64 lowest = levelOf(weakest);
+    u32 last = 0;
+    for (auto slot = weakest; slot <= kLastAscensionSlot && levelOf(slot) == lowest;
+         slot = EquipType{static_cast<u8>(ToNumber(slot) + 1)}) {
+        const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(XuanNvIntensify, ToNumber(slot), lowest + 1);
+        if (!next || !Pay(game, next->materials, kTrigger)) break;
+        game.SetNumerical(XuanNvIntensify, ToNumber(slot), lowest + 1, kTrigger);
+        last = ToNumber(slot);
+    }
+    if (last != 0) game.SetNumerical(ClientUseUpdate, ToNumber(XuanNvIntensify), last);
+}
+
+/// Pieces of one grade make one of the next grade, in a slot drawn at random, for a fee in money.
+void CompoundPieces(Game& game, const C2SXuanNvEquipCompoundMsg& request) {
+    Role& role = game.role();
+    if (request.snList.size() < GameConstant::GetValue(ConstantType::XuanNvCompoundCount)) return;
+    u32 grade = 0;
+    for (const u32 sn : request.snList) {
+        const StItemData* piece = role.FindItem(sn);
+        const DCItem* row = piece ? DataConfigFactory::GetItem(piece->id) : nullptr;
+        if (!row || row->type != ItemType::Equip || (grade != 0 && row->level != grade)) return;
+        grade = row->level;
+    }
+    const DCDynamic* fee = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType::XuanNvFeiShengEquip), grade + 1);
+    if (!fee || role.GetMoney(MoneyType::Money) < fee->dataValue) return;
+    game.SetMoney(MoneyType::Money, role.GetMoney(MoneyType::Money) - fee->dataValue, kTrigger);
+    for (const u32 sn : request.snList) game.SetItemCount(sn, 0, kTrigger);
+    const auto slot = EquipType{static_cast<u8>(ToNumber(kFirstAscensionSlot) + OmbrixRandom::Range(0, 6))};
+    GrantItem(game, AscensionPiece(grade + 1, slot), 1, kTrigger);
+}
+
 /// The first instrument re-rolled often enough to open the second; the ascension a star short of its second stage.
 void StockSaintess(Game& game) {
     Role& role = game.role();
@@ -105,7 +153,19 @@ void StockSaintess(Game& game) {
     role.SetNumerical(FaQiCount, 0, 4);
     role.SetNumerical(FaQiCount, 1, 1);
     role.SetNumerical(XuanNvFeiShengLevel, 1, 19);
-    for (const auto& [item, count] : {std::pair<u16, u32>{20001, 60}, {20002, 40}, {20003, 30}, {20004, 10}, {20011, 3}}) {
+
+    // Four ascension slots filled and tempered unevenly; pieces of two grades to merge; stones to temper with.
+    constexpr std::array<u32, 6> kTempered{2, 2, 1, 1, 2, 2};
+    for (int index = 0; index < 6; ++index) {
+        const auto slot = EquipType{static_cast<u8>(ToNumber(kFirstAscensionSlot) + index)};
+        role.SetNumerical(XuanNvIntensify, ToNumber(slot), kTempered[index]);
+        if (index < 4) role.player.equips.push_back({slot, {.sn = role.NextItemSN(), .id = AscensionPiece(3, slot), .level = 3, .count = 1}});
+    }
+    for (const auto slot : {EquipType::XuanNv1, EquipType::XuanNv2, EquipType::XuanNv5}) GrantItem(game, AscensionPiece(3, slot), 1);
+    for (const auto slot : {EquipType::XuanNv1, EquipType::XuanNv3, EquipType::XuanNv4, EquipType::XuanNv6}) {
+        GrantItem(game, AscensionPiece(4, slot), 1);
+    }
+    for (const auto& [item, count] : {std::pair<u16, u32>{20001, 60}, {20002, 40}, {20003, 30}, {20004, 10}, {20005, 12}, {20011, 3}}) {
         GrantItem(game, item, count);
     }
 }
@@ -121,6 +181,8 @@ void AddPetsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.OnNumerical(PetAptitudeLevel, TrainAptitude);
     answers.On<C2SFaQiBaptizeMsg>(BaptizeInstrument);
+    answers.OnNumerical(XuanNvIntensify, TemperSlots);
+    answers.On<C2SXuanNvEquipCompoundMsg>(CompoundPieces);
     answers.OnSettle(UpdateInstrumentPower);
 }
 

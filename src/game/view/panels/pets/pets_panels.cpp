@@ -6,6 +6,7 @@
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
 #include "game/view/panels/pets/saintess_descend_panel.h"
+#include "game/view/panels/pets/saintess_equip_panels.h"
 #include "game/view/panels/pets/saintess_panel.h"
 #include "game/view/panels/pets/saintess_wardrobe_panel.h"
 
@@ -16,7 +17,9 @@ OMBRIX_PANEL(PetDetailedAttrPanel);
 OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);
+OMBRIX_PANEL(SaintessCompoundPanel);
 OMBRIX_PANEL(SaintessDescendPanel);
+OMBRIX_PANEL(SaintessIntensifyPanel);
 OMBRIX_PANEL(SaintessPanel);
 OMBRIX_PANEL(SaintessLingZhuangPanel);
 

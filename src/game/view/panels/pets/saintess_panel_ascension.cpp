@@ -2,6 +2,7 @@
 // bar by bar, and stage 3 with its six equipment slots.
 #include "game/player/player_unit.h"
 #include "game/social/prompts/saintess_prompts.h"
+#include "game/view/panels/pets/ascension_slot.h"
 #include "game/view/panels/advance/advance_component.h"
 #include "game/view/panels/pets/saintess_panel.h"
 #include "game/view/panels/upgrade/upgrade_component.h"
@@ -18,8 +19,6 @@ using Stage = XuanNvFeiShengStage;
 constexpr TextId kStageNames{165};  // part 0 for stage 1's sub-stages, part 1 for stage 2
 constexpr TextId kOdds{166};
 constexpr TextId kNextStage{167};
-constexpr u16 kEmptySlotLooks = 135;  // UI configuration: the empty look of each slot
-constexpr auto kEmptyFrame = "ImgWupinkuang";
 /// A sub-stage above this marks stage 1 as finished; stage 2 shows this many bars.
 constexpr u32 kSubStages = 4;
 /// The next star's attribute stands this far below it.
@@ -189,18 +188,7 @@ void SaintessPanel::ShowEquipItem(EquipType slot) {
     ForEachRow(_feishengPanel["StageGroup3/EquipGrid"], [&](Row candidate, int) {
         if (OmbrixParamBinder::GetParam<EquipType>(candidate) == slot) row = candidate;
     });
-    if (!row) return;
-    const ItemPtr worn = MainPlayer()->GetEquip(slot);
-    if (worn && worn->itemCfg()) {
-        row.Sprite("ItemIcon", worn->itemCfg()->icon)
-            .Text("StageLab", Format("{0}j", worn->level()))
-            .Sprite("", GameHelper::GetQualityRes(ToNumber(worn->quality()), 0));
-        GameHelper::EnableControl(row.Find<ui::Sprite>("ItemIcon"), true);
-        return;
-    }
-    const auto index = static_cast<u16>(ToNumber(slot) - ToNumber(kFirstSlot));
-    row.Sprite("ItemIcon", GameHelper::GetUIConfigRes(kEmptySlotLooks, 0, index)).Text("StageLab", "").Sprite("", kEmptyFrame);
-    GameHelper::EnableControl(row.Find<ui::Sprite>("ItemIcon"), false);
+    if (row) ShowAscensionSlot(row, slot, "ItemIcon", "StageLab");
 }
 
 void SaintessPanel::UpdateEquipBtn() {

@@ -177,6 +177,77 @@ void RaiseHolyBeast(Game& game, const C2SUpdateNumericalMsg& request) {
     game.SetNumerical(ClientUseUpdate, ShengShouLevel, 0);
 }
 
+/// A talent point costs what the shared row of its level asks.
+void RaiseTalent(Game& game, const C2SUpdateNumericalMsg& request) {
+    const Subtype god = request.subtype;
+    if (game.role().GetNumerical(TianShenLevel, god) == 0) return;
+    const u64 level = game.role().GetNumerical(TianShenTalentLevel, god);
+    const DCNumericalEx* next =
+        DataConfigExtraFactory::GetNumericalEx(TianShenTalentLevel, kSharedRows, static_cast<u16>(level + 1));
+    if (!next || !Pay(game, next->materials, kTrigger)) return;
+    game.SetNumerical(TianShenTalentLevel, god, level + 1, kTrigger);
+    game.SetNumerical(ClientUseUpdate, TianShenTalentLevel, 0);
+}
+
+constexpr std::array kElementLevels{TianShenElementlevel1, TianShenElementlevel2, TianShenElementlevel3,
+                                    TianShenElementlevel4};
+constexpr u32 kNormalInjection = 10, kHighInjection = 30;
+constexpr u32 kInjectAll = 2;
+
+/// The experience type and the amount that the element's next level asks; none at its last level.
+const ConfigCapital* ElementNeed(Game& game, NumericalType element, Subtype god) {
+    const u64 level = game.role().GetNumerical(element, god);
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(element, kSharedRows, static_cast<u16>(level + 1));
+    return next ? next->needValues.GetCapital() : nullptr;
+}
+
+/// Adds experience to an element short of its need, paid with its normal or its high injection.
+bool InjectElement(Game& game, NumericalType element, Subtype god, bool isHigh) {
+    const ConfigCapital* need = ElementNeed(game, element, god);
+    const DCDynamicEx* costs =
+        DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::TianShenElementMaterials), ToNumber(element));
+    if (!need || !costs) return false;
+    const auto expType = static_cast<NumericalType>(need->subType);
+    const u64 exp = game.role().GetNumerical(expType, god);
+    if (exp >= need->count.value || !Pay(game, isHigh ? costs->secondCapitals : costs->firstCapitals, kTrigger)) {
+        return false;
+    }
+    const u64 gained = exp + (isHigh ? kHighInjection : kNormalInjection);
+    game.SetNumerical(expType, god, std::min<u64>(gained, need->count.value), kTrigger);
+    return true;
+}
+
+/// 0 a normal and 1 a high injection into that element; 2, sent on the first element, a normal one into each.
+void InjectElements(Game& game, const C2SUpdateNumericalMsg& request) {
+    if (game.role().GetNumerical(TianShenLevel, request.subtype) == 0) return;
+    if (request.value != kInjectAll) {
+        InjectElement(game, request.type, request.subtype, request.value != 0);
+        return;
+    }
+    for (const NumericalType element : kElementLevels) InjectElement(game, element, request.subtype, false);
+}
+
+/// Awakening spends the full experience of all four elements, which each rise a level.
+void Awaken(Game& game, const C2SUpdateNumericalMsg& request) {
+    const Subtype god = request.subtype;
+    const u64 level = game.role().GetNumerical(TianShenAwakenLevel, god);
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(TianShenAwakenLevel, god, static_cast<u16>(level + 1));
+    if (!next || !CanPay(game.role(), next->needNumerical)) return;
+    for (const NumericalType element : kElementLevels) {
+        const ConfigCapital* need = ElementNeed(game, element, god);
+        if (!need || game.role().GetNumerical(static_cast<NumericalType>(need->subType), god) < need->count.value) return;
+    }
+    if (!Pay(game, next->materials, kTrigger)) return;
+    for (const NumericalType element : kElementLevels) {
+        const ConfigCapital* need = ElementNeed(game, element, god);
+        const auto expType = static_cast<NumericalType>(need->subType);
+        game.SetNumerical(expType, god, game.role().GetNumerical(expType, god) - need->count.value, kTrigger);
+        game.SetNumerical(element, god, game.role().GetNumerical(element, god) + 1, kTrigger);
+    }
+    game.SetNumerical(TianShenAwakenLevel, god, level + 1, kTrigger);
+    game.SetNumerical(ClientUseUpdate, TianShenAwakenLevel, 0);
+}
+
 /// A companion's token for its shards, one at a time. The other kinds of exchange are answered elsewhere.
 void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
     using enum ExchangeType;
@@ -205,7 +276,12 @@ void StockVeteran(Game& game) {
                                       {21212, 10},
                                       {21213, 30},
                                       {21214, 30},
-                                      {21215, 5}}) {
+                                      {21215, 5},
+                                      {21216, 20},
+                                      {21217, 3},
+                                      {21218, 40},
+                                      {21219, 10},
+                                      {21220, 30}}) {
         GrantItem(game, item, count);
     }
 }
@@ -219,6 +295,9 @@ void AddCompanionsAnswers(Answers& answers) {
     answers.OnNumerical(SoulBoyYuHun, RaiseSoulGem);
     answers.OnNumerical(TianShenBaoQiLevel, RaiseVessel);
     answers.OnNumerical(ShengShouLevel, RaiseHolyBeast);
+    answers.OnNumerical(TianShenTalentLevel, RaiseTalent);
+    answers.OnNumerical(TianShenAwakenLevel, Awaken);
+    for (const NumericalType element : kElementLevels) answers.OnNumerical(element, InjectElements);
     answers.On<C2SEquipItemMsg>(SetSoulGem);
 }
 

@@ -2,14 +2,18 @@
 // this area.
 
 #include "game/view/panels/companions/god_couple_attribute_panel.h"
+#include "game/view/panels/companions/god_element_panel.h"
 #include "game/view/panels/companions/god_panel.h"
+#include "game/view/panels/companions/god_talent_panel.h"
 #include "game/view/panels/companions/ling_tong_panel.h"
 #include "game/view/panels/companions/yu_hun_panels.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(GodCoupleAttributePanel);
+OMBRIX_PANEL(GodElementPanel);
 OMBRIX_PANEL(GodPanel);
+OMBRIX_PANEL(GodTalentPanel);
 OMBRIX_PANEL(LingTongPanel);
 OMBRIX_PANEL(YuHunEquipPanel);
 OMBRIX_PANEL(YuHunUpgradePanel);

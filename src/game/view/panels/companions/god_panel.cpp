@@ -297,8 +297,8 @@ bool GodPanel::ShowActivationCost(ui::View inactive, const DCMonsterEx& god) {
     return true;
 }
 
-void GodPanel::ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
-                             bool curZero) {
+void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
+                   bool curZero) {
     const auto curAttrs = (cur ? cur : next)->attributes.attributes();
     const auto nextAttrs = next ? next->attributes.attributes() : decltype(curAttrs){};
     ForEachRow(curGrid, [&](Row row, int index) {

@@ -15,6 +15,11 @@ struct DCMonster;
 struct DCMonsterEx;
 struct DCNumericalEx;
 
+/// Row i of each grid shows attribute i of its level; the rows past them are hidden, so that no line of another god or
+/// level stays. Without `cur`, the current rows name the next level's attributes.
+void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
+                   bool curZero);
+
 /// The sky gods: every one of the game in a list, and for the chosen one its activation, level, skills and battle
 /// slot, its breakthroughs and its holy beast; and the treasure vessels that all gods share, with their resonance.
 /// Arguments: none; the panel always opens on the upgrade tab.
@@ -53,10 +58,6 @@ private:
 
     /// The not-owned view of a page: the god's activation cost and its source. False without the cost's item row.
     static bool ShowActivationCost(ui::View inactive, const DCMonsterEx& god);
-    /// Row i of each grid shows attribute i of its level; the rows past them are hidden. Without `cur`, the current
-    /// rows name the next level's attributes.
-    static void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
-                              bool curZero);
 
     void UpdateNumerical(NumericalType type, u32 subType);
     void UpdateItem(ItemUpdateType type, u32 sn);

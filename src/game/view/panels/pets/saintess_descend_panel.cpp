@@ -59,6 +59,7 @@ void SaintessDescendPanel::ShowDescendPanel() {
                                                    {.showName = false, .showDesc = false, .isLock = false,
                                                     .isShowTips = true, .level = 1, .isBeast = false});
         }
+        HideRowsFrom(grid, index);
         if (const Ref<ui::Grid> layout = grid.Find<ui::Grid>("")) layout->Reposition();
     }
     _showModel = ModelPreview(panel()["ModelShow"]);

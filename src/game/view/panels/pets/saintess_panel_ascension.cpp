@@ -108,8 +108,11 @@ void SaintessPanel::ShowFeishengPanel() {
     u32 sub = row ? row->stage : 1;
     if (next) sub = next->stage;
     const bool finished = sub > kSubStages || (stage == Stage::Stage3 && level == 0);
-    panel().Show("SaintessInfo/TopGroup/StageImg", stage == Stage::Stage3)
-        .Text("SaintessInfo/TopGroup/StageImg/StageLab", level);
+    if (_tabs.current() == SaintessTabType::FeiSheng) {
+        // The header is shared: a hidden ascension page leaves it to the page on show.
+        panel().Show("SaintessInfo/TopGroup/StageImg", stage == Stage::Stage3)
+            .Text("SaintessInfo/TopGroup/StageImg/StageLab", level);
+    }
 
     if (stage == Stage::Stage1) {
         ShowFirstStage(level, sub, finished);

@@ -1,4 +1,6 @@
+#include "engine/event/event_manager.h"
 #include "game/net/messages.h"
+#include "game/types/event_types.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/types/tab_enums.h"
@@ -85,6 +87,18 @@ TEST_F(SaintessPanelTest, AFineSkillNotYetKeptIsOnlyRolledAwayOnConfirmation) {
         EXPECT_TRUE(sent[0].higher);
         EXPECT_FALSE(sent[0].save);
     }
+}
+
+TEST_F(SaintessPanelTest, AnAscensionUpdateLeavesTheHeaderOfTheSaintessPage) {
+    GiveMainPlayer({.level = 40, .numericals = {{NumericalType::XuanNvLevel, 0, 7}}});
+    const ui::View panel = Open(PanelEnum::SaintessPanel, {SaintessTabType::FeiSheng})["Panel"];
+    Tap(panel["ScrollView/TogglesGroup/Saintess"]);
+    ASSERT_TRUE(panel["SaintessInfo/TopGroup/StageImg"]->active());
+
+    MainPlayer()->SetNumerical(NumericalType::XuanNvFeiShengLevel, 1, 3);
+    Dispatch<EventTypes::UpdateNumerical>(NumericalType::XuanNvFeiShengLevel, Subtype{1});
+    EXPECT_TRUE(panel["SaintessInfo/TopGroup/StageImg"]->active());
+    EXPECT_EQ(TextIn(panel["SaintessInfo/TopGroup/StageImg/StageLab"]), "7");
 }
 
 }  // namespace

@@ -67,14 +67,20 @@ void PetFatePanel::ShowSet(Row row, const DCNumerical& set) {
     FillSlots(row["ItemGroup"], extra->needNumerical.capitals(), [this](Row slot, const ConfigCapital* term) {
         const u16 companionID = term->level;
         const DCMonster* companion = DataConfigFactory::GetMonster(companionID);
-        if (!companion) return;
+        // The tips are those of the companion bound on the slot now, not of the one it showed for another set.
+        slot.OnClick(this, [](Ref<Node> clicked) { OpenTips(OmbrixParamBinder::GetParam<u16>(clicked)); });
+        if (!companion) {
+            // A companion the tables do not know: an empty slot.
+            slot.Text("PetName", "").Sprite("Icon", "");
+            OmbrixParamBinder::BindParams(slot, {});
+            return;
+        }
         slot.Text("PetName", GameHelper::GetQualityText(companion->name, static_cast<EquipQuality>(companion->level)))
             .Sprite("Icon", companion->icon)
             .Sprite("", GameHelper::GetQualityRes(companion->level));
         // Owned by the term's own numerical, so that a companion that is no pet counts as well.
         GameHelper::EnableControl(slot.Find<ui::Sprite>("Icon"), MainNumerical(NumericalTypeOf(*term), companionID) != 0);
         OmbrixParamBinder::BindParams(slot, {companionID});
-        slot.OnClick(this, [companionID] { OpenTips(companionID); });
     });
     OmbrixParamBinder::BindParams(row, {set.subtype});
     ShowActiveBtn(row);

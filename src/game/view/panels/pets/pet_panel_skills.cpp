@@ -6,6 +6,7 @@
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/param_binder.h"
 
 namespace ombrix {
 namespace {
@@ -68,8 +69,13 @@ void PetPanel::ShowBatpizeSkill() {
     const int count = static_cast<int>(kept.size());
     ForEachRow(_skillPanel["TopGroup/PetSkillMsg/SkillGrid"], [&](Row slot, int index) {
         slot.Show("Lock", index >= count).Hide("Type").Show("SkillName", index < count);
-        if (index < count && DataConfigFactory::GetSkill(kept[index])) {
+        if (index >= count) return;
+        if (DataConfigFactory::GetSkill(kept[index])) {
             GameHelper::ShowPetSkillInitiativeItem(slot, kept[index], kSkillCell);
+        } else {
+            // A skill the tables do not know yet: an empty cell rather than the one another pet kept.
+            slot.Sprite("Icon", "").Text("SkillName", "");
+            OmbrixParamBinder::BindParams(slot, {});
         }
     });
 }

@@ -136,7 +136,11 @@ void PetPanel::ShowPetUnActiveGroup() {
     int shown = 0;
     for (const u32 skill : extra->skillList) {
         const int index = shown++;
-        if (!DataConfigFactory::GetSkill(skill)) continue;
+        if (!DataConfigFactory::GetSkill(skill)) {
+            // A skill the tables do not know shows nothing, and in no case the skill of the pet chosen before.
+            if (index < static_cast<int>(skills->childCount())) skills->Child(index)->SetActive(false);
+            continue;
+        }
         GameHelper::ShowPetSkillInitiativeItem(ReuseRow(skills, index, "PetSkillInitiativeItem"), skill, kSkillCell);
     }
     HideRowsFrom(skills, shown);

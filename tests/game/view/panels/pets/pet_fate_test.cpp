@@ -55,6 +55,23 @@ TEST_F(PetFateTest, ACompanionCountsAsOwnedByTheNumericalOfItsOwnTerm) {
     EXPECT_EQ(sent[0].subtype, kMaidensTiger);
 }
 
+TEST_F(PetFateTest, ASlotWhoseCompanionTheTablesDoNotKnowIsLeftEmpty) {
+    // The Old Shells, first of the second tab, want a companion that is in no table first.
+    LoadSampleTables({{"numerical", R"(
+        type         subtype  level  name        chapter  needNumerical                   attributes
+        Luckychance  2        1      Old Shells  1        #PetLevel|1|999;#PetLevel|1|306  HP|1000
+    )"}});
+    const ui::View panel = Show({}, YuanfenTabType::BeiDouQiXing);
+    const ui::View slot = panel["ScrollView/Grid"].Child(0)["ItemGroup/Slot1"];
+    ASSERT_EQ(TextIn(slot["PetName"]), "Tiger Cub");
+
+    Tap(panel["TogglesGroup"].Child(1));
+    EXPECT_TRUE(slot->active());
+    EXPECT_EQ(TextIn(slot["PetName"]), "");
+    Tap(slot);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::TipsPanel)) << "the slot still opened the tips of the set shown before";
+}
+
 TEST_F(PetFateTest, TheHeaderCountsTheActivatedSetsFromTheFirstOn) {
     const auto power = [](u32 set) {
         return GameHelper::CalculateFightPower(DataConfigExtraFactory::GetNumericalEx(Luckychance, set, 1)->attributes);

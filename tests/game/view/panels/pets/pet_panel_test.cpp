@@ -242,6 +242,34 @@ TEST_F(PetPanelTest, ANewPetMovesUpAmongTheOwnedAndStaysChosen) {
     EXPECT_EQ(TextIn(Page()["LevelMsgGroup/ActiveCount"]), "Activated: 3");
 }
 
+TEST_F(PetPanelTest, ASkillTheTablesDoNotKnowShowsNoSkillOfThePetChosenBefore) {
+    // The Moon Hare's only skill, and the second that the Tiger Cub has kept, are in no table.
+    LoadSampleTables({{"monster", R"(
+        id   type  subtype  name       level  sortId  skills  materials  shape  icon     attributes  speakContent  desc  sign
+        302  Pet   2        Moon Hare  1      2       59999   1052|1     3002   Face302  HP|400      -             -     -
+    )"}});
+    Show({});
+    MainPlayer()->GetBaptizeSkill(kBambooPanda).skillList = {60006, 60007};
+    MainPlayer()->GetBaptizeSkill(kTigerCub).skillList = {60006, 59999};
+
+    // The activation view: the Ember Fox's skill, then none for the hare.
+    const ui::View skills = Page()["InactivatedGroup/ScrollView/Grid"];
+    Tap(Row(304));
+    ASSERT_TRUE(skills.Child(0)->active());
+    Tap(Row(kMoonHare));
+    EXPECT_FALSE(skills.Child(0)->active());
+
+    // The kept skills: the panda's second is not left in the tiger's second cell.
+    Tap(panel["ScrollView/TogglesGroup/Skill"]);
+    Tap(Row(kBambooPanda));
+    const ui::View kept = panel["SkillPanelGroup/PetSkillPanelComponent/TopGroup/PetSkillMsg/SkillGrid/Slot2"];
+    ASSERT_EQ(TextIn(kept["SkillName"]), "Spirit Fire");
+    Tap(Row(kTigerCub));
+    EXPECT_EQ(TextIn(kept["SkillName"]), "");
+    Tap(kept);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::TipsPanel));
+}
+
 TEST_F(PetPanelTest, ALockedSpiritTabIsRefusedWithItsNotice) {
     // At level 1 neither spirit line is open: the window does not stay, and a tab that is tapped stays unchosen.
     GiveMainPlayer({.numericals = {{PetLevel, kTigerCub, 1}}});

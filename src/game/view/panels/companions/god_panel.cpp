@@ -214,7 +214,7 @@ void GodPanel::ShowTianShenInfo() {
     const ui::View top = panel()["TopGroup"];
     GameHelper::SetPetName(top.Find<ui::Label>("GodName"), shown->id);
     top.Show("LevelGroup/Level", level > 0).Show("LevelGroup/UnActive", level == 0);
-    if (level > 0) top.Text("LevelGroup/Level", TextOf(kLevelText, level));
+    if (level > 0) top.Text("LevelGroup/Level", level);
 }
 
 void GodPanel::ShowModel() {

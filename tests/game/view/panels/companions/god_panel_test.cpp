@@ -8,6 +8,7 @@
 #include "game/view/ui/param_binder.h"
 #include "game/view/ui/rows.h"
 #include "host/ui/label.h"
+#include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -243,6 +244,25 @@ TEST_F(GodPanelTest, HolyBeastFeedsByItselfUntilFullAndThenOffersTheRise) {
     Tap(panel["TogglesGroup/Upgrade"]);
     StepFor(200);
     EXPECT_TRUE(Sent(ShengShouLevel).empty());
+}
+
+TEST_F(GodPanelTest, AnActivatedGodMovesUpAmongTheOwnedAndStaysChosen) {
+    Show({.numericals = {{TianShenLevel, kWarden, 1}}});
+    const auto order = [&] {
+        std::vector<u16> ids;
+        ForEachRow(Top()["GodItemGroup/ScrollView/Grid"], [&](Row row, int) {
+            ids.push_back(OmbrixParamBinder::GetParam<u16>(row));
+        });
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<u16>{kWarden, kGeneral, kMarshal}));
+    Tap(ListRow(kMarshal));
+    Update(TianShenLevel, kMarshal, 1);
+    EXPECT_EQ(order(), (std::vector<u16>{kWarden, kMarshal, kGeneral}));
+    EXPECT_TRUE(ListRow(kMarshal).Find<ui::Toggle>("")->value());
+    EXPECT_FALSE(ListRow(kWarden).Find<ui::Toggle>("")->value());
+    EXPECT_EQ(TextIn(Top()["GodName"]), "Storm Marshal");
+    EXPECT_TRUE(Upgrade()["Activate"]->active());
 }
 
 TEST_F(GodPanelTest, BattleButtonEmptiesTheSlotThatHoldsTheGod) {

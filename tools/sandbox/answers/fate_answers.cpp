@@ -1,8 +1,11 @@
 // Fate stones: their upgrades, the strengthening of their slots, and defying fate, which brings them.
 
 #include <algorithm>
+#include <bit>
 
+#include "engine/core/string_extension.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/growth_messages.h"
 #include "game/net/messages/social_messages.h"
@@ -231,6 +234,148 @@ void Stock(Role& role, u16 id, u16 level, u16 awaken = 0, std::vector<u16> desti
 
 /// Three slots filled, the first of them strengthened past the first round of stars; stones of every kind in the bag,
 /// of which one may replace a worn one, one is kept out by a golden stone of its kind, and three are crimson.
+// Skill re-rolls of pets and spirit children.
+
+constexpr u16 kBambooPanda = 303;
+constexpr u16 kFirstPassive = 21001;
+constexpr u16 kPassives = 10;
+constexpr u16 kClearingDew = 21100;
+constexpr u16 kHeavenDew = 21101;
+constexpr u32 kVeteranDews = 10;
+constexpr u64 kDiamondsPerUnit = 100;
+
+StAssistSkillsData& SkillsOf(Role& role, u16 monsterID) {
+    std::vector<StAssistSkillsData>& all = role.player.assistSkillsDatas;
+    const auto found = std::ranges::find(all, monsterID, &StAssistSkillsData::monsterID);
+    if (found != all.end()) return *found;
+    return all.emplace_back(StAssistSkillsData{.monsterID = monsterID});
+}
+
+/// A missing material is paid in diamonds while auto-buy is on.
+bool PayOrBuy(Game& game, const OmbrixDataFunc& cost) {
+    if (Pay(game, cost, kTrigger)) return true;
+    const ConfigCapital* first = cost.GetCapital();
+    if (!first || game.role().GetNumerical(AutoBuy, 0) == 0) return false;
+    const u64 diamonds = kDiamondsPerUnit * first->count.value;
+    const u64 held = game.role().GetMoney(MoneyType::Diamond);
+    if (held < diamonds) return false;
+    game.SetMoney(MoneyType::Diamond, held - diamonds, kTrigger);
+    return true;
+}
+
+/// The high re-roll draws from the finer half of the skills. Draws follow a fixed walk, so runs repeat.
+u16 RollSkill(u64 washes, size_t slot, bool isHigh) {
+    const u16 from = isHigh ? kPassives / 2 : 0;
+    const u16 span = isHigh ? kPassives / 2 : kPassives;
+    return static_cast<u16>(kFirstPassive + from + (washes + slot * 3 + 4) % span);
+}
+
+void BaptizeSkill(Game& game, const C2SBaptizeSkillMsg& request) {
+    Role& role = game.role();
+    StAssistSkillsData& skills = SkillsOf(role, request.monsterID);
+    if (request.save) {
+        for (size_t slot = 0; slot < skills.baptizeSkill.size() && slot < skills.skillList.size(); ++slot) {
+            if (skills.baptizeSkill[slot] != 0) skills.skillList[slot] = skills.baptizeSkill[slot];
+        }
+        skills.baptizeSkill.clear();
+    } else {
+        const DCMonster* companion = DataConfigFactory::GetMonster(request.monsterID);
+        if (!companion || skills.skillList.empty()) return;
+        const auto kind = companion->type == MonsterType::SoulBoy ? BaptizeMaterialSubType::SoulBoySkill
+                                                                  : BaptizeMaterialSubType::PetSkill;
+        const DCDynamicEx* materials = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, kind);
+        const auto locks = static_cast<u16>(std::popcount(request.lockMask));
+        const DCDynamicEx* seals = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::LockSkillMaterials, locks);
+        if (!materials || (seals && !CanPay(role, seals->firstCapitals))) return;
+        if (!PayOrBuy(game, request.higher ? materials->secondCapitals : materials->firstCapitals)) return;
+        if (seals) Pay(game, seals->firstCapitals, kTrigger);
+
+        const u64 washes = role.GetNumerical(AssistSkillsWashCount, request.monsterID) + 1;
+        game.SetNumerical(AssistSkillsWashCount, request.monsterID, washes, kTrigger);
+        skills.baptizeSkill.resize(skills.skillList.size());
+        for (size_t slot = 0; slot < skills.skillList.size(); ++slot) {
+            const bool kept = slot < 8 && (request.lockMask >> slot & 1) != 0;
+            skills.baptizeSkill[slot] = kept ? skills.skillList[slot] : RollSkill(washes, slot, request.higher);
+        }
+    }
+    game.Send(S2CBaptizeSkillMsg{.monsterID = request.monsterID, .skillList = skills.skillList,
+                                 .baptizeSkill = skills.baptizeSkill, .lockMask = request.lockMask,
+                                 .save = request.save});
+}
+
+/// A pet shown off goes to the world channel, the player's own window included.
+void ShowAssistUnit(Game& game, const C2SShowAssistUnitMsg& request) {
+    Role& role = game.role();
+    const DCMonster* pet = DataConfigFactory::GetMonster(request.monsterID);
+    if (!pet) return;
+    const StPlayer& player = role.player;
+    const u64 best = role.GetNumerical(BestPet, request.monsterID);
+    game.Send(S2CShowAssistUnitMsg{.playerName = player.name, .job = player.job, .sex = player.sex,
+                                   .showID = request.monsterID, .showName = pet->name,
+                                   .fightPower = static_cast<u32>(role.GetNumerical(FightPower, PetLevel)),
+                                   .showLevel = static_cast<u16>(role.GetNumerical(PetLevel, request.monsterID)),
+                                   .value = static_cast<u32>(best), .skills = SkillsOf(role, request.monsterID).skillList});
+}
+
+// Summoning spirit children.
+
+constexpr u16 kFirstChild = 21110;
+constexpr u16 kChildren = 4;
+constexpr u32 kTenDraws = 10;
+constexpr u16 kFirstSummonMask = ToNumber(NumericalMaskSubType::FirstSummonSoulBoy);
+/// The veteran has made most of today's summons for coins.
+constexpr u64 kVeteranSummons = 18;
+
+const ConfigCapital* SummonPrice(TreasureBtnType kind) {
+    const u32 subtype = ToNumber(MiscType::SummonSoulBoy) * 100 + ToNumber(kind);
+    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, subtype);
+    return row ? row->firstCapitals.GetCapital() : nullptr;
+}
+
+struct Summons {
+    u64 drawn = 0;
+};
+
+/// Diamond summons bring every child; those for coins the first three.
+void Summon(Game& game, const C2SUpdateNumericalMsg& request) {
+    Role& role = game.role();
+    const auto kind = static_cast<TreasureBtnType>(request.value);
+    const u64 made = role.GetNumerical(MiscNumerical, MiscType::SummonSoulBoyCount);
+    const bool isFree = kind == TreasureBtnType::Once && role.GetNumerical(MiscNumerical, MiscType::SummonSoulBoy) == 0;
+    if (kind == TreasureBtnType::MoneyTreasure &&
+        made >= static_cast<u64>(GameConstant::GetValue(ConstantType::SummonSoulBoyMaxCount))) {
+        return;
+    }
+    const ConfigCapital* price = SummonPrice(kind);
+    if (!isFree && (!price || !TakeAmount(game, AmountOf(*price), TriggerType::Treasure))) return;
+
+    const u32 draws = kind == TreasureBtnType::Multiple ? kTenDraws : 1;
+    const u16 kinds = kind == TreasureBtnType::MoneyTreasure ? kChildren - 1 : kChildren;
+    u64& drawn = role.State<Summons>().drawn;
+    // Every draw also gives the bonus that the results sum up in words.
+    const auto bonus = StringExtension::ToUInt16(GameConstant::GetStr(ConstantType::TransureNoShowItem, 1));
+    game.Send(S2CTriggerNotifyMsg{TriggerType::Treasure, false});
+    for (u32 draw = 0; draw < draws; ++draw) {
+        GrantItem(game, static_cast<u16>(kFirstChild + (drawn + draw) % kinds), 1, TriggerType::Treasure);
+        GrantItem(game, bonus, 1, TriggerType::Treasure);
+    }
+    game.Send(S2CTriggerNotifyMsg{TriggerType::Treasure, true});
+    drawn += draws;
+    if (isFree) game.SetNumerical(MiscNumerical, MiscType::SummonSoulBoy, 1, TriggerType::Treasure);
+    if (kind == TreasureBtnType::MoneyTreasure) {
+        game.SetNumerical(MiscNumerical, MiscType::SummonSoulBoyCount, made + 1, TriggerType::Treasure);
+    }
+    if (role.GetNumerical(NumericalMask, kFirstSummonMask) == 0) game.SetNumerical(NumericalMask, kFirstSummonMask, 1);
+}
+
+void SetUpCompanionSkills(Game& game) {
+    Role& role = game.role();
+    SkillsOf(role, kBambooPanda).skillList = {kFirstPassive, kFirstPassive + 2, kFirstPassive + 4, kFirstPassive + 1};
+    GrantItem(game, kClearingDew, kVeteranDews);
+    GrantItem(game, kHeavenDew, kVeteranDews);
+    role.SetNumerical(MiscNumerical, MiscType::SummonSoulBoyCount, kVeteranSummons);
+}
+
 void SetUpVeteran(Game& game) {
     using Q = EquipQuality;
     Role& role = game.role();
@@ -266,6 +411,10 @@ void SetUpVeteran(Game& game) {
 
 void AddFateAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
+    answers.OnVeteran(SetUpCompanionSkills);
+    answers.On<C2SBaptizeSkillMsg>(BaptizeSkill);
+    answers.On<C2SShowAssistUnitMsg>(ShowAssistUnit);
+    answers.OnNumerical(MiscNumerical, MiscType::SummonSoulBoy, Summon);
     answers.OnSettle(UpdateFatePower);
     answers.On<C2SMingGeUpgradeMsg>(Upgrade);
     answers.On<C2SQueryRecordMsg>(SendWins);

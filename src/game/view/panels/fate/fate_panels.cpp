@@ -6,7 +6,11 @@
 #include "game/view/panels/fate/fate_exchange_panel.h"
 #include "game/view/panels/fate/fate_illustration_panel.h"
 #include "game/view/panels/fate/fate_intensify_panel.h"
+#include "game/view/panels/fate/assist_tips_panel.h"
 #include "game/view/panels/fate/fate_panel.h"
+#include "game/view/panels/fate/pet_catch_panel.h"
+#include "game/view/panels/fate/recruitspirit_panel.h"
+#include "game/view/panels/fate/skill_baptize_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -19,5 +23,10 @@ OMBRIX_PANEL(FateAwakePanel);
 OMBRIX_PANEL(FateConversionPanel);
 OMBRIX_PANEL(FateExchangePanel);
 OMBRIX_PANEL(FateExchangeResultPanel);
+OMBRIX_PANEL(SkillBaptizePanel);
+OMBRIX_PANEL(RecruitspiritPanel);
+OMBRIX_PANEL(AssistTipsPanel);
+OMBRIX_PANEL(PetCatchPanel);
+OMBRIX_PANEL(PetExchangePanel);
 
 }  // namespace ombrix

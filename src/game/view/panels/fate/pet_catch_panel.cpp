@@ -1,0 +1,70 @@
+#include "game/view/panels/fate/pet_catch_panel.h"
+
+#include "engine/core/string_extension.h"
+#include "game/scene/sound_manager.h"
+#include "game/view/panels/pets/pet_exchange_component.h"
+#include "game/view/ui/panel_kit.h"
+
+namespace ombrix {
+namespace {
+
+constexpr TextId kCaught{555};
+constexpr TextId kConfirmIn{172};
+constexpr u32 kSecond = 1000;
+
+}  // namespace
+
+void PetCatchPanel::OnStart(const Args& args) {
+    if (args.empty()) return;
+    _success = args.Get<bool>(0);
+    _itemID = args.Get<u32>(1);
+    _autoTime = kAutoCloseSeconds;
+    panel().Show("SuccessGroup", _success).Show("FailureGroup", !_success);
+    _btnConfirm = _success ? panel()["SuccessGroup/TopGroup/ConfirmBtn"] : panel()["FailureGroup/ConfirmBtn"];
+    if (!_success) SoundManager::Inst().Play(SoundGroup::UI, SoundType::PetRunAway);
+    Draw();
+    panel().OnClick("CloseMask", this, [this] { Close(); });
+    _btnConfirm.OnClick(this, [this] { Close(); });
+}
+
+void PetCatchPanel::Destroy() {
+    _model.Clear();
+    CancelTimer(_timerObj);
+}
+
+void PetCatchPanel::Draw() {
+    _model.Clear();
+    if (_success) {
+        const DCItem* item = DataConfigFactory::GetItem(_itemID);
+        const DCMonster* pet = item ? DataConfigFactory::GetMonster(StringExtension::ToUInt16(item->shape)) : nullptr;
+        // Without its pet the panel shows no countdown either; the buttons still close it.
+        if (!pet) return;
+        const ui::View group = panel()["SuccessGroup"];
+        _model = ModelPreview(group["ModelShow"]);
+        _model.ShowMonster(pet->id);
+        group.Text("TopGroup/Name",
+                   TextOf(kCaught, GameHelper::GetQualityText(pet->name, static_cast<EquipQuality>(pet->level))));
+    }
+    CountDown();
+    if (!_timerObj) _timerObj = Every(kSecond, &PetCatchPanel::CountDown);
+}
+
+void PetCatchPanel::CountDown() {
+    if (_autoTime == 0) {
+        CancelTimer(_timerObj);
+        Close();
+        return;
+    }
+    --_autoTime;
+    _btnConfirm.Text("Label", TextOf(kConfirmIn, _autoTime));
+}
+
+void PetExchangePanel::OnStart(const Args& args) {
+    if (args.empty()) return;
+    _exchangeType = args.Get<ExchangeType>(0);
+    if (const Ref<PetExchangeComponent> list = panel().Find<PetExchangeComponent>("PetExchangeComponent")) {
+        list->Init(_exchangeType);
+    }
+}
+
+}  // namespace ombrix

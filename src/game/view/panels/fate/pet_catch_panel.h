@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/time/timer_manager.h"
+#include "game/types/item_enums.h"
+#include "game/view/ui/model_preview.h"
+#include "game/view/ui/ui_panel.h"
+
+namespace ombrix {
+
+/// The outcome of a pet capture: the pet caught, or word that it ran away. It closes by itself after five seconds.
+/// Arguments: [bool success, u32 the caught pet's item].
+class PetCatchPanel final : public OmbrixUIPanel<PetCatchPanel> {
+public:
+    static constexpr u32 kAutoCloseSeconds = 5;
+
+private:
+    void OnStart(const Args& args) override;
+    void Destroy() override;
+
+    void Draw();
+    void CountDown();
+
+    bool _success = false;
+    u32 _itemID = 0;
+    u32 _autoTime = kAutoCloseSeconds;
+    TimerHandle _timerObj;
+    ModelPreview _model;
+    ui::View _btnConfirm;
+};
+
+/// A frame round the exchange list of one kind of companion. Arguments: [ExchangeType].
+class PetExchangePanel final : public OmbrixUIPanel<PetExchangePanel> {
+private:
+    void OnStart(const Args& args) override;
+
+    ExchangeType _exchangeType = ExchangeType::None;
+};
+
+}  // namespace ombrix

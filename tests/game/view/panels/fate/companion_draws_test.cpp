@@ -6,6 +6,7 @@
 #include "game/view/panels/fate/recruitspirit_panel.h"
 #include "game/view/panels/fate/skill_baptize_panel.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
 #include "host/ui/widgets.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -165,6 +166,28 @@ TEST_F(CompanionDrawsTest, TheFreeSummonAsksNothingAndAPaidOneAsksFirst) {
     Tap(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/ConfirmBtn"]);
     StepFor(100);
     EXPECT_THAT(SummonsSent(), ElementsAre(1));
+}
+
+TEST_F(CompanionDrawsTest, AFeaturedChildThatComesRoundAgainOpensTheChildItShows) {
+    GiveMainPlayer({.level = 120});
+    const ui::View strip = Open(PanelEnum::RecruitspiritPanel)["Panel/HeadItemGroup/Grid"];
+    // The strip drifts by itself; after a few seconds its rows have come round with other children.
+    StepFor(4000);
+    const std::map<std::string, std::string> kNames{
+        {"Face801", "Cloud Sprite"}, {"Face802", "Lantern Child"}, {"Face803", "Peach Imp"}, {"Face804", "Star Wisp"}};
+    int tapped = 0;
+    ForEachRow(strip, [&](Row row, int) {
+        if (!ui::TouchPoint(*row.node())) return;
+        const std::string icon = SpriteIn(row["ItemIcon"]);
+        Tap(row);
+        const ui::View sheet = UIManager::Inst().GetPanelObject(PanelEnum::PetDetailedAttrPanel);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(TextIn(sheet["Panel/TopGroup/NameGrid/PetName"]), kNames.at(icon));
+        ClosePanel(PanelEnum::PetDetailedAttrPanel);
+        StepFor(100);
+        ++tapped;
+    });
+    EXPECT_GE(tapped, 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/types/event_types.h"
 #include "game/view/panels/fate/recruitspirit_panel.h"
 #include "game/view/panels/fate/skill_baptize_panel.h"
+#include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/inspect.h"
 #include "host/ui/widgets.h"
@@ -23,7 +24,8 @@ using testing::IsEmpty;
 
 constexpr u16 kBambooPanda = 303;
 constexpr u16 kClearingDew = 21100;
-constexpr u16 kHeavenDew = 21101;
+constexpr u16 kSpiritDew = 21103;
+constexpr u16 kCloudSprite = 801;
 
 TEST(SkillLockMaskTest, EachLockedSlotSetsItsOwnBit) {
     using Locks = std::array<bool, SkillBaptizePanel::kSlots>;
@@ -124,6 +126,19 @@ TEST_F(CompanionDrawsTest, WithoutAutoBuyAShortReRollStillGoesOutAndTheServerDec
     Tap(window["SkillGrid/Slot1/CurrentSkill/LockIcon"]);
     Tap(window["BtnBaptize"]);
     EXPECT_THAT(_link.Take<C2SBaptizeSkillMsg>(), IsEmpty());
+}
+
+TEST_F(CompanionDrawsTest, SpiritChildrenAndPetsReRollWithMaterialsOfTheirOwn) {
+    GiveMainPlayer({.level = 120});
+    const Subtype none = 0;
+    const std::pair<u16, u16> kCases[]{{kBambooPanda, kClearingDew}, {kCloudSprite, kSpiritDew}};
+    for (const auto& [companion, material] : kCases) {
+        const ui::View window = Open(PanelEnum::SkillBaptizePanel, {companion})["Panel/BaptizeGroup"];
+        EXPECT_EQ(SpriteIn(window["Material/Icon"]), GameHelper::GetItemIcon(material, none, CapitalType::Item, true))
+            << companion;
+        ClosePanel(PanelEnum::SkillBaptizePanel);
+        StepFor(100);
+    }
 }
 
 TEST_F(CompanionDrawsTest, CoinSummonsStopOnlyAtTheLimitAndNeverShowLessThanNone) {

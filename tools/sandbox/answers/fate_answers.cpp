@@ -232,8 +232,6 @@ void Stock(Role& role, u16 id, u16 level, u16 awaken = 0, std::vector<u16> desti
                  {.id = id, .level = level, .count = 1, .skills = std::move(destinies), .awakenLevel = awaken});
 }
 
-/// Three slots filled, the first of them strengthened past the first round of stars; stones of every kind in the bag,
-/// of which one may replace a worn one, one is kept out by a golden stone of its kind, and three are crimson.
 // Skill re-rolls of pets and spirit children.
 
 constexpr u16 kBambooPanda = 303;
@@ -376,6 +374,8 @@ void SetUpCompanionSkills(Game& game) {
     role.SetNumerical(MiscNumerical, MiscType::SummonSoulBoyCount, kVeteranSummons);
 }
 
+/// Three slots filled, the first of them strengthened past the first round of stars; stones of every kind in the bag,
+/// of which one may replace a worn one, one is kept out by a golden stone of its kind, and three are crimson.
 void SetUpVeteran(Game& game) {
     using Q = EquipQuality;
     Role& role = game.role();

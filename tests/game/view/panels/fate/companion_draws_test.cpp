@@ -183,7 +183,7 @@ TEST_F(CompanionDrawsTest, TheFreeSummonAsksNothingAndAPaidOneAsksFirst) {
     EXPECT_THAT(SummonsSent(), ElementsAre(1));
 }
 
-TEST_F(CompanionDrawsTest, AFeaturedChildThatComesRoundAgainOpensTheChildItShows) {
+TEST_F(CompanionDrawsTest, EveryFeaturedChildOpensTheChildItShowsAsTheStripDrifts) {
     GiveMainPlayer({.level = 120});
     const ui::View strip = Open(PanelEnum::RecruitspiritPanel)["Panel/HeadItemGroup/Grid"];
     // The strip drifts by itself; after a few seconds its rows have come round with other children.

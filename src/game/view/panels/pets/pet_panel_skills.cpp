@@ -24,10 +24,7 @@ void PetPanel::InitSkillPanel() {
         .OnClick("DetailedBtn", this,
                  [this] { Remind({.type = ReminderType::BaptizaTips, .value = _selectPetID}); })
         .OnClick("JiPetLink", this, [this] { OpenPanel(PanelEnum::PetDetailedAttrPanel, {_selectPetID, true}); })
-        .OnClick("YellowBtn", this, [this] {
-            if (!PanelClasses::Find(PanelEnum::SkillBaptizePanel)) return NOT_BUILT("SkillBaptizePanel");
-            OpenPanel(PanelEnum::SkillBaptizePanel, {_selectPetID});
-        });
+        .OnClick("YellowBtn", this, [this] { OpenPanel(PanelEnum::SkillBaptizePanel, {_selectPetID}); });
 }
 
 void PetPanel::ShowPetSkillPanel() {

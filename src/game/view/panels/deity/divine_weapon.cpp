@@ -2,6 +2,8 @@
 
 #include "game/player/player_unit.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/render/screen.h"
+#include "host/ui/widgets.h"
 
 namespace ombrix {
 namespace {
@@ -70,6 +72,8 @@ void OpenQiLingTips(ui::View group, ui::View& tips) {
     group.Show("");
     if (!tips) {
         tips = LoadPage(group, "QiLingTipsComponent");
+        // A tap anywhere beside the tips closes them.
+        if (const Ref<ui::Sprite> mask = tips.Find<ui::Sprite>("CloseMask")) mask->SetSize(Screen::size());
         tips.OnClick("CloseMask", [group] { group.Hide(""); });
     }
     ShowQiLingTips(tips);

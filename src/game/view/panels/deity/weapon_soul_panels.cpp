@@ -189,7 +189,12 @@ void ShenQiTianHunPanel::ShowSkill() {
             panel().Text("NextConditionLab", TextOf(kUnlockCondition, row->stage));
         return;
     }
-    if (!next) return;
+    if (!next) {
+        // At the top nothing more is drawn, and no line of the soul shown before stays.
+        ClearRows(panel()["CurAttrGroup"]);
+        ClearRows(panel()["NextAttrGroup"]);
+        return;
+    }
     GameHelper::ShowAttr(panel()["CurAttrGroup"], current->attributes, kSoulLines);
     GameHelper::ShowAttr(panel()["NextAttrGroup"], next->attributes, kSoulLines);
     const ConfigCapital* material = next->materials.GetCapital();

@@ -235,6 +235,9 @@ TEST_F(DivineWeaponPanelTest, RefiningShowsKeptAndPendingValuesAndItsCountsFollo
     MainPlayer()->itemContainer().RemoveItem(ItemContainerType::ItemBag, 1);
     Dispatch<EventTypes::UpdateItem>(ItemUpdateType::RemoveType, 1u);
     EXPECT_EQ(TextIn(page["UpgradeMsgGroup/MaterialGroup/CapitalNum"]), "2/1");
+    MainPlayer()->itemContainer().UpdateItem(2, 7);
+    Dispatch<EventTypes::UpdateItem>(ItemUpdateType::UpdateType, 2u);
+    EXPECT_EQ(TextIn(page["UpgradeMsgGroup/MaterialGroup/CapitalNum"]), "7/1");
 
     link.TakeSent();
     Tap(page["UpgradeMsgGroup/Upgrade"]);
@@ -299,6 +302,12 @@ TEST_F(DivineWeaponPanelTest, SoulSkillsOpenWithThePrimalSoulAndRedrawOnlyTheirO
     MainPlayer()->SetNumerical(ShenQiTianHun, kHalberd, 2);
     Done(ShenQiTianHun);
     EXPECT_EQ(TextIn(skills["Grid"].Child(0)["Label"]), "Lv.2");
+
+    // A soul at its top keeps no line of the soul shown before it.
+    MainPlayer()->SetNumerical(ShenQiMingHun, kHalberd, 10);
+    Tap(skills["Grid"].Child(2));
+    EXPECT_TRUE(skills["MaxLabel"]->active());
+    EXPECT_EQ(skills["CurAttrGroup"]->childCount(), 0);
 }
 
 TEST_F(DivineWeaponPanelTest, ARowOfStageZeroCountsNoStageBeforeIt) {

@@ -1,5 +1,7 @@
 #include "game/view/panels/rewards/obtain_rewards_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/string_extension.h"
 #include "game/player/player_manager.h"
 #include "game/social/broadcast_manager.h"
@@ -71,7 +73,7 @@ bool ObtainRewardsPanel::BindDraw(ui::View group, TreasureBtnType button) {
 }
 
 void ObtainRewardsPanel::ShowSummonsLeft() {
-    panel().Text("OneLingTongDesc", TextOf(kSummonsLeft, SummonsLeft()));
+    panel().Text("OneLingTongDesc", TextOf(kSummonsLeft, std::max<i64>(0, SummonsLeft())));
 }
 
 void ObtainRewardsPanel::UpdateTreasureReward() {

@@ -128,10 +128,18 @@ TEST_F(RewardsTest, ADrawSumsUpWhatItDoesNotShow) {
 }
 
 TEST_F(RewardsTest, SummoningForCoinsEndsAtTheLimit) {
-    for (const auto& [made, requests] : {std::pair{19u, 1}, {20u, 0}}) {
+    // Past the limit the server decides: the count left shows 0 and the request still goes.
+    struct Case {
+        u32 made;
+        size_t requests;
+        std::string left;
+    };
+    for (const auto& [made, requests, left] :
+         {Case{19u, 1, "Summons left today: 1"}, {20u, 0, "Summons left today: 0"}, {23u, 1, "Summons left today: 0"}}) {
         GiveMainPlayer({.money = {{MoneyType::Money, 500}},
                         .numericals = {{NumericalType::MiscNumerical, MiscType::SummonSoulBoyCount, made}}});
         const ui::View panel = Draw(MiscType::SummonSoulBoy, TreasureBtnType::MoneyTreasure, "1001|2");
+        EXPECT_EQ(TextIn(panel["OneLingTongDesc"]), left);
         FakeLink link;
         Tap(panel["OneBtn/YellowTreasureBtn/BuyBtn"]);
         EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().size(), requests);

@@ -116,6 +116,7 @@ void GodEquipPanel::UpdateEquipBaptizeAttr() {
     if (caps.empty()) return;
 
     bool allCapped = true;
+    std::array drawn{false, false};
     const std::vector<AttributeData>& attrs = piece->attrs();
     for (int index = 0; index < Count(attrs); ++index) {
         const ConfigAttribute* limit = caps.GetAttribute(index);
@@ -137,7 +138,11 @@ void GodEquipPanel::UpdateEquipBaptizeAttr() {
         }
         _cuilianPanel.Progress(kRefineBars[pair], Share(i64{attr.baptizeValue} + attr.baptizeTempValue, cap));
         allCapped = allCapped && attr.baptizeValue >= cap;
+        drawn[pair] = true;
     }
+    // A pair that no attribute of this piece reaches would still show the values of the piece drawn before.
+    for (size_t pair = 0; pair < drawn.size(); ++pair)
+        _cuilianPanel.Show(kBars[pair], drawn[pair]).Show(kRefineBars[pair], drawn[pair]);
     _cuilianPanel.Show("UpgradeMsgGroup", !allCapped).Show("MaxLabel", allCapped);
     if (!allCapped) ShowCuilianMaterial();
 }

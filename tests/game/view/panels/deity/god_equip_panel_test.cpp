@@ -70,6 +70,26 @@ TEST_F(GodEquipPanelTest, RefinedValuesFillTwoPairsOfBarsAndTheLaterAttributesSh
     EXPECT_TRUE(page["MaxLabel"]->active());
 }
 
+TEST_F(GodEquipPanelTest, ABarPairThatNoAttributeReachesLeavesNoValuesOfAnotherPiece) {
+    GiveMainPlayer({.level = 120,
+                    .equips = {{EquipType::RedWeapon, kZenithBlade}, {EquipType::RedHelmet, kDawnHalo}}});
+    const ui::View panel = OpenOn(GodEquipTabType::CuiLian);
+    const ui::View page = panel["QuenchingPanelGroup/QuenchingPanelComponent"];
+    // The halo has kept a single refined attribute; the blade before it fills both pairs.
+    Refined(EquipType::RedHelmet, {{AttributeType::HP, 1800, 300, 0}});
+    ASSERT_TRUE(page["AttributeSlider2"]->active());
+
+    Tap(panel["EquipGrid/Slot1"]);
+    EXPECT_EQ(TextIn(page["AttributeSlider1/QuenchingAttr"]), "(+300)");
+    EXPECT_FALSE(page["AttributeSlider2"]->active());
+    EXPECT_FALSE(page["BaptizeSlider2"]->active());
+    EXPECT_TRUE(page["BaptizeSlider1"]->active());
+
+    Tap(panel["EquipGrid/Slot0"]);
+    EXPECT_TRUE(page["AttributeSlider2"]->active());
+    EXPECT_TRUE(page["BaptizeSlider2"]->active());
+}
+
 TEST_F(GodEquipPanelTest, RefiningSendsForTheSelectedSlotOnlyWithTheStone) {
     FakeLink link;
     GiveMainPlayer({.level = 120, .items = {{kTemperStone, 1}}, .equips = {{EquipType::RedWeapon, kDawnBlade}}});

@@ -9,8 +9,9 @@ namespace {
 
 constexpr ExchangeType kExchange = ExchangeType::RedEquip;
 
-void ShowPiece(ui::View cell, const DCItem& item, u32 level) {
-    cell.Sprite("", GameHelper::GetQualityRes(ToNumber(item.quality)))
+/// The quality is the piece's own, which for a worn piece may differ from its row's.
+void ShowPiece(ui::View cell, const DCItem& item, EquipQuality quality, u32 level) {
+    cell.Sprite("", GameHelper::GetQualityRes(ToNumber(quality)))
         .Sprite("ItemIcon", item.icon)
         .Text("EquipName", item.name)
         .Text("ItemNameLab", Format("Lv.{0}", level));
@@ -35,7 +36,7 @@ void GodEquipAwakePanel::OnStart(const Args& args) {
 void GodEquipAwakePanel::ShowCurrentItem() {
     const ItemPtr piece = MainPlayer()->GetEquip(_type);
     if (!piece || !piece->itemCfg()) return;
-    ShowPiece(panel()["EquipGroup/CurItem"], *piece->itemCfg(), piece->level());
+    ShowPiece(panel()["EquipGroup/CurItem"], *piece->itemCfg(), piece->quality(), piece->level());
     if (piece->itemCfgEx()) ShowBaseAttrs(panel()["AttributeGroup/CurrentAttrGrid"], *piece->itemCfgEx());
 }
 
@@ -47,7 +48,7 @@ void GodEquipAwakePanel::ShowUpgrade() {
     const DCItem* next = DataConfigFactory::GetItem(_exchangeID);
     const DCItemEx* nextEx = DataConfigExtraFactory::GetItemEx(_exchangeID);
     if (!next || !nextEx) return;
-    ShowPiece(panel()["EquipGroup/UpgradeItem"], *next, next->level);
+    ShowPiece(panel()["EquipGroup/UpgradeItem"], *next, next->quality, next->level);
     ShowBaseAttrs(panel()["AttributeGroup/NextAttrGrid"], *nextEx);
 
     const std::optional<ConfigCapital> need = AwakeNeed(_exchangeID, piece.get());

@@ -1,6 +1,7 @@
 #include "engine/event/event_manager.h"
 #include "game/data/game_constant.h"
 #include "game/types/tab_enums.h"
+#include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/widgets.h"
 #include "support/game/notices.h"
@@ -243,8 +244,12 @@ protected:
 
 TEST_F(GodEquipAwakePanelTest, TheWornPiecePaysItsRefundAndTheRequestClosesThePanel) {
     GiveMainPlayer({.level = 120, .items = {{kCrimsonEssence, 50}}, .equips = {{EquipType::RedHelmet, kDawnHalo}}});
+    // The frame is that of the worn piece's own quality, not of its row's.
+    MainPlayer()->GetEquip(EquipType::RedHelmet)->SetQuality(EquipQuality::Orange);
     const ui::View panel = OpenFor(EquipType::RedHelmet);
     EXPECT_EQ(TextIn(panel["EquipGroup/CurItem/EquipName"]), "Dawn Halo");
+    EXPECT_EQ(SpriteIn(panel["EquipGroup/CurItem"]), GameHelper::GetQualityRes(ToNumber(EquipQuality::Orange)));
+    EXPECT_EQ(SpriteIn(panel["EquipGroup/UpgradeItem"]), GameHelper::GetQualityRes(ToNumber(EquipQuality::Red)));
     EXPECT_EQ(TextIn(panel["EquipGroup/UpgradeItem/EquipName"]), "Zenith Halo");
     EXPECT_EQ(TextIn(panel["EquipGroup/UpgradeItem/ItemNameLab"]), "Lv.120");
     // 40 essence, less the 5 that the worn halo breaks into.

@@ -10,6 +10,7 @@
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
+#include "support/game/upgrade_fixture.h"
 
 namespace ombrix {
 namespace {
@@ -99,6 +100,67 @@ TEST_F(SaintessPanelTest, AnAscensionUpdateLeavesTheHeaderOfTheSaintessPage) {
     Dispatch<EventTypes::UpdateNumerical>(NumericalType::XuanNvFeiShengLevel, Subtype{1});
     EXPECT_TRUE(panel["SaintessInfo/TopGroup/StageImg"]->active());
     EXPECT_EQ(TextIn(panel["SaintessInfo/TopGroup/StageImg/StageLab"]), "7");
+}
+
+TEST_F(SaintessPanelTest, TheInstrumentsShowTheirOwnFightPower) {
+    GiveMainPlayer({.level = 40,
+                    .numericals = {{NumericalType::FightPower, ToNumber(NumericalType::XuanNvLevel), 900},
+                                   {NumericalType::FightPower, ToNumber(NumericalType::FaQiCount), 250}}});
+    const ui::View panel = Open(PanelEnum::SaintessPanel, {SaintessTabType::FaQi})["Panel"];
+    const ui::View power = panel["SaintessInfo/TopGroup/FightPowerComponent/PowerValue"];
+    EXPECT_EQ(TextIn(power), "z250");
+    MainPlayer()->SetNumerical(NumericalType::FightPower, ToNumber(NumericalType::FaQiCount), 300);
+    Dispatch<EventTypes::UpdateNumerical>(NumericalType::FightPower, Subtype{ToNumber(NumericalType::FaQiCount)});
+    EXPECT_EQ(TextIn(power), "z300");
+    Tap(panel["ScrollView/TogglesGroup/Saintess"]);
+    EXPECT_EQ(TextIn(power), "z900");
+}
+
+/// Leaving a page stops its automatic mode, with the step it had armed; coming back does not start it again.
+class SaintessAutoTest : public UpgradeTest {};
+
+TEST_F(SaintessAutoTest, LeavingAPageEndsItsAutomaticMode) {
+    using enum NumericalType;
+    struct Case {
+        SaintessTabType tab;
+        const char* autoButton;
+        NumericalType line, answer;
+        u16 subtype;
+    };
+    const Case kCases[]{
+        {SaintessTabType::Saintess,
+         "SaintessPanelGroup/SaintessPanelComponent/UpgradeGroup/UpgradeComponent/MaterialGroup/BtnAuto", XuanNvLevel,
+         XuanNvExp, 0},
+        {SaintessTabType::HuaNian, "FlowerChariotPanelGroup/AdvancePanelComponent/TopGroup/AdvanceGroup/AutoUpgradeBtn",
+         HuaNianLevel, HuaNianExp, 0},
+        {SaintessTabType::FeiSheng,
+         "FlyingUpPanelGroup/SaintessUpPanelComponent/UpgradeGroup/UpgradeComponent/MaterialGroup/BtnAuto",
+         XuanNvFeiShengLevel, XuanNvFeiShengLevel, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "tab " << ToNumber(c.tab));
+        ClosePanel(PanelEnum::SaintessPanel);
+        host().Step();
+        GiveMainPlayer({.level = 60,
+                        .numericals = {{XuanNvLevel, 0, 5}, {HuaNianLevel, 0, 2}, {XuanNvFeiShengLevel, 1, 5}},
+                        .items = {{20001, 100}, {20002, 100}, {1019, 100}}});
+        const ui::View panel = Open(PanelEnum::SaintessPanel, {c.tab})["Panel"];
+        TakeSteps(c.line);
+        Tap(panel[c.autoButton]);
+        EXPECT_EQ(TakeSteps(c.line), 1u);
+
+        // The answer arms the next step; the tab changes before it runs.
+        Update(c.answer, c.subtype, MainNumerical(c.answer, c.subtype) + 1);
+        Tap(panel[c.tab == SaintessTabType::Saintess ? "ScrollView/TogglesGroup/FeiSheng"
+                                                     : "ScrollView/TogglesGroup/Saintess"]);
+        StepFor(kPause);
+        EXPECT_EQ(TakeSteps(c.line), 0u);
+
+        Tap(panel["ScrollView/TogglesGroup"].Child(ToNumber(c.tab)));
+        Update(c.answer, c.subtype, MainNumerical(c.answer, c.subtype) + 1);
+        StepFor(kPause);
+        EXPECT_EQ(TakeSteps(c.line), 0u);
+    }
 }
 
 }  // namespace

@@ -265,8 +265,9 @@ void SaintessCompoundPanel::OnCompound() {
 }
 
 void SaintessCompoundPanel::OnOpenXunbaoPanel() {
-    // Closes this panel and opens the boss panel on its treasure hunt, once that panel exists.
-    NOT_BUILT("BossPanel(BossTabType::XianShanXunBao)");
+    if (!PanelClasses::Find(PanelEnum::BossPanel)) return NOT_BUILT("BossPanel(BossTabType::XianShanXunBao)");
+    Close();
+    OpenPanel(PanelEnum::BossPanel, {BossTabType::XianShanXunBao});
 }
 
 void SaintessCompoundPanel::UpdateItem(ItemUpdateType, u32 sn) {

@@ -43,12 +43,14 @@ bool CheckPrice(const PlayerUnit& player, const GoodsData& goods, u32 count) {
 }  // namespace
 
 MallManager::MallManager() {
-    for (const DCMall* row : DataConfigFactory::GetAllMall()) _mallDic.try_emplace(ToNumber(row->id), *row);
     StockFromTables();
     managerExists = true;
 }
 
 void MallManager::StockFromTables() {
+    // The shops too, since they point into the rows: tables loaded anew replace them.
+    _mallDic = {};
+    for (const DCMall* row : DataConfigFactory::GetAllMall()) _mallDic.try_emplace(ToNumber(row->id), *row);
     for (const DCMallGoods* row : DataConfigFactory::GetAllMallGoods()) {
         const MallData* mall = GetMallData(row->mallId);
         if (!mall) continue;

@@ -1,5 +1,10 @@
 // Malls, money exchange, recharge, VIP and the recharge events: the panel classes of this area.
 
+#include "game/view/panels/shops/mall_panel.h"
 #include "game/view/ui/ui_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(MallPanel);
+
+}  // namespace ombrix

@@ -1,0 +1,174 @@
+#include "game/view/panels/shops/mall_goods.h"
+
+#include <optional>
+
+#include "engine/time/ombrix_time.h"
+#include "engine/time/timer_group_manager.h"
+#include "game/data/capital_conditions.h"
+#include "game/player/player_unit.h"
+#include "game/social/mall_manager.h"
+#include "game/view/ui/panel_kit.h"
+#include "game/view/ui/param_binder.h"
+
+namespace ombrix::mall {
+namespace {
+
+constexpr TextId kConditionWords{350};
+constexpr TextId kStandings{366};
+constexpr TextId kPagodaFloors{406};
+constexpr TextId kArenaRank{419};
+constexpr TextId kNextRefresh{296};
+/// The server needs a moment to restock after the refresh time.
+constexpr u32 kRequestAfterRefresh = 3'000;
+
+/// The part of text 350 that words a numerical condition; none for a pair the shop has no words for.
+std::optional<int> ConditionPart(const ConfigCapital& condition, ConditionWords words) {
+    const NumericalType type = NumericalTypeOf(condition);
+    const u16 subtype = condition.level.value;
+    if (type == NumericalType::EscortsRelated) {
+        return subtype == ToNumber(EscortsSubType::EscortsTotalCount) ? std::optional(2) : std::nullopt;
+    }
+    if (type == NumericalType::TroopsRelated) {
+        const bool named = words == ConditionWords::Main && subtype == ToNumber(TroopsRelatedType::TroopsLevel);
+        return named ? std::optional(4) : std::nullopt;
+    }
+    if (type != NumericalType::MiscNumerical) return std::nullopt;
+    switch (MiscType{subtype}) {
+        case MiscType::AnswerCount: return 1;
+        case MiscType::ArenaRank: return 3;
+        case MiscType::OpenServerDay: return words == ConditionWords::Single ? 5 : 0;
+        default: return 0;
+    }
+}
+
+std::string Standing(TextId text, const PlayerUnit& player, NumericalType type, Subtype subtype) {
+    return TextOf(text, player.GetNumerical(type, subtype));
+}
+
+std::string StandingPart(int part, const PlayerUnit& player, MiscType subtype) {
+    return TextPart(kStandings, part, player.GetNumerical(NumericalType::MiscNumerical, subtype));
+}
+
+}  // namespace
+
+bool IsListed(const GoodsData& goods) {
+    const ConfigCapital* item = goods.itemData();
+    const DCMallGoods* row = goods.mallGoodsCfg();
+    return item && row && !row->isHide && DataConfigFactory::GetItem(item->id);
+}
+
+const ConfigCapital* Condition(const GoodsData& goods) {
+    return goods.mallGoodsCfgEx() ? goods.mallGoodsCfgEx()->needNumerical.GetCapital() : nullptr;
+}
+
+bool MeetsCondition(const GoodsData& goods) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    return !player || player->itemContainer().CheckItem(Condition(goods), /*isPrompt=*/false);
+}
+
+std::string ConditionLine(const ConfigCapital& condition, ConditionWords words) {
+    if (condition.type != CapitalType::Numerical) return {};
+    const std::optional<int> part = ConditionPart(condition, words);
+    return part ? TextPart(kConditionWords, *part, condition.count.value) : std::string();
+}
+
+GoodsList ShownGoods(u16 mallID, ui::View grid, void (*sort)(GoodsList&)) {
+    const MallData* mall = MallManager::Inst().GetMallData(mallID);
+    GoodsList goods = mall ? MallManager::Inst().GetGoodsList(mall->tabType()) : GoodsList();
+    if (!mall) return goods;
+    grid->SetActive(!goods.empty());
+    sort(goods);
+    return goods;
+}
+
+const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods,
+                                   std::string_view button, Owner owner,
+                                   const std::function<void(const GoodsPtr&, Row)>& fill,
+                                   const std::function<void(Ref<Node>)>& onBuy) {
+    const ConfigCapital* currency = nullptr;
+    int index = 0;
+    for (const GoodsPtr& article : goods) {
+        if (!IsListed(*article)) continue;
+        if (!currency) currency = article->discountPrice();
+        const Row row = ReuseRow(grid, index++, item);
+        fill(article, row);
+        OmbrixParamBinder::BindParams(row, {article->id()});
+        OmbrixParamBinder::BindParams(row[button], {article});
+        row.OnClick(button, owner, onBuy);
+    }
+    for (int surplus = index; surplus < grid->childCount(); ++surplus) {
+        const Row row = grid.Child(surplus);
+        OmbrixParamBinder::BindParams(row, {});
+        OmbrixParamBinder::BindParams(row[button], {});
+    }
+    HideRowsFrom(grid, index);
+    return currency;
+}
+
+void ShowCurrency(ui::View icon, ui::View amount, const ConfigCapital* currency) {
+    if (!currency) return;
+    icon.Sprite("", GameHelper::GetItemIcon(*currency, /*isSmall=*/true));
+    amount.Text("", GameHelper::GetMaterialCount(*currency));
+}
+
+bool IsCurrency(const ConfigCapital* currency, MoneyType changed) {
+    return currency && currency->type == CapitalType::Money && MoneyTypeOf(*currency) == changed;
+}
+
+std::string ScoreLine(u16 mallID, const PlayerUnit& player) {
+    switch (MallID{mallID}) {
+        case MallID::Escort:
+            return TextPart(kStandings, 5, player.GetNumerical(NumericalType::EscortsRelated,
+                                                               EscortsSubType::EscortsTotalCount));
+        case MallID::BaoTa:
+            return Standing(kPagodaFloors, player, NumericalType::MiscNumerical, MiscType::LingLongPagodasPassCount);
+        case MallID::Arena:
+        case MallID::ArenaWelfare:
+            return Standing(kArenaRank, player, NumericalType::MiscNumerical, MiscType::ArenaRank);
+        case MallID::Material: return StandingPart(0, player, MiscType::MaterialCopymapPassCount);
+        case MallID::ChuMo: return StandingPart(1, player, MiscType::XiangYaoChuMoPassCount);
+        case MallID::DaTi: return StandingPart(4, player, MiscType::AnswerCount);
+        case MallID::BaShiYiNan: return StandingPart(2, player, MiscType::BaShiYiNanPassCount);
+        default: return {};
+    }
+}
+
+std::string RefreshCountdown(u32 timerGroupID) {
+    const auto group = TimerGroupManager::Inst().GetGroup(timerGroupID);
+    if (!group) return {};
+    const i64 left = i64{group->nearTriggerTime()} - OmbrixTime::timestamp();
+    const u32 seconds = left > 0 ? static_cast<u32>(left) : 0;
+    return TextOf(kNextRefresh, GameHelper::GetDateStr(seconds, DurationStyle::TotalClock));
+}
+
+void StartPurchase(const GoodsPtr& goods, bool checkWholeCondition) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (!goods || !player) return;
+    const ItemContainer& bag = player->itemContainer();
+    const DCMallGoodsEx* terms = goods->mallGoodsCfgEx();
+    const bool passes = !terms || (checkWholeCondition ? bag.CheckItemByList(terms->needNumerical, /*isPrompt=*/true)
+                                                       : bag.CheckItem(terms->needNumerical.GetCapital(), true));
+    if (passes) OpenPanel(PanelEnum::BuyPanel, {goods});
+}
+
+void RefreshTimes::Start(const DCMall& shop) {
+    if (_timerGroupID == 0 && !shop.refreshTime.empty()) _timerGroupID = TimerGroupManager::Inst().Start(shop.refreshTime);
+}
+
+void RefreshTimes::OnTrigger(u32 groupID, std::function<void()> request) {
+    if (groupID != _timerGroupID || _timerGroupID == 0) return;
+    CancelTimer(_autoRefreshTimer);
+    _autoRefreshTimer = TimerManager::Inst().AddListener(
+        Callback(_owner, [this, request = std::move(request)] {
+            _autoRefreshTimer = nullptr;
+            request();
+        }),
+        kRequestAfterRefresh, 1);
+}
+
+void RefreshTimes::Stop() {
+    CancelTimer(_autoRefreshTimer);
+    if (_timerGroupID != 0) TimerGroupManager::Inst().Remove(std::exchange(_timerGroupID, 0));
+}
+
+}  // namespace ombrix::mall

@@ -320,7 +320,7 @@ void CopyMapPanel::OnChallenge(u16 index) {
 }
 
 void CopyMapPanel::OnOpenMaterialMallPanel() {
-    NOT_BUILT("SingleMallPanel(MallID::Material)");
+    OpenPanel(PanelEnum::SingleMallPanel, {MallID::Material});
 }
 
 void CopyMapPanel::OnOpenRewardPanel(const TaskPtr& task) {

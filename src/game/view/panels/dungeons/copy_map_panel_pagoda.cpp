@@ -110,7 +110,7 @@ void CopyMapPanel::OnOpenRankPanel() {
 }
 
 void CopyMapPanel::OnOpenBaoTaMall() {
-    NOT_BUILT("SingleMallPanel(MallID::BaoTa)");
+    OpenPanel(PanelEnum::SingleMallPanel, {MallID::BaoTa});
 }
 
 void CopyMapPanel::RequestRankList() {

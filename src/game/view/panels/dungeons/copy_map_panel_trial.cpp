@@ -231,7 +231,7 @@ void CopyMapPanel::OnAutoChallenge() {
 }
 
 void CopyMapPanel::OnOpenChuMoMallPanel() {
-    NOT_BUILT("SingleMallPanel(MallID::ChuMo)");
+    OpenPanel(PanelEnum::SingleMallPanel, {MallID::ChuMo});
 }
 
 }  // namespace ombrix

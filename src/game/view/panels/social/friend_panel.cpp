@@ -299,7 +299,7 @@ void FriendPanel::EnterDeleteMode() {
 }
 
 void FriendPanel::OnOpenFriendMall() {
-    NOT_BUILT("SingleMallPanel(MallID::Friend)");
+    OpenPanel(PanelEnum::SingleMallPanel, {MallID::Friend});
 }
 
 void FriendPanel::OnGive(u32 playerID) {

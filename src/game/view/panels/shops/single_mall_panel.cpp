@@ -1,0 +1,162 @@
+#include "game/view/panels/shops/single_mall_panel.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "game/player/player_unit.h"
+#include "game/social/mall_manager.h"
+#include "engine/event/system_event_type.h"
+#include "game/view/ui/panel_kit.h"
+#include "game/view/ui/param_binder.h"
+
+namespace ombrix {
+namespace {
+
+constexpr TextId kBoughtOfLimit{295};
+constexpr u32 kScoreTick = 1'000;
+/// The shops with a score line here, the guild's refresh countdown among them; the others show none.
+bool HasScoreLine(u16 mallID) {
+    return (mallID >= ToNumber(MallID::Troops) && mallID <= ToNumber(MallID::Arena) &&
+            mallID != ToNumber(MallID::TroopsWelfare)) ||
+           (mallID >= ToNumber(MallID::Material) && mallID <= ToNumber(MallID::BaShiYiNan));
+}
+
+bool SoldOut(const GoodsData& goods) {
+    return goods.maxBuyCount() != 0 && goods.buyCount() >= goods.maxBuyCount();
+}
+
+/// Goods still on sale first, then the sold-out ones; by id within each.
+void SortGoods(GoodsList& goods) {
+    std::ranges::stable_sort(goods, {}, [](const GoodsPtr& article) { return std::tuple(SoldOut(*article), article->id()); });
+}
+
+}  // namespace
+
+void SingleMallPanel::OnCreate() {
+    _goodsGroup = panel()["ScrollView/Grid"];
+}
+
+void SingleMallPanel::OnStart(const Args& args) {
+    if (args.empty() || !MainPlayer()) return;
+    _mallID = args.Get<u16>(0);
+    ShowMall();
+    ShowScore();
+    Listen<EventTypes::UpdateMoney>(&SingleMallPanel::UpdateMoney);
+    Listen<EventTypes::BuyGoods>(&SingleMallPanel::BuyGoods);
+    Listen<EventTypes::RefreshMall>(&SingleMallPanel::RefreshMall);
+    Listen<SystemEventType::TimerGroupTrigger>(&SingleMallPanel::TimeSendMallGoods);
+}
+
+void SingleMallPanel::Destroy() {
+    CancelTimer(_refreshTimer);
+    _refreshTimes.Stop();
+}
+
+void SingleMallPanel::ShowMall() {
+    _goodsGroup->SetActive(false);
+    const DCMall* shop = DataConfigFactory::GetMall(_mallID);
+    if (!shop) return;
+    if (shop->canRefresh) {
+        MallManager::Inst().RequestMallList(_mallID);
+        _refreshTimes.Start(*shop);
+    } else {
+        ShowGoodsList();
+    }
+    const Row tab = panel()["TogglesGroup"].Child(0);
+    panel().Text("TitleLab", shop->name).Hide("LinkLabel");
+    tab.Text("Label", shop->name).Text("SelectLabel", shop->name);
+}
+
+void SingleMallPanel::ShowGoodsList() {
+    const GoodsList goods = mall::ShownGoods(_mallID, _goodsGroup, &SortGoods);
+    if (goods.empty()) return;
+    const ConfigCapital* first = mall::FillGoodsRows(_goodsGroup, "SingleMallItem", goods, "Bg", this,
+                                                     &SingleMallPanel::ShowMallGoods, &SingleMallPanel::OnBuy);
+    if (!_needCapital) _needCapital = first;
+    ShowCapital();
+}
+
+void SingleMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
+    const ConfigCapital* item = goods ? goods->itemData() : nullptr;
+    if (!item || !DataConfigFactory::GetItem(item->id)) return;
+
+    row.TextColor("ItemName", kWhite).Text("ItemName", GameHelper::GetItemName(*item, /*needColor=*/true));
+    GameHelper::ShowItemData(row["IconItem"], *item, {.isShowName = false, .isShowCount = true, .isShowTips = true});
+    if (const ConfigCapital* price = goods->discountPrice()) {
+        row.Sprite("MatericalIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true))
+            .Text("MatericalCount", price->count.value);
+    }
+
+    const ConfigCapital* condition = mall::Condition(*goods);
+    const bool met = mall::MeetsCondition(*goods);
+    std::string line;
+    if (met && goods->isLimitBuy()) {
+        line = TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount());
+    } else if (!met && condition) {
+        row.TextColor("LimitLabel", kWhite);
+        line = mall::ConditionLine(*condition, mall::ConditionWords::Single);
+    }
+    const bool soldOut = SoldOut(*goods);
+    row.Text("LimitLabel", line)
+        .Show("LimitLabel", !soldOut && (!met || goods->isLimitBuy()))
+        .Show("SellOut", soldOut);
+}
+
+void SingleMallPanel::ShowCapital() {
+    mall::ShowCurrency(panel()["MoneyGroup/MaterialIcon"], panel()["MoneyGroup/MaterialNumLab"], _needCapital);
+}
+
+void SingleMallPanel::UpdateMoney(MoneyType type) {
+    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
+}
+
+void SingleMallPanel::BuyGoods(u16 goodsID) {
+    const MallData* mall = MallManager::Inst().GetMallData(_mallID);
+    if (!mall) return;
+    for (int index = 0; index < _goodsGroup->childCount(); ++index) {
+        const Row row = _goodsGroup.Child(index);
+        const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
+        if (OmbrixParamBinder::GetParam<u32>(row, 0) != goodsID || !goods) continue;
+        row.Show("LimitLabel", goods->isLimitBuy());
+        if (goods->isLimitBuy()) row.Text("LimitLabel", TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount()));
+        row.Show("SellOut", SoldOut(*goods));
+        if (SoldOut(*goods)) ShowGoodsList();  // the sold-out goods move to the end
+        break;
+    }
+    ShowCapital();
+}
+
+void SingleMallPanel::RefreshMall(MallTabType) {
+    // A list answer for any shop lists this one again.
+    ShowGoodsList();
+}
+
+void SingleMallPanel::TimeSendMallGoods(u32 groupID) {
+    _refreshTimes.OnTrigger(groupID, [this] { MallManager::Inst().RequestMallList(_mallID); });
+}
+
+void SingleMallPanel::ShowScore() {
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (!player) return;
+    const ui::View score = panel()["ScoreLab"];
+    if (!HasScoreLine(_mallID)) {
+        score.Text("", "");
+        return;
+    }
+    if (_mallID != ToNumber(MallID::Troops)) {
+        score.Text("", mall::ScoreLine(_mallID, *player));
+        return;
+    }
+    const std::string countdown = mall::RefreshCountdown(_refreshTimes.groupID());
+    if (countdown.empty()) return;
+    score.Text("", countdown);
+    // Renews itself once a second while the window is open.
+    CancelTimer(_refreshTimer);
+    _refreshTimer = After(kScoreTick, &SingleMallPanel::ShowScore);
+}
+
+void SingleMallPanel::OnBuy(Ref<Node> button) {
+    mall::StartPurchase(OmbrixParamBinder::GetParam<GoodsPtr>(button, 0), /*checkWholeCondition=*/true);
+}
+
+}  // namespace ombrix

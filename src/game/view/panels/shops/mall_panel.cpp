@@ -167,7 +167,11 @@ void MallPanel::RefreshMall(MallTabType tab) {
 
 void MallPanel::TimeSendMallGoods(u32 groupID) {
     // The shop selected when the request goes.
-    _refreshTimes.OnTrigger(groupID, [this] { MallManager::Inst().RequestMallList(_curMallID); });
+    _refreshTimes.OnTrigger(groupID, [this] { DelayRefreshMall(); });
+}
+
+void MallPanel::DelayRefreshMall() {
+    MallManager::Inst().RequestMallList(_curMallID);
 }
 
 void MallPanel::ShowScore() {

@@ -32,6 +32,7 @@ private:
     void BuyGoodsSuccess(u16 goodsID);
     void RefreshMall(MallTabType tab);
     void TimeSendMallGoods(u32 groupID);
+    void DelayRefreshMall();
     void ShowScore();
     void OnBuy(Ref<Node> button);
     void OnGetMaterial();

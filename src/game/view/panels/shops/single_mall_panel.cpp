@@ -132,7 +132,11 @@ void SingleMallPanel::RefreshMall(MallTabType) {
 }
 
 void SingleMallPanel::TimeSendMallGoods(u32 groupID) {
-    _refreshTimes.OnTrigger(groupID, [this] { MallManager::Inst().RequestMallList(_mallID); });
+    _refreshTimes.OnTrigger(groupID, [this] { DelayRefreshMall(); });
+}
+
+void SingleMallPanel::DelayRefreshMall() {
+    MallManager::Inst().RequestMallList(_mallID);
 }
 
 void SingleMallPanel::ShowScore() {

@@ -26,6 +26,7 @@ private:
     void BuyGoods(u16 goodsID);
     void RefreshMall(MallTabType tab);
     void TimeSendMallGoods(u32 groupID);
+    void DelayRefreshMall();
     void ShowScore();
     static void OnBuy(Ref<Node> button);
 

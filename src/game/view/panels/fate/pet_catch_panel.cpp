@@ -1,6 +1,7 @@
 #include "game/view/panels/fate/pet_catch_panel.h"
 
 #include "engine/core/string_extension.h"
+#include "game/battle/battle_unit_manager.h"
 #include "game/scene/sound_manager.h"
 #include "game/view/panels/pets/pet_exchange_component.h"
 #include "game/view/ui/panel_kit.h"
@@ -40,8 +41,10 @@ void PetCatchPanel::Draw() {
         // Without its pet the panel shows no countdown either; the buttons still close it.
         if (!pet) return;
         const ui::View group = panel()["SuccessGroup"];
-        _model = ModelPreview(group["ModelShow"]);
-        _model.ShowMonster(pet->id);
+        const ui::View holder = group["ModelShow"];
+        _model = ModelPreview(holder);
+        _model.Show(BattleUnitManager::Inst().CreateShowModel(holder, BattleUnitType::Pet, pet->id, pet->shape,
+                                                          ModelType::Max, /*showParticle=*/true));
         group.Text("TopGroup/Name",
                    TextOf(kCaught, GameHelper::GetQualityText(pet->name, static_cast<EquipQuality>(pet->level))));
     }

@@ -184,25 +184,40 @@ TEST_F(CompanionDrawsTest, TheFreeSummonAsksNothingAndAPaidOneAsksFirst) {
 }
 
 TEST_F(CompanionDrawsTest, EveryFeaturedChildOpensTheChildItShowsAsTheStripDrifts) {
-    GiveMainPlayer({.level = 120});
-    const ui::View strip = Open(PanelEnum::RecruitspiritPanel)["Panel/HeadItemGroup/Grid"];
-    // The strip drifts by itself; after a few seconds its rows have come round with other children.
-    StepFor(4000);
-    const std::map<std::string, std::string> kNames{
-        {"Face801", "Cloud Sprite"}, {"Face802", "Lantern Child"}, {"Face803", "Peach Imp"}, {"Face804", "Star Wisp"}};
-    int tapped = 0;
-    ForEachRow(strip, [&](Row row, int) {
-        if (!ui::TouchPoint(*row.node())) return;
-        const std::string icon = SpriteIn(row["ItemIcon"]);
-        Tap(row);
-        const ui::View sheet = UIManager::Inst().GetPanelObject(PanelEnum::PetDetailedAttrPanel);
-        ASSERT_TRUE(sheet);
-        EXPECT_EQ(TextIn(sheet["Panel/TopGroup/NameGrid/PetName"]), kNames.at(icon));
-        ClosePanel(PanelEnum::PetDetailedAttrPanel);
+    struct Case {
+        std::string_view featured;  // empty: the sample list
+        int rows;
+    };
+    // An entry that names no child gets no row, so the rows' entries are out of step with the list's from the start.
+    const Case kCases[]{{"", 3}, {"9;21110;21111;21112;21113", 3}};
+    for (const Case& c : kCases) {
+        if (!c.featured.empty()) {
+            LoadSampleTables({{"ui_config", "type  subtype  res\n122  2  " + std::string(c.featured)}});
+        }
+        GiveMainPlayer({.level = 120});
+        const ui::View strip = Open(PanelEnum::RecruitspiritPanel)["Panel/HeadItemGroup/Grid"];
+        // The strip drifts by itself; after a few seconds its rows have come round with other children.
+        StepFor(4000);
+        const std::map<std::string, std::string> kNames{{"Face801", "Cloud Sprite"},
+                                                        {"Face802", "Lantern Child"},
+                                                        {"Face803", "Peach Imp"},
+                                                        {"Face804", "Star Wisp"}};
+        int tapped = 0;
+        ForEachRow(strip, [&](Row row, int) {
+            if (!ui::TouchPoint(*row.node())) return;
+            const std::string icon = SpriteIn(row["ItemIcon"]);
+            Tap(row);
+            const ui::View sheet = UIManager::Inst().GetPanelObject(PanelEnum::PetDetailedAttrPanel);
+            ASSERT_TRUE(sheet);
+            EXPECT_EQ(TextIn(sheet["Panel/TopGroup/NameGrid/PetName"]), kNames.at(icon)) << c.featured;
+            ClosePanel(PanelEnum::PetDetailedAttrPanel);
+            StepFor(100);
+            ++tapped;
+        });
+        EXPECT_GE(tapped, c.rows) << c.featured;
+        ClosePanel(PanelEnum::RecruitspiritPanel);
         StepFor(100);
-        ++tapped;
-    });
-    EXPECT_GE(tapped, 3);
+    }
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ OMBRIX_ENUM(ConstantType, u16,
     AssistBattleReward = 128,
     ArenaCalcResultTime = 129,
     WangZheZhengBaEndTime = 130,
-    Max = 131);
+    GuardRankLists = 131,
+    Max = 132);
 
 /// The feature that owns a row of the dynamic table. It holds kinds that the client never reads, too.
 OMBRIX_ENUM(DynamicDataType, u16,

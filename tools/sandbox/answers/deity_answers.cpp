@@ -21,6 +21,10 @@ constexpr u32 kInfuseSuit = ToNumber(RedEquipInfuseSoul);
 constexpr u32 kCompleteSuit = 2;
 constexpr u16 kFirstMaterial = 20700;
 constexpr u16 kLastMaterial = 20704;
+constexpr u16 kCloudSeal = 20705;
+constexpr u16 kFirstShrineGem = 20720;
+constexpr u16 kLastShrineGem = 20724;
+constexpr Subtype kPatrol{1};
 
 /// As tables/item/deity.tsv numbers them.
 u16 GodPieceID(u8 form, EquipType slot) {
@@ -170,6 +174,16 @@ void SetUpVeteran(Game& game) {
     role.SetNumerical(RedEquipLevel, EquipType::RedWeapon, 6);
     role.SetNumerical(RedEquipLevel, EquipType::RedHelmet, 4);
     for (u16 id = kFirstMaterial; id <= kLastMaterial; ++id) GrantItem(game, id, 40);
+    // Seals for three garrison levels of a cloud post.
+    GrantItem(game, kCloudSeal, 6);
+    // Spare shrine gems of every quality but the top, fewer of the better ones.
+    for (u16 gem = kFirstShrineGem; gem <= kLastShrineGem; ++gem) GrantItem(game, gem, kLastShrineGem - gem + 1);
+}
+
+/// A sky god that the role owns goes on patrol of the post.
+void SendOnPatrol(Game& game, const C2SUpdateNumericalMsg& request) {
+    if (game.role().GetNumerical(TianShenLevel, request.value) == 0) return;
+    game.SetNumerical(request.type, request.subtype, request.value);
 }
 
 }  // namespace
@@ -180,6 +194,8 @@ void AddDeityAnswers(Answers& answers) {
     answers.On<C2SRefinementMsg>(Refine);
     answers.On<C2SExchangeItemMsg>(ForgePiece);
     AddDivineWeaponAnswers(answers);
+    for (const NumericalType post : {GuardingCloud1, GuardingCloud2, GuardingCloud3, GuardingCloud4})
+        answers.OnNumerical(post, kPatrol, SendOnPatrol);
 }
 
 }  // namespace ombrix::sandbox

@@ -313,7 +313,10 @@ void LingTongPanel::ShowYuHunTaoAttr() {
 
 void LingTongPanel::OnOpenYuhunResolvePanel() {
     // Closes this panel with return, and comes back to the cultivation tab when the decompose panel closes.
-    NOT_BUILT("YuHunResolvePanel(ItemType::Item), returning to LingTongPanel(LingtongTabType::YuLing)");
+    ClosePanel(PanelEnum::LingTongPanel, true);
+    OpenPanel(PanelEnum::YuHunResolvePanel, {ItemType::Item});
+    UIManager::Inst().SetNeedReturnPanel(PanelEnum::YuHunResolvePanel, PanelEnum::LingTongPanel,
+                                         {LingtongTabType::YuLing});
 }
 
 // Talent

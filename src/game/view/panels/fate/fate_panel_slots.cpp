@@ -180,8 +180,6 @@ void FatePanel::OnOpenIllustrationPanel() {
 }
 
 void FatePanel::OnOpenResolvePanel() {
-    // The decomposition window comes with a feature of its own; until it is there, the button does nothing.
-    if (!PanelClasses::Find(PanelEnum::YuHunResolvePanel)) return NOT_BUILT("YuHunResolvePanel(ItemType::MingGe)");
     OpenPanel(PanelEnum::YuHunResolvePanel, {ItemType::MingGe});
 }
 

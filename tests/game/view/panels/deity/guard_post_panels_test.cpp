@@ -1,0 +1,125 @@
+#include "game/net/messages.h"
+#include "game/social/rank_list_manager.h"
+#include "game/view/ui/ui_manager.h"
+#include "support/game/fake_link.h"
+#include "support/game/notices.h"
+#include "support/game/upgrade_fixture.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+
+constexpr u16 kCloudSeal = 20705;
+// Sky gods of the sample: one each of qualities 3, 4 and 5.
+constexpr u16 kWarden = 902;
+constexpr RankListType kThisWeek = RankListType::TianTing;
+
+class GuardPostTest : public UpgradeTest {
+protected:
+    ui::View OpenPost(PanelEnum panel, u32 level = 0, std::vector<TestRole::Numerical> numericals = {}) {
+        numericals.push_back({GuardingCloud2, 0, level});
+        GiveMainPlayer({.numericals = numericals, .items = {{kCloudSeal, 3}}});
+        return Open(panel, {GuardingCloud2})["Panel"];
+    }
+
+    static RankPtr Ranked(u32 place, u32 id, std::string troops, u32 score) {
+        return std::make_shared<RankListData>(
+            RankListData{.id = id, .name = "P" + std::to_string(id), .rankIdx = place, .troopsName = std::move(troops),
+                         .extraLevel = score});
+    }
+};
+
+TEST_F(GuardPostTest, TheGarrisonCostsWhatTheNextLevelAsksAndItsTopShowsOnlyTheYield) {
+    struct Case {
+        u32 level;
+        bool top;
+        const char* cost;
+        const char* yieldNow;
+    };
+    for (const Case& c : {Case{0, false, "3/1", "4"}, Case{3, false, "3/4", "16"}, Case{5, true, "", "24"}}) {
+        SCOPED_TRACE(c.level);
+        ClosePanel(PanelEnum::GuardUpgradePanel);
+        const ui::View panel = OpenPost(PanelEnum::GuardUpgradePanel, c.level);
+        EXPECT_EQ(TextIn(panel["TitleName"]), "South Cloud GateLv." + std::to_string(c.level));
+        EXPECT_EQ(panel["UpgradeGroup"]->active(), !c.top);
+        EXPECT_EQ(panel["MaxGroup"]->active(), c.top);
+        if (c.top) {
+            EXPECT_EQ(TextIn(panel["MaxGroup/MaxItem/Count"]), c.yieldNow);
+            continue;
+        }
+        EXPECT_EQ(TextIn(panel["UpgradeGroup/ItemIcon/Label"]), c.cost);
+        EXPECT_EQ(TextIn(panel["UpgradeGroup/CurrentItem/IconItem/Count"]), c.yieldNow);
+    }
+}
+
+TEST_F(GuardPostTest, APostPanelWithoutItsPostClosesAtOnce) {
+    for (const PanelEnum type : {PanelEnum::GuardUpgradePanel, PanelEnum::GuardGodSelectPanel}) {
+        Open(type);
+        host().Step();
+        EXPECT_FALSE(HasPanelOpened(type));
+    }
+}
+
+TEST_F(GuardPostTest, GodsArePackedByQualityAndOnlyAnOwnedOneIsSentOnPatrol) {
+    FakeLink link;
+    const ui::View panel = OpenPost(PanelEnum::GuardGodSelectPanel, 0, {{TianShenLevel, kWarden, 1}});
+    const ui::View grid = panel["ScrollView/Grid"];
+    const auto god = [&](int row) { return grid.Child(row)["ItemGrid"].Child(0); };
+    // No row for the qualities without gods.
+    EXPECT_EQ(ShownTexts(grid, "ItemGrid/PetItem/PetName"),
+              (std::vector<std::string>{"Flame General", "Storm Marshal", "Cloud Warden"}));
+
+    Tap(panel["ConfirmBtn"]);
+    Tap(god(1));
+    Tap(panel["ConfirmBtn"]);
+    EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());
+    EXPECT_EQ(std::ranges::count(ShownNotices(), std::string("Choose a sky god that you own.")), 3);
+    EXPECT_FALSE(god(1)["SelectImp"]->active());
+
+    Tap(god(2));
+    EXPECT_TRUE(god(2)["SelectImp"]->active());
+    Tap(panel["ConfirmBtn"]);
+    const auto sent = link.Take<C2SUpdateNumericalMsg>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, GuardingCloud2);
+    EXPECT_EQ(sent[0].subtype, 1);
+    EXPECT_EQ(sent[0].value, kWarden);
+
+    // The answer redraws the list: each god once, no mark, and the choice stays.
+    Update(GuardingCloud2, 1, kWarden);
+    EXPECT_EQ(grid.Child(2)["ItemGrid"]->childCount(), 1);
+    EXPECT_FALSE(god(2)["SelectImp"]->active());
+    Tap(panel["ConfirmBtn"]);
+    EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().size(), 1u);
+}
+
+TEST_F(GuardPostTest, MedalsFollowThePlaceInTheListAndTheOwnValueTheGuildOrThePlayer) {
+    GiveMainPlayer({.id = 7});
+    MainPlayer()->SetTroopsName("Azure");
+    const ui::View page = Open(PanelEnum::GuardRankPanel)["Panel/WeekRankGroup/GuardRankPanelComponent"];
+    RankListManager& ranks = RankListManager::Inst();
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "Azure", 90));
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(3, 9, "Azure", 40));
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(4, 7, "", 50));
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
+
+    const ui::View grid = page["CurWeekGroup/ScrollView/Grid"];
+    EXPECT_EQ(SpriteIn(grid.Child(0)["RankIcon"]), "ImgRank1");
+    // Third by rank, so it has a medal; second in the list, so the second one.
+    EXPECT_EQ(SpriteIn(grid.Child(1)["RankIcon"]), "ImgRank2");
+    EXPECT_FALSE(grid.Child(2)["RankIcon"]->active());
+    EXPECT_EQ(TextIn(grid.Child(2)["RankLabel"]), "4");
+    // A later row of the guild wins.
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 40");
+
+    Tap(page["Tabs/PerSonal"]);
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "On the list: 50");
+
+    MainPlayer()->SetTroopsName("");
+    Tap(page["Tabs/Troops"]);
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -44,12 +44,6 @@ std::optional<Upgrade> UpgradeOf(const ItemData& worn, const DCItem& next, const
     return upgrade;
 }
 
-/// The piece that an empty slot starts with.
-u32 InitialPiece(EquipType slot) {
-    const i32 part = ToNumber(slot) - ToNumber(EquipType::RedWeapon);
-    return StringExtension::ToUInt32(GameConstant::GetStr(ConstantType::InitialRedEquip, part));
-}
-
 bool HoldsTemperingStones() {
     return HoldsEitherCapitals(
         DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::GodEquip));
@@ -59,7 +53,7 @@ bool HoldsTemperingStones() {
 bool LightsTemperingTab(EquipType slot) {
     const ItemPtr worn = MainPlayer()->GetEquip(slot);
     if (!worn) {
-        const u32 piece = InitialPiece(slot);
+        const u32 piece = InitialGodEquipPiece(slot);
         return HoldsMaterials(RecipeOf(piece)) && MeetsNeeds(DataConfigExtraFactory::GetItemEx(piece));
     }
     const DCItem* next = NextOfChain(*worn);
@@ -75,7 +69,7 @@ bool LightsTemperingTab(EquipType slot) {
 
 bool LightsTemperingSlot(EquipType slot) {
     const ItemPtr worn = MainPlayer()->GetEquip(slot);
-    if (!worn) return HoldsMaterials(RecipeOf(InitialPiece(slot)));
+    if (!worn) return HoldsMaterials(RecipeOf(InitialGodEquipPiece(slot)));
 
     const DCItem* next = NextOfChain(*worn);
     const DCItemEx* nextEx = next ? DataConfigExtraFactory::GetItemEx(next->id) : nullptr;
@@ -105,6 +99,11 @@ const Conditions kConditions{
 };
 
 }  // namespace
+
+u32 InitialGodEquipPiece(EquipType slot) {
+    const i32 part = ToNumber(slot) - ToNumber(EquipType::RedWeapon);
+    return StringExtension::ToUInt32(GameConstant::GetStr(ConstantType::InitialRedEquip, part));
+}
 
 bool GodEquipItem(EquipType slot, GodEquipTabType tabType) {
     switch (tabType) {

@@ -1,5 +1,5 @@
-#include "engine/core/string_extension.h"
 #include "game/player/player_unit.h"
+#include "game/social/prompts/god_equip_prompts.h"
 #include "game/view/panels/deity/god_equip_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
@@ -11,12 +11,6 @@ namespace {
 constexpr ExchangeType kExchange = ExchangeType::RedEquip;
 constexpr std::array kBars{"AttributeSlider1", "AttributeSlider2"};
 constexpr std::array kRefineBars{"BaptizeSlider1", "BaptizeSlider2"};
-
-/// The piece that an empty slot begins with.
-u32 InitialPiece(EquipType slot) {
-    const i32 part = ToNumber(slot) - ToNumber(EquipType::RedWeapon);
-    return StringExtension::ToUInt32(GameConstant::GetStr(ConstantType::InitialRedEquip, part));
-}
 
 /// What the piece is worth towards the next one.
 u32 RefundOf(const ItemData* piece) {
@@ -87,7 +81,7 @@ void GodEquipPanel::ShowCuilianEquip() {
         _showItemID = piece->id();
         UpdateEquipBaptizeAttr();
     } else {
-        _showItemID = InitialPiece(_selectType);
+        _showItemID = prompt::InitialGodEquipPiece(_selectType);
         if (!DataConfigFactory::GetExchange(_showItemID, kExchange)) return;
         const DCExchangeEx* recipe = DataConfigExtraFactory::GetExchangeEx(_showItemID, kExchange);
         const ConfigCapital* material = recipe ? recipe->materials.GetCapital() : nullptr;

@@ -20,8 +20,11 @@ u16 BoundID(Row row) {
 
 }  // namespace
 
-CompanionList::CompanionList(MonsterType type, NumericalType levelType, int slots)
-    : _type(type), _levelType(levelType), _slots(std::clamp(slots, 0, kBattleSlots)) {}
+CompanionList::CompanionList(MonsterType type, NumericalType levelType, int slots, int fightingSlots)
+    : _type(type),
+      _levelType(levelType),
+      _slots(std::clamp(slots, 0, kBattleSlots)),
+      _fightingSlots(std::clamp(fightingSlots, 1, kBattleSlots)) {}
 
 bool CompanionList::Build(NodeRef grid, Fill fill, Select onSelect) {
     if (_rows) return true;
@@ -68,7 +71,7 @@ void CompanionList::Refresh(u16 monsterID) {
 int CompanionList::SlotOf(u16 monsterID) const {
     if (monsterID == 0) return 0;
     for (int slot = 1; slot <= _slots; ++slot) {
-        if (MainNumerical(kSlotTypes[slot - 1], ToNumber(_levelType)) == monsterID) return slot;
+        if (static_cast<u16>(MainNumerical(kSlotTypes[slot - 1], ToNumber(_levelType))) == monsterID) return slot;
     }
     return 0;
 }
@@ -76,7 +79,7 @@ int CompanionList::SlotOf(u16 monsterID) const {
 void CompanionList::ShowBattleStatus(Row row, u16 monsterID) const {
     const int slot = SlotOf(monsterID);
     row.Show("Status", slot != 0);
-    if (slot != 0) row.Sprite("Status", slot == 1 ? "ImgPetChuzhan" : "ImgPetBeizhan");
+    if (slot != 0) row.Sprite("Status", slot <= _fightingSlots ? "ImgPetChuzhan" : "ImgPetBeizhan");
 }
 
 void CompanionList::ShowRow(Row row, u16 monsterID) {

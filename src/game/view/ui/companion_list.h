@@ -18,13 +18,16 @@ struct DCMonster;
 ///
 ///     _list.Build(panel()["PetItemGroup/ScrollView/Grid"], [this](Row row, u16 id) { ShowPetItem(row, id); },
 ///                 [this](u16 id) { OnSelectPet(id); });
+///
+/// Immortal companions look at two slots and fight from both: `CompanionList{XianLv, XianLvLevel, 2, 2}`.
 class CompanionList : public Tracked {
 public:
     using Fill = std::function<void(Row, u16 monsterID)>;
     using Select = std::function<void(u16 monsterID)>;
 
-    /// `levelType` names the kind (`SoulBoyLevel`, `TianShenLevel`...); `slots` is how many battle slots it has.
-    CompanionList(MonsterType type, NumericalType levelType, int slots = kBattleSlots);
+    /// `levelType` names the kind (`SoulBoyLevel`, `TianShenLevel`...); `slots` is how many battle slots its rows look
+    /// at, and the first `fightingSlots` of them are drawn as fighting, the others as waiting.
+    CompanionList(MonsterType type, NumericalType levelType, int slots = kBattleSlots, int fightingSlots = 1);
 
     /// The battle slots that a companion can take.
     static constexpr int kBattleSlots = 4;
@@ -46,9 +49,9 @@ public:
     /// Refills every row that shows `monsterID`.
     void Refresh(u16 monsterID);
 
-    /// The battle slot from 1 that holds the companion, or 0.
+    /// The battle slot from 1 that holds the companion, or 0. A slot keeps the companion's id in its low 16 bits.
     int SlotOf(u16 monsterID) const;
-    /// "Status": fighting in slot 1, waiting in another, hidden when in none.
+    /// "Status": fighting in one of the fighting slots, waiting in another, hidden when in none.
     void ShowBattleStatus(Row row, u16 monsterID) const;
 
 private:
@@ -58,6 +61,7 @@ private:
     MonsterType _type;
     NumericalType _levelType;
     int _slots;
+    int _fightingSlots;
     Ref<Node> _grid;
     Fill _fill;
     Select _onSelect;

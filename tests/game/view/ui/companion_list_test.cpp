@@ -99,6 +99,16 @@ TEST_F(CompanionListTest, OnlyTheKindsOwnSlotsCount) {
 
     const CompanionList twoSlots{MonsterType::SoulBoy, SoulBoyLevel, 2};
     EXPECT_EQ(twoSlots.SlotOf(kPebble), 0);
+
+    // A slot may carry more than the id above its low 16 bits; with two fighting slots the second fights too.
+    MainPlayer()->SetNumerical(BattleInSetting2, ToNumber(SoulBoyLevel), 0x10000u | kEmber);
+    EXPECT_EQ(list.SlotOf(kEmber), 2);
+    const CompanionList bothFight{MonsterType::SoulBoy, SoulBoyLevel, 2, 2};
+    const Row row = RowOf(kEmber);
+    bothFight.ShowBattleStatus(row, kEmber);
+    EXPECT_EQ(SpriteIn(row["Status"]), "ImgPetChuzhan");
+    list.ShowBattleStatus(row, kEmber);
+    EXPECT_EQ(SpriteIn(row["Status"]), "ImgPetBeizhan");
 }
 
 TEST_F(CompanionListTest, ATapChoosesOnceAndKeepsOneMark) {

@@ -34,12 +34,12 @@ const DCNumericalEx* GemRow(const YuhunData& slot, u32 index, u32 step) {
                                                   static_cast<u16>(index * kSlotFactor + slot.level + step));
 }
 
-/// False when the row has no attribute to show.
+/// The level, then its attribute and power; false when the row has no attribute to show.
 bool ShowLevel(ui::View group, std::string_view prefix, u32 level, const DCNumericalEx& row) {
+    group.Text(Format("{0}Level/Label", prefix), Format("Lv.{0}", level));
     const ConfigAttribute* attribute = row.attributes.GetAttribute();
     if (!attribute) return false;
-    group.Text(Format("{0}Level/Label", prefix), Format("Lv.{0}", level))
-        .Text(Format("{0}Attr/Label", prefix), GameHelper::GetAttrText(attribute, AttrSignType::Plus))
+    group.Text(Format("{0}Attr/Label", prefix), GameHelper::GetAttrText(attribute, AttrSignType::Plus))
         .Text(Format("{0}FightPower/Label", prefix), TextOf(kPower, GameHelper::CalculateFightPower(attribute)));
     return true;
 }
@@ -137,7 +137,6 @@ void YuHunUpgradePanel::ShowData() {
         .Show("NextAttrGroup", next != nullptr)
         .Show("MaxLabel", !next);
     panel()["CurAttrGroup"]->SetLocalPosition(next ? kCurrentWithNext : kCurrentAlone);
-    panel().Text("CurAttrGroup/CurLevel/Label", Format("Lv.{0}", slot.level));
     if (!ShowLevel(panel()["CurAttrGroup"], "Cur", slot.level, *cur) || !next) return;
     if (!ShowLevel(panel()["NextAttrGroup"], "Next", slot.level + 1, *next)) return;
 

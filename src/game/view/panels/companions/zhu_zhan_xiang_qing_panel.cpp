@@ -9,6 +9,7 @@ namespace {
 constexpr TextId kTitles{518};      // sky god; spirit child
 constexpr TextId kAttrTitles{519};
 constexpr TextId kSkillTitles{520};
+constexpr int kAttrLineDepth = 3;
 
 bool IsPassive(const DCSkill& skill) {
     return skill.skillType == SkillType::AssistPassive || skill.skillType == SkillType::TianShenTopSkill ||
@@ -49,9 +50,10 @@ void ZhuZhanXiangQingPanel::ShowPanel() {
     ClearRows(grid);
     for (const ConfigAttribute* attribute : ex->attributes.attributes()) {
         const AttributeType type = AttributeTypeOf(*attribute);
-        AddRow(grid, "AttrLabel")
-            .Text("", Format("{0}+{1}", GameHelper::GetAttrName(type),
+        const Row line = AddRow(grid, "AttrLabel");
+        line.Text("", Format("{0}+{1}", GameHelper::GetAttrName(type),
                              GameHelper::GetAttrValueString(type, attribute->value.value)));
+        line.Find<ui::Label>("")->SetDepth(kAttrLineDepth);
     }
     _showModel.Clear();
     _showModel = ModelPreview(panel()["ModelShow"]);

@@ -122,7 +122,7 @@ void CopyMapPanel::OnXingXiuAutoChallenge() {
 }
 
 void CopyMapPanel::OnOpenFirstPassRewardPanel() {
-    NOT_BUILT("FirstClearancePanel(Achievement, XingXiuFirstPass)");
+    OpenPanel(PanelEnum::FirstClearancePanel, {TaskType::Achievement, TaskSubType::XingXiuFirstPass});
 }
 
 void CopyMapPanel::UpdateBoss(SceneRuleType, u16) {

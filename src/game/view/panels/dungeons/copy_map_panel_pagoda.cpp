@@ -106,7 +106,7 @@ void CopyMapPanel::OnBaoTaAutoChallenge() {
 }
 
 void CopyMapPanel::OnOpenRankPanel() {
-    NOT_BUILT("CustomsRankPanel");
+    OpenPanel(PanelEnum::CustomsRankPanel, {_subType});
 }
 
 void CopyMapPanel::OnOpenBaoTaMall() {

@@ -91,5 +91,48 @@ TEST_F(GodTalentPanelTest, AFullElementRefusesBothInjections) {
     EXPECT_EQ(dialog["CurrentAttr"]->localPosition(), Vec3(0, -33, 0));
 }
 
+TEST_F(GodTalentPanelTest, DestinyShowsItsGainAndCentresAtTheTop) {
+    // No row for level 0: the bonus is 0 and the first level's 3% is all gain.
+    Show({});
+    Tap(panel["TogglesGroup/TianMing"]);
+    const ui::View page = panel["BottomGroup/GodDestinyGroup/GodDestinyPanelComponent"];
+    EXPECT_EQ(TextIn(page["CurrentAttr/AttrGrid/Line2"]), "Attack bonus+0%");
+    EXPECT_EQ(TextIn(page["NextAttr/AttrGrid/Line2"]), "Attack bonus+3%");
+    EXPECT_EQ(TextIn(page["NextAttr/AttrGrid/Line2/AddAttrLab"]), "+3%");
+    EXPECT_EQ(page["CurrentAttr"]->localPosition(), Vec3(-150, -110, 0));
+
+    Update(TianShenDestinyLevel, 10);
+    Dispatch<EventTypes::UpdateNumerical>(ClientUseUpdate, Subtype{ToNumber(TianShenDestinyLevel)});
+    EXPECT_EQ(TextIn(page["CurrentAttr/AttrGrid/Line2"]), "Attack bonus+30%");
+    EXPECT_FALSE(page["NextAttr"]->active());
+    EXPECT_EQ(page["CurrentAttr"]->localPosition(), Vec3(0, -110, 0));
+}
+
+TEST_F(GodTalentPanelTest, AnElementsLinesAddItsExperienceToItsLevel) {
+    // The fourth element gives HP 150 and attack 10 a level, and grows by 8 and 1 for every 10 experience.
+    const struct {
+        u32 level, exp;
+        const char* hp;
+        const char* attack;
+    } cases[] = {
+        {0, 0, "HP+0", "Attack+0"},
+        {0, 15, "HP+12", "Attack+1"},
+        {1, 0, "HP+150", "Attack+10"},
+        {1, 15, "HP+162", "Attack+11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", experience " << c.exp);
+        GiveMainPlayer({.level = 120,
+                        .numericals = {{TianShenLevel, kWarden, 3},
+                                       {TianShenElementlevel4, kWarden, c.level},
+                                       {TianShenElementExp4, kWarden, c.exp}}});
+        const ui::View dialog = Open(PanelEnum::GodElementPanel, {TianShenElementlevel4, kWarden})["Panel"];
+        EXPECT_EQ(TextIn(dialog["CurrentAttr/AttrGrid/Attr1"]), c.hp);
+        EXPECT_EQ(TextIn(dialog["CurrentAttr/AttrGrid/Attr2"]), c.attack);
+        EXPECT_FALSE(dialog["CurrentAttr/AttrGrid/Attr3"]->active());
+        ClosePanel(PanelEnum::GodElementPanel);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix

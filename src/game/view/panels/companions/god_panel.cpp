@@ -130,6 +130,10 @@ void GodPanel::ShowTab() {
             break;
         default: break;
     }
+    ShowTitle();
+}
+
+void GodPanel::ShowTitle() {
     panel().Text("TitleLab", TextPart(kTitles, _tabType));
 }
 
@@ -367,8 +371,14 @@ void GodPanel::UpdateNumerical(NumericalType type, u32 subType) {
             if (subType == ToNumber(TianShenLevel)) {
                 switch (_tabType) {
                     case GodTabType::ShengShou: ShowShengShouPanel(); break;
-                    // As the tab shows it: a god activated here now has its breakthrough page.
-                    case GodTabType::BreakThrough: ShowBreakThroughView(); break;
+                    case GodTabType::BreakThrough:
+                        // As the tab shows it: a god activated here now has its breakthrough page, its model and
+                        // the tab's title.
+                        if (ShowBreakThroughView()) {
+                            ShowModel();
+                            ShowTitle();
+                        }
+                        break;
                     case GodTabType::Upgrade: ShowUpgradePanel(true); break;
                     default: break;
                 }

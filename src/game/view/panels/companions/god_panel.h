@@ -34,6 +34,7 @@ private:
     void OnChangeTab(GodTabType tab);
     void ShowTabToggles();
     void ShowTab();
+    void ShowTitle();
     /// Stops the automatic modes of the tab that is left.
     void ResetAutoUpgrade(GodTabType leftTab);
     /// The breakthrough tab: its page for an owned god, the upgrade page for another. True for an owned god.

@@ -101,14 +101,15 @@ TEST_F(GodPanelTest, EveryTabSendsAutoBuyOffAndAGodNotOwnedGetsTheUpgradePageOnB
         for (const auto& request : sent) EXPECT_EQ(request.value, 0u) << tab;
     }
 
-    // Nothing is owned: the breakthrough tab shows the upgrade page and keeps the last title.
-    const std::string title = TextIn(panel["TitleLab"]);
+    // Nothing is owned: the breakthrough tab shows the upgrade page and keeps the last title and model.
+    Tap(panel["TogglesGroup/ShengShou"]);
     Tap(panel["TogglesGroup/BreakThrough"]);
     EXPECT_TRUE(Top()["GodGroup"]->active());
     EXPECT_FALSE(Top()["BreakThroughGroup"]->active());
-    EXPECT_EQ(TextIn(panel["TitleLab"]), title);
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Holy Beast");
+    EXPECT_EQ(panel["ModelShow"]->childCount(), 0u);  // the beast's stays on its own hidden page
 
-    // Activated from there, the update that follows brings the breakthrough page into view.
+    // Activated from there, the update that follows shows the tab as a tap on it would: page, model and title.
     Tap(ListRow(kMarshal));
     Tap(Upgrade()["NotActivate/ActiveBtn"]);
     const auto activation = Sent(TianShenLevel);
@@ -119,6 +120,8 @@ TEST_F(GodPanelTest, EveryTabSendsAutoBuyOffAndAGodNotOwnedGetsTheUpgradePageOnB
     EXPECT_TRUE(Top()["BreakThroughGroup"]->active());
     EXPECT_FALSE(Top()["GodGroup"]->active());
     EXPECT_EQ(TextIn(BreakThrough()["NextAttr"]), "Storm Marshal +1");
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Breakthrough");
+    EXPECT_EQ(panel["ModelShow"]->childCount(), 1u);
 }
 
 TEST_F(GodPanelTest, BreakThroughShowsItsConditionAndRefusesWhenItIsUnmet) {

@@ -14,6 +14,7 @@ constexpr u16 kCloudSeal = 20705;
 // Sky gods of the sample: one each of qualities 3, 4 and 5.
 constexpr u16 kWarden = 902;
 constexpr RankListType kThisWeek = RankListType::TianTing;
+constexpr RankListType kLastWeek = RankListType::XiangYaoChuMo;
 
 class GuardPostTest : public UpgradeTest {
 protected:
@@ -51,6 +52,14 @@ TEST_F(GuardPostTest, TheGarrisonCostsWhatTheNextLevelAsksAndItsTopShowsOnlyTheY
         EXPECT_EQ(TextIn(panel["UpgradeGroup/ItemIcon/Label"]), c.cost);
         EXPECT_EQ(TextIn(panel["UpgradeGroup/CurrentItem/IconItem/Count"]), c.yieldNow);
     }
+}
+
+TEST_F(GuardPostTest, ANextLevelThatAsksForNoMaterialShowsNoCost) {
+    LoadSampleTables({{"numerical", "type\tsubtype\tlevel\tname\tincomes\n"
+                                    "GuardingCloud2\t0\t4\tSouth Cloud Gate\t20706|20"}});
+    const ui::View group = OpenPost(PanelEnum::GuardUpgradePanel, 3)["UpgradeGroup"];
+    EXPECT_FALSE(group["ItemIcon"]->active());
+    EXPECT_EQ(TextIn(group["NextItem/IconItem/Count"]), "20");
 }
 
 TEST_F(GuardPostTest, APostPanelWithoutItsPostClosesAtOnce) {
@@ -119,6 +128,44 @@ TEST_F(GuardPostTest, MedalsFollowThePlaceInTheListAndTheOwnValueTheGuildOrThePl
     MainPlayer()->SetTroopsName("");
     Tap(page["Tabs/Troops"]);
     EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
+}
+
+TEST_F(GuardPostTest, EachWeekAsksForItsOwnListOnceAndTheOwnScoreFollowsTheWeekOnShow) {
+    FakeLink link;
+    GiveMainPlayer({.id = 7});
+    const ui::View panel = Open(PanelEnum::GuardRankPanel)["Panel"];
+    const ui::View page = panel["WeekRankGroup/GuardRankPanelComponent"];
+    const auto asked = [&] {
+        std::vector<RankListType> types;
+        for (const C2SRankListMsg& msg : link.Take<C2SRankListMsg>()) types.push_back(msg.type);
+        return types;
+    };
+    EXPECT_EQ(asked(), std::vector{kThisWeek});
+    EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 0");
+
+    RankListManager& ranks = RankListManager::Inst();
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "", 90));
+    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(1, 7, "", 60));
+    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(2, 5, "", 20));
+    ranks.SetSelfRankData(RankListArea::Server, kLastWeek, Ranked(1, 7, "", 60));
+    // Last week's rows and own place arrive while this week is on show.
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kLastWeek);
+    Dispatch<EventTypes::UpdateSelfRankData>(RankListArea::Server, kLastWeek);
+    EXPECT_EQ(ShownTexts(page["CurWeekGroup/ScrollView/Grid"], "Name"), std::vector<std::string>{"P3"});
+    EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 0");
+
+    Tap(panel["TogglesGroup/LastWeek"]);
+    EXPECT_EQ(asked(), std::vector{kLastWeek});
+    EXPECT_FALSE(page["CurWeekGroup"]->active());
+    EXPECT_EQ(ShownTexts(page["LastWeekGroup/ScrollView/Grid"], "Name"), (std::vector<std::string>{"P7", "P5"}));
+    EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 60");
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
+
+    // Back and forth asks nothing more.
+    Tap(panel["TogglesGroup/Week"]);
+    Tap(panel["TogglesGroup/LastWeek"]);
+    EXPECT_TRUE(asked().empty());
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 constexpr u16 kJadeGem = 20720;
 constexpr u16 kVioletGem = 20722;
 constexpr u16 kAmberGem = 20723;
+// Fate stones: a crimson one and a golden one.
+constexpr u16 kCrimsonValour = 20901;
+constexpr u16 kGoldenValour = 20921;
 
 using Sent = std::vector<std::pair<u32, u16>>;
 
@@ -94,6 +97,22 @@ TEST_F(ResolveTest, OnlyOrangeOrBetterAsksFirstAndOnlyUntilTheReminderIsSwitched
         EXPECT_EQ(HasPanelOpened(PanelEnum::ReminderPanel), c.asks);
         EXPECT_EQ(TakeSent(), (c.asks ? Sent{} : Sent{{1, 0}}));
     }
+}
+
+TEST_F(ResolveTest, AFateStoneSlotShowsWhatItsLevelYieldsOnceAndGoesWhole) {
+    // Stones given here are at level 0.
+    LoadSampleTables({{"numerical", "type\tsubtype\tlevel\tneedNumerical\n"
+                                    "MingGeUpgradeLevel\t20901\t0\t20990|7"}});
+    Give({{kCrimsonValour, 2}, {kGoldenValour, 1}});
+    PlayerManager::Inst().SetReminderTips(IsTipsType::ResolveMingGeItem, 1);
+    const ui::View panel = Open(PanelEnum::YuHunResolvePanel, {ItemType::MingGe})["Panel"];
+    Tap(panel["QualityGrid/RedBtn"]);
+    Tap(panel["QualityGrid/GoldBtn"]);
+    // Not multiplied by the count; the golden stone has no row at its level, so it shows no yield.
+    EXPECT_EQ(TextIn(panel["ResolveItemGroup/Slot1/ResolveCount"]), "Fate Dust：7");
+    EXPECT_EQ(TextIn(panel["ResolveItemGroup/Slot2/ResolveCount"]), "");
+    Tap(panel["ResolveBtn"]);
+    EXPECT_EQ(TakeSent(), (Sent{{1, 0}, {2, 0}}));
 }
 
 TEST_F(ResolveTest, PicksKeepTheirMarkAndCountWhenTheirRowComesBackAndPlusStopsAtTheStack) {

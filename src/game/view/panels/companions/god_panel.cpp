@@ -22,16 +22,10 @@ constexpr TextId kNeedCount{125};
 constexpr TextId kHaveCount{126};
 constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kSkillLocked{484};
-constexpr TextId kTitles{3038};      // by tab
+constexpr TextId kTitles{3038};  // by tab
 constexpr std::array kTabDots{PromptType::SkyGodTab, PromptType::GodBreakThroughTab, PromptType::SkyGodBaoQiTab,
                               PromptType::SkyGodShengShouTab};
 constexpr std::array kSlots{BattleInSetting1, BattleInSetting2, BattleInSetting3, BattleInSetting4};
-
-/// The talent and exchange windows come with their own features; until then their buttons only say so.
-void OpenBuilt(PanelEnum target, Args args) {
-    if (!PanelClasses::Find(target)) return NOT_BUILT(EnumName(target));
-    OpenPanel(target, std::move(args));
-}
 
 }  // namespace
 
@@ -241,8 +235,8 @@ void GodPanel::ShowModel() {
 void GodPanel::InitUpgradePanel() {
     _upgradePanel = LoadPage(panel()["TopGroup/GodGroup"], "GodUpgradePanelComponent");
     const auto selected = [this] { return _petList.selected(); };
-    _upgradePanel.OnClick("CompoundBtn", this, [] { OpenBuilt(PanelEnum::PetExchangePanel, {ExchangeType::TianShen}); })
-        .OnClick("Activate/TalentBtn", this, [selected] { OpenBuilt(PanelEnum::GodTalentPanel, {selected()}); })
+    _upgradePanel.OnClick("CompoundBtn", this, [] { OpenPanel(PanelEnum::PetExchangePanel, {ExchangeType::TianShen}); })
+        .OnClick("Activate/TalentBtn", this, [selected] { OpenPanel(PanelEnum::GodTalentPanel, {selected()}); })
         .OnClick("Activate/AttrDanBtn", this, [] { OpenPanel(PanelEnum::AttrDanPanel, {TianShenLevel}); })
         .OnClick("Activate/BtnGo", this, [this] { OnGodFight(); })
         .OnClick("Activate/BtnShow", this, [selected] { PlayerManager::Inst().ShowAssistUnit(selected()); })
@@ -293,7 +287,8 @@ bool GodPanel::ShowActivationCost(ui::View inactive, const DCMonsterEx& god) {
     if (!item) return false;
     const u32 owned = MainPlayer()->itemContainer().GetItemCount(cost->id);
     inactive
-        .Text("NeedCountLab", TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality), cost->count.value))
+        .Text("NeedCountLab",
+              TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality), cost->count.value))
         .Text("HaveCountLab", TextOf(kHaveCount, owned))
         .Show("ActiveBtn", owned >= cost->count.value)
         .Show("ActiveBtn/Prompt", MainPlayer()->itemContainer().CheckItem(cost, false));

@@ -111,7 +111,8 @@ private:
     bool _initBaoQiUpgrade = false;
 
     ui::View _shengShouPanel;
-    AutoUpgrade _beastAuto{this, [this] { return AutoUpgradeShengShou(); }, [this](bool on) { ShowBeastAutoLabel(on); }};
+    AutoUpgrade _beastAuto{this, [this] { return AutoUpgradeShengShou(); },
+                           [this](bool on) { ShowBeastAutoLabel(on); }};
 };
 
 }  // namespace ombrix

@@ -87,7 +87,8 @@ TEST_F(GodPanelTest, PowerCountsTheBaseAndTheLevelRowOnce) {
 
     const auto value = [](const std::string& text) { return std::stoll(text.substr(1)); };
     const i64 base = GameHelper::CalculateFightPower(DataConfigExtraFactory::GetMonsterEx(kWarden)->attributes);
-    const i64 row3 = GameHelper::CalculateFightPower(DataConfigExtraFactory::GetNumericalEx(TianShenLevel, 5, 3)->attributes);
+    const i64 row3 =
+        GameHelper::CalculateFightPower(DataConfigExtraFactory::GetNumericalEx(TianShenLevel, 5, 3)->attributes);
     EXPECT_EQ(value(owned), base + row3);
 }
 
@@ -249,13 +250,41 @@ TEST_F(GodPanelTest, HolyBeastFeedsByItselfUntilFullAndThenOffersTheRise) {
     EXPECT_TRUE(Sent(ShengShouLevel).empty());
 }
 
+TEST_F(GodPanelTest, LeavingATabEndsTheAutomaticRaiseOfItsLevelUpWidget) {
+    constexpr u16 kGodLevelStone = 21211, kVesselStone = 21213;
+    struct Case {
+        const char* tab;
+        const char* widget;
+        NumericalType level, exp;
+        u32 subtype;
+    };
+    for (const Case& c : {Case{"Upgrade", "GodGroup/GodUpgradePanelComponent/Activate/UpgradeComponent", TianShenLevel,
+                               TianShenExp, kWarden},
+                          Case{"BaoQi", "ValuablesGroup/GodBaoQiPanelComponent/UpgradeComponent", TianShenBaoQiLevel,
+                               TianShenBaoQiExp, 1}}) {
+        for (const bool leaves : {false, true}) {
+            Show({.numericals = {{TianShenLevel, kWarden, 3}, {TianShenBaoQiLevel, 1, 1}},
+                  .items = {{kGodLevelStone, 50}, {kVesselStone, 50}}});
+            Tap(panel["TogglesGroup"][c.tab]);
+            link.TakeSent();
+            Tap(Top()[c.widget]["MaterialGroup/BtnAuto"]);
+            ASSERT_EQ(Sent(c.level).size(), 1u) << c.tab;
+            // The answer arms the next step; a tab change before it runs cancels it.
+            Update(c.exp, c.subtype, 10);
+            if (leaves) Tap(panel["TogglesGroup/BreakThrough"]);
+            StepFor(200);
+            EXPECT_EQ(Sent(c.level).size(), leaves ? 0u : 1u) << c.tab << " " << leaves;
+            ClosePanel(PanelEnum::GodPanel);
+        }
+    }
+}
+
 TEST_F(GodPanelTest, AnActivatedGodMovesUpAmongTheOwnedAndStaysChosen) {
     Show({.numericals = {{TianShenLevel, kWarden, 1}}});
     const auto order = [&] {
         std::vector<u16> ids;
-        ForEachRow(Top()["GodItemGroup/ScrollView/Grid"], [&](Row row, int) {
-            ids.push_back(OmbrixParamBinder::GetParam<u16>(row));
-        });
+        ForEachRow(Top()["GodItemGroup/ScrollView/Grid"],
+                   [&](Row row, int) { ids.push_back(OmbrixParamBinder::GetParam<u16>(row)); });
         return ids;
     };
     EXPECT_EQ(order(), (std::vector<u16>{kWarden, kGeneral, kMarshal}));

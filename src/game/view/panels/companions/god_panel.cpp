@@ -136,6 +136,7 @@ bool GodPanel::ShowBreakThroughView() {
     panel()["TopGroup"].Show("BreakThroughGroup", isOwned).Show("GodGroup", !isOwned);
     if (isOwned) {
         ShowBreakThroughPanel();
+        ShowTitle();  // the upgrade page shown before kept the title it had
     } else {
         ShowUpgradePanel(false);
     }
@@ -367,12 +368,8 @@ void GodPanel::UpdateNumerical(NumericalType type, u32 subType) {
                 switch (_tabType) {
                     case GodTabType::ShengShou: ShowShengShouPanel(); break;
                     case GodTabType::BreakThrough:
-                        // As the tab shows it: a god activated here now has its breakthrough page, its model and
-                        // the tab's title.
-                        if (ShowBreakThroughView()) {
-                            ShowModel();
-                            ShowTitle();
-                        }
+                        // As the tab shows it: a god activated here now has its breakthrough page and its model.
+                        if (ShowBreakThroughView()) ShowModel();
                         break;
                     case GodTabType::Upgrade: ShowUpgradePanel(true); break;
                     default: break;

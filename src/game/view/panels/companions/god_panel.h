@@ -37,7 +37,7 @@ private:
     void ShowTitle();
     /// Stops the automatic modes of the tab that is left.
     void ResetAutoUpgrade(GodTabType leftTab);
-    /// The breakthrough tab: its page for an owned god, the upgrade page for another. True for an owned god.
+    /// The breakthrough tab: its page and title for an owned god, the upgrade page for another. True for an owned god.
     bool ShowBreakThroughView();
 
     void InitPetItemGroup();

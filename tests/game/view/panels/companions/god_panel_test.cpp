@@ -149,7 +149,13 @@ TEST_F(GodPanelTest, BreakThroughShowsItsConditionAndRefusesWhenItIsUnmet) {
 
 TEST_F(GodPanelTest, BreakThroughAtGradeZeroAndAtTheLast) {
     Show({.numericals = {{TianShenLevel, kMarshal, 9}}});
+    // Reached with a god not owned, the tab keeps the upgrade title until an owned god brings its page.
+    Tap(ListRow(kWarden));
     Tap(panel["TogglesGroup/BreakThrough"]);
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Sky Gods");
+    Tap(ListRow(kMarshal));
+    EXPECT_TRUE(Top()["BreakThroughGroup"]->active());
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Breakthrough");
     // No row for grade 0: the attributes of grade 1 with nothing added yet.
     EXPECT_EQ(Power(), "z0");
     EXPECT_EQ(TextIn(BreakThrough()["CurrentAttr/AttrGrid"].Child(0)), "HP +0");

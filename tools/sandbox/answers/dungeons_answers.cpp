@@ -1,16 +1,19 @@
 // Dungeons, bosses, expeditions, cross-server battles and tribulations.
 //
 // The dungeon hall: a won battle moves the counters of its kind of dungeon on; a sweep pays what a battle would, for
-// every level that it may take; the star realm's boss keeps its health between challenges.
+// every level that it may take; the star realm's boss keeps its health between challenges. The tribulations keep two
+// clearance records a stage, and a stage fought today has a box to open.
 
 #include <algorithm>
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/net/messages/campaign_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/net/messages/task_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/people.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
@@ -49,6 +52,62 @@ u64 FullHealth(const DCSceneRule& rule) {
     return attributes[AttributeType::HP];
 }
 
+// The tribulations and the team dungeon of the servers: five stages passed, the fourth fought on an earlier day, the
+// second and the fifth today (the second's box already opened); the first team dungeon run once.
+constexpr u32 kTribulationsPassed = 5;
+constexpr u32 kTribulationAssists = 2;
+constexpr u16 kOpenTribulationBox = ToNumber(ClientUseUpdateType::BaShiYiNanBox);
+
+void SetUpTribulations(Role& role) {
+    role.SetNumerical(MiscNumerical, MiscType::BaShiYiNanPassCount, kTribulationsPassed);
+    role.SetNumerical(MiscNumerical, MiscType::BaShiYiNanAssistCount, kTribulationAssists);
+    for (u32 stage = 1; stage <= kTribulationsPassed; ++stage) {
+        role.SetNumerical(RuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage), 1);
+    }
+    for (const u32 stage : {1, 2, 3, 5}) role.SetNumerical(TodayRuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage), 1);
+    role.SetNumerical(BaShiYiNanBox, 2, 1);
+    role.SetNumerical(RuleEntered, RuleKey(SceneRuleType::CrossTeamCopymap, 1), 1);
+}
+
+/// A tribulation won in a team room counts as entered; the stages passed are those entered one after the other.
+void CountTribulationsPassed(Game& game) {
+    u64 passed = Misc(game, MiscType::BaShiYiNanPassCount);
+    const u64 before = passed;
+    while (game.role().GetNumerical(RuleEntered, RuleKey(SceneRuleType::BaShiYiNan, passed + 1)) != 0) ++passed;
+    if (passed != before) SetMisc(game, MiscType::BaShiYiNanPassCount, passed);
+}
+
+/// A passed stage was first cleared by three of the people, and fastest by another three; a stage not yet passed by
+/// the role has no record to show.
+void SendTribulationRecord(Game& game, const C2SBaShiYiNanRecordMsg& request) {
+    StBaShiYiNanRecord record;
+    const u64 passed = Misc(game, MiscType::BaShiYiNanPassCount);
+    if (request.ruleType == SceneRuleType::BaShiYiNan && request.index <= passed) {
+        const auto cast = People();
+        const size_t first = request.index % 4;
+        for (size_t i = 0; i < 3; ++i) {
+            record.names.push_back(cast[first + i].name);
+            record.timeNames.push_back(cast[first + 4 + i].name);
+        }
+        record.rounds = static_cast<u8>(8 + request.index % 3);
+        record.timeRounds = static_cast<u8>(4 + request.index % 3);
+        record.fristTime = game.now() - 86'400 * (10 - request.index % 5);
+        record.time = game.now() - 86'400;
+    }
+    game.Send(S2CBaShiYiNanRecordMsg{request.ruleType, request.index, std::move(record)});
+}
+
+/// The box of a stage fought today opens once, for its price.
+void OpenTribulationBox(Game& game, const C2SUpdateNumericalMsg& request) {
+    const u32 stage = request.value;
+    const DCDynamicEx* box = DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::BaShiYiNanBox), 0);
+    const bool today = game.role().GetNumerical(TodayRuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage)) != 0;
+    if (!box || !today || game.role().GetNumerical(BaShiYiNanBox, stage) != 0) return;
+    if (!Pay(game, box->firstCapitals, TriggerType::BaShiYiNanBox)) return;
+    Grant(game, box->secondCapitals, TriggerType::BaShiYiNanBox);
+    game.SetNumerical(BaShiYiNanBox, stage, 1);
+}
+
 void SetUpVeteran(Game& game) {
     Role& role = game.role();
     // A grotto whose free runs are sweeps, and a cavern whose free runs are used up.
@@ -66,6 +125,7 @@ void SetUpVeteran(Game& game) {
         {MiscType::XiangYaoChuMoPassCount, 5},   {MiscType::XiangYaoChuMoCount, 2},
         {MiscType::XingXiuHuanJingIndex, 1},     {MiscType::XingXiuHuanJingCount, 1}};
     for (const auto& [type, value] : progress) role.SetNumerical(MiscNumerical, type, value);
+    SetUpTribulations(role);
 }
 
 void ChallengeTreasure(Game& game, const DCSceneRule& rule) {
@@ -215,6 +275,9 @@ void AddDungeonsAnswers(Answers& answers) {
     answers.On<C2SRapidMsg>(Sweep);
     answers.OnNumerical(ClientUseUpdate, kClaimAllStarChests, ClaimStarChests);
     answers.On<C2SBossDataMsg>(SendBoss);
+    answers.On<C2SBaShiYiNanRecordMsg>(SendTribulationRecord);
+    answers.OnSettle(CountTribulationsPassed);
+    answers.OnNumerical(ClientUseUpdate, kOpenTribulationBox, OpenTribulationBox);
 }
 
 }  // namespace ombrix::sandbox

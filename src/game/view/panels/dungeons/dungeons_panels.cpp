@@ -1,13 +1,22 @@
 // Dungeons, bosses, expeditions, cross-server battles and tribulations: the panel classes of this area.
 
+#include "game/view/panels/dungeons/across_bian_shen_panel.h"
+#include "game/view/panels/dungeons/across_panel.h"
 #include "game/view/panels/dungeons/copy_map_panel.h"
 #include "game/view/panels/dungeons/customs_rank_panel.h"
+#include "game/view/panels/dungeons/disaster_panel.h"
 #include "game/view/panels/dungeons/first_clearance_panel.h"
+#include "game/view/panels/dungeons/span_server_boss_settle_panel.h"
 
 namespace ombrix {
 
+OMBRIX_PANEL(AcrossBianShenPanel);
+OMBRIX_PANEL(AcrossPanel);
 OMBRIX_PANEL(CopyMapPanel);
 OMBRIX_PANEL(CustomsRankPanel);
+OMBRIX_PANEL(DisasterOpenRewardPanel);
+OMBRIX_PANEL(DisasterPanel);
 OMBRIX_PANEL(FirstClearancePanel);
+OMBRIX_PANEL(SpanServerBossSettlePanel);
 
 }  // namespace ombrix

@@ -41,6 +41,14 @@ public:
         for (ByteArray& body : TakeBodies(T::kKey)) requests.push_back(ReadMessage<T>(body));
         return requests;
     }
+    /// The numerical requests of one type; those of other types are taken as well.
+    std::vector<C2SUpdateNumericalMsg> TakeNumericals(NumericalType type) {
+        std::vector<C2SUpdateNumericalMsg> found;
+        for (const auto& request : Take<C2SUpdateNumericalMsg>()) {
+            if (request.type == type) found.push_back(request);
+        }
+        return found;
+    }
 
 private:
     struct Sent {

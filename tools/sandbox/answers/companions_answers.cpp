@@ -1,6 +1,7 @@
 // Spirit children, sky gods, immortal companions, star lords and the companion attribute panel. Levels, the talent
 // and breakthroughs grow by the general rule; spirit slots and soul gems have a level for each slot of a spirit
-// child; treasure vessels have a base row each and growth rows in common; a holy beast is fed, then rises.
+// child; treasure vessels have a base row each and growth rows in common; a holy beast is fed, then rises; the suit
+// of the immortal companions follows the sum of their levels.
 
 #include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
@@ -260,6 +261,33 @@ void ExchangeForToken(Game& game, const C2SExchangeItemMsg& request) {
     game.Send(S2CTriggerNotifyMsg{TriggerType::ExchangeItem, true});
 }
 
+/// The suit of the immortal companions follows the total of their levels, which is kept under subtype 0.
+void SettleCompanionSuit(Game& game) {
+    const Role& role = game.role();
+    u64 total = 0;
+    for (const DCMonster* couple : DataConfigFactory::GetAllMonster()) {
+        if (couple->type == MonsterType::XianLv) total += role.GetNumerical(XianLvLevel, couple->id);
+    }
+    bool changed = false;
+    if (role.GetNumerical(XianLvLevel, kSharedRows) != total) {
+        game.SetNumerical(XianLvLevel, kSharedRows, total);
+        changed = true;
+    }
+    const auto suit = static_cast<u16>(ToNumber(XianLvLevel));
+    u64 tier = 0;
+    while (const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(SuitAttr, suit, tier + 1)) {
+        const ConfigCapital* need = row->needNumerical.GetCapital();
+        if (need && total < need->count.value) break;
+        ++tier;
+    }
+    if (role.GetNumerical(SuitAttr, suit) != tier) {
+        game.SetNumerical(SuitAttr, suit, tier);
+        changed = true;
+    }
+    // The suit counts towards the power, which the general rule has already worked out.
+    if (changed) UpdateFightPower(game);
+}
+
 void StockVeteran(Game& game) {
     game.role().SetNumerical(SoulBoyLevel, kVeteranChild, kVeteranChildLevel);
     game.role().SetNumerical(TianShenLevel, kVeteranGod, kVeteranGodLevel);
@@ -281,7 +309,10 @@ void StockVeteran(Game& game) {
                                       {21217, 3},
                                       {21218, 40},
                                       {21219, 10},
-                                      {21220, 30}}) {
+                                      {21220, 30},
+                                      {21440, 30},
+                                      {21441, 20},
+                                      {21451, 1}}) {
         GrantItem(game, item, count);
     }
 }
@@ -291,6 +322,7 @@ void StockVeteran(Game& game) {
 void AddCompanionsAnswers(Answers& answers) {
     answers.On<C2SExchangeItemMsg>(ExchangeForToken);
     answers.OnVeteran(StockVeteran);
+    answers.OnSettle(SettleCompanionSuit);
     answers.OnNumerical(SoulBoyYuLing, RaiseSpiritSlot);
     answers.OnNumerical(SoulBoyYuHun, RaiseSoulGem);
     answers.OnNumerical(TianShenBaoQiLevel, RaiseVessel);

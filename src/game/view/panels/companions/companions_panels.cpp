@@ -2,6 +2,7 @@
 // this area.
 
 #include "game/view/panels/companions/god_couple_attribute_panel.h"
+#include "game/view/panels/companions/god_couple_panel.h"
 #include "game/view/panels/companions/god_element_panel.h"
 #include "game/view/panels/companions/god_panel.h"
 #include "game/view/panels/companions/god_talent_panel.h"
@@ -12,6 +13,7 @@
 namespace ombrix {
 
 OMBRIX_PANEL(GodCoupleAttributePanel);
+OMBRIX_PANEL(GodCouplePanel);
 OMBRIX_PANEL(GodElementPanel);
 OMBRIX_PANEL(GodPanel);
 OMBRIX_PANEL(GodTalentPanel);

@@ -56,13 +56,7 @@ protected:
         Dispatch<EventTypes::UpdateNumerical>(ClientUseUpdate, Subtype{ToNumber(growth)});
     }
     /// The numerical requests of one type sent since the last call.
-    std::vector<C2SUpdateNumericalMsg> Sent(NumericalType type) {
-        std::vector<C2SUpdateNumericalMsg> found;
-        for (const auto& request : link.Take<C2SUpdateNumericalMsg>()) {
-            if (request.type == type) found.push_back(request);
-        }
-        return found;
-    }
+    std::vector<C2SUpdateNumericalMsg> Sent(NumericalType type) { return link.TakeNumericals(type); }
 
     FakeLink link;
     ui::View panel;

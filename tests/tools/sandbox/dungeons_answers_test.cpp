@@ -40,7 +40,8 @@ protected:
             ByteArray body(std::move(frame));
             OmbrixNetHeader header;
             header.Read(body);
-            if (header.key() == S2CBaShiYiNanRecordMsg::kKey) records.push_back(ReadMessage<S2CBaShiYiNanRecordMsg>(body));
+            if (header.key() == S2CBaShiYiNanRecordMsg::kKey)
+                records.push_back(ReadMessage<S2CBaShiYiNanRecordMsg>(body));
         }
         return records;
     }

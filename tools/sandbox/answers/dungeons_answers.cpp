@@ -64,7 +64,8 @@ void SetUpTribulations(Role& role) {
     for (u32 stage = 1; stage <= kTribulationsPassed; ++stage) {
         role.SetNumerical(RuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage), 1);
     }
-    for (const u32 stage : {1, 2, 3, 5}) role.SetNumerical(TodayRuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage), 1);
+    for (const u32 stage : {1, 2, 3, 5})
+        role.SetNumerical(TodayRuleEntered, RuleKey(SceneRuleType::BaShiYiNan, stage), 1);
     role.SetNumerical(BaShiYiNanBox, 2, 1);
     role.SetNumerical(RuleEntered, RuleKey(SceneRuleType::CrossTeamCopymap, 1), 1);
 }

@@ -73,8 +73,8 @@ Row ShowTeamDungeonCards(ui::View list, SceneRuleType rule, u16 selected, const 
         const ConfigCapital* needed = TermsOf(rule, index)->needNumerical.GetCapital();
         const Row card = ReuseRow(list["Grid"], index - 1, "TroopsCopymapItem");
         if (index == selected) chosen = card;
-        if (const Ref<Node> model =
-                ShowTeamDungeonCard(card, rule, index, index == selected, needed ? limit(*needed) : std::nullopt, list)) {
+        if (const Ref<Node> model = ShowTeamDungeonCard(card, rule, index, index == selected,
+                                                        needed ? limit(*needed) : std::nullopt, list)) {
             models.push_back(model);
         }
         card.OnClick(owner, [onSelect, index] { onSelect(index); });

@@ -1,6 +1,7 @@
 #include "game/view/panels/dungeons/disaster_panel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/battle/battle_unit_manager.h"
 #include "game/player/player_manager.h"

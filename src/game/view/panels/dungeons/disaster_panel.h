@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/types/numerical_enums.h"
 #include "game/types/battle_enums.h"
+#include "game/types/numerical_enums.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_panel.h"
 

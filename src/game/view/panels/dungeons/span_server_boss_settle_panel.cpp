@@ -33,7 +33,9 @@ void SpanServerBossSettlePanel::OnStart(const Args& args) {
 }
 
 void SpanServerBossSettlePanel::ShowPanel() {
-    panel().Text("TroopsName", _data->troopsName).Text("Name", _data->name)
+    panel()
+        .Text("TroopsName", _data->troopsName)
+        .Text("Name", _data->name)
         .Sprite("HeadItem/HeadIcon", GameHelper::GetHeadIconRes(_data->sex, _data->job));
     if (!_data->troopsName.empty()) panel().Text("FlagImgLab", TruncateText(_data->troopsName, 1));
 
@@ -42,7 +44,8 @@ void SpanServerBossSettlePanel::ShowPanel() {
     ShowRewards(rewards, _data->rankRewards);
     ShowRewards(auction, _data->rewards);
     if (const Ref<ui::Widget> background = panel().Find<ui::Widget>("AuctionBg")) {
-        background->SetWidth(std::clamp(auction->childCount(), 1, kAuctionPerLine) * kAuctionCellWidth + 2 * kAuctionMargin);
+        background->SetWidth(std::clamp(auction->childCount(), 1, kAuctionPerLine) * kAuctionCellWidth +
+                             2 * kAuctionMargin);
     }
 }
 

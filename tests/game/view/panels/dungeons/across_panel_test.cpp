@@ -39,9 +39,7 @@ protected:
     }
 
     /// Joins and creations of team rooms asked for since the last call.
-    size_t RoomRequests() {
-        return link.Take<C2SJoinTeamRoomMsg>().size() + link.Take<C2SCreateTeamRoomMsg>().size();
-    }
+    size_t RoomRequests() { return link.Take<C2SJoinTeamRoomMsg>().size() + link.Take<C2SCreateTeamRoomMsg>().size(); }
 
     FakeLink link;
 };
@@ -58,8 +56,8 @@ TEST_F(AcrossPanelTest, TheTeamDungeonChoosesTheLastOpenStageOrThatOfThePlayersR
 
     // A room of the third stage wins over what the level opens.
     GiveMainPlayer({.level = kLevel});
-    link.Push(S2CTeamRoomInfoMsg{SceneRuleType::CrossTeamCopymap, 3, {{1001, "Tester", JobType::RenZu, SexType::Male,
-                                                                         kLevel, 9000, true}}});
+    link.Push(S2CTeamRoomInfoMsg{
+        SceneRuleType::CrossTeamCopymap, 3, {{1001, "Tester", JobType::RenZu, SexType::Male, kLevel, 9000, true}}});
     page = PanelTest::Open(PanelEnum::AcrossPanel)["Panel/AcrossPassPanelGroup/TroopsCopymapPanelComponent"];
     EXPECT_EQ(TextIn(page["PassName/Label"]), "Jade Vault");
     EXPECT_TRUE(page["PassGroup/Grid"].Child(2)["BottomGroup/Opt"]->active());
@@ -67,8 +65,9 @@ TEST_F(AcrossPanelTest, TheTeamDungeonChoosesTheLastOpenStageOrThatOfThePlayersR
 }
 
 TEST_F(AcrossPanelTest, AStageRunBeforeShowsWhatLaterRunsPay) {
-    const ui::View page = Open(Tab::AcrossPass, {.numericals = {{RuleEntered, 17 << 8 | 1, 1}}})
-                              ["AcrossPassPanelGroup/TroopsCopymapPanelComponent/PassGroup/Grid"];
+    const ui::View page =
+        Open(Tab::AcrossPass, {.numericals = {{RuleEntered, 17 << 8 | 1,
+                                               1}}})["AcrossPassPanelGroup/TroopsCopymapPanelComponent/PassGroup/Grid"];
     // Run: coins; never run: diamonds.
     EXPECT_EQ(TextIn(page.Child(0)["BottomGroup/RewardGroup"].Child(0)["Count"]), "10K");
     EXPECT_EQ(TextIn(page.Child(0)["TopGroup/Lab"]), "Rewards");
@@ -116,8 +115,9 @@ TEST_F(AcrossPanelTest, EachChapterHasACardThatOpensOnceTheChapterIsReached) {
     const Case kCases[]{{0, {true, false, false}}, {3, {true, true, false}}, {12, {true, true, true}}};
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.passed);
-        const ui::View cards = Open(Tab::BaShiYiNan, {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount,
-                                                                      test.passed}}})["DisasterPanelGroup/ScrollView/Grid"];
+        const ui::View cards =
+            Open(Tab::BaShiYiNan, {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount,
+                                                   test.passed}}})["DisasterPanelGroup/ScrollView/Grid"];
         ASSERT_EQ(cards->childCount(), 3);
         for (int chapter = 0; chapter < 3; ++chapter) {
             EXPECT_EQ(cards.Child(chapter)["BottomGroup/EnterBtn"]->active(), test.enterShown[chapter]);
@@ -129,20 +129,21 @@ TEST_F(AcrossPanelTest, EachChapterHasACardThatOpensOnceTheChapterIsReached) {
 }
 
 TEST_F(AcrossPanelTest, AChapterIsMarkedWhileAStagePassedInItWasNotFoughtToday) {
-    const ui::View cards = Open(Tab::BaShiYiNan, {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount, 5},
-                                                                 {RuleEntered, StageKey(2), 1},
-                                                                 {TodayRuleEntered, StageKey(2), 1},
-                                                                 {RuleEntered, StageKey(5), 1},
-                                                                 {RuleEntered, StageKey(7), 1}}})
-                               ["DisasterPanelGroup/ScrollView/Grid"];
+    const ui::View cards =
+        Open(Tab::BaShiYiNan, {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount, 5},
+                                              {RuleEntered, StageKey(2), 1},
+                                              {TodayRuleEntered, StageKey(2), 1},
+                                              {RuleEntered, StageKey(5), 1},
+                                              {RuleEntered, StageKey(7), 1}}})["DisasterPanelGroup/ScrollView/Grid"];
     EXPECT_FALSE(cards.Child(0)["BottomGroup/EnterBtn/Prompt"]->active());
     EXPECT_TRUE(cards.Child(1)["BottomGroup/EnterBtn/Prompt"]->active());
     EXPECT_FALSE(cards.Child(2)["BottomGroup/EnterBtn/Prompt"]->active());
 }
 
 TEST_F(AcrossPanelTest, AChapterCardOpensItsFirstStageOrItsRecordsInPlaceOfTheHub) {
-    const ui::View cards = Open(Tab::BaShiYiNan, {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount, 5}}})
-                               ["DisasterPanelGroup/ScrollView/Grid"];
+    const ui::View cards =
+        Open(Tab::BaShiYiNan,
+             {.numericals = {{MiscNumerical, MiscType::BaShiYiNanPassCount, 5}}})["DisasterPanelGroup/ScrollView/Grid"];
     Tap(cards.Child(1)["BottomGroup/ViewRecordBtn"]);
     host().Step();
     EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::AcrossPanel));

@@ -207,8 +207,8 @@ TEST_F(DisasterPanelTest, TheServerBossResultNamesTheKillersGuildByItsFirstLette
     link.Push(S2CSceneEnterMsg{.ruleType = SceneRuleType::CrossBoss, .index = 1});
     UIManager::Inst().CloseAllPanel();  // the loading panel
     link.TakeSent();
-    link.Push(S2CCrossBossResultMsg{"Lotus", "Mei", SexType::Female, JobType::RenZu,
-                                    {{.type = CapitalType::Money, .subType = 1, .count = 300}}});
+    link.Push(S2CCrossBossResultMsg{
+        "Lotus", "Mei", SexType::Female, JobType::RenZu, {{.type = CapitalType::Money, .subType = 1, .count = 300}}});
     host().Step();
     const ui::View result = UIManager::Inst().GetPanelObject(PanelEnum::SpanServerBossSettlePanel);
     ASSERT_TRUE(result);

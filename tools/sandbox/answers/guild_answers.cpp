@@ -3,13 +3,17 @@
 
 #include <algorithm>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages/battle_messages.h"
 #include "game/net/messages/scene_messages.h"
+#include "game/net/messages/social_messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -175,11 +179,33 @@ void AddTeamRoomAnswers(Answers& answers) {
     answers.On<C2STeamRoomEnterRuleMsg>(StartRoom);
 }
 
+/// The veteran's guild tokens and station seals, for the station's pedlar.
+void StockVeteranForPedlar(Game& game) {
+    constexpr u16 kGuildToken = 22001;
+    constexpr u16 kStationSeal = 22002;
+    GrantItem(game, kGuildToken, 150, TriggerType::Troops);
+    GrantItem(game, kStationSeal, 3, TriggerType::Troops);
+}
+
+/// The pedlar restocks like any shop; a restock also costs its refresh materials and counts towards the day's limit.
+/// The sandbox cannot tell one at the scheduled time from the player's own, so it charges every one that is paid for.
+void ChargePedlarRestock(Game& game, const C2SRefreshMallMsg& request) {
+    constexpr u16 kPedlar = ToNumber(MallID::TroopsStation);
+    const DCMallEx* shop = DataConfigExtraFactory::GetMallEx(kPedlar);
+    if (request.mallID != kPedlar || !shop) return;
+    const u64 used = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::StationMallRefresh);
+    if (used >= GameConstant::GetValue(ConstantType::StationMallRefreshCount)) return;
+    if (!Pay(game, shop->refreshMaterials, TriggerType::Troops)) return;
+    game.SetNumerical(NumericalType::MiscNumerical, MiscType::StationMallRefresh, used + 1, TriggerType::Troops);
+}
+
 }  // namespace
 
 void AddGuildAnswers(Answers& answers) {
     AddSceneTeamAnswers(answers);
     AddTeamRoomAnswers(answers);
+    answers.OnVeteran(StockVeteranForPedlar);
+    answers.On<C2SRefreshMallMsg>(ChargePedlarRestock);
 }
 
 }  // namespace ombrix::sandbox

@@ -2,6 +2,7 @@
 
 #include "game/view/panels/guild/scene_team_panel.h"
 #include "game/view/panels/guild/troops_boss_panel.h"
+#include "game/view/panels/guild/troops_exchange_panel.h"
 #include "game/view/panels/guild/troops_guard_panel.h"
 #include "game/view/panels/guild/troops_list_panel.h"
 #include "game/view/panels/guild/troops_member_list_panel.h"
@@ -25,5 +26,6 @@ OMBRIX_PANEL(TroopsMemberListPanel);
 OMBRIX_PANEL(TroopsMemberMsgPanel);
 OMBRIX_PANEL(TroopsContributionPanel);
 OMBRIX_PANEL(TroopsGuardPanel);
+OMBRIX_PANEL(TroopsExchangePanel);
 
 }  // namespace ombrix

@@ -85,8 +85,14 @@ void TroopsExchangePanel::UpdateTime(u32 endTime) {
     const ui::View time = panel()["RefreshGroup/TimeLab"];
     const u32 now = OmbrixTime::timestamp();
     // A schedule with no refresh to come shows no time, and asks for none.
-    if (endTime == 0) return void(time.Text("", ""));
-    if (now < endTime) return void(time.Text("", GameHelper::GetDateStr(now, endTime, DurationStyle::TotalClock)));
+    if (endTime == 0) {
+        time.Text("", "");
+        return;
+    }
+    if (now < endTime) {
+        time.Text("", GameHelper::GetDateStr(now, endTime, DurationStyle::TotalClock));
+        return;
+    }
     if (endTime == _refreshedAt) {
         // Asked for already; count on once the schedule names its next time.
         const auto group = TimerGroupManager::Inst().GetGroup(_timeGroupID);
@@ -102,9 +108,10 @@ void TroopsExchangePanel::UpdateTime(u32 endTime) {
 void TroopsExchangePanel::ShowRefreshCount() {
     const u32 used = RefreshesUsed();
     const u32 allowed = RefreshesAllowed();
+    // More used than allowed (a lowered limit) still reads 0, in the colour of none left.
     const u32 left = allowed > used ? allowed - used : 0;
     panel().Text("RefreshGroup/CountLab",
-                 GameHelper::GetColorText(std::to_string(left), used == allowed ? kNoneLeft : kSomeLeft));
+                 GameHelper::GetColorText(std::to_string(left), used >= allowed ? kNoneLeft : kSomeLeft));
 }
 
 void TroopsExchangePanel::UpdateMall(MallTabType tabType) {

@@ -90,7 +90,8 @@ void TroopsGuardPanel::ShowGuardAttr() {
     const DCNumericalEx* next = GuardRow(level + 1);
     if (!cur && !next) return;
 
-    _guardPanel.Show("NextAttrGroup", next).Show("Arrow", next).Show("UpgradeBtn", next).Show("MaxMark", !next);
+    const bool hasNext = next != nullptr;
+    _guardPanel.Show("NextAttrGroup", hasNext).Show("Arrow", hasNext).Show("UpgradeBtn", hasNext).Show("MaxMark", !hasNext);
     const OmbrixDataFunc& shown = (cur ? cur : next)->attributes;
     ForEachRow(_guardPanel["CurAttrGroup"], [&](Row line, int i) {
         const ConfigAttribute* attr = shown.GetAttribute(i);

@@ -266,7 +266,10 @@ void SendBoss(Game& game, const C2SBossDataMsg& request) {
 
 }  // namespace
 
+void AddBossHallAnswers(Answers& answers);
+
 void AddDungeonsAnswers(Answers& answers) {
+    AddBossHallAnswers(answers);
     answers.OnVeteran(SetUpVeteran);
     answers.OnSceneRule(SceneRuleType::TreasureMap, ChallengeTreasure);
     answers.OnSceneRule(SceneRuleType::LingLongPagodas, ChallengePagoda);

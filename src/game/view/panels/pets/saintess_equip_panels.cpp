@@ -265,7 +265,6 @@ void SaintessCompoundPanel::OnCompound() {
 }
 
 void SaintessCompoundPanel::OnOpenXunbaoPanel() {
-    if (!PanelClasses::Find(PanelEnum::BossPanel)) return NOT_BUILT("BossPanel(BossTabType::XianShanXunBao)");
     Close();
     OpenPanel(PanelEnum::BossPanel, {BossTabType::XianShanXunBao});
 }

@@ -152,6 +152,7 @@ TEST_F(GodCouplePanelTest, StarPageAtTheFirstAndTheLastStar) {
     EXPECT_FALSE(Stars()["MaterialGroup"]->active());
     EXPECT_TRUE(Stars()["MaxLabel"]->active());
     EXPECT_EQ(Stars()["CurAttrGroup"]->localPosition(), Vec3(0, -85, 0));
+    Audit(PanelEnum::GodCouplePanel, "last-star");
     EXPECT_EQ(TextIn(Stars()["CurAttrGroup/Grid"].Child(0)["Label"]), "HP+1500");
     EXPECT_EQ(TextIn(Stars()["CurAttrGroup/Desc"]), "Petals strike 4 enemies for 200% of attack.");
 }
@@ -242,6 +243,7 @@ TEST_F(GodCouplePanelTest, SuitTiersBeforeTheFirstAndAtTheLast) {
     EXPECT_EQ(Tips().Find<ui::Widget>("Bg")->height(), 220);
     EXPECT_EQ(TextIn(Tips()["CurLevel"]), "Weapon spirit Lv.50");
     EXPECT_EQ(TextIn(Tips()["CurLevelGroup/AttrGroup"].Child(0)), "HP +3500");
+    Audit(PanelEnum::GodCouplePanel, "last-tier");
 }
 
 TEST_F(GodCouplePanelTest, StageTabsNeedTheirFunctionsAndLeavingOneStopsItsAutomaticAdvance) {

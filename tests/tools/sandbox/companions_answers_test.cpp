@@ -1,4 +1,4 @@
-// The sandbox's spirit slots and soul gems, played by requests alone.
+// The sandbox's spirit slots and soul gems, and the immortal companions' stars and suit, played by requests alone.
 
 #include <gmock/gmock.h>
 
@@ -41,17 +41,23 @@ protected:
         }
         return nullptr;
     }
-    /// The values of the numerical updates of `type` sent since the last call.
-    std::vector<u64> Sent(NumericalType type) {
-        std::vector<u64> values;
+    /// The numerical updates of `type` sent since the last call.
+    std::vector<S2CUpdateNumericalMsg> Updates(NumericalType type) {
+        std::vector<S2CUpdateNumericalMsg> updates;
         for (Frame& frame : _game->TakeOutgoing()) {
             ByteArray body(std::move(frame));
             OmbrixNetHeader header;
             header.Read(body);
             if (header.key() != S2CUpdateNumericalMsg::kKey) continue;
             const auto update = ReadMessage<S2CUpdateNumericalMsg>(body);
-            if (update.type == type) values.push_back(update.value);
+            if (update.type == type) updates.push_back(update);
         }
+        return updates;
+    }
+    /// Their values.
+    std::vector<u64> Sent(NumericalType type) {
+        std::vector<u64> values;
+        for (const S2CUpdateNumericalMsg& update : Updates(type)) values.push_back(update.value);
         return values;
     }
 
@@ -94,6 +100,32 @@ TEST_F(CompanionsAnswersTest, ASpiritSlotOpensOnlyAfterTheSlotsBeforeIt) {
     Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 2});
     EXPECT_THAT(Sent(SoulBoyYuLing), testing::ElementsAre(1, 1001, 2001));
     EXPECT_EQ(role().CountItems(kSpiritJade), jade - 3);
+}
+
+TEST_F(CompanionsAnswersTest, CompanionStarsAnnounceThemselvesAndTheSuitFollowsTheSumOfLevels) {
+    // The veteran's Lotus Maiden stands at level 5; the Peach Fairy's token, red threads and hairpins are in the bag.
+    constexpr u16 kFairy = 961, kHairpin = 21441;
+    constexpr Subtype kSuit{ToNumber(XianLvLevel)};
+    EXPECT_EQ(role().GetNumerical(XianLvLevel, 0), 5u);
+    EXPECT_EQ(role().GetNumerical(SuitAttr, kSuit), 0u);
+
+    const u32 hairpins = role().CountItems(kHairpin);
+    Ask(C2SUpdateNumericalMsg{XianLvLevel, kFairy, 0});
+    Ask(C2SUpdateNumericalMsg{XianLvStar, kFairy, 0});
+    EXPECT_EQ(role().GetNumerical(XianLvStar, kFairy), 1u);
+    EXPECT_EQ(role().CountItems(kHairpin), hairpins - 1);
+    // The notice that the stars changed, on which the pages of stars redraw.
+    const auto notices = Updates(ClientUseUpdate);
+    EXPECT_TRUE(std::ranges::any_of(notices, [](const auto& notice) { return notice.subtype == ToNumber(XianLvStar); }));
+    EXPECT_EQ(role().GetNumerical(XianLvLevel, 0), 6u);
+
+    // Four more levels make ten in all, the first tier.
+    for (int step = 0; step < 40 && role().GetNumerical(XianLvLevel, kFairy) < 5; ++step) {
+        Ask(C2SUpdateNumericalMsg{XianLvLevel, kFairy, 0});
+    }
+    EXPECT_EQ(role().GetNumerical(XianLvLevel, kFairy), 5u);
+    EXPECT_EQ(role().GetNumerical(XianLvLevel, 0), 10u);
+    EXPECT_EQ(role().GetNumerical(SuitAttr, kSuit), 1u);
 }
 
 }  // namespace

@@ -48,11 +48,6 @@ int AnySlotOf(u16 id) {
     return 0;
 }
 
-/// In battle: standing in one of the two slots that companions fight from.
-bool InBattle(u16 id) {
-    return id != 0 && (MainNumerical(BattleInSetting1, kKind) == id || MainNumerical(BattleInSetting2, kKind) == id);
-}
-
 u32 StarOf(u16 id) {
     return MainNumerical(XianLvStar, id);
 }
@@ -190,9 +185,6 @@ void GodCouplePanel::ShowPetItem(Row row, u16 id) {
     if (level > 0) row.Text("Level", TextOf(kLevelText, level));
     ForEachRow(row["StarGrid"], [&](Row star, int index) { star.Show("", index < static_cast<int>(lit)); });
     row.Find<ui::Grid>("StarGrid")->Reposition();
-    // Both companion slots are fighting ones.
-    row.Show("Status", InBattle(id));
-    if (InBattle(id)) row.Sprite("Status", "ImgPetChuzhan");
 }
 
 void GodCouplePanel::UpdatePetItem(u16 id) {
@@ -340,7 +332,8 @@ void GodCouplePanel::ShowSkillItem(const DCMonsterEx& ex) {
 
 void GodCouplePanel::UpdateXianlvFightCount() {
     if (!_godCouplePanel) return;
-    _godCouplePanel.Text("UpgradeGroup/BtnFight/Label", TextPart(kFightLabels, InBattle(_xianlvList.selected())))
+    const bool inBattle = _xianlvList.SlotOf(_xianlvList.selected()) != 0;
+    _godCouplePanel.Text("UpgradeGroup/BtnFight/Label", TextPart(kFightLabels, inBattle))
         .Hide("UpgradeGroup/BtnFight/Prompt");
 }
 

@@ -72,7 +72,7 @@ private:
     void ShowQiyuanTips();
 
     TabBar<GodCoupleTabType> _tabs;
-    CompanionList _xianlvList{MonsterType::XianLv, NumericalType::XianLvLevel, kXianLvSlots};
+    CompanionList _xianlvList{MonsterType::XianLv, NumericalType::XianLvLevel, kXianLvSlots, kXianLvSlots};
     NumericalType _numType = NumericalType::XianLvLevel;  // what the header's view button shows
     ModelPreview _showModel;
 
@@ -84,7 +84,7 @@ private:
     ui::View _curUpgradePanel;
     ui::View _curAdvancePanel;
 
-    /// Immortal companions fight from the first two companion slots.
+    /// Immortal companions fight from the first two companion slots, both of them fighting ones.
     static constexpr int kXianLvSlots = 2;
 };
 

@@ -1,11 +1,12 @@
 // Spirit children, sky gods, immortal companions, star lords and the companion attribute panel. Levels, the talent
 // and breakthroughs grow by the general rule; spirit slots and soul gems have a level for each slot of a spirit
 // child; treasure vessels have a base row each and growth rows in common; a holy beast is fed, then rises; the suit
-// of the immortal companions follows the sum of their levels.
+// of the immortal companions follows the sum of their levels; a star lord is fed units of its experience materials.
 
 #include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/net/messages/growth_messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
 #include "sandbox/growth.h"
@@ -288,6 +289,41 @@ void SettleCompanionSuit(Game& game) {
     if (changed) UpdateFightPower(game);
 }
 
+/// An empty list calls the star lord with the token of its monster row; otherwise each unit sent gives the
+/// experience of its item, which may carry the lord over several levels.
+void RaiseStarLord(Game& game, const C2SUpgradeXingJunMsg& request) {
+    Role& role = game.role();
+    const Subtype lord = request.monsterID;
+    const DCMonster* row = DataConfigFactory::GetMonster(u32{lord});
+    if (!row || row->type != MonsterType::XingJun) return;
+    u64 level = role.GetNumerical(XingJunLevel, lord);
+    if (level == 0) {
+        if (request.items.empty()) Advance(game, XingJunLevel, lord);
+        return;
+    }
+
+    u64 exp = role.GetNumerical(XingJunExp, lord);
+    for (const StUseItem& use : request.items) {
+        const StItemData* item = role.FindItem(use.sn);
+        const DCItem* material = item ? DataConfigFactory::GetItem(item->id) : nullptr;
+        if (!material || material->subType != ItemSubType::XingJunMaterial || use.count > item->count) {
+            continue;
+        }
+        exp += u64{use.count} * FirstCount(DataConfigExtraFactory::GetItemEx(item->id)->useAffects);
+        game.SetItemCount(use.sn, static_cast<u16>(item->count - use.count), kTrigger);
+    }
+    const u64 start = level;
+    while (const DCNumericalEx* next =
+               DataConfigExtraFactory::GetNumericalEx(XingJunLevel, lord, static_cast<u16>(level + 1))) {
+        const u32 need = FirstCount(next->needValues);
+        if (exp < need) break;
+        exp -= need;
+        ++level;
+    }
+    game.SetNumerical(XingJunExp, lord, exp, kTrigger);
+    if (level != start) game.SetNumerical(XingJunLevel, lord, level, kTrigger);
+}
+
 void StockVeteran(Game& game) {
     game.role().SetNumerical(SoulBoyLevel, kVeteranChild, kVeteranChildLevel);
     game.role().SetNumerical(TianShenLevel, kVeteranGod, kVeteranGodLevel);
@@ -312,7 +348,15 @@ void StockVeteran(Game& game) {
                                       {21220, 30},
                                       {21440, 30},
                                       {21441, 20},
-                                      {21451, 1}}) {
+                                      {21451, 1},
+                                      {21251, 1},
+                                      {21511, 7},
+                                      {21512, 3},
+                                      {21521, 10},
+                                      {21522, 10},
+                                      {21523, 10},
+                                      {21524, 5},
+                                      {21525, 5}}) {
         GrantItem(game, item, count);
     }
 }
@@ -321,6 +365,7 @@ void StockVeteran(Game& game) {
 
 void AddCompanionsAnswers(Answers& answers) {
     answers.On<C2SExchangeItemMsg>(ExchangeForToken);
+    answers.On<C2SUpgradeXingJunMsg>(RaiseStarLord);
     answers.OnVeteran(StockVeteran);
     answers.OnSettle(SettleCompanionSuit);
     answers.OnNumerical(SoulBoyYuLing, RaiseSpiritSlot);

@@ -320,10 +320,10 @@ void GodPanel::ShowSkill(Row widget, u32 skillID) {
     GameHelper::ShowPetSkillInitiativeItem(widget, skillID,
                                            {.isLock = !isUnlocked, .isShowTips = true, .level = 1, .isBeast = false});
     OmbrixParamBinder::BindParams(widget, {skillID});
-    widget.OnClick(this, [skillID] { ShowSkillTips(skillID); });
+    widget.OnClick(this, [skillID] { ShowCompanionSkillTips(skillID); });
 }
 
-void GodPanel::ShowSkillTips(u32 skillID) {
+void ShowCompanionSkillTips(u32 skillID) {
     const DCSkillEx* skill = skillID != 0 ? DataConfigExtraFactory::GetSkillEx(skillID) : nullptr;
     if (!skill) return;
     if (!MainPlayer()->itemContainer().CheckItemByList(skill->needNumerical, false)) {

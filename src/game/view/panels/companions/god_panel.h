@@ -20,6 +20,9 @@ struct DCNumericalEx;
 void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
                    bool curZero);
 
+/// A companion skill's tips, or the notice that it is still locked; nothing for an unknown skill.
+void ShowCompanionSkillTips(u32 skillID);
+
 /// The sky gods: every one of the game in a list, and for the chosen one its activation, level, skills and battle
 /// slot, its breakthroughs and its holy beast; and the treasure vessels that all gods share, with their resonance.
 /// Arguments: none; the panel always opens on the upgrade tab.
@@ -51,7 +54,6 @@ private:
     void InitUpgradePanel();
     void ShowUpgradePanel(bool isUpdate);
     void ShowSkill(Row widget, u32 skillID);
-    static void ShowSkillTips(u32 skillID);
     void ShowUpgradePrompts();
     void ShowGodFight();
     void OnGodFight();

@@ -132,6 +132,22 @@ TEST_F(BossDialogsTest, TheDialogKeepsOneModelTheTicketAndTheOwnersProtection) {
     EXPECT_EQ(TextIn(panel["BottomGroup/BossGuishu"]), "Owner: None");
 }
 
+TEST_F(BossDialogsTest, AMissingTicketIsOfferedWhereToGetIt) {
+    GiveMainPlayer({.level = 120, .numericals = {{BackpackGridCount, 0, 100}}});
+    _link.TakeSent();
+    Tell({FieldBoss(1)});
+    const ui::View panel = Open(PanelEnum::YeWaiBossPanel, {u32{1}})["Panel"];
+    EXPECT_EQ(TextIn(panel["BottomGroup/LingpaiCount/Lab"]), "0/1");
+    EXPECT_EQ(TextIn(panel["BottomGroup/BossAttrGroup/EnterLab/Lab"]), "You cannot challenge it now");
+    host().Step();
+    Tap(panel["BottomGroup/LingpaiCount/AddBtn"]);
+    EXPECT_TRUE(IsOpen(PanelEnum::MaterialObtainPanel));
+    UIManager::Inst().ClosePanel(PanelEnum::MaterialObtainPanel, false);
+    host().Step();
+    Tap(panel["BottomGroup/ChallengeBtn"]);
+    EXPECT_TRUE(_link.Take<C2SSceneRuleEnterMsg>().empty());
+}
+
 // The boss record dialog
 
 TEST_F(BossDialogsTest, AShorterRankingLeavesNoPlaceOfTheLongerOne) {

@@ -18,6 +18,12 @@ constexpr TextId kChallengesLeft{527};
 constexpr u32 kAutoSeconds = 5;
 constexpr u32 kBoughtKeys = ToNumber(SceneRuleType::XingXiuHuanJing) << 8;
 
+/// The whole percent of health left, rounded down. Worked out in a float it loses a percent now and then: 53 of 100
+/// would read 52.
+u32 WholePercent(const BossData& boss) {
+    return SaturateCast<u32>(static_cast<long double>(boss.hp) * 100 / boss.maxHp);
+}
+
 u32 BossesDefeated() {
     return MainNumerical(NumericalType::MiscNumerical, MiscType::XingXiuHuanJingIndex);
 }
@@ -71,10 +77,11 @@ void CopyMapPanel::ShowBossHp() {
     const DCSceneRule* rule = CurrentXingXiuRule();
     if (!rule) return;
     const BossPtr boss = SceneManager::Inst().GetBossData(rule->type, rule->index);
-    float share = 1;
-    if (boss && boss->maxHp != 0) share = static_cast<float>(static_cast<double>(boss->hp) / boss->maxHp);
+    // A boss that the server has not reported on is at full health.
+    const bool isReported = boss && boss->maxHp != 0;
     const ui::View top = _xingXiuPage["TopGroup"];
-    top.Progress("BossHp", share).Text("BossHpLab", TextOf(kHealthPercent, static_cast<u32>(share * 100)));
+    top.Progress("BossHp", isReported ? Ratio(boss->hp, boss->maxHp) : 1.0f)
+        .Text("BossHpLab", TextOf(kHealthPercent, isReported ? WholePercent(*boss) : 100));
 }
 
 u32 CopyMapPanel::XingXiuChallengesLeft() const {

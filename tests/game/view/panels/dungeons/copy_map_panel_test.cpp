@@ -3,7 +3,9 @@
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/rows.h"
+#include "game/scene/scene_manager.h"
 #include "host/ui/button.h"
+#include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -170,6 +172,28 @@ TEST_F(CopyMapPanelTest, TheStarRealmCountsItsBossesAndChallengesWithinBounds) {
         EXPECT_EQ(TextIn(top["ChallengeCount"]), count.left);
         Tap(top["ChallengeBtn"]);
         EXPECT_EQ(Entries().size(), count.challenges ? 1u : 0u);
+    }
+}
+
+TEST_F(CopyMapPanelTest, TheStarRealmShowsTheBossHealthLeftInWholePercents) {
+    const ui::View panel = OpenTab(Tab::XingXiuHuanJing);
+    const ui::View top = panel["XingxiuHuanjingPanelGroup/XingXiuHuanJingPanelComponent/TopGroup"];
+    ASSERT_EQ(TextIn(top["BossHpLab"]), "100%");  // nothing heard of the boss yet
+
+    const struct {
+        u64 hp, maxHp;
+        std::string_view shown;
+    } kHealths[]{{1, 3, "33%"}, {53, 100, "53%"}, {59, 100, "59%"}, {3, 3, "100%"}, {0, 7, "0%"}};
+    for (const auto& health : kHealths) {
+        SCOPED_TRACE(health.shown);
+        StBossData boss;
+        boss.index = 1;  // the first lodge, as none is defeated
+        boss.hp = health.hp;
+        boss.maxHp = health.maxHp;
+        SceneManager::Inst().UpdateBossData(SceneRuleType::XingXiuHuanJing, boss);
+        Dispatch<EventTypes::UpdateBoss>(SceneRuleType::XingXiuHuanJing, u16{1});
+        EXPECT_EQ(TextIn(top["BossHpLab"]), health.shown);
+        EXPECT_NEAR(top.Find<ui::Slider>("BossHp")->value(), static_cast<float>(health.hp) / health.maxHp, 1e-6);
     }
 }
 

@@ -348,12 +348,12 @@ void XingJunPanel::UpdateNumerical(NumericalType type, u32 subType) {
     }
 }
 
-void XingJunPanel::UpdateItem(ItemUpdateType type, u32 sn) {
+void XingJunPanel::UpdateItem(ItemUpdateType itemUpdateType, u32 sn) {
     _petList.Refresh(_petList.selected());
     const bool onLevelPage = _tabType == XingJunTabType::Upgrade;
     if (onLevelPage) ShowMaterialPrompts();
     const ItemPtr item = MainPlayer()->itemContainer().GetItem(sn);
-    if (type != ItemUpdateType::RemoveType && item) {
+    if (itemUpdateType != ItemUpdateType::RemoveType && item) {
         if (item->type() != ItemType::Item || item->subType() != ItemSubType::XingJun || !onLevelPage) return;
         if (_upgradePanel) _upgradePanel.Show("CompoundBtn/Prompt", prompt::XingJunHeChengTab(ExchangeType::XingJun));
     } else if (!onLevelPage) {

@@ -65,7 +65,7 @@ private:
     void OnActvieXingJun();
 
     void UpdateNumerical(NumericalType type, u32 subType);
-    void UpdateItem(ItemUpdateType type, u32 sn);
+    void UpdateItem(ItemUpdateType itemUpdateType, u32 sn);
 
     // The star and immortal arms pages (xing_jun_panel_star.cpp)
 

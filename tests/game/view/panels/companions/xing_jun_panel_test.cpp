@@ -196,6 +196,24 @@ TEST_F(XingJunPanelTest, PickedUnitsThatLeftTheBagAreNotSentAndNewExperienceEmpt
     EXPECT_EQ(TextIn(Materials()["SliderValue"]), "10/80");
 }
 
+TEST_F(XingJunPanelTest, ThePickerEditsThePanelsOwnPickAndTheSlotsFollowItsConfirmation) {
+    Show({.numericals = {{XingJunLevel, kLuck, 3}}, .items = {{kEssence, 4}}});
+    Tap(Materials()["ItemGrid"].Child(2));
+    Step();
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::SelectCapitalPanel));
+    const ui::View picker = ui::View(UIManager::Inst().GetPanelObject(PanelEnum::SelectCapitalPanel))["Panel"];
+    for (int unit = 0; unit < 3; ++unit) Tap(picker["ScrollView/Grid"].Child(0)["AddBtn"]);
+    EXPECT_EQ(Picked(), 0);  // until the choice is confirmed
+    Tap(picker["ConfirmBtn"]);
+    EXPECT_EQ(Picked(), 3);
+    EXPECT_EQ(TextIn(Materials()["AddBtn/Label"]), "Level up");
+
+    Tap(Materials()["AddBtn"]);
+    const auto sent = link.Take<C2SUpgradeXingJunMsg>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].items.size(), 3u);
+}
+
 TEST_F(XingJunPanelTest, PowerIsTheBaseAndTheLevelRowAndTheLastLevelHasNoMaterials) {
     Show({.numericals = {{XingJunLevel, kLuck, 3}}});
     const i64 base = GameHelper::CalculateFightPower(DataConfigExtraFactory::GetMonsterEx(kLuck)->attributes);
@@ -208,6 +226,7 @@ TEST_F(XingJunPanelTest, PowerIsTheBaseAndTheLevelRowAndTheLastLevelHasNoMateria
     EXPECT_FALSE(Materials()->active());
     EXPECT_TRUE(Level()["Activate/MaxLevel"]->active());
     EXPECT_EQ(TextIn(Level()["Activate/LevelGroup/Level"]), "20");
+    Audit(PanelEnum::XingJunPanel, "last-level");
 }
 
 TEST_F(XingJunPanelTest, ALordInTheThirdSlotWaitsAndItsButtonEmptiesThatSlotOnly) {
@@ -284,6 +303,7 @@ TEST_F(XingJunPanelTest, TheStarStepIsCheckedAndTheLastStarShowsNoNextLevel) {
     EXPECT_TRUE(Stars()["MaxLevel"]->active());
     EXPECT_EQ(Place(Stars()["CurrentAttr"]), (Vec3{0, -41, 0}));
     EXPECT_EQ(Lit(Stars()["StarGroup"]), (std::vector<int>{1, 1, 1, 1, 1}));
+    Audit(PanelEnum::XingJunPanel, "last-star");
 }
 
 TEST_F(XingJunPanelTest, AStarRowWithFewAttributesNamesTheGrowthsThatItLacks) {
@@ -317,6 +337,7 @@ TEST_F(XingJunPanelTest, TheLastLevelOfTheArmsShowsNoCost) {
     EXPECT_FALSE(Arms()["MaterialGroup"]->active());
     EXPECT_EQ(Place(Arms()["CurAttrGroup"]), (Vec3{0, 0, 0}));
     EXPECT_EQ(TextIn(Arms()["LevelGroup/Level"]), "10");
+    Audit(PanelEnum::XingJunPanel, "last-arms");
 }
 
 // The aptitude panel
@@ -413,6 +434,7 @@ TEST_F(XingJunAptitudePanelTest, TheNextVeinPointNamesWhatItAddsOverThatPoint) {
     EXPECT_TRUE(Shown(Veins()["AttrGroup/AttrGrid"]).empty());
     EXPECT_TRUE(Veins()["MaxLevel"]->active());
     EXPECT_FALSE(Veins()["MaterialGroup"]->active());
+    Audit(PanelEnum::XingJunAptitudePanel, "last-vein");
 }
 
 }  // namespace

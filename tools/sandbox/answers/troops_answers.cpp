@@ -125,10 +125,18 @@ void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
     }
 }
 
+/// A guild of the asked level, for its price and once the role stands high enough; the first founders of the server
+/// also earn the founding rewards.
 void Found(Game& game, const C2STroopsCreateMsg& request) {
     const DCTroopsEx* terms = DataConfigExtraFactory::GetTroopsEx(request.level);
     const ConfigCapital* price = terms ? terms->needMoney.GetCapital() : nullptr;
-    if (!price || !TakeAmount(game, AmountOf(*price), TriggerType::Troops)) return;
+    if (!price || game.role().player.troopsID != 0 || !CanPay(game.role(), terms->needNumerical)) return;
+    if (!TakeAmount(game, AmountOf(*price), TriggerType::Troops)) return;
+    const u64 founded = game.role().GetNumerical(NumericalType::TroopsRelated, TroopsCount);
+    if (founded < GameConstant::GetValue(ConstantType::CreateTroopsRewardCount)) {
+        Grant(game, terms->createIncome, TriggerType::Troops);
+    }
+    game.SetNumerical(NumericalType::TroopsRelated, TroopsCount, founded + 1, TriggerType::Troops);
 
     Guild& guild = Enter(game, {.id = kFoundedGuildID, .name = request.name, .level = request.level,
                                 .createTime = game.now()}, Job::Commander);

@@ -201,11 +201,15 @@ void ChargePedlarRestock(Game& game, const C2SRefreshMallMsg& request) {
 
 }  // namespace
 
+/// The guild war, in troops_war_answers.cpp.
+void AddTroopsWarAnswers(Answers& answers);
+
 void AddGuildAnswers(Answers& answers) {
     AddSceneTeamAnswers(answers);
     AddTeamRoomAnswers(answers);
     answers.OnVeteran(StockVeteranForPedlar);
     answers.On<C2SRefreshMallMsg>(ChargePedlarRestock);
+    AddTroopsWarAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -4,6 +4,7 @@
 
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/mailbox.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -19,7 +20,7 @@ StCapitalData Money(MoneyType type, u32 count) {
 
 void Deliver(Game& game, u32 hoursAgo, StMailData mail) {
     std::vector<StMailData>& mails = game.role().State<Inbox>().mails;
-    mail.mailID = static_cast<u32>(mails.size()) + 1;
+    if (mail.mailID == 0) mail.mailID = static_cast<u32>(mails.size()) + 1;
     mail.time = game.now() - hoursAgo * 60 * 60;
     if (mail.flag == 0) mail.flag = ToNumber(MailFlag::UnRead);
     mails.push_back(std::move(mail));
@@ -83,6 +84,11 @@ void Operate(Game& game, const C2SMailOperateMsg& request) {
 }
 
 }  // namespace
+
+void DeliverMail(Game& game, u32 hoursAgo, StMailData mail) {
+    Deliver(game, hoursAgo, std::move(mail));
+    game.Send(S2CAddMailMsg{{game.role().State<Inbox>().mails.back()}});
+}
 
 void AddMailAnswers(Answers& answers) {
     answers.OnBirth(DeliverWelcome);

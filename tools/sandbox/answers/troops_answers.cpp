@@ -8,6 +8,7 @@
 #include "game/data/game_constant.h"
 #include "game/net/messages/troops_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/guilds.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
 
@@ -294,6 +295,10 @@ void SetUpVeteranSkillsAndOrchard(Game& game) {
 }
 
 }  // namespace
+
+std::string GuildName(Game& game) {
+    return game.role().player.troopsID != 0 ? GuildOf(game).info.name : std::string();
+}
 
 void AddTroopsAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteranSkillsAndOrchard);

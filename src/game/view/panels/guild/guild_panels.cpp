@@ -4,6 +4,7 @@
 #include "game/view/panels/guild/troops_boss_panel.h"
 #include "game/view/panels/guild/troops_exchange_panel.h"
 #include "game/view/panels/guild/troops_guard_panel.h"
+#include "game/view/panels/guild/troops_fight_panel.h"
 #include "game/view/panels/guild/troops_list_panel.h"
 #include "game/view/panels/guild/troops_member_list_panel.h"
 #include "game/view/panels/guild/troops_panel.h"
@@ -27,5 +28,6 @@ OMBRIX_PANEL(TroopsMemberMsgPanel);
 OMBRIX_PANEL(TroopsContributionPanel);
 OMBRIX_PANEL(TroopsGuardPanel);
 OMBRIX_PANEL(TroopsExchangePanel);
+OMBRIX_PANEL(TroopsFightPanel);
 
 }  // namespace ombrix

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/net/records/social_records.h"
+
+namespace ombrix::sandbox {
+
+class Game;
+
+/// Puts a mail into the role's mailbox, `hoursAgo` before now, and tells the client. A mail without an id gets the
+/// next free one.
+void DeliverMail(Game& game, u32 hoursAgo, StMailData mail);
+
+}  // namespace ombrix::sandbox

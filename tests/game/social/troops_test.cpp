@@ -14,7 +14,7 @@ using Change = TroopsEventEnum;
 
 class TroopsTest : public SocialTest {
 protected:
-    TroopsTest() : SocialTest({}, {.level = 40, .money = {{MoneyType::Diamond, 100}}}) {
+    TroopsTest() : SocialTest({}, {.level = 40, .money = {{MoneyType::Money, 5000}}}) {
         AddListener<EventTypes::TroopsEvent>(Owner{}, [this](Change change) { _changes.push_back(change); });
     }
 
@@ -38,7 +38,7 @@ private:
 TEST_F(TroopsTest, FoundingChecksTheNameAndTheCost) {
     for (const char* name : {"A", "Seventh", "ab*"}) guilds().CreateTroops(name, 1);
     EXPECT_THAT(TakeNotices(), ElementsAre(Text(285), Text(285), Text(287)));
-    guilds().CreateTroops("Lotus", 200);
+    guilds().CreateTroops("Lotus", 200);  // no such level
     EXPECT_THAT(link.Take<C2STroopsCreateMsg>(), IsEmpty());
 
     guilds().CreateTroops("莲花山的朋友", 1);

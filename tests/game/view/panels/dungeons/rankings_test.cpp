@@ -1,4 +1,5 @@
 #include "game/net/messages.h"
+#include "game/player/task_manager.h"
 #include "game/social/rank_list_manager.h"
 #include "game/types/task_enums.h"
 #include "game/view/ui/rows.h"
@@ -20,6 +21,7 @@ class FirstClearanceTest : public PanelTest {
 protected:
     FirstClearanceTest() {
         LoadSampleTables();
+        TaskManager::Inst().Reset();  // its tasks point into the tables just loaded
         GiveMainPlayer();
     }
 

@@ -41,7 +41,9 @@ void BossPromptPanel::ShowPage() {
         .Text("RecordGroup/Title/Boss", TextPart(kBossColumn, _tapType))
         .Text("RecordGroup/Title/Level", TextPart(kLevelColumn, _tapType))
         .Text("RecordGroup/Title/ResurrectionPrompt", TextPart(kThirdColumn, _tapType))
-        .Show("MyMsg", _tapType == BossPromptType::DamageRecord);
+        .Show("MyMsg", _tapType == BossPromptType::DamageRecord)
+        // Only a guild boss's ranking tells the player's own damage, once it has come.
+        .Hide("MyMsg/MyHurt");
     ClearRows(page[kGrid]);
 
     switch (_tapType) {

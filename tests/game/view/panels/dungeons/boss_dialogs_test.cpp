@@ -172,6 +172,18 @@ TEST_F(BossDialogsTest, AShorterRankingLeavesNoPlaceOfTheLongerOne) {
     EXPECT_EQ(TextIn(panel["MyMsg/MyHurt/Value"]), "Not ranked");
 }
 
+TEST_F(BossDialogsTest, OnlyAGuildBossRankingTellsTheOwnDamage) {
+    const auto* rule = DataConfigFactory::GetSceneRule(SceneRuleType::CrossBoss, 1);
+    const ui::View panel = Open(PanelEnum::BossPromptPanel, {BossPromptType::DamageRecord, rule})["Panel"];
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Damage Ranking");
+    // Nor before the answer, nor after it.
+    EXPECT_FALSE(panel["MyMsg/MyHurt"]->active());
+    _link.Push(
+        S2CSceneRankMsg{.ruleType = SceneRuleType::CrossBoss, .index = 1, .datas = {{.index = 0, .name = "Tester"}}});
+    EXPECT_EQ(TextIn(panel["MyMsg/MyRankLevel/Value"]), "1");
+    EXPECT_FALSE(panel["MyMsg/MyHurt"]->active());
+}
+
 TEST_F(BossDialogsTest, RemindersAreOfferedFromTheBossesLevelAndSwitchAtOnce) {
     const ui::View panel =
         Open(PanelEnum::BossPromptPanel, {BossPromptType::BossPrompt, std::make_shared<const DCSceneRule>()})["Panel"];

@@ -270,14 +270,19 @@ void GodCouplePanel::ShowGodCouplePanel() {
     }
     if (ex) ShowSkillItem(*ex);
 
-    const std::string power = TextOf(kTotalPower, MainNumerical(FightPower, kKind));
-    _godCouplePanel.Text(isActivated ? "UpgradeGroup/AdditionIcon/PowerNum" : "ActiveGroup/AdditionIcon/PowerNum",
-                         power);
+    UpdateTotalPower();
     UpdateXianlvFightCount();
     const auto activated = std::ranges::count_if(_xianlvList.rows(), [](const DCMonster* row) {
         return IsActivated(row->id);
     });
     _godCouplePanel.Text("ActiveCount", TextOf(kActiveCount, activated));
+}
+
+void GodCouplePanel::UpdateTotalPower() {
+    if (!_godCouplePanel) return;
+    const bool isActivated = IsActivated(_xianlvList.selected());
+    _godCouplePanel.Text(isActivated ? "UpgradeGroup/AdditionIcon/PowerNum" : "ActiveGroup/AdditionIcon/PowerNum",
+                         TextOf(kTotalPower, MainNumerical(FightPower, kKind)));
 }
 
 void GodCouplePanel::ShowActiveGroup(const DCMonsterEx& ex) {
@@ -376,6 +381,10 @@ void GodCouplePanel::UpdateNumerical(NumericalType type, u32 subType) {
                 if (MainNumerical(XianLvLevel, subType) == 1) _xianlvList.Resort();
             }
             UpdatePetItem(static_cast<u16>(subType));
+            break;
+        case FightPower:
+            // The server may count the companions' power after the level that changed it.
+            if (subType == kKind) UpdateTotalPower();
             break;
         case BattleInSetting1:
         case BattleInSetting2:

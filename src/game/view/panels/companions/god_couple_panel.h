@@ -51,6 +51,8 @@ private:
 
     void InitGodCouplePanel();
     void ShowGodCouplePanel();
+    /// The power of all companions, on the group of the page that is shown.
+    void UpdateTotalPower();
     void ShowActiveGroup(const DCMonsterEx& ex);
     void ShowUpgradeGroup();
     void ShowSkillItem(const DCMonsterEx& ex);

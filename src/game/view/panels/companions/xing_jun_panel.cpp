@@ -335,6 +335,10 @@ void XingJunPanel::UpdateNumerical(NumericalType type, u32 subType) {
         case XingJunXianQiLevel:
             if (_tabType == XingJunTabType::XianQi) ShowXianQiPanel();
             break;
+        case FightPower:
+            // The server may count the star lords' power after the level that changed it.
+            if (subType == kLevelType && _upgradePanel) ShowTotals();
+            break;
         case BattleInSetting1:
         case BattleInSetting2:
         case BattleInSetting3:

@@ -217,6 +217,9 @@ TEST_F(GodCouplePanelTest, AnActivatedCompanionMovesUpAmongTheOwnedAndStaysChose
     EXPECT_TRUE(Page()["UpgradeGroup"]->active());
     EXPECT_EQ(TextIn(Page()["ActiveCount"]), "Activated: 2");
     EXPECT_EQ(TextIn(Top()["Level/LevelLab"]), "1");
+    // The power of all companions may follow the level that raised it.
+    Update(FightPower, kKind, 4321);
+    EXPECT_EQ(TextIn(Page()["UpgradeGroup/AdditionIcon/PowerNum"]), "All companions' power: 4321");
 }
 
 TEST_F(GodCouplePanelTest, SuitTiersBeforeTheFirstAndAtTheLast) {

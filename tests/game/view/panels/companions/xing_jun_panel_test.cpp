@@ -222,6 +222,10 @@ TEST_F(XingJunPanelTest, PowerIsTheBaseAndTheLevelRowAndTheLastLevelHasNoMateria
     EXPECT_TRUE(Materials()->active());
     EXPECT_FALSE(Level()["Activate/MaxLevel"]->active());
 
+    // The power of all star lords may follow the level that raised it.
+    Update(FightPower, kLordKind, 4321);
+    EXPECT_EQ(TextIn(Level()["PowerNum"]), "All star lords: 4321");
+
     Update(XingJunLevel, kLuck, 20);
     EXPECT_FALSE(Materials()->active());
     EXPECT_TRUE(Level()["Activate/MaxLevel"]->active());

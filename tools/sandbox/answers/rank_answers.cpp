@@ -1,39 +1,74 @@
-// Every ranking holds the same people and the role, in the order of their fight power.
+// Every ranking holds the same people and the role, in the order of their fight power, each wearing the look of
+// their stage. Worship pays once, and red packets are scattered on request by a line in chat, which the server takes
+// as a command:
+//
+//     @redpacket           the strongest player scatters one; each packet pays once, then it is empty
 
 #include <algorithm>
+#include <set>
 
+#include "game/net/messages/relation_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
 
-/// The numbers of a row, in the order in which that ranking has them. Nobody wears a special look.
-std::vector<u32> NumbersOf(const Person& person, RankListType type) {
+constexpr u32 kLastStage = 10;  // of the sample looks
+constexpr std::string_view kRedPacketCommand = "@redpacket";
+constexpr u16 kRedPacketAmount = 88;  // bound diamonds
+constexpr u32 kWorshipCoins = 5000;
+
+/// The companions that the rankings of companions show, by the place of their keeper.
+std::vector<u32> CompanionsOf(RankListType type) {
+    using enum RankListType;
+    switch (type) {
+        case Pet:
+        case ShouHun:
+        case TongLing: return {308, 307, 306, 305, 304, 303, 302, 301};
+        case XianLv:
+        case FaZhen: return {962, 963, 961, 402, 401};
+        case XuanNv:
+        case HuaNian: return {602, 601, 501};
+        case TianShen: return {902, 901, 903};
+        case LingTong:
+        case YuLing: return {924, 923, 922, 921};
+        case MingGe: return {951};
+        default: return {};
+    }
+}
+
+/// The numbers of a row, in the order in which that ranking has them.
+std::vector<u32> NumbersOf(const Person& person, RankListType type, u32 place) {
     const u32 job = ToNumber(person.job);
     const u32 sex = ToNumber(person.sex);
     const u32 featurePower = person.fightPower / 8;
-    const u32 stage = person.level / 15 + 1;
+    const u32 stage = std::min(person.level / 15u + 1, kLastStage);
+    const std::vector<u32> companions = CompanionsOf(type);
+    const u32 companion = companions.empty() ? 0 : companions[place % companions.size()];
 
     using enum RankListType;
     switch (type) {
-        case FightPower: return {person.fightPower, person.level, person.vipLevel, job, sex, 0, 0, 0, 0, 0};
-        case Level: return {person.level, person.fightPower, person.vipLevel, job, sex, 0, 0, 0, 0, 0};
+        // The plain clothes, with the mount, wing, god weapon and guardian of their stage.
+        case FightPower: return {person.fightPower, person.level, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
+        case Level: return {person.level, person.fightPower, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
         case Wing:
         case Guarding:
-        case GodWeapon: return {featurePower, person.level, person.vipLevel, job, sex, 0, 0, 0, 0, 0};
+        case GodWeapon: return {featurePower, person.level, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
+        case Mount: return {featurePower, person.level, stage};
         case FaZhen:
         case TongLing:
         case ShouHun:
-        case HuaNian:
+        case HuaNian: return {featurePower, stage, person.level, companion};
         case XianWei:
         case LingQi: return {featurePower, stage, person.level, 0};
         case PassLevel: return {person.level / 7u + 1, person.fightPower, person.level};
         case Tower:
         case TianTing:
         case XiangYaoChuMo: return {stage, person.fightPower, person.level};
-        default: return {featurePower, person.level, 0};
+        default: return {featurePower, person.level, companion};
     }
 }
 
@@ -45,7 +80,8 @@ std::vector<StRankListData> Ranking(Game& game, RankListType type) {
     std::vector<StRankListData> rows;
     for (const Person& person : ranked) {
         const auto index = static_cast<u32>(rows.size());
-        rows.push_back({person.id, Game::kServerID, index, person.name, {person.troopsName}, NumbersOf(person, type)});
+        rows.push_back(
+            {person.id, Game::kServerID, index, person.name, {person.troopsName}, NumbersOf(person, type, index)});
     }
     return rows;
 }
@@ -64,11 +100,46 @@ void SendOwnPlace(Game& game, const C2SRankListIndexMsg& request) {
     game.Send(S2CRankListIndexMsg{request.area, request.type, static_cast<i32>(own.index), own});
 }
 
+/// Once a day, as far as the server is concerned; the sandbox's day never ends.
+void Worship(Game& game, const C2SUpdateNumericalMsg&) {
+    using enum NumericalType;
+    if (game.role().GetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward) != 0) return;
+    GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Money), .count = kWorshipCoins},
+               TriggerType::None);
+    game.SetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward, 1);
+}
+
+struct RedPackets {
+    u16 lastID = 0;
+    std::set<u16> opened;
+};
+
+void ScatterRedPacket(Game& game, const C2SPlayerChatMsg& line) {
+    if (line.info != kRedPacketCommand) return;
+    const u16 id = ++game.role().State<RedPackets>().lastID;
+    game.Send(S2CRechargeRedPacketMsg{id, People().front().name});
+}
+
+void OpenRedPacket(Game& game, const C2SUpdateNumericalMsg& request) {
+    RedPackets& packets = game.role().State<RedPackets>();
+    const auto id = static_cast<u16>(request.value);
+    const bool wins = id != 0 && id <= packets.lastID && packets.opened.insert(id).second;
+    if (wins) {
+        GiveAmount(game,
+                   {.type = CapitalType::Money, .subType = ToNumber(MoneyType::BindDiamond), .count = kRedPacketAmount},
+                   TriggerType::None);
+    }
+    game.Send(S2COpenRechargeRedPacketMsg{id, People().front().name, wins ? kRedPacketAmount : u16{0}});
+}
+
 }  // namespace
 
 void AddRankAnswers(Answers& answers) {
     answers.On<C2SRankListMsg>(SendPage);
     answers.On<C2SRankListIndexMsg>(SendOwnPlace);
+    answers.OnNumerical(NumericalType::NumericalMask, NumericalMaskSubType::WorshipReward, Worship);
+    answers.On<C2SPlayerChatMsg>(ScatterRedPacket);
+    answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::OpenRedPacket, OpenRedPacket);
 }
 
 }  // namespace ombrix::sandbox

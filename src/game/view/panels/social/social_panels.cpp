@@ -1,11 +1,14 @@
 // Friends, chat, mail, rankings, marriage and mentors: the panel classes of this area.
 
+#include "game/view/panels/social/auction_panel.h"
 #include "game/view/panels/social/chat_panel.h"
 #include "game/view/panels/social/delete_friend_tips_panel.h"
 #include "game/view/panels/social/friend_panel.h"
 #include "game/view/panels/social/mail_content_panel.h"
 #include "game/view/panels/social/mail_panel.h"
 #include "game/view/panels/social/private_chat_panel.h"
+#include "game/view/panels/social/ranking_panel.h"
+#include "game/view/panels/social/red_packets_open_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -16,5 +19,8 @@ OMBRIX_PANEL(ChatPanel);
 OMBRIX_PANEL(PrivateChatPanel);
 OMBRIX_PANEL(MailPanel);
 OMBRIX_PANEL(MailContentPanel);
+OMBRIX_PANEL(RankingPanel);
+OMBRIX_PANEL(RedPacketsOpenPanel);
+OMBRIX_PANEL(AuctionPanel);
 
 }  // namespace ombrix

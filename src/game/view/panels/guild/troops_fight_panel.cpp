@@ -23,7 +23,6 @@ constexpr TextId kStillCooling{790};
 constexpr u16 kGate = 0;
 constexpr u16 kWarField = 1;
 constexpr u32 kTick = 1000;
-constexpr u32 kFullShield = 10000;
 
 constexpr std::string_view kGateGroup = "OpenGroup/GateGroup";
 constexpr std::string_view kRankRows = "OpenGroup/RankGroup/Rows";

@@ -2,6 +2,8 @@
 
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group_manager.h"
+#include "game/scene/monster_manager.h"
+#include "game/scene/monster_unit.h"
 #include "game/scene/scene_manager.h"
 #include "game/view/ui/panel_kit.h"
 
@@ -14,6 +16,23 @@ std::shared_ptr<TimerGroup> TroopsWarWindow() {
 std::string TroopsWarTimeLeft(const TimerGroup& window, DurationStyle style) {
     return TextPart(kWarTimeTexts, WarTimePart::Left,
                     GameHelper::GetDateStr(OmbrixTime::timestamp(), window.nearEndTime(), style));
+}
+
+u32 WarScoreOf(const OmbrixDataFunc& capitals) {
+    for (const ConfigCapital* capital : capitals.capitals()) {
+        const bool isScore = capital->type == CapitalType::Numerical &&
+                             capital->subType == ToNumber(NumericalType::MiscNumerical) &&
+                             capital->level.value == ToNumber(MiscType::TroopsBattleScore);
+        if (isScore) return capital->count.value;
+    }
+    return 0;
+}
+
+Ref<MonsterUnit> FirstMapMonster() {
+    for (const auto& [id, monster] : MonsterManager::Inst().GetAllMonster()) {
+        if (monster && monster->monsterCfg() && monster->type() == BattleUnitType::Monster) return monster;
+    }
+    return {};
 }
 
 u64 HealthPercent(u64 hp, u64 maxHp) {

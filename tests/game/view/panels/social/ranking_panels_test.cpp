@@ -151,6 +151,41 @@ TEST_F(RankingPanelTest, AShorterOrEmptyKindLeavesNoRowOfTheLastOne) {
     EXPECT_EQ(RowNames(panel).size(), 8u);
 }
 
+TEST_F(RankingPanelTest, EachKindStandsOnThePodiumInItsOwnWay) {
+    struct Case {
+        RankListType type;
+        std::vector<u32> datas;
+        int models, seconds, effects;
+        bool image;
+    };
+    constexpr u32 kTiger = 301;
+    const Case cases[]{
+        {RankListType::FightPower, {900, 50, 0, ToNumber(JobType::RenZu), 0, 0, 0, 2, 2, 0}, 1, 0, 0, false},
+        {RankListType::Pet, {900, 50, kTiger}, 1, 0, 0, false},
+        {RankListType::Pet, {900, 50, 9999}, 0, 0, 0, false},  // no such monster
+        {RankListType::ShouHun, {900, 3, 50, kTiger}, 1, 0, 1, false},
+        {RankListType::Mount, {900, 50, 4}, 1, 0, 0, false},
+        {RankListType::TongLing, {900, 3, 50, kTiger}, 1, 1, 0, false},
+        {RankListType::TongLing, {900, 99, 50, 9999}, 0, 0, 0, false},  // neither the halo nor the companion
+        {RankListType::XianWei, {900, 3, 50}, 0, 0, 0, true},
+        {RankListType::XianWei, {900, 99, 50}, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToNumber(c.type) << " " << c.datas[1]);
+        const ui::View pedestal = OpenRanking({c.type})["PedestalGroup/Pedestal1"];
+        StRankListData first = Player(0);
+        first.datas = c.datas;
+        PushList(c.type, {first});
+        EXPECT_EQ(pedestal["Models/ModelShow"]->childCount(), c.models);
+        EXPECT_EQ(pedestal["Models/ModelShow2"]->childCount(), c.seconds);
+        EXPECT_EQ(pedestal["Models/EffectShow"]->childCount(), c.effects);
+        EXPECT_EQ(pedestal["ShapeImg"]->active(), c.image);
+        EXPECT_EQ(TextIn(pedestal["Plinth/NameLab"]), "P1");
+        ClosePanel(PanelEnum::RankingPanel);
+        Step();
+    }
+}
+
 TEST_F(RankingPanelTest, TheOwnLineShowsLevelsOnTheLevelTabAndUnrankedWithoutAPlace) {
     const ui::View panel = OpenRanking({RankListType::Level});
     const ui::View own = panel["BottomGroup"];
@@ -218,9 +253,9 @@ TEST_F(RankingTabsTest, AServerShortOfItsOpenDayHidesTheTabsThatWaitForIt) {
     EXPECT_THAT(tabs(5), ElementsAre(true, true, true, true, true));
 }
 
-class RedPacketPanelTest : public PanelTest {
+class RedPacketAndAuctionTest : public PanelTest {
 protected:
-    RedPacketPanelTest() {
+    RedPacketAndAuctionTest() {
         LoadSampleTables();
         GiveMainPlayer();
         link.TakeSent();
@@ -229,7 +264,7 @@ protected:
     FakeLink link;
 };
 
-TEST_F(RedPacketPanelTest, EveryGrabAsksAndAnEmptyPacketClosesWithANotice) {
+TEST_F(RedPacketAndAuctionTest, EveryGrabAsksAndAnEmptyPacketClosesWithANotice) {
     const ui::View panel = Open(PanelEnum::RedPacketsOpenPanel, {7u, "Lian"})["Panel"];
     EXPECT_FALSE(panel["OpenedGroup"]->active());
     EXPECT_EQ(TextIn(panel["ClosedGroup/SenderLab"]), "Lian has scattered red packets for everyone!");
@@ -251,7 +286,7 @@ TEST_F(RedPacketPanelTest, EveryGrabAsksAndAnEmptyPacketClosesWithANotice) {
     EXPECT_THAT(ShownNotices(), ElementsAre("Too late: this red packet is empty"));
 }
 
-TEST_F(RedPacketPanelTest, ASecondFallingPacketReplacesTheOneShown) {
+TEST_F(RedPacketAndAuctionTest, ASecondFallingPacketReplacesTheOneShown) {
     Open(PanelEnum::BroadcastPanel);
     UIManager::Inst().FlyRedPackage(1, "Lian");
     UIManager::Inst().FlyRedPackage(2, "Bao");
@@ -267,13 +302,13 @@ TEST_F(RedPacketPanelTest, ASecondFallingPacketReplacesTheOneShown) {
     EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().at(0).value, 2u);
 }
 
-TEST_F(RedPacketPanelTest, WithoutArgumentsNothingIsBound) {
+TEST_F(RedPacketAndAuctionTest, WithoutArgumentsNothingIsBound) {
     const ui::View panel = Open(PanelEnum::RedPacketsOpenPanel)["Panel"];
     Tap(panel["ClosedGroup/RobBtn"]);
     EXPECT_THAT(link.Take<C2SUpdateNumericalMsg>(), IsEmpty());
 }
 
-TEST_F(RedPacketPanelTest, TheAuctionOpensOnTheChosenHall) {
+TEST_F(RedPacketAndAuctionTest, TheAuctionOpensOnTheChosenHall) {
     const ui::View panel = Open(PanelEnum::AuctionPanel, {AuctionTabType::Troops})["Panel"];
     EXPECT_EQ(TextIn(panel["TitleLab"]), "Guild Auction");
     EXPECT_TRUE(panel["TroopsAuctionGroup"]->active());

@@ -60,6 +60,19 @@ void AddWornAttributes(Attributes& sum, const Role& role, const StEquipData& wor
     for (u64 level = 1; gain && level < slotLevel; ++level) AddAttributes(sum, gain->attributes);
 }
 
+/// A soul gem in a spirit child's slot gives the row of its quality for the slot and the slot's level.
+void AddSoulGems(Attributes& sum, const Role& role) {
+    constexpr u32 kSlotFactor = 1000;  // a slot's rows go by slot x 1000 + level
+    for (const StYuHunData& slot : role.player.yuHunDatas) {
+        const DCItem* gem = slot.equipData.id != 0 ? DataConfigFactory::GetItem(slot.equipData.id) : nullptr;
+        const DCNumericalEx* row = gem ? DataConfigExtraFactory::GetNumericalEx(
+                                             NumericalType::SoulBoyYuHun, ToNumber(gem->quality),
+                                             static_cast<u16>(slot.index * kSlotFactor + slot.level))
+                                       : nullptr;
+        if (row) AddAttributes(sum, row->attributes);
+    }
+}
+
 /// A pet's aptitude has one row, whose attributes count once for each hundred points of experience.
 void AddAptitude(Attributes& sum, const Role& role, Subtype pet, u64 level) {
     const DCNumericalEx* line = DataConfigExtraFactory::GetNumericalEx(NumericalType::PetAptitudeLevel, pet, 1);
@@ -155,6 +168,7 @@ Attributes AttributesOf(const Role& role) {
     if (const DCLevelUpEx* level = DataConfigExtraFactory::GetLevelUpEx(role.player.level))
         AddAttributes(sum, level->attributes);
     for (const StEquipData& worn : role.player.equips) AddWornAttributes(sum, role, worn);
+    AddSoulGems(sum, role);
     for (const auto& [type, attributes] : AttributesByType(role)) {
         for (const auto& [attribute, value] : attributes) sum[attribute] += value;
     }

@@ -67,16 +67,21 @@ protected:
 TEST_F(CompanionsAnswersTest, AGemKeepsTheLevelOfItsSlotAndTheOneItReplacesGoesBack) {
     const u32 heart = SerialOf(kHeartGem);
     ASSERT_NE(heart, 0);
+    const u64 unarmed = role().GetNumerical(FightPower);
     Ask(C2SEquipItemMsg{.targetID = kAcolyte, .type = EquipType{}, .sn = heart});
     ASSERT_NE(GemSlot(0), nullptr);
     EXPECT_EQ(GemSlot(0)->equipData.id, kHeartGem);
     EXPECT_EQ(role().CountItems(kHeartGem), 0);
+    // The gem and then its slot's level count towards the hero's power.
+    const u64 worn = role().GetNumerical(FightPower);
+    EXPECT_GT(worn, unarmed);
 
     // Level 1 of a blue gem's first slot costs two essences.
     const u32 essences = role().CountItems(kSoulEssence);
     Ask(C2SUpdateNumericalMsg{SoulBoyYuHun, kAcolyte, 0});
     EXPECT_EQ(GemSlot(0)->level, 1);
     EXPECT_EQ(role().CountItems(kSoulEssence), essences - 2);
+    EXPECT_GT(role().GetNumerical(FightPower), worn);
     _game->TakeOutgoing();
 
     Ask(C2SEquipItemMsg{.targetID = kAcolyte, .type = EquipType{}, .sn = SerialOf(kVioletHeartGem)});

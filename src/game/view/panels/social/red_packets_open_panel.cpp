@@ -19,7 +19,6 @@ void RedPacketsOpenPanel::OnStart(const Args& args) {
 
     panel().Hide("OpenedGroup").Text("ClosedGroup/SenderLab", TextOf(kSentBy, _redPackageName));
     OnClick("Panel/ClosedGroup/RobBtn", &RedPacketsOpenPanel::OnRob);
-    OnClick("Panel/CloseBtn", &RedPacketsOpenPanel::OnClosePanel);
     OnClick("Panel/OpenedGroup/Bg/ConfirmBtn", &RedPacketsOpenPanel::OnClosePanel);
     OnClick("Panel/OpenedGroup/Mask", &RedPacketsOpenPanel::OnClosePanel);
     Listen<EventTypes::UpdateRedPackage>(&RedPacketsOpenPanel::UpdateRedPackage);

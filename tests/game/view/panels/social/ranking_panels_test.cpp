@@ -302,10 +302,13 @@ TEST_F(RedPacketAndAuctionTest, ASecondFallingPacketReplacesTheOneShown) {
     EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().at(0).value, 2u);
 }
 
-TEST_F(RedPacketAndAuctionTest, WithoutArgumentsNothingIsBound) {
+TEST_F(RedPacketAndAuctionTest, WithoutArgumentsNothingIsBoundButThePanelStillCloses) {
     const ui::View panel = Open(PanelEnum::RedPacketsOpenPanel)["Panel"];
     Tap(panel["ClosedGroup/RobBtn"]);
     EXPECT_THAT(link.Take<C2SUpdateNumericalMsg>(), IsEmpty());
+    Tap(panel["CloseBtn"]);
+    Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::RedPacketsOpenPanel));
 }
 
 TEST_F(RedPacketAndAuctionTest, TheAuctionOpensOnTheChosenHall) {

@@ -86,18 +86,6 @@ bool YuanZhengTab() {
     return level >= GameConstant::GetValue(ConstantType::ExpeditionAskMaxLevel) && Misc(M::ExpeditionAskReset) == 0;
 }
 
-MonsterType FamilyOf(NumericalType kind) {
-    switch (kind) {
-        case N::XianLvLevel: return MonsterType::XianLv;
-        case N::PetLevel: return MonsterType::Pet;
-        case N::SoulBoyLevel: return MonsterType::SoulBoy;
-        case N::XuanNvLevel: return MonsterType::XuanNv;
-        case N::TianShenLevel: return MonsterType::TianShen;
-        case N::XingJunLevel: return MonsterType::XingJun;
-        default: return MonsterType::Max;
-    }
-}
-
 bool AcrossTeamTab() {
     return OpenFunction(F::CrossCopymap) && IsNowIn(SceneManager::Inst().GetAcrossTeamStartGroup());
 }
@@ -135,6 +123,18 @@ const Conditions kConditions{
 
 }  // namespace
 
+MonsterType GetAssistMonsterType(NumericalType kind) {
+    switch (kind) {
+        case N::XianLvLevel: return MonsterType::XianLv;
+        case N::PetLevel: return MonsterType::Pet;
+        case N::SoulBoyLevel: return MonsterType::SoulBoy;
+        case N::XuanNvLevel: return MonsterType::XuanNv;
+        case N::TianShenLevel: return MonsterType::TianShen;
+        case N::XingJunLevel: return MonsterType::XingJun;
+        default: return MonsterType::Max;
+    }
+}
+
 bool CangBaoTa(MiscType passCount, SceneRuleType ruleType) {
     return DataConfigFactory::GetSceneRule(ruleType, Misc(passCount) + 1) != nullptr;
 }
@@ -149,7 +149,7 @@ i32 YuanZhengGetCanEmptyCount(NumericalType kind) {
         const auto isIt = [monster](const auto& joined) { return joined->templateID == monster->id; };
         return Has(kind, monster->id) && std::ranges::none_of(pool, isIt);
     };
-    return static_cast<i32>(std::ranges::count_if(Companions(FamilyOf(kind)), isFree));
+    return static_cast<i32>(std::ranges::count_if(Companions(GetAssistMonsterType(kind)), isFree));
 }
 
 }  // namespace ombrix::prompt

@@ -12,5 +12,7 @@ bool CangBaoTa(MiscType passCount, SceneRuleType ruleType);
 bool XingXiuHuanJingFirstPass();
 /// How many owned companions have not joined the expedition. `kind` is the level numerical of their family.
 i32 YuanZhengGetCanEmptyCount(NumericalType kind);
+/// The monster kind of a companion family, named by its level numerical; `Max` for any other value.
+MonsterType GetAssistMonsterType(NumericalType kind);
 
 }  // namespace ombrix::prompt

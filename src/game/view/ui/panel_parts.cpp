@@ -10,6 +10,7 @@
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/sprite.h"
+#include "host/ui/tween.h"
 
 namespace ombrix {
 
@@ -64,6 +65,16 @@ void ResizeCard(ui::View card, int height) {
     if (!background) return;
     card->SetLocalY(card->localPosition().y + static_cast<float>((height - background->height()) / 2));
     background->SetHeight(height);
+}
+
+void Bob(Ref<Node> mark, float fromY, float toY) {
+    constexpr float kSeconds = 0.5f;
+    constexpr float kDelaySeconds = 0.25f;
+    if (!mark || mark->Get<ui::TweenPosition>()) return;
+    mark->SetLocalY(fromY);
+    const auto tween = ui::TweenPosition::Begin(mark, kSeconds, {mark->localPosition().x, toY, 0});
+    tween->SetStyle(ui::TweenStyle::PingPong);
+    tween->SetDelay(kDelaySeconds);
 }
 
 std::string WithLineBreaks(std::string text) {

@@ -33,6 +33,9 @@ void FillOutputLinks(NodeRef list, u32 itemID);
 void ShowTexture(ui::View widget, std::string_view name, PanelEnum owner);
 /// Gives a card's child "Bg", which hangs from its top edge, another height, and keeps the card centred.
 void ResizeCard(ui::View card, int height);
+/// Makes a marker bob between two heights, a quarter second after it appears. A marker that bobs already goes on as
+/// it is, so that redrawing does not make it wander.
+void Bob(Ref<Node> mark, float fromY, float toY);
 /// Descriptions spell a line break as a backslash and an 'n'.
 std::string WithLineBreaks(std::string text);
 

@@ -8,9 +8,11 @@
 #include "game/view/panels/dungeons/customs_rank_panel.h"
 #include "game/view/panels/dungeons/disaster_panel.h"
 #include "game/view/panels/dungeons/first_clearance_panel.h"
+#include "game/view/panels/dungeons/mao_xian_panel.h"
 #include "game/view/panels/dungeons/span_server_boss_settle_panel.h"
 #include "game/view/panels/dungeons/xian_shan_box_panels.h"
 #include "game/view/panels/dungeons/ye_wai_boss_panel.h"
+#include "game/view/panels/dungeons/yuan_zheng_enemy_panel.h"
 
 namespace ombrix {
 
@@ -23,9 +25,11 @@ OMBRIX_PANEL(CustomsRankPanel);
 OMBRIX_PANEL(DisasterOpenRewardPanel);
 OMBRIX_PANEL(DisasterPanel);
 OMBRIX_PANEL(FirstClearancePanel);
+OMBRIX_PANEL(MaoXianPanel);
 OMBRIX_PANEL(SpanServerBossSettlePanel);
 OMBRIX_PANEL(XianShanBoxRewardPanel);
 OMBRIX_PANEL(XianShanBoxSelectPanel);
 OMBRIX_PANEL(YeWaiBossPanel);
+OMBRIX_PANEL(YuanZhengEnemyPanel);
 
 }  // namespace ombrix

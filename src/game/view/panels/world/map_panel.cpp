@@ -50,17 +50,6 @@ void GetAllTaskReward() {
     GetTaskReward(kEveryMap);
 }
 
-/// A mark that bobs already goes on as it is, so that redrawing does not make it wander.
-void Bob(Ref<Node> mark, float fromY, float toY) {
-    constexpr float kSeconds = 0.5f;
-    constexpr float kDelaySeconds = 0.25f;
-    if (mark->Get<ui::TweenPosition>()) return;
-    mark->SetLocalY(fromY);
-    const auto tween = ui::TweenPosition::Begin(mark, kSeconds, {mark->localPosition().x, toY, 0});
-    tween->SetStyle(ui::TweenStyle::PingPong);
-    tween->SetDelay(kDelaySeconds);
-}
-
 }  // namespace
 
 void MapPanel::OnStart(const Args&) {

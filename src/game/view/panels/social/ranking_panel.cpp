@@ -87,6 +87,7 @@ void RankingPanel::OnStart(const Args& args) {
     _curPage = 1;
     _totalPage = 50;
     _requestCountOnce = 200;
+    _requested.clear();
     for (int slot = 0; slot < kPedestals; ++slot) {
         const ui::View pedestal = Pedestal(slot);
         _showModels[slot] = ModelPreview(pedestal.Optional("Models/ModelShow"));
@@ -150,6 +151,8 @@ void RankingPanel::RequestRankList() {
     RankListManager& rankings = RankListManager::Inst();
     const RankList* cached = rankings.GetRankList(RankListArea::Server, _tabType);
     if (cached && !cached->empty()) return;
+    // Asked for already and not yet answered, or answered with nobody: once per opening.
+    if (!_requested.insert(_tabType).second) return;
     rankings.RequestRankListData(RankListArea::Server, _tabType, 0, _requestCountOnce);
     rankings.InquireRankList(RankListArea::Server, _tabType);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "game/social/rank_list_manager.h"
 #include "game/types/numerical_enums.h"
@@ -52,6 +53,7 @@ private:
     RankListType _tabType = RankListType::FightPower;
     RankListArea _area = RankListArea::Server;
     RankList _list;  // a copy, since another panel may empty the manager's cache
+    std::set<RankListType> _requested;  // this opening's requests; a second answer would add its rows again
     int _curPage = 1;
     int _totalPage = 50;
     u32 _requestCountOnce = 200;

@@ -144,11 +144,23 @@ TEST_F(RankingPanelTest, AShorterOrEmptyKindLeavesNoRowOfTheLastOne) {
     EXPECT_FALSE(panel["FirstGroup"]->active());
     EXPECT_FALSE(panel["ListGroup"]->active());
 
-    // Back to a kind already held: drawn from the cache, without asking.
+    // Back to a kind already held: drawn from the cache, without asking; one that was asked for is not asked again.
     link.TakeSent();
     Tap(panel["TabScrollView/TabGroup"].Child(ToNumber(RankListType::FightPower)));
+    Tap(panel["TabScrollView/TabGroup"].Child(ToNumber(RankListType::Pet)));
     EXPECT_THAT(link.Take<C2SRankListMsg>(), IsEmpty());
+    Tap(panel["TabScrollView/TabGroup"].Child(ToNumber(RankListType::FightPower)));
     EXPECT_EQ(RowNames(panel).size(), 8u);
+}
+
+TEST_F(RankingPanelTest, ALateAnswerIsNotAskedForTwice) {
+    const ui::View panel = OpenRanking();
+    const ui::View tabs = panel["TabScrollView/TabGroup"];
+    Tap(tabs.Child(ToNumber(RankListType::Level)));
+    Tap(tabs.Child(ToNumber(RankListType::FightPower)));
+    EXPECT_THAT(link.Take<C2SRankListMsg>(), ElementsAre(testing::Field(&C2SRankListMsg::type, RankListType::Level)));
+    PushList(RankListType::FightPower, Players(3));
+    EXPECT_THAT(RowNames(panel), ElementsAre("P2", "P3"));
 }
 
 TEST_F(RankingPanelTest, EachKindStandsOnThePodiumInItsOwnWay) {

@@ -10,7 +10,7 @@ namespace {
 
 using Tab = MaoXianTabType;
 
-constexpr TextId kTitles{3019};
+constexpr TextId kTitles{30190};
 constexpr TextId kRules[]{TextId{4022}, TextId{4023}, TextId{4024}};
 constexpr TextId kTaskCaptions{586};  // the level asked for; the kind of errand
 constexpr TextId kTaskTerms{587};     // spirit children; minutes

@@ -289,3 +289,46 @@ TEST_F(TroopsWarSceneTest, TheResultNamesTheWinnerAndMergesOnlyTheDaysTwoWarMail
 
 }  // namespace
 }  // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+TEST_F(TroopsWarSceneTest, LeavingGoesStraightOutFromTheFirstFloorAndAsksAboveIt) {
+    ui::View hud = EnterFloor(1);
+    link.TakeSent();
+    Tap(hud["ExitBtn"]);
+    EXPECT_EQ(link.Take<C2SSceneRuleQuitMsg>().size(), 1u);
+    EXPECT_FALSE(IsShown(hud["ExitGroup"]));
+
+    // Going down to the hall of clouds asks its score as going up does.
+    SetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore, 100);
+    hud = EnterFloor(3);
+    link.TakeSent();
+    Tap(hud["ExitBtn"]);
+    EXPECT_TRUE(IsShown(hud["ExitGroup"]));
+    EXPECT_THAT(link.Take<C2SSceneRuleQuitMsg>(), IsEmpty());
+    Audit(PanelEnum::TroopsWarScenePanel, "leaving");
+    Tap(hud["ExitGroup/Dialog/ReturnBtn"]);
+    EXPECT_FALSE(IsShown(hud["ExitGroup"]));
+
+    Tap(hud["ExitBtn"]);
+    Tap(hud["ExitGroup/Dialog/ConfirmBtn"]);
+    const auto down = link.Take<C2SSceneRuleEnterMsg>();
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].index, 2);
+    Tap(hud["ExitGroup/Dialog/CancelBtn"]);
+    EXPECT_EQ(link.Take<C2SSceneRuleQuitMsg>().size(), 1u);
+
+    // The palace's rules and the scene's teams.
+    Tap(hud["ExitGroup/Mask"]);
+    EXPECT_FALSE(IsShown(hud["ExitGroup"]));
+    Tap(hud["Buttons/TipsBtn"]);
+    EXPECT_TRUE(UIManager::Inst().GetPanelObject(PanelEnum::RuleTipsPanel));
+    UIManager::Inst().ClosePanel(PanelEnum::RuleTipsPanel, false);
+    host().Step();
+    Tap(hud["Buttons/TeamBtn"]);
+    EXPECT_TRUE(UIManager::Inst().GetPanelObject(PanelEnum::SceneTeamPanel));
+}
+
+}  // namespace
+}  // namespace ombrix

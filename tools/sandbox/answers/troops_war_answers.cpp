@@ -32,6 +32,8 @@ constexpr u32 kDragonUnitID = 7102;
 constexpr u32 kCauldronUnitID = 7103;
 constexpr u32 kFirstWarMail = 1550;
 constexpr u32 kHolderTroopsID = 501;
+constexpr u32 kFirstMateUnitID = 7201;
+constexpr u32 kMates = 2;
 
 /// One foe of the war, as its boss record tells it.
 struct Foe {
@@ -182,6 +184,28 @@ void AddFoeUnit(Game& game, const Foe& foe) {
                                 .maxHp = foe.maxHp}});
 }
 
+/// Two of the role's guild mates who are online fight on every floor beside it.
+void AddGuildMates(Game& game) {
+    const std::string guild = GuildName(game);
+    u32 unit = kFirstMateUnitID;
+    for (const Person& person : People()) {
+        if (guild.empty() || person.troopsName != guild || !person.online() || unit == kFirstMateUnitID + kMates) continue;
+        game.Send(S2CAddPlayerMsg{{.id = person.id,
+                                   .battleUnitID = unit,
+                                   .serverID = Game::kServerID,
+                                   .name = person.name,
+                                   .job = person.job,
+                                   .sex = person.sex,
+                                   .fightPower = person.fightPower,
+                                   .troopsID = game.role().player.troopsID,
+                                   .troopsName = guild,
+                                   .pos = {static_cast<float>(1100 + (unit - kFirstMateUnitID) * 120), 1420},
+                                   .dir = DirectionType::RightUp,
+                                   .curHp = 10000}});
+        ++unit;
+    }
+}
+
 /// The gate is a battle where the role stands; the floors are places.
 void EnterWar(Game& game, const DCSceneRule& rule) {
     War& war = WarOf(game);
@@ -201,6 +225,7 @@ void EnterWar(Game& game, const DCSceneRule& rule) {
     }
     war.floor = rule.index;
     EnterScene(game, rule);
+    AddGuildMates(game);
     if (const Foe* foe = FoeAt(war, rule.index)) AddFoeUnit(game, *foe);
 }
 

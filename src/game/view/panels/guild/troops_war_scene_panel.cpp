@@ -224,7 +224,7 @@ void TroopsWarScenePanel::ShowTask() {
     const u32 cur = reached ? reached->curValue : 0;
     _shownTaskID = task.id();
     if (const DCTask* row = task.taskCfg()) {
-        group.Text("Condition", row->name).Text("LabDesc", row->desc);
+        group.Text("Condition", row->name).Text("LabDesc", Format(row->desc, cur));
     }
     group.Text("Completed", Format("[{0}]{1}/[4FEC02]{2}", cur < max ? "FF0000" : "4FEC02", cur, max));
     const ConfigCapital* reward = task.taskCfgEx() ? task.taskCfgEx()->rewards.GetCapital() : nullptr;

@@ -142,7 +142,9 @@ void FightStage(Game& game, const DCSceneRule& rule) {
         for (StExpeditionAsk& ask : player.expeditionDatas) ask.hp = 0;
         return SendLineUp(game);
     }
-    const auto wound = [](u8 hp) { return static_cast<u8>(hp > kWoundsOfAWin ? hp - kWoundsOfAWin : std::min<u8>(hp, 1)); };
+    const auto wound = [](u8 hp) {
+        return static_cast<u8>(hp > kWoundsOfAWin ? hp - kWoundsOfAWin : std::min<u8>(hp, 1));
+    };
     player.expeditionAskHp = wound(player.expeditionAskHp);
     for (StExpeditionAsk& ask : player.expeditionDatas) {
         ask.hp = wound(ask.hp);
@@ -152,6 +154,8 @@ void FightStage(Game& game, const DCSceneRule& rule) {
         const auto* goods = DataConfigExtraFactory::GetMallGoodsEx(kScholarGoods);
         const ConfigCapital* item = goods ? goods->income.GetCapital() : nullptr;
         game.role().State<Scholar>().heldAtOffer = item ? game.role().CountItems(static_cast<u16>(item->id)) : 0;
+        // The caravan's stock is the server's, so it comes with the offer.
+        game.Send(S2CSyncMallListMsg{.mallID = ToNumber(MallID::YuanZhengMystery), .goods = {{kScholarGoods, 0}}});
         SetMisc(game, M::ExpeditionAskGoodsID, kScholarGoods);
     }
     SetMisc(game, M::XiYouYuanZhengLevel, stage);
@@ -181,9 +185,8 @@ void SetLineUp(Game& game, const C2SExpeditionAskSetMsg& request) {
         if (stays) kept.push_back(ask);
     }
     for (const u16 id : request.templateIDs) {
-        const bool isIn = std::ranges::any_of(kept, [&](const StExpeditionAsk& ask) {
-            return ask.assistType == kind && ask.templateID == id;
-        });
+        const bool isIn = std::ranges::any_of(
+            kept, [&](const StExpeditionAsk& ask) { return ask.assistType == kind && ask.templateID == id; });
         if (!isIn) kept.push_back({.assistType = kind, .templateID = id, .hp = kFullHealth});
     }
     pool = std::move(kept);
@@ -203,7 +206,9 @@ const DCDynamicEx& Prices() {
 void SetOffers(Game& game, u64 turn) {
     constexpr std::pair<B, B> kCards[]{{B::HP, B::HP2}, {B::DC, B::DC2}, {B::DEF, B::DEF2}};
     for (size_t card = 0; card < std::size(kCards); ++card) {
-        const auto turned = [turn](u64 offer) { return (offer - kOfferFloor + turn * kOfferStep) % kOfferSpan + kOfferFloor; };
+        const auto turned = [turn](u64 offer) {
+            return (offer - kOfferFloor + turn * kOfferStep) % kOfferSpan + kOfferFloor;
+        };
         game.SetNumerical(ExpeditionAskBuff, kCards[card].first, turned(kFirstOffers[card]));
         game.SetNumerical(ExpeditionAskBuff, kCards[card].second, turned(kSecondOffers[card]));
     }
@@ -217,8 +222,8 @@ void Reset(Game& game, const C2SUpdateNumericalMsg&) {
     StPlayer& player = game.role().player;
     player.expeditionAskHp = kFullHealth;
     for (StExpeditionAsk& ask : player.expeditionDatas) ask = {ask.assistType, ask.templateID, kFullHealth, false};
-    for (const M type : {M::XiYouYuanZhengLevel, M::ExpeditionAskReward, M::ExpeditionAskGoodsID,
-                         M::ExpeditionAskReLive}) {
+    for (const M type :
+         {M::XiYouYuanZhengLevel, M::ExpeditionAskReward, M::ExpeditionAskGoodsID, M::ExpeditionAskReLive}) {
         SetMisc(game, type, 0);
     }
     game.SetNumerical(ExpeditionAskBuff, B::Select, 0);
@@ -270,7 +275,8 @@ void SetUpVeteran(Game& game) {
     role.SetNumerical(MiscNumerical, M::XiYouYuanZhengLevel, 3);
     role.SetNumerical(MiscNumerical, M::ExpeditionAskReward, 0b011);
     role.player.expeditionAskHp = 85;
-    role.player.expeditionDatas = {{PetLevel, 301, 70, true}, {PetLevel, 303, 100, false}, {XianLvLevel, 401, 60, true}};
+    role.player.expeditionDatas = {
+        {PetLevel, 301, 70, true}, {PetLevel, 303, 100, false}, {XianLvLevel, 401, 60, true}};
     for (size_t card = 0; card < std::size(kFirstOffers); ++card) {
         role.SetNumerical(ExpeditionAskBuff, static_cast<u16>(card + 1), kFirstOffers[card]);
         role.SetNumerical(ExpeditionAskBuff, static_cast<u16>(card + 11), kSecondOffers[card]);

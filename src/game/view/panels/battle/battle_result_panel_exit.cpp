@@ -82,8 +82,10 @@ void BattleResultPanel::OpenRulePanel() const {
         case Rule::XianShanXunBao: return OpenPanel(BossPanel, {BossTabType::XianShanXunBao});
 
         case Rule::XiYouYuanZheng:
+            // The hall first, so that the offer of the stage just won shows above it.
+            OpenPanel(MaoXianPanel);
             if (_isWin) OpenExpeditionBonus();
-            return OpenPanel(MaoXianPanel);
+            return;
         case Rule::BaShiYiNan: return OpenPanel(DisasterPanel, {_ruleIdx});
         case Rule::CrossTeamCopymap: return OpenPanel(AcrossPanel, {AcrossTabType::AcrossPass});
         case Rule::FomalhautTask: return OpenPanel(EveryDayExperiencePanel, {EveryDayExperienceTabType::MasterTask});

@@ -13,6 +13,8 @@
 #include "game/view/panels/dungeons/xian_shan_box_panels.h"
 #include "game/view/panels/dungeons/ye_wai_boss_panel.h"
 #include "game/view/panels/dungeons/yuan_zheng_enemy_panel.h"
+#include "game/view/panels/dungeons/yuan_zheng_team_panel.h"
+#include "game/view/panels/dungeons/yuan_zheng_zhu_fu_panel.h"
 
 namespace ombrix {
 
@@ -31,5 +33,8 @@ OMBRIX_PANEL(XianShanBoxRewardPanel);
 OMBRIX_PANEL(XianShanBoxSelectPanel);
 OMBRIX_PANEL(YeWaiBossPanel);
 OMBRIX_PANEL(YuanZhengEnemyPanel);
+OMBRIX_PANEL(YuanZhengShuShengPanel);
+OMBRIX_PANEL(YuanZhengTeamPanel);
+OMBRIX_PANEL(YuanZhengZhuFuPanel);
 
 }  // namespace ombrix

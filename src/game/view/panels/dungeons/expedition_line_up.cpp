@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/player/open_function_manager.h"
 #include "game/player/player_manager.h"
@@ -24,9 +25,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[]{
-    {kPlayerKind, OpenFuncType::Max, 1, 0},          {PetLevel, OpenFuncType::Max, 4, 1},
-    {XianLvLevel, OpenFuncType::XianLv, 2, 2},       {XuanNvLevel, OpenFuncType::XuanNv, 1, 3},
-    {SoulBoyLevel, OpenFuncType::LingTong, 4, 4},    {TianShenLevel, OpenFuncType::TianShen, 4, 5},
+    {kPlayerKind, OpenFuncType::Max, 1, 0},       {PetLevel, OpenFuncType::Max, 4, 1},
+    {XianLvLevel, OpenFuncType::XianLv, 2, 2},    {XuanNvLevel, OpenFuncType::XuanNv, 1, 3},
+    {SoulBoyLevel, OpenFuncType::LingTong, 4, 4}, {TianShenLevel, OpenFuncType::TianShen, 4, 5},
     {XingJunLevel, OpenFuncType::XingJun, 4, 6},
 };
 
@@ -70,6 +71,14 @@ bool HasFreeSlot(NumericalType kind) {
 
 bool AnyFreeSlot(const std::vector<NumericalType>& kinds) {
     return std::ranges::any_of(kinds, HasFreeSlot);
+}
+
+const DCDynamicEx* Prices() {
+    return DataConfigExtraFactory::GetDynamicEx(DynamicDataType::ExpeditionPriceData, 1);
+}
+
+void Request(NumericalType type, Subtype subType, u32 value) {
+    if (const Ref<PlayerUnit> player = MainPlayer()) player->UpdateNumerical(type, subType, value);
 }
 
 }  // namespace ombrix::expedition

@@ -6,9 +6,14 @@
 
 #include "game/types/numerical_enums.h"
 #include "game/types/player_records.h"
+#include "game/types/subtype.h"
 
 // The expedition's line-up as the hall, the line-up window and the rival's window see it: the player and each family
 // of companions, each named by the numerical of its companions' levels.
+namespace ombrix {
+struct DCDynamicEx;
+}
+
 namespace ombrix::expedition {
 
 using AssistList = std::vector<std::shared_ptr<ExpeditionAssistData>>;
@@ -29,5 +34,10 @@ AssistList& AssistsOf(NumericalType kind);
 /// Whether an owned companion of the family could still take one of its places.
 bool HasFreeSlot(NumericalType kind);
 bool AnyFreeSlot(const std::vector<NumericalType>& kinds);
+
+/// The expedition's prices: a reset from the second on, and a revive. Null without the row.
+const DCDynamicEx* Prices();
+/// Sends a numerical request of the main player.
+void Request(NumericalType type, Subtype subType, u32 value);
 
 }  // namespace ombrix::expedition

@@ -13,6 +13,9 @@
 namespace ombrix {
 namespace {
 
+using expedition::Prices;
+using expedition::Request;
+
 using M = MiscType;
 
 constexpr TextId kStagePassed{684};
@@ -71,16 +74,12 @@ const DCDynamic* BandOf(u32 stage, u32 band) {
 const DCDynamicEx* ChestFor(u32 stage, u32 level) {
     for (u32 band = 1;; ++band) {
         const DCDynamic* row = BandOf(stage, band);
-        const DCDynamicEx* ex = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::XiYouYuanZhengBox,
-                                                                      stage * 100 + band);
+        const DCDynamicEx* ex =
+            DataConfigExtraFactory::GetDynamicEx(DynamicDataType::XiYouYuanZhengBox, stage * 100 + band);
         if (!row || !ex) return nullptr;
         const bool matches = row->useMax ? level >= row->minValue : row->minValue <= level && level < row->maxValue;
         if (matches) return ex;
     }
-}
-
-const DCDynamicEx* Prices() {
-    return DataConfigExtraFactory::GetDynamicEx(DynamicDataType::ExpeditionPriceData, 1);
 }
 
 u32 ResetsAllowed() {
@@ -92,10 +91,6 @@ u32 ResetsAllowed() {
 u32 ResetsLeft() {
     const i64 left = i64{ResetsAllowed()} - Misc(M::ExpeditionAskReset);
     return static_cast<u32>(std::max<i64>(left, 0));
-}
-
-void Request(NumericalType type, Subtype subType, u32 value) {
-    if (const Ref<PlayerUnit> player = MainPlayer()) player->UpdateNumerical(type, subType, value);
 }
 
 }  // namespace
@@ -219,7 +214,8 @@ void MaoXianPanel::ShowLookTeamPrompt() {
 
 void MaoXianPanel::OnClickStage(u32 stage) {
     const u32 passed = Passed();
-    if (stage == passed + 1) return Request(NumericalType::ClientUseUpdate, ClientUseUpdateType::QueryExpeditionEnemy, 0);
+    if (stage == passed + 1)
+        return Request(NumericalType::ClientUseUpdate, ClientUseUpdateType::QueryExpeditionEnemy, 0);
     AddBroadcast(TextOf(stage <= passed ? kStagePassed : kStageLocked));
 }
 
@@ -252,8 +248,9 @@ void MaoXianPanel::OnOpenReset() {
     if (IsRewardPending()) return AddBroadcast(TextOf(kChestsFirst));
     const ui::View dialog = panel()["YuanZhengResetGroup"];
     dialog->SetActive(true);
-    dialog.OnClick("CloseBtn", this, [dialog] { dialog->SetActive(false); })
-        .OnClick("CloseMask", this, [dialog] { dialog->SetActive(false); });
+    dialog.OnClick("CloseBtn", this, [dialog] { dialog->SetActive(false); }).OnClick("CloseMask", this, [dialog] {
+        dialog->SetActive(false);
+    });
 
     const u32 used = Misc(M::ExpeditionAskReset);
     if (used == 0) {

@@ -11,6 +11,8 @@
 namespace ombrix {
 namespace {
 
+using expedition::Prices;
+
 constexpr TextId kLevel{265};
 constexpr TextId kPower{266};
 constexpr TextId kNoneLeft{343};
@@ -23,10 +25,6 @@ constexpr u16 kStageRule = 1;
 
 void FightStage() {
     SceneManager::Inst().RequestSceneRule(SceneRuleType::XiYouYuanZheng, kStageRule, true);
-}
-
-const DCDynamicEx* Prices() {
-    return DataConfigExtraFactory::GetDynamicEx(DynamicDataType::ExpeditionPriceData, 1);
 }
 
 void Revive() {
@@ -90,7 +88,8 @@ bool YuanZhengEnemyPanel::IsLineUpDown() const {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player || player->expeditionData().hpRadio != 0) return false;
     return std::ranges::all_of(_assistTypeList, [](NumericalType kind) {
-        return std::ranges::all_of(expedition::AssistsOf(kind), [](const auto& assist) { return assist->hpRadio == 0; });
+        return std::ranges::all_of(expedition::AssistsOf(kind),
+                                   [](const auto& assist) { return assist->hpRadio == 0; });
     });
 }
 

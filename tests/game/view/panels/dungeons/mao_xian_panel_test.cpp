@@ -101,11 +101,12 @@ TEST_F(MaoXianPanelTest, StageClicksAskForTheNextRivalOnly) {
 
 TEST_F(MaoXianPanelTest, TheBlessingSummaryAddsTheChosenBonuses) {
     using B = ombrix::ExpeditionAskBuff;
-    const ui::View panel = OpenRoad(50, 9, 0, {{ExpeditionAskBuff, ToNumber(B::Select), 2},
-                                                {ExpeditionAskBuff, ToNumber(B::DC), 1500},
-                                                {ExpeditionAskBuff, ToNumber(B::HP), 900},
-                                                {ExpeditionAskBuff, ToNumber(B::Select2), 12},
-                                                {ExpeditionAskBuff, ToNumber(B::DC2), 500}});
+    const ui::View panel = OpenRoad(50, 9, 0,
+                                    {{ExpeditionAskBuff, ToNumber(B::Select), 2},
+                                     {ExpeditionAskBuff, ToNumber(B::DC), 1500},
+                                     {ExpeditionAskBuff, ToNumber(B::HP), 900},
+                                     {ExpeditionAskBuff, ToNumber(B::Select2), 12},
+                                     {ExpeditionAskBuff, ToNumber(B::DC2), 500}});
     Tap(panel["YuanZhengGroup/YuanZhengMapComponent/BtnGoup/BuffBtn"]);
     EXPECT_EQ(TextIn(panel["BuffTipsGroup/BuffDesc"]), "Health +0%\nAttack +20%\nDefence +0%");
 }

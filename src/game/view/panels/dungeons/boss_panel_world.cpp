@@ -46,11 +46,6 @@ u32 Remaining(u32 allowed, u32 used) {
     return allowed > used ? allowed - used : 0;
 }
 
-/// The time to a moment, as minutes and seconds, never below 0.
-std::string TimeTo(u32 moment) {
-    return GameHelper::GetDateStr(OmbrixTime::timestamp(), moment, DurationStyle::MinuteClock);
-}
-
 void AskAgainForWorldBosses() {
     SceneManager::Inst().ClearWorldData();
     SceneManager::Inst().RequestAllBossData(SceneRuleType::AllPeopleBoss, 0);
@@ -146,7 +141,7 @@ void BossPanel::ShowRebirth(Row row, u32 deadTime, u32 rebirth) {
     group.Text("RebirthCount", TextOf(kRevivesLeft, Remaining(VipPrivilege(PrivilegeType::BossRebirthCount),
                                                               Misc(MiscType::AllPeopleBossRebirthCount))));
     group->SetActive(deadTime != 0 && rebirth != 0 && now < rebirth);
-    if (now < rebirth) group.Text("TimeLab", TextOf(kRevivesIn, TimeTo(rebirth)));
+    if (now < rebirth) group.Text("TimeLab", TextOf(kRevivesIn, boss::MinutesTo(rebirth)));
 
     // A tick may come late: once the moment has passed, the list is asked for once per revival.
     const auto* rule = OmbrixParamBinder::GetParam<const DCSceneRule*>(row);
@@ -188,7 +183,7 @@ void BossPanel::ShowRecoveryTime() {
     const ui::View page = panel()[kWorldPage];
     page.Show("TimeLab", recovery != 0);
     if (recovery == 0) return CancelTimer(_bossTiredTimerObj);
-    page.Text("TimeLab/Value", TimeTo(recovery));
+    page.Text("TimeLab/Value", boss::MinutesTo(recovery));
 }
 
 void BossPanel::OnBuyChallenges() {

@@ -32,6 +32,13 @@ u32 Misc(MiscType type) {
     return MainNumerical(NumericalType::MiscNumerical, type);
 }
 
+std::string MinutesTo(u32 moment) {
+    const u32 now = OmbrixTime::timestamp();
+    const u32 left = moment > now ? moment - now : 0;
+    return Format("{0}:{1}", GameHelper::SupplementZero(left / kSecondsPerMinute),
+                  GameHelper::SupplementZero(left % kSecondsPerMinute));
+}
+
 void ShowHp(ui::View bar, ui::View label, u64 hp, u64 maxHp) {
     const float ratio = maxHp != 0 ? static_cast<float>(hp) / static_cast<float>(maxHp) : 0.0f;
     bar.Progress("", ratio);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/types/numerical_enums.h"
 #include "game/view/ui/model_preview.h"
 #include "host/ui/view.h"
@@ -26,6 +28,8 @@ struct Entries {
 Entries EntriesOf(const DCSceneRule& rule);
 
 u32 Misc(MiscType type);
+/// The time to a moment as minutes and seconds, the minutes counted whole past the hour ("75:00"); never below 0.
+std::string MinutesTo(u32 moment);
 /// A boss's health on a bar and, as a whole percentage, on its label.
 void ShowHp(ui::View bar, ui::View label, u64 hp, u64 maxHp);
 

@@ -200,6 +200,10 @@ TEST_F(BossPanelTest, WorldChallengesAndTheirPurchaseAreRefusedWhenNoneAreLeft) 
     Update(MiscNumerical, MiscType::AllPeopleBossCount, 1);
     EXPECT_EQ(TextIn(page["TimeLab/Value"]), "01:30");
     EXPECT_FALSE(page["BuyBtn"]->active());
+    // A whole hour is sixty minutes, not none.
+    Update(MiscNumerical, MiscType::AllPeopleBossTime, Now() + 3600);
+    Update(MiscNumerical, MiscType::AllPeopleBossCount, 1);
+    EXPECT_EQ(TextIn(page["TimeLab/Value"]), "60:00");
     Update(MiscNumerical, MiscType::AllPeopleBossTime, 0);
     StepFor(1100);
     EXPECT_FALSE(page["TimeLab"]->active());

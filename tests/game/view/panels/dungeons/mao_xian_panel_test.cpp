@@ -111,5 +111,40 @@ TEST_F(MaoXianPanelTest, TheBlessingSummaryAddsTheChosenBonuses) {
     EXPECT_EQ(TextIn(panel["BuffTipsGroup/BuffDesc"]), "Health +0%\nAttack +20%\nDefence +0%");
 }
 
+TEST_F(MaoXianPanelTest, TheFirstResetIsFreeAndTheNextArePaidUntilNoneIsLeft) {
+    struct Case {
+        u32 used;
+        u64 diamonds;
+        const char* price;
+        std::vector<std::string> sent;
+        std::vector<std::string> notices;
+    };
+    // At VIP 8 two resets are allowed; from the second on one costs 50 diamonds.
+    const Case kCases[]{
+        {0, 0, "The first reset of the day is free", {"00 0B 04 04 85 5E 00 00 00 00 00"}, {}},
+        {1, 50, "Reset for 50 diamonds?", {"00 0B 04 04 85 5E 00 00 00 00 00"}, {}},
+        {1, 49, "Reset for 50 diamonds?", {}, {"Not enough Diamonds"}},
+        {2, 500, "Reset for 50 diamonds?", {}, {"None left today"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.used);
+        GiveMainPlayer({.level = 50,
+                        .vipLevel = 8,
+                        .money = {{MoneyType::Diamond, c.diamonds}},
+                        .numericals = {{MiscNumerical, ToNumber(MiscType::XiYouYuanZhengLevel), 12},
+                                       {MiscNumerical, ToNumber(MiscType::ExpeditionAskReward), 0xFFF},
+                                       {MiscNumerical, ToNumber(MiscType::ExpeditionAskReset), c.used}}});
+        _link.TakeSent();
+        const ui::View panel = Open(PanelEnum::MaoXianPanel)["Panel"];
+        Tap(panel["YuanZhengGroup/YuanZhengMapComponent/BtnGoup/ResetBtn"]);
+        EXPECT_EQ(TextIn(panel["YuanZhengResetGroup/Desc1"]), c.price);
+        Tap(panel["YuanZhengResetGroup/BtnReset"]);
+        EXPECT_EQ(_link.TakeSent(), c.sent);
+        EXPECT_EQ(ShownNotices(), c.notices);
+        UIManager::Inst().CloseAllPanel();
+        StepFor(3000);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "game/view/panels/social/auction_panel.h"
 #include "game/view/panels/social/chat_panel.h"
+#include "game/view/panels/social/chuan_gong_panel.h"
 #include "game/view/panels/social/delete_friend_tips_panel.h"
 #include "game/view/panels/social/friend_panel.h"
 #include "game/view/panels/social/mail_content_panel.h"
@@ -9,6 +10,7 @@
 #include "game/view/panels/social/private_chat_panel.h"
 #include "game/view/panels/social/ranking_panel.h"
 #include "game/view/panels/social/red_packets_open_panel.h"
+#include "game/view/panels/social/shi_tu_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -22,5 +24,7 @@ OMBRIX_PANEL(MailContentPanel);
 OMBRIX_PANEL(RankingPanel);
 OMBRIX_PANEL(RedPacketsOpenPanel);
 OMBRIX_PANEL(AuctionPanel);
+OMBRIX_PANEL(ShiTuPanel);
+OMBRIX_PANEL(ChuanGongPanel);
 
 }  // namespace ombrix

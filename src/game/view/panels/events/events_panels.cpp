@@ -1,5 +1,10 @@
 // Daily experience, draws, the activity hub, achievements and the timed world events: the panel classes of this area.
 
+#include "game/view/panels/events/guard_ling_xiao_panel.h"
 #include "game/view/ui/ui_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(GuardLingXiaoPanel);
+
+}  // namespace ombrix

@@ -300,6 +300,9 @@ void FriendPanel::EnterDeleteMode() {
 
 void FriendPanel::OnOpenFriendMall() {
     OpenPanel(PanelEnum::SingleMallPanel, {MallID::Friend});
+    Close();
+    // Leaving the shop comes back to the list.
+    UIManager::Inst().SetNeedReturnPanel(PanelEnum::SingleMallPanel, PanelEnum::FriendPanel);
 }
 
 void FriendPanel::OnGive(u32 playerID) {

@@ -180,5 +180,19 @@ TEST_F(FriendPanelTest, AFullFollowedListRefusesEveryWayToFollow) {
     EXPECT_THAT(ShownNotices(), ElementsAre(Text(47), Text(47), Text(47)));
 }
 
+TEST_F(FriendPanelTest, TheFriendShopTakesThePlaceOfTheListAndGivesItBackOnClosing) {
+    GiveMainPlayer({.level = kLevel});
+    const ui::View panel = OpenOn(FriendType::Attention);
+    Tap(panel["BottomGroup/MallBtn"]);
+    Step();
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::SingleMallPanel));
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::FriendPanel));
+
+    Tap(UIManager::Inst().GetPanelObject(PanelEnum::SingleMallPanel)->Find("Panel/CloseBtn"));
+    Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::SingleMallPanel));
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::FriendPanel));
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -168,6 +168,8 @@ void PrivateChatPanel::OnSend() {
 }
 
 void PrivateChatPanel::OnHidePanel() {
+    // The talks read here since the panel opened no longer count as unread on the main screen's button.
+    Dispatch<EventTypes::Whisper>();
     Close();
 }
 

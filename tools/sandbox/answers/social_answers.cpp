@@ -4,6 +4,10 @@
 
 namespace ombrix::sandbox {
 
-void AddSocialAnswers(Answers&) {}
+void AddMarriageAnswers(Answers& answers);
+
+void AddSocialAnswers(Answers& answers) {
+    AddMarriageAnswers(answers);
+}
 
 }  // namespace ombrix::sandbox

@@ -64,6 +64,8 @@ void YinYuanPanel::ShowTab() {
     if (_marriageTargetID != 0) {
         if (!_hunhouPanel) {
             _hunhouPanel = LoadPage(panel()["HunhouGroup"], "HunhouPanelComponent");
+            _showModel1 = ModelPreview(_hunhouPanel["ModelShow1"]);
+            _showModel2 = ModelPreview(_hunhouPanel["ModelShow2"]);
             _hunhouPanel.OnClick("FlowerBtn", this, [] {
                 OpenPanel(PanelEnum::GiveFlowersPanel, {MainPlayer()->marriageTargetPlayer()});
             });
@@ -130,8 +132,7 @@ void YinYuanPanel::ShowHunhouPanel() {
     const Ref<PlayerUnit> player = MainPlayer();
     const std::shared_ptr<MarriageTargetData> spouse = player ? player->marriageTargetPlayer() : nullptr;
     if (!spouse || !_hunhouPanel) return;
-    _showModel1 = ModelPreview(_hunhouPanel["ModelShow1"]);
-    _showModel2 = ModelPreview(_hunhouPanel["ModelShow2"]);
+    // Each replaces the model that its holder showed.
     _showModel1.Show(player->CreateShowModel(_showModel1.holder(), player->job(), player->sex(),
                                              static_cast<i32>(player->godWeaponShape()),
                                              static_cast<i32>(player->wingShape()),

@@ -351,6 +351,10 @@ TEST_F(MarriagePanelsTest, TheMarriedPageAsksForTheSpouseAndShowsBothOnceTheCard
     link.Push(S2CMarriagePartnerDataMsg{.name = "Yue", .job = JobType::XianZu, .sex = SexType::Female});
     EXPECT_EQ(page["ModelShow1"]->childCount(), 1);
     EXPECT_EQ(page["ModelShow2"]->childCount(), 1);
+    // A new card replaces the spouse's model.
+    link.Push(S2CMarriagePartnerDataMsg{.name = "Yue", .job = JobType::XianZu, .sex = SexType::Female});
+    host().Step();
+    EXPECT_EQ(page["ModelShow2"]->childCount(), 1);
 
     // A divorce brings the proposal page back, and the id is acknowledged.
     SetNumerical(NumericalType::MarriageData, MarriagePartnerID, 0);

@@ -109,8 +109,8 @@ TEST_F(GodCoupleAttributePanelTest, TheHouseShowsItsLevelAndWhetherItCanGrow) {
         u16 level;
         bool isLast;
     };
-    // The second house level needs level 100; the third is the last.
-    for (const Case& test : {Case{1, 99, true}, Case{1, 100, false}, Case{3, 200, true}}) {
+    // The second house level needs level 100; the sample's tenth is the last.
+    for (const Case& test : {Case{1, 99, true}, Case{1, 100, false}, Case{10, 200, true}}) {
         SCOPED_TRACE(test.level);
         const ui::View panel =
             Show({.level = test.level, .numericals = {{MarriageData, 1, test.house}, {MarriageData, 2, 1}}},

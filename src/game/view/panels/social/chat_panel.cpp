@@ -78,6 +78,7 @@ void ChatPanel::AddChatItem(const ChatPtr& data) {
         .Text("Channel", TextPart(kChannelNames, ToNumber(data->channelType)));
 
     if (notice) {
+        if (!shows) chat_parts::ShowEmoticons(content);
         _posY -= content->height() + chat_parts::kSystemRowGap;
         return;
     }

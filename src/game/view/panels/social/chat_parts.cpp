@@ -23,10 +23,14 @@ void FitPlayerLine(Row row, bool withEmoticons) {
         label->SetOverflow(ui::Overflow::GrowHeight);
         label->SetWidth(kWidestLine);
     }
-    if (const auto emoticons = label->node().Get<UIRichTextComponent>(); emoticons && withEmoticons) emoticons->Init();
+    if (withEmoticons) ShowEmoticons(label);
     if (const auto bubble = row.Optional("Bubble").Find<ui::Sprite>("")) {
         bubble->SetSize({label->width() + kBubbleWidthMargin, label->height() + kBubbleHeightMargin});
     }
+}
+
+void ShowEmoticons(Ref<ui::Label> label) {
+    if (const auto emoticons = label->node().Get<UIRichTextComponent>()) emoticons->Init();
 }
 
 void ShowSender(Row row, const ChatData& line) {

@@ -19,6 +19,8 @@ inline constexpr int kSystemRowGap = 10;
 
 /// Sizes the line's label and its bubble, then lays out the emoticons of the text it holds.
 void FitPlayerLine(Row row, bool withEmoticons);
+/// Puts the pictures of the "#e" codes that the label holds in their places.
+void ShowEmoticons(Ref<ui::Label> label);
 /// The sender's head and immortal rank.
 void ShowSender(Row row, const ChatData& line);
 /// Moves an own line's text to the left end of its bubble, which grows leftwards.

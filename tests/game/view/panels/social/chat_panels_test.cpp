@@ -38,6 +38,15 @@ protected:
         return kinds;
     }
 
+    /// The pictures that stand in a line's text.
+    static std::vector<std::string> Emoticons(ui::View line) {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& child : line["Content"]->children()) {
+            if (child->active()) shown.push_back(child->Get<ui::Sprite>()->spriteName());
+        }
+        return shown;
+    }
+
     FakeLink link;
 };
 
@@ -61,6 +70,10 @@ TEST_F(ChatPanelsTest, AChannelTabShowsItsOwnLinesAndGuildNoticesAsNotices) {
                  .message = "Look at my [url=2001]sword[/url]", .itemData = std::make_shared<ShowItemData>()});
     ChatManager::Inst().RecverChatMessage(shown);
     EXPECT_EQ(lines.Child(3).Find<ui::Label>("Content")->text(), "[006080]Look at my [url=2001]sword[/url]");
+
+    // Notices draw their emoticons as players' lines do.
+    Hear(0, ChatChannelEnum::SystemChat, "Welcome back #e012");
+    EXPECT_THAT(Emoticons(lines.Child(4)), ElementsAre("012"));
 }
 
 TEST_F(ChatPanelsTest, AShortLineKeepsItsWidthAndALongOneWrapsAtTheBubblesLimit) {

@@ -30,8 +30,6 @@ constexpr u32 kStripStep = 500;
 constexpr float kStripShift = 200;
 constexpr float kStripStrength = 0.1f;
 
-constexpr u32 kPreviewConfig = 120;
-
 }  // namespace
 
 void SkyGodComingPanel::Describe(ClassBuilder<SkyGodComingPanel> type) {
@@ -131,9 +129,8 @@ void SkyGodComingPanel::UpdateNumerical(NumericalType type, Subtype subType) {
 }
 
 void SkyGodComingPanel::OnOpenYuLan() {
-    UIManager::Inst().SetNeedReturnPanel(PanelEnum::TreasurePreviewPanel, PanelEnum::SkyGodComingPanel);
-    OpenPanel(PanelEnum::TreasurePreviewPanel, {kPreviewConfig, 0u, TreasurePreviewTabType::Normal, true});
-    Close();
+    // Then: return here from the preview, open it with [120, 0, Normal, true] and close this panel.
+    NOT_BUILT("TreasurePreviewPanel(sky-god prizes)");
 }
 
 void SkyGodComingPanel::OnSkyGodMall() {

@@ -1,0 +1,79 @@
+// The sandbox's mentors and apprentices, played by requests alone.
+
+#include <gmock/gmock.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum MentorAndPupiltype;
+
+constexpr u32 kLian = 20001;  // invites the veteran
+constexpr u32 kKai = 20009;   // the veteran's apprentice
+constexpr u32 kRui = 20011;   // seeks a mentor
+
+class MentorAnswersTest : public testing::Test {
+protected:
+    MentorAnswersTest() {
+        LoadSampleTables();
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    void Mentoring(MentorAndPupiltype subtype, u32 value) {
+        Ask(C2SUpdateNumericalMsg{NumericalType::MentorAndPupilData, ToNumber(subtype), value});
+    }
+    u64 Value(MentorAndPupiltype subtype) { return _game->role().GetNumerical(NumericalType::MentorAndPupilData, subtype); }
+
+    /// The keys of the messages sent since the last look.
+    std::vector<u16> SentKeys() {
+        std::vector<u16> keys;
+        for (const Frame& frame : _game->TakeOutgoing()) {
+            const size_t at = (frame[0] & 0x80) != 0 ? 4 : 2;
+            keys.push_back(static_cast<u16>(frame[at] << 8 | frame[at + 1]));
+        }
+        return keys;
+    }
+
+    std::optional<Game> _game;
+};
+
+TEST_F(MentorAnswersTest, ARecordRequestSendsTheCardAndNoUpdateOfTheId) {
+    ASSERT_EQ(Value(BigPupil), kKai);
+    for (const MentorAndPupiltype relation : {MentorID, BigPupil, LittlePupil}) {
+        Mentoring(relation, 0);
+        const std::vector<u16> keys = SentKeys();
+        EXPECT_THAT(keys, testing::Not(testing::Contains(S2CUpdateNumericalMsg::kKey))) << ToNumber(relation);
+        // Only the apprentice there is has a card to send.
+        EXPECT_EQ(keys.size(), relation == BigPupil ? 1u : 0u) << ToNumber(relation);
+    }
+}
+
+TEST_F(MentorAnswersTest, ABondIsMadeAndBrokenAndBreakingItBarsANewOne) {
+    Ask(C2SResponseRecruitMsg{kLian, true});
+    EXPECT_EQ(Value(MentorID), kLian);
+    EXPECT_EQ(Value(TheWorkMask) & 1, 1u);
+    Mentoring(AcceptWorkMask, 0);
+    EXPECT_EQ(Value(AcceptWorkMask) & 1, 1u);
+
+    Mentoring(TheWorkMask, kKai);
+    EXPECT_EQ(Value(TheWorkMask), 3u);
+    Ask(C2SRecruitNotifyMsg{kRui});
+    EXPECT_EQ(Value(LittlePupil), kRui);
+
+    Mentoring(CancelRelationship, kKai);
+    EXPECT_EQ(Value(BigPupil), 0u);
+    EXPECT_GT(Value(PunitiveTime), _game->now());
+    Mentoring(CancelRelationship, kLian);
+    Ask(C2SResponseRecruitMsg{kLian, true});
+    EXPECT_EQ(Value(MentorID), 0u);
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

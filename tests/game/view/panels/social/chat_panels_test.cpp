@@ -2,6 +2,7 @@
 #include "game/player/player_unit.h"
 #include "game/social/chat_manager.h"
 #include "host/ui/label.h"
+#include "host/ui/scroll_view.h"
 #include "host/ui/sprite.h"
 #include "host/ui/text_input.h"
 #include "support/game/fake_link.h"
@@ -88,6 +89,15 @@ TEST_F(ChatPanelsTest, AShortLineKeepsItsWidthAndALongOneWrapsAtTheBubblesLimit)
     EXPECT_GT(longLine->lineCount(), 1);
     EXPECT_EQ(lines.Child(1).Find<ui::Sprite>("Bubble")->width(), 264 + 44);
     EXPECT_EQ(lines.Child(1).Find<ui::Sprite>("Bubble")->height(), longLine->height() + 15);
+}
+
+TEST_F(ChatPanelsTest, TheTalkStaysAtTheTopUntilItOverflowsAndThenFollowsTheNewestLine) {
+    const ui::View panel = Open(PanelEnum::ChatPanel)["Panel"];
+    const Ref<ui::ScrollView> view = panel.Find<ui::ScrollView>("ChatView/ScrollView");
+    Hear(7, ChatChannelEnum::WorldChat, "Hi");
+    EXPECT_EQ(view->scrollFraction().y, 0);
+    for (int line = 0; line < 10; ++line) Hear(7, ChatChannelEnum::WorldChat, "More");
+    EXPECT_EQ(view->scrollFraction().y, 1);
 }
 
 TEST_F(ChatPanelsTest, WithoutAPartnerNothingIsWhispered) {

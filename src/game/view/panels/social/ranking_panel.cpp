@@ -300,8 +300,10 @@ void RankingPanel::ShowPlayer(const RankListData& entry) {
         case XianWei:
         case LingQi: {
             model.holder()->SetActive(false);
+            // A stage is no item id, even where an item has the same number.
             const UIConfigType config = entry.type == XianWei ? UIConfigType::XianWei : UIConfigType::LingQi;
-            const std::string res = ShapeOf(config, entry.extraLevel);
+            const DCUiConfig* stage = DataConfigFactory::GetUiConfig(config, entry.extraLevel);
+            const std::string res = stage ? stage->res : std::string();
             pedestal.Show("ShapeImg", !res.empty()).Sprite("ShapeImg", res);
             break;
         }

@@ -169,6 +169,7 @@ TEST_F(RankingPanelTest, EachKindStandsOnThePodiumInItsOwnWay) {
         std::vector<u32> datas;
         int models, seconds, effects;
         bool image;
+        std::string sprite = {};
     };
     constexpr u32 kTiger = 301;
     const Case cases[]{
@@ -179,7 +180,7 @@ TEST_F(RankingPanelTest, EachKindStandsOnThePodiumInItsOwnWay) {
         {RankListType::Mount, {900, 50, 4}, 1, 0, 0, false},
         {RankListType::TongLing, {900, 3, 50, kTiger}, 1, 1, 0, false},
         {RankListType::TongLing, {900, 99, 50, 9999}, 0, 0, 0, false},  // neither the halo nor the companion
-        {RankListType::XianWei, {900, 3, 50}, 0, 0, 0, true},
+        {RankListType::XianWei, {900, 3, 50}, 0, 0, 0, true, "LineRank3"},
         {RankListType::XianWei, {900, 99, 50}, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -192,6 +193,9 @@ TEST_F(RankingPanelTest, EachKindStandsOnThePodiumInItsOwnWay) {
         EXPECT_EQ(pedestal["Models/ModelShow2"]->childCount(), c.seconds);
         EXPECT_EQ(pedestal["Models/EffectShow"]->childCount(), c.effects);
         EXPECT_EQ(pedestal["ShapeImg"]->active(), c.image);
+        if (c.image) {
+            EXPECT_EQ(SpriteIn(pedestal["ShapeImg"]), c.sprite);
+        }
         EXPECT_EQ(TextIn(pedestal["Plinth/NameLab"]), "P1");
         ClosePanel(PanelEnum::RankingPanel);
         Step();
@@ -263,6 +267,20 @@ TEST_F(RankingTabsTest, AServerShortOfItsOpenDayHidesTheTabsThatWaitForIt) {
     };
     EXPECT_THAT(tabs(4), ElementsAre(true, false, true, true, true));
     EXPECT_THAT(tabs(5), ElementsAre(true, true, true, true, true));
+}
+
+TEST_F(RankingTabsTest, ATitleStageIsNeverReadAsAnItem) {
+    LoadSampleTables({{"item", R"(
+        id  name   type  icon      shape
+        3   Stone  Item  IconGift  Boulder
+    )"}});
+    GiveMainPlayer({.level = 60});
+    FakeLink link;
+    const ui::View pedestal = Open(PanelEnum::RankingPanel, {RankListType::XianWei})["Panel/PedestalGroup/Pedestal1"];
+    StRankListData first = Player(0);
+    first.datas = {900, 3, 50};
+    link.Push(S2CRankListMsg{kServer, RankListType::XianWei, {first}});
+    EXPECT_EQ(SpriteIn(pedestal["ShapeImg"]), "LineRank3");
 }
 
 class RedPacketAndAuctionTest : public PanelTest {

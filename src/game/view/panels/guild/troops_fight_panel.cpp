@@ -72,7 +72,9 @@ void TroopsFightPanel::UpdateTroopsWarTime() {
 }
 
 void TroopsFightPanel::UpdateBoss(SceneRuleType ruleType, u16 /*index*/) {
-    if (ruleType != SceneRuleType::TroopsBattle) return;
+    // Before the war the gate's group stays hidden for the page's life: a redraw there would only start a countdown
+    // that nobody sees (the gate's fall may ask for the gate again while the page is open).
+    if (ruleType != SceneRuleType::TroopsBattle || !_isInTime) return;
     const BossPtr gate = SceneManager::Inst().GetBossData(SceneRuleType::TroopsBattle, kGate);
     const bool hasFallen = !gate || gate->hp == 0;
     const ui::View open = panel()["OpenGroup"];
@@ -92,6 +94,9 @@ void TroopsFightPanel::UpdateBoss(SceneRuleType ruleType, u16 /*index*/) {
         UpdateShieldTime(endTime);
         CancelTimer(_shieldTimerObj);
         _shieldTimerObj = Every(kTick, &TroopsFightPanel::UpdateShieldTime, endTime);
+    } else if (gate->shield != 0) {
+        // A shield that stands again before its countdown ends keeps its percentage.
+        CancelTimer(_shieldTimerObj);
     }
 }
 

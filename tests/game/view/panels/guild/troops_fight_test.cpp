@@ -63,9 +63,14 @@ TEST_F(TroopsFightTest, BeforeTheWarThePageShowsItsRewardsTheLastWinnerAndWhenIt
     EXPECT_EQ(TextIn(entry["CloseGroup/WinnerGroup/TroopsLab"]), "Storm");
     Audit(PanelEnum::TroopsFightPanel, "closed");
 
-    // The page keeps its state when the war opens meanwhile.
+    // The page keeps its state when the war opens meanwhile; the hidden gate is not redrawn, nor counts down.
     StepTo("2019-06-10 20:31");
     EXPECT_TRUE(IsShown(entry["CloseGroup"]));
+    const ui::View shieldLab = entry["OpenGroup/GateGroup/ShieldGroup/Value"];
+    const std::string before = TextIn(shieldLab);
+    SendGate(500, 1000, 0, LocalTime("2019-06-10 20:41"));
+    StepFor(2000);
+    EXPECT_EQ(TextIn(shieldLab), before);
     Tap(entry["CloseGroup/RewardRankBtn"]);
     EXPECT_TRUE(UIManager::Inst().GetPanelObject(PanelEnum::RewardPreviewPanel));
 }
@@ -124,6 +129,13 @@ TEST_F(TroopsFightTest, ABrokenShieldCountsToItsReturnAndStopsThere) {
     SendGate(500, 1000, 10000);
     StepFor(2000);
     EXPECT_EQ(TextIn(label), "100%");
+
+    // A shield that stands again before its time keeps its percentage.
+    SendGate(500, 1000, 0, LocalTime("2019-06-10 20:43"));
+    EXPECT_EQ(TextIn(label), "Shield back in 00:01:48");
+    SendGate(500, 1000, 5000);
+    StepFor(2000);
+    EXPECT_EQ(TextIn(label), "50%");
 }
 
 TEST_F(TroopsFightTest, TheGateMayBeAttackedOncePerCoolDownAlsoAcrossReopening) {

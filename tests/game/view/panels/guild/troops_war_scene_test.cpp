@@ -120,6 +120,8 @@ TEST_F(TroopsWarSceneTest, APostStandsOnceItsTimeHasComeAndOnlyThenCanBeClaimed)
     EXPECT_EQ(TextIn(countdown), "Back in 1 s");
     EXPECT_EQ(monsters.GetTroopsWarMonsterBattleID(2), 0u);
     EXPECT_NE(monsters.GetTroopsWarMonsterBattleID(1), 0u);
+    Tap(hud["MonsterGroup/Monster2/Bg"]);
+    EXPECT_FALSE(MainPlayer()->isMoving());
 
     // A second later it is back: its countdown goes and it takes clicks.
     StepFor(1000);
@@ -169,10 +171,31 @@ TEST_F(TroopsWarSceneTest, TheDragonsFloorShowsItsHealthWhileItLivesAndTheOwnRan
     EXPECT_EQ(TextIn(hud["RankGroup2/OwnRankLab"]), "My rank: Unranked   Damage: 0");
     Audit(PanelEnum::TroopsWarScenePanel, "dragon");
 
+    // A dragon whose health is unknown reads 0% on an empty bar.
+    link.Push(S2CBossDataMsg{kWar, {{.index = 2, .hp = 456, .maxHp = 0}}});
+    EXPECT_EQ(TextIn(hud["BossGroup/HpGroup/Value"]), "0%");
+    EXPECT_FLOAT_EQ(Bar(hud["BossGroup/HpGroup/Slider"]), 0.0f);
+
+    // While the dragon stands on the map it is attacked, and the palace stays shut.
+    constexpr u32 kDragonUnit = 5002;
+    link.Push(S2CAddMonsterMsg{{.id = kDragonUnit, .battleUnitID = kDragonUnit, .templateID = 1145, .hp = 456,
+                                .x = 1400, .y = 1300, .maxHp = 1000}});
+    host().Step();
+    link.TakeSent();
+    Tap(hud["Buttons/ChallengeBtn"]);
+    const auto attacks = link.Take<C2SBattleAttackMsg>();
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks[0].targetID, kDragonUnit);
+    Tap(hud["Buttons/DragonPalaceBtn"]);
+    EXPECT_FALSE(UIManager::Inst().GetPanelObject(PanelEnum::DragonPalaceTipsPanel));
+    EXPECT_THAT(ShownNotices(), ElementsAre("Slay the dragon first"));
+    link.Push(S2CRemoveBattleUnitMsg{kDragonUnit});
+    host().Step();
+
     link.Push(S2CUpdateBossDataMsg{kWar, 2, 0, 0});
     EXPECT_FALSE(IsShown(hud["BossGroup"]));
     Tap(hud["Buttons/ChallengeBtn"]);
-    EXPECT_THAT(ShownNotices(), ElementsAre("The dragon is not here"));
+    EXPECT_THAT(ShownNotices(), ElementsAre("Slay the dragon first", "The dragon is not here"));
 }
 
 TEST_F(TroopsWarSceneTest, TheWarsTasksShowTheFirstUnclaimedGoalWithTheLastProgress) {
@@ -198,6 +221,9 @@ TEST_F(TroopsWarSceneTest, TheWarsTasksShowTheFirstUnclaimedGoalWithTheLastProgr
 
 TEST_F(TroopsWarSceneTest, TheCauldronsDialogShowsItsHoldersAndHealthAndSparesTheOwnGuild) {
     const ui::View hud = EnterFloor(3);
+    const auto ranks = link.Take<C2SSceneRankMsg>();
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].ruleIndex, 1);
     link.Push(S2CAddMonsterMsg{{.id = kCauldronUnit, .battleUnitID = kCauldronUnit, .templateID = 1146, .hp = 640,
                                 .x = 1400, .y = 1300, .maxHp = 1000}});
     host().Step();
@@ -223,6 +249,16 @@ TEST_F(TroopsWarSceneTest, TheCauldronsDialogShowsItsHoldersAndHealthAndSparesTh
     SendCauldron(640, 1000, {1}, kGuildID);
     Tap(dialog["EnterBtn"]);
     EXPECT_THAT(link.Take<C2SBattleAttackMsg>(), IsEmpty());
+
+    // A cauldron that nobody holds is attacked at once, without the dialog.
+    UIManager::Inst().ClosePanel(PanelEnum::DragonPalaceTipsPanel, false);
+    host().Step();
+    SendCauldron(640, 1000);
+    Tap(hud["Buttons/ChallengeBtn"]);
+    const auto attacks = link.Take<C2SBattleAttackMsg>();
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks[0].targetID, kCauldronUnit);
+    EXPECT_FALSE(UIManager::Inst().GetPanelObject(PanelEnum::DragonPalaceTipsPanel));
 }
 
 }  // namespace

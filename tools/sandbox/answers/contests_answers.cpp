@@ -1,9 +1,160 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war.
+//
+// The arena's ladder: the people of the sandbox hold its first places and robots the rest. A role enters it below
+// them and is offered the five places just above its own (fewer near the top). Beating a better-placed opponent swaps
+// the two places; each challenge is recorded for both history and rank, and starts a short recovery.
 
-#include "sandbox/answers.h"
+#include <algorithm>
+#include <map>
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/net/messages.h"
+#include "sandbox/battle.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
 
 namespace ombrix::sandbox {
+namespace {
 
-void AddContestsAnswers(Answers&) {}
+using M = MiscType;
+
+constexpr u32 kRobotBit = 0x8000'0000;
+constexpr u16 kFirstRobot = 1301;
+constexpr u16 kRobots = 5;
+constexpr u32 kEntryRank = 20;
+constexpr u32 kOffered = 5;
+constexpr u32 kDailyChallenges = 5;
+constexpr u32 kRecoverySeconds = 600;
+constexpr size_t kRecordsKept = 20;
+
+/// Who holds each place: a person's id, or a robot's battle group with the robot bit.
+struct ArenaLadder {
+    std::map<u32, u32> holders;  // by rank
+    std::vector<StRecordData> fights;
+    u32 chosen = 0;
+};
+
+/// The client reads the battle group from the low half; the place above it keeps robots of one group apart.
+u32 RobotAt(u32 rank) {
+    return kRobotBit | (rank << 16) | (kFirstRobot + rank % kRobots);
+}
+
+/// Fills the places of the people and of the robots up to the role's own.
+ArenaLadder& LadderOf(Game& game) {
+    ArenaLadder& ladder = game.role().State<ArenaLadder>();
+    if (ladder.holders.empty()) {
+        u32 rank = 1;
+        for (const Person& person : People()) ladder.holders[rank++] = person.id;
+        for (; rank < kEntryRank; ++rank) ladder.holders[rank] = RobotAt(rank);
+        ladder.holders[kEntryRank] = Game::kPlayerID;
+    }
+    return ladder;
+}
+
+u32 OwnRank(Game& game) {
+    for (const auto& [rank, holder] : LadderOf(game).holders) {
+        if (holder == Game::kPlayerID) return rank;
+    }
+    return 0;
+}
+
+StDefier DefierAt(u32 rank, u32 holder) {
+    StDefier defier{.playerID = holder, .value = rank};
+    if (const Person* person = FindPerson(holder)) {
+        defier.name = person->name;
+        defier.job = person->job;
+        defier.sex = person->sex;
+        defier.fightPower = person->fightPower;
+        defier.serverID = Game::kServerID;
+    }
+    return defier;
+}
+
+void SendOpponents(Game& game) {
+    const u32 own = OwnRank(game);
+    S2CSyncDefiers list{.type = SceneRuleType::Arena};
+    for (u32 rank = own > kOffered ? own - kOffered : 1; rank < own; ++rank) {
+        list.datas.push_back(DefierAt(rank, LadderOf(game).holders[rank]));
+    }
+    game.Send(std::move(list));
+}
+
+void SendOwnRank(Game& game, const C2SRankListIndexMsg& request) {
+    if (request.type != RankListType::Arena) return;
+    const Person self = PersonOf(game.role());
+    const u32 rank = OwnRank(game);
+    game.Send(S2CRankListIndexMsg{request.area, request.type, static_cast<i32>(rank) - 1,
+                                  {self.id, Game::kServerID, rank - 1, self.name, {}, {rank}}});
+}
+
+/// A robot fights with its monster's strength; a person with that of the strongest robot, raised by their power.
+Fighter OpponentAt(u32 holder) {
+    const u16 monster = (holder & kRobotBit) ? static_cast<u16>(holder) : kFirstRobot + kRobots - 1;
+    Attributes attributes;
+    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(monster)->attributes);
+    Fighter fighter = MonsterFighter(monster, attributes);
+    if (const Person* person = FindPerson(holder)) {
+        for (auto& [type, value] : fighter.attributes) value += value * (person->fightPower / 100'000);
+        fighter.record.name = person->name;
+    }
+    return fighter;
+}
+
+void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
+    const u64 left = game.role().GetNumerical(NumericalType::MiscNumerical, M::ArenaCount);
+    ArenaLadder& ladder = LadderOf(game);
+    const auto target = std::ranges::find(ladder.holders, ladder.chosen, &std::pair<const u32, u32>::second);
+    if (left == 0 || target == ladder.holders.end()) return;
+
+    const u32 oldRank = OwnRank(game);
+    const u32 theirRank = target->first;
+    const std::string name = DefierAt(theirRank, ladder.chosen).name.empty()
+                                 ? DataConfigFactory::GetMonster(static_cast<u16>(ladder.chosen))->name
+                                 : DefierAt(theirRank, ladder.chosen).name;
+    const bool won = Fight(game, rule, {OpponentAt(ladder.chosen)});
+    if (won && theirRank < oldRank) std::swap(ladder.holders[theirRank], ladder.holders[oldRank]);
+    const u32 newRank = OwnRank(game);
+
+    game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, left - 1);
+    game.SetNumerical(NumericalType::MiscNumerical, M::ArenaRankTime, game.now() + kRecoverySeconds);
+    game.SetNumerical(NumericalType::MiscNumerical, M::ArenaRank, newRank);
+
+    const PKResult result = won ? PKResult::AttackWin : PKResult::AttackLose;
+    StRecordData fight{.names = {name}, .values = {game.now(), ToNumber(result), oldRank, newRank}};
+    ladder.fights.push_back(fight);
+    if (ladder.fights.size() > kRecordsKept) ladder.fights.erase(ladder.fights.begin());
+    game.Send(S2CAddRecordMsg{.type = RecordType::Arena, .record = std::move(fight)});
+}
+
+}  // namespace
+
+void AddContestsAnswers(Answers& answers) {
+    answers.OnBirth([](Game& game) {
+        game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, kDailyChallenges);
+    });
+    answers.OnVeteran([](Game& game) {
+        // Two fights of the past: one lost in attack, one won in defence.
+        ArenaLadder& ladder = LadderOf(game);
+        const u32 now = game.now();
+        ladder.fights.push_back({.names = {People()[2].name},
+                                 .values = {now - 7200, ToNumber(PKResult::AttackLose), kEntryRank, kEntryRank}});
+        ladder.fights.push_back({.names = {People()[4].name},
+                                 .values = {now - 3600, ToNumber(PKResult::DefendWin), kEntryRank, kEntryRank}});
+        game.SetNumerical(NumericalType::MiscNumerical, M::ArenaRank, kEntryRank);
+    });
+    answers.On<C2SGetBattleObjectMsg>([](Game& game, const C2SGetBattleObjectMsg& request) {
+        if (request.type == SceneRuleType::Arena) SendOpponents(game);
+    });
+    answers.On<C2SSelectBattleObjectMsg>([](Game& game, const C2SSelectBattleObjectMsg& request) {
+        if (request.type == SceneRuleType::Arena) LadderOf(game).chosen = request.objectID;
+    });
+    answers.On<C2SQueryRecordMsg>([](Game& game, const C2SQueryRecordMsg& request) {
+        if (request.type != RecordType::Arena) return;
+        game.Send(S2CQueryRecordMsg{.type = RecordType::Arena, .records = LadderOf(game).fights});
+    });
+    answers.On<C2SRankListIndexMsg>(SendOwnRank);
+    answers.OnSceneRule(SceneRuleType::Arena, ChallengeOnLadder);
+}
 
 }  // namespace ombrix::sandbox

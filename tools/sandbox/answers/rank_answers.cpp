@@ -95,6 +95,7 @@ void SendPage(Game& game, const C2SRankListMsg& request) {
 }
 
 void SendOwnPlace(Game& game, const C2SRankListIndexMsg& request) {
+    if (request.type == RankListType::Arena) return;  // the arena's ladder tells its own places
     const std::vector<StRankListData> rows = Ranking(game, request.type);
     const StRankListData& own = *std::ranges::find(rows, Game::kPlayerID, &StRankListData::objectID);
     game.Send(S2CRankListIndexMsg{request.area, request.type, static_cast<i32>(own.index), own});

@@ -1,5 +1,10 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war: the panel classes of this area.
 
-#include "game/view/ui/ui_panel.h"
+#include "game/view/panels/contests/arena_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(ArenaPanel);
+OMBRIX_PANEL(ArenaHistoryPanel);
+
+}  // namespace ombrix

@@ -1,0 +1,66 @@
+#include "game/view/panels/contests/arena_panel.h"
+
+#include <array>
+
+#include "game/player/open_function_manager.h"
+#include "game/social/rank_list_manager.h"
+#include "game/view/ui/panel_kit.h"
+
+namespace ombrix {
+namespace {
+
+constexpr TextId kTitles{3013};
+constexpr TextId kContestRules{4029};
+
+constexpr std::array kTabDots{PromptType::ArenaTab, PromptType::XianDaoHuiTab, PromptType::WangZheZhengBaTab};
+
+}  // namespace
+
+void ArenaPanel::OnStart(const Args& args) {
+    RankListManager::Inst().ClearRankList();
+    const AreanTabType tab = args.Get(0, AreanTabType::Arena);
+    if (!CheckOpenFunc(tab, /*broadcast=*/true)) return Close();
+
+    const ui::View toggles = panel()["TogglesGroup"];
+    _tabs.Bind(toggles, tab, [this] { ShowTab(); });
+    _tabs.SetGuard([](AreanTabType next) { return CheckOpenFunc(next, /*broadcast=*/true); });
+    OnClick("Panel/RuleBtn", &ArenaPanel::OnShowRules);
+
+    Listen<EventTypes::UpdateSelfRankData>(&ArenaPanel::UpdateSelfRankData);
+    Listen<EventTypes::UpdateNumerical>(&ArenaPanel::UpdateNumerical);
+    Listen<EventTypes::UpdateDefierList>(&ArenaPanel::UpdateDefierList);
+    ShowTab();
+    ForEachRow(toggles, [this](Row button, int index) {
+        if (index < static_cast<int>(kTabDots.size())) AddPromptPoint(kTabDots[index], button, 0, 0);
+    });
+}
+
+bool ArenaPanel::CheckOpenFunc(AreanTabType tab, bool broadcast) {
+    switch (tab) {
+        case AreanTabType::XianDaoHui: return OpenFunction(OpenFuncType::XianDaoHui, broadcast);
+        case AreanTabType::WangZheZhengBa: return OpenFunction(OpenFuncType::WangZheZhengBa, broadcast);
+        default: return true;
+    }
+}
+
+void ArenaPanel::ShowTab() {
+    DestroyModels();
+    const AreanTabType tab = _tabs.current();
+    panel().Show("RuleBtn", tab == AreanTabType::WangZheZhengBa).Text("TitleLab", TextPart(kTitles, tab));
+    _tabs.ShowPage(panel()["Groups"], {"ArenaGroup", "XianDaoHuiGroup", "WangZheZhengBaGroup", "XianWangZhengBaGroup",
+                                       "ShangGuZhanChangGroup", "TianTingBeherrscherGroup", "CrossBeherrscherGroup"});
+    if (tab == AreanTabType::Arena) ShowArenaTab();
+}
+
+void ArenaPanel::OnShowRules() {
+    OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(kContestRules)});
+}
+
+void ArenaPanel::UpdateNumerical(NumericalType type, Subtype subType) {
+    if (type == NumericalType::MiscNumerical && subType == MiscType::ArenaCount &&
+        _tabs.current() == AreanTabType::Arena) {
+        ShowChallengeCount();
+    }
+}
+
+}  // namespace ombrix

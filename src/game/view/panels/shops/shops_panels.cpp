@@ -1,11 +1,13 @@
 // Malls, money exchange, recharge, VIP and the recharge events: the panel classes of this area.
 
+#include "game/view/panels/shops/exchange_money_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/single_mall_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
+OMBRIX_PANEL(ExchangeMoneyPanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(SingleMallPanel);
 

@@ -7,8 +7,7 @@
 
 namespace ombrix {
 
-/// Whom the player may propose to: the mutual friends who are online and unmarried, those online longest and the
-/// strongest first.
+/// Whom the player may propose to: the mutual friends who are online and unmarried, the strongest first.
 class QiuHunDuiXiangPanel final : public OmbrixUIPanel<QiuHunDuiXiangPanel> {
 private:
     void OnStart(const Args& args) override;

@@ -2,6 +2,7 @@
 #include "engine/event/event_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_unit.h"
+#include "game/social/chat_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/social/mall_manager.h"
 #include "game/types/event_types.h"
@@ -224,6 +225,29 @@ TEST_F(MarriagePanelsTest, AGiftNoticeSaysWhetherMoreWaitAndOpensTheNextOnlyThen
         EXPECT_FALSE(IsOpen(PanelEnum::MarriageProposalPanel));
     }
     EXPECT_EQ(nextOpenings, 1);
+}
+
+TEST_F(MarriagePanelsTest, AWhisperToTheSpouseWaitsForTheirCardAndTakesTheGiftOut) {
+    std::vector<std::shared_ptr<GiveFlowerData>> takenOut;
+    AddListener<EventTypes::GiveFlower>([&](const std::shared_ptr<GiveFlowerData>& gift) { takenOut.push_back(gift); });
+    PlayerUnit& player = Married({}, {}, 0, /*withCard=*/false);
+    const auto gift = std::make_shared<GiveFlowerData>(GiveFlowerData{kRose, 9});
+    const ui::View panel = Open(PanelEnum::MarriageProposalPanel, {gift, 1u})["Panel"];
+    Tap(panel["FlowerGroup/ChatBtn"]);
+    host().Step();
+    EXPECT_TRUE(IsOpen(PanelEnum::MarriageProposalPanel));
+    EXPECT_THAT(takenOut, IsEmpty());
+
+    player.SetMarriageTargetPlayer(std::make_shared<MarriageTargetData>(
+        MarriageTargetData{.name = "Yue", .job = JobType::XianZu, .sex = SexType::Female}));
+    Tap(panel["FlowerGroup/ChatBtn"]);
+    host().Step();
+    EXPECT_FALSE(IsOpen(PanelEnum::MarriageProposalPanel));
+    EXPECT_THAT(takenOut, ElementsAre(gift));
+    const ChatTargetPtr target = ChatManager::Inst().GetPrivateTargetData(kSpouse);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->name, "Yue");
+    EXPECT_TRUE(IsOpen(PanelEnum::PrivateChatPanel));
 }
 
 TEST_F(MarriagePanelsTest, WithoutAProposalTheAnswersOnlyClose) {

@@ -4,6 +4,7 @@
 
 #include "game/player/open_function_manager.h"
 #include "game/social/rank_list_manager.h"
+#include "game/view/panels/contests/game_arena_component.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr TextId kTitles{3013};
 constexpr TextId kContestRules{4029};
+constexpr std::string_view kTournamentPage = "XianDaoHuiPanelComponent";
 
 constexpr std::array kTabDots{PromptType::ArenaTab, PromptType::XianDaoHuiTab, PromptType::WangZheZhengBaTab};
 
@@ -49,7 +51,18 @@ void ArenaPanel::ShowTab() {
     panel().Show("RuleBtn", tab == AreanTabType::WangZheZhengBa).Text("TitleLab", TextPart(kTitles, tab));
     _tabs.ShowPage(panel()["Groups"], {"ArenaGroup", "XianDaoHuiGroup", "WangZheZhengBaGroup", "XianWangZhengBaGroup",
                                        "ShangGuZhanChangGroup", "TianTingBeherrscherGroup", "CrossBeherrscherGroup"});
-    if (tab == AreanTabType::Arena) ShowArenaTab();
+    switch (tab) {
+        case AreanTabType::Arena: return ShowArenaTab();
+        case AreanTabType::XianDaoHui: return ShowTournament(panel()["Groups/XianDaoHuiGroup"], AthleticsType::XianDaoHui);
+        case AreanTabType::CrossBeherrscher:
+            return ShowTournament(panel()["Groups/CrossBeherrscherGroup"], AthleticsType::CrossBeherrscher);
+        default: return;
+    }
+}
+
+void ArenaPanel::ShowTournament(ui::View group, AthleticsType type) {
+    if (group.Optional(kTournamentPage)) return;
+    if (const auto page = LoadPage(group, kTournamentPage).Find<GameArenaComponent>("")) page->Init(type);
 }
 
 void ArenaPanel::OnShowRules() {

@@ -7,6 +7,7 @@
 #include "game/types/subtype.h"
 #include "game/types/social_enums.h"
 #include "game/types/tab_enums.h"
+#include "game/types/ui_enums.h"
 #include "game/view/ui/countdown.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/tab_bar.h"
@@ -37,6 +38,8 @@ private:
     /// Passes the tabs that are open; the others tell the player why.
     static bool CheckOpenFunc(AreanTabType tab, bool broadcast);
     void ShowTab();
+    /// Each tournament tab loads its page once.
+    void ShowTournament(ui::View group, AthleticsType type);
     void OnShowRules();
     void UpdateNumerical(NumericalType type, Subtype subType);
 

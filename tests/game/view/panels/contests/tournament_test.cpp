@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/event/event_manager.h"
+#include "game/net/messages.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_unit.h"
+#include "game/types/event_types.h"
+#include "game/types/tab_enums.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+StPlayerHeadData Entrant(std::string name, u32 power = 1000) {
+    return {std::move(name), 1, SexType::Female, JobType::XianZu, 90, power};
+}
+
+class TournamentTest : public PanelTest {
+protected:
+    TournamentTest() {
+        LoadSampleTables();
+        GiveMainPlayer({.level = 120, .numericals = {{NumericalType::PassLevelID, 0, 18}}});
+        page = Open(PanelEnum::ArenaPanel, {AreanTabType::XianDaoHui})["Panel/Groups/XianDaoHuiGroup/XianDaoHuiPanelComponent"];
+        bracket = page["OpenGroup"];
+    }
+
+    static void Hold(std::initializer_list<StMatchPlanData> matches) {
+        for (const StMatchPlanData& match : matches) PlayerManager::Inst().OnSetMatchPlanData(SceneRuleType::XianDaoHui, match);
+        Dispatch<EventTypes::MatchPlanData>();
+    }
+
+    FakeLink link;
+    ui::View page;
+    ui::View bracket;
+};
+
+TEST_F(TournamentTest, TheStageFollowsTheNumberOfMatchesHeld) {
+    EXPECT_EQ(link.Take<C2SMatchPlanDataMsg>().size(), 1u);
+    u8 held = 0;
+    for (const auto& [count, stage] : {std::pair{8, "Round of sixteen"}, {9, "The bracket"}, {12, "Quarter-finals"},
+                                       {13, "The bracket"}, {14, "Semi-finals"}, {15, "The final"}}) {
+        SCOPED_TRACE(count);
+        while (held < count) {
+            ++held;
+            Hold({{.groupID = held, .onePlayer = Entrant("A"), .twoPlayer = Entrant("B"), .hasBattle = true}});
+        }
+        EXPECT_EQ(TextIn(bracket["StageLab"]), stage);
+    }
+}
+
+TEST_F(TournamentTest, OnlyAPairingOfTwoOffersARecordOnceFoughtOrABetBefore) {
+    Hold({{.groupID = 1, .onePlayer = Entrant("Lian"), .twoPlayer = Entrant("Tao")},
+          {.groupID = 2, .onePlayer = Entrant("Shen"), .twoPlayer = Entrant("", 0)},
+          {.groupID = 3, .onePlayer = Entrant("Yue"), .twoPlayer = Entrant("Hua"), .hasBattle = true, .oneWin = false},
+          {.groupID = 4},
+          {.groupID = 5, .onePlayer = Entrant("Kai"), .twoPlayer = Entrant("Xiu"), .betType = 2},
+          {.groupID = 6},
+          {.groupID = 7},
+          {.groupID = 8}});
+    const auto shown = [&](std::string_view group, int match) { return bracket[group].Child(match)->active(); };
+    struct Case {
+        int match;
+        bool record, bet, lines, lineOne, lineTwo;
+    };
+    for (const Case& c : {Case{0, false, true, true, false, false}, Case{1, false, false, true, false, false},
+                          Case{2, true, false, true, false, true}, Case{3, false, false, false, false, false}}) {
+        SCOPED_TRACE(c.match);
+        EXPECT_EQ(shown("RecordGroup", c.match), c.record);
+        EXPECT_EQ(shown("BetGroup", c.match), c.bet);
+        EXPECT_EQ(shown("TriumphGroup", c.match), c.lines);
+        EXPECT_EQ(bracket["TriumphGroup"].Child(c.match)["Line0"]->active(), c.lineOne);
+        EXPECT_EQ(bracket["TriumphGroup"].Child(c.match)["Line1"]->active(), c.lineTwo);
+    }
+    EXPECT_EQ(TextIn(bracket["PlayerGrid/Match2/Two/NameLab"]), "");
+    EXPECT_TRUE(bracket["PlayerGrid/Match2/Two/Empty"]->active());
+    EXPECT_EQ(SpriteIn(bracket["BetGroup/Bet1"]), "Yzhu1");
+    EXPECT_EQ(SpriteIn(bracket["BetGroup/Bet5"]), "Yazhu2");
+}
+
+TEST_F(TournamentTest, AChampionTurnsTheBracketIntoLastWeeksFinal) {
+    Hold({{.groupID = 15, .onePlayer = Entrant("Lian"), .twoPlayer = Entrant("Tao"), .hasBattle = true, .oneWin = true},
+          {.groupID = 16, .onePlayer = Entrant("Lian")}});
+    const ui::View shelf = page["CloseGroup"];
+    EXPECT_EQ(TextIn(shelf["ChampionGroup/NameLab"]), "Lian.S1");
+    EXPECT_TRUE(shelf["LastWeekGroup"]->active());
+    EXPECT_TRUE(shelf["LastWeekGroup/One/Head"]->active());
+}
+
+TEST_F(TournamentTest, SigningUpSwapsTheButtonForTheMarkerWithOneNotice) {
+    MainPlayer()->SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 1);
+    Dispatch<EventTypes::UpdateNumerical>(NumericalType::MiscNumerical, Subtype(MiscType::XianDaoHuiSignUp));
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("You have signed up for the tournament"));
+    EXPECT_FALSE(page["CloseGroup/SignUpBtn"]->active());
+    EXPECT_TRUE(page["CloseGroup/SignedLab"]->active());
+}
+
+}  // namespace
+}  // namespace ombrix

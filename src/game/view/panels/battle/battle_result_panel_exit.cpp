@@ -14,7 +14,7 @@ using Rule = SceneRuleType;
 // What waits behind a stage of the expedition.
 constexpr u32 kBlessing = 1;
 constexpr u32 kScholar = 2;
-constexpr u32 kLastBlessingStage = 4;
+constexpr u32 kFirstBlessingStage = 4;
 
 bool IsAnyOf(Rule rule, std::initializer_list<Rule> rules) {
     return std::ranges::find(rules, rule) != rules.end();
@@ -25,7 +25,7 @@ void OpenExpeditionBonus() {
     const DCDynamic* box = DataConfigFactory::GetDynamic(DynamicDataType::XiYouYuanZhengBox, stage * 100 + 1);
     if (!box) return;
     if (box->dataValue == kScholar) OpenPanel(PanelEnum::YuanZhengShuShengPanel);
-    if (box->dataValue == kBlessing) OpenPanel(PanelEnum::YuanZhengZhuFuPanel, {stage == kLastBlessingStage});
+    if (box->dataValue == kBlessing) OpenPanel(PanelEnum::YuanZhengZhuFuPanel, {stage == kFirstBlessingStage});
 }
 
 void FinishGuildWarBattle(u16 ruleIdx) {

@@ -3,6 +3,7 @@
 #include "game/social/mall_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -168,6 +169,40 @@ TEST_F(ExpeditionDialogsTest, TheLineUpKeepsWhoHasFoughtAndSendsNoEmptyChoice) {
     Tap(panel["SettingGroup/ConfirmBtn"]);
     EXPECT_THAT(_link.TakeSent(), IsEmpty());
     EXPECT_EQ(ShownNotices().back(), "Choose at least one companion");
+}
+
+TEST_F(ExpeditionDialogsTest, TheHeroAndTheSaintessKeepTheirPlacesAndAChoiceShowsEveryoneWhole) {
+    constexpr u16 kSaintess = 601;
+    Give({{XuanNvLevel, 0, 3}});
+    SetLineUp(0, {{PetLevel, kPet, 0, true}});
+    MainPlayer()->expeditionData().assistPool[XuanNvLevel].push_back(
+        std::make_shared<ExpeditionAssistData>(ExpeditionAssistData{XuanNvLevel, kSaintess, 100, false}));
+    const ui::View panel = Open(PanelEnum::YuanZhengTeamPanel)["Panel"];
+    const ui::View rows = panel["ChuzhanGroup/ScrollView/Grid"];
+    const auto health = [](ui::View slot) { return slot.Find<ui::ProgressBar>("Hp")->value(); };
+
+    // The hero has one place and is down; the saintess has one place, and neither can be chosen.
+    EXPECT_EQ(TextIn(rows.Child(0)["ChuzhanTitle/Label"]), "Hero(1/1)");
+    EXPECT_TRUE(rows.Child(0)["Grid"].Child(0)["DeadIcon"]->active());
+    EXPECT_FALSE(rows.Child(0)["Grid"].Child(1)->active());
+    EXPECT_EQ(TextIn(rows.Child(3)["ChuzhanTitle/Label"]), "Saintess(1/1)");
+    for (const int fixed : {0, 3}) EXPECT_TRUE(rows.Child(fixed)["ConfirmBtn/Disabled"]->active());
+    EXPECT_FALSE(rows.Child(1)["ConfirmBtn/Disabled"]->active());
+    // The fallen pet shows as down on the road.
+    EXPECT_TRUE(rows.Child(1)["Grid"].Child(0)["DeadIcon"]->active());
+    EXPECT_FLOAT_EQ(health(rows.Child(1)["Grid"].Child(0)), 0);
+
+    const ui::View team = panel["SettingGroup/TeamGroup/Grid"];
+    Tap(rows.Child(3)["ConfirmBtn"]);
+    Tap(team.Child(0));
+    EXPECT_TRUE(team.Child(0)["HeadIcon"]->active());
+    EXPECT_FALSE(team.Child(1)->active());
+    Tap(panel["CloseMask"]);
+
+    // Chosen, the same pet is shown whole.
+    Tap(rows.Child(1)["ConfirmBtn"]);
+    EXPECT_FALSE(team.Child(0)["DeadIcon"]->active());
+    EXPECT_FLOAT_EQ(health(team.Child(0)), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Shops sell what the goods table lists. A refresh restocks the same goods, for nothing.
+// Shops sell what the goods table lists. A refresh restocks the same goods, for nothing, save in the mystery shop,
+// which deals out a few of its goods at a time, the next few at each deal, and charges for a deal on demand.
 
 #include <map>
+#include <vector>
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/social_messages.h"
@@ -10,19 +12,53 @@
 namespace ombrix::sandbox {
 namespace {
 
+constexpr u16 kDealtGoods = 4;
+constexpr u64 kVeteranPoints = 300;
+
 struct Purchases {
     std::map<u16, u16> counts;  // by goods id
+    u32 deals = 0;              // of the mystery shop
 };
 
+/// Whether the mystery shop's deal number `deal` holds the goods at `position` among its goods.
+bool IsDealt(size_t position, size_t total, u32 deal) {
+    return total <= kDealtGoods || (position + total - deal % total) % total < kDealtGoods;
+}
+
 void SendGoods(Game& game, u16 mallID, bool restock) {
+    Purchases& purchases = game.role().State<Purchases>();
+    const bool isMystery = MallID{mallID} == MallID::Mystery;
+    if (restock && isMystery) ++purchases.deals;
+    std::vector<const DCMallGoods*> goods;
+    for (const DCMallGoods* row : DataConfigFactory::GetAllMallGoods()) {
+        if (row->mallId == MallID{mallID}) goods.push_back(row);
+    }
     S2CSyncMallListMsg list{.mallID = mallID};
-    for (const DCMallGoods* goods : DataConfigFactory::GetAllMallGoods()) {
-        if (goods->mallId != MallID{mallID}) continue;
-        u16& bought = game.role().State<Purchases>().counts[goods->id];
+    for (size_t position = 0; position < goods.size(); ++position) {
+        if (isMystery && !IsDealt(position, goods.size(), purchases.deals)) continue;
+        u16& bought = purchases.counts[goods[position]->id];
         if (restock) bought = 0;
-        list.goods.push_back({goods->id, bought});
+        list.goods.push_back({goods[position]->id, bought});
     }
     game.Send(std::move(list));
+}
+
+/// A deal on demand of the mystery shop is paid for and counted; other shops restock for nothing.
+void Refresh(Game& game, const C2SRefreshMallMsg& request) {
+    if (MallID{request.mallID} == MallID::Mystery) {
+        const u64 made = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::MysteryRefreshCount);
+        const u16 costRow = made >= 1 ? 2 : 1;
+        const DCDynamic* limit = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType::MysteryRefreshPrice), 2);
+        const DCDynamicEx* cost = DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::MysteryRefreshPrice), costRow);
+        if (!limit || !cost || made >= u64{limit->minValue} + limit->maxValue) return;
+        if (!Pay(game, cost->firstCapitals, TriggerType::None)) return;
+        game.AddNumerical(NumericalType::MiscNumerical, MiscType::MysteryRefreshCount, 1);
+    }
+    SendGoods(game, request.mallID, true);
+}
+
+void StockVeteran(Game& game) {
+    game.SetMoney(MoneyType::MysteryMall, kVeteranPoints, TriggerType::None);
 }
 
 void Buy(Game& game, const C2SBuyGoodsMsg& request) {
@@ -50,8 +86,8 @@ void Buy(Game& game, const C2SBuyGoodsMsg& request) {
 void AddMallAnswers(Answers& answers) {
     answers.On<C2SRequestMallListMsg>(
         [](Game& game, const C2SRequestMallListMsg& request) { SendGoods(game, request.mallID, false); });
-    answers.On<C2SRefreshMallMsg>(
-        [](Game& game, const C2SRefreshMallMsg& request) { SendGoods(game, request.mallID, true); });
+    answers.OnVeteran(StockVeteran);
+    answers.On<C2SRefreshMallMsg>(Refresh);
     answers.On<C2SBuyGoodsMsg>(Buy);
 }
 

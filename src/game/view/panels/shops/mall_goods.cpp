@@ -1,6 +1,8 @@
 #include "game/view/panels/shops/mall_goods.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group_manager.h"
@@ -81,6 +83,12 @@ GoodsList ShownGoods(u16 mallID, ui::View grid, void (*sort)(GoodsList&)) {
     return goods;
 }
 
+void SortSoldOutLast(GoodsList& goods) {
+    std::ranges::stable_sort(goods, {}, [](const GoodsPtr& article) {
+        return std::tuple(article->isSoldOut(), article->id());
+    });
+}
+
 const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods,
                                    std::string_view button, Owner owner,
                                    const std::function<void(const GoodsPtr&, Row)>& fill,
@@ -133,12 +141,24 @@ std::string ScoreLine(u16 mallID, const PlayerUnit& player) {
     }
 }
 
-std::string RefreshCountdown(u32 timerGroupID) {
+namespace {
+
+std::optional<u32> SecondsToRefresh(u32 timerGroupID) {
     const auto group = TimerGroupManager::Inst().GetGroup(timerGroupID);
-    if (!group) return {};
+    if (!group) return std::nullopt;
     const i64 left = i64{group->nearTriggerTime()} - OmbrixTime::timestamp();
-    const u32 seconds = left > 0 ? static_cast<u32>(left) : 0;
-    return TextOf(kNextRefresh, GameHelper::GetDateStr(seconds, DurationStyle::TotalClock));
+    return left > 0 ? static_cast<u32>(left) : 0;
+}
+
+}  // namespace
+
+std::string RefreshCountdown(u32 timerGroupID) {
+    const std::optional<u32> seconds = SecondsToRefresh(timerGroupID);
+    return seconds ? TextOf(kNextRefresh, GameHelper::GetDateStr(*seconds, DurationStyle::TotalClock)) : std::string();
+}
+
+std::string TimeToRefresh(u32 timerGroupID) {
+    return GameHelper::GetDateStr(SecondsToRefresh(timerGroupID).value_or(0), DurationStyle::TotalClock);
 }
 
 void StartPurchase(const GoodsPtr& goods, bool checkWholeCondition) {

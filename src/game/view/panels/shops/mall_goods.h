@@ -31,6 +31,9 @@ std::string ConditionLine(const ConfigCapital& condition, ConditionWords words);
 /// are goods. An empty answer empties the shop, so that the goods of the last list neither stay nor can be bought.
 GoodsList ShownGoods(u16 mallID, ui::View grid, void (*sort)(GoodsList&));
 
+/// Goods still on sale first, then the sold-out ones; by id within each.
+void SortSoldOutLast(GoodsList& goods);
+
 /// One row of the template `item` for each listed goods, bound with the goods id, and its `button` bound with the
 /// goods and set to `onBuy`. Rows left over are hidden and lose their goods, so that no purchase answer finds them.
 /// Gives the price of the first goods listed; null when none is.
@@ -49,6 +52,8 @@ bool IsCurrency(const ConfigCapital* currency, MoneyType changed);
 std::string ScoreLine(u16 mallID, const PlayerUnit& player);
 /// The time until a refresh-time group next triggers, as the guild shops show it; empty without the group.
 std::string RefreshCountdown(u32 timerGroupID);
+/// The same time as a clock, "hh:mm:ss"; a group that has not started shows 00:00:00.
+std::string TimeToRefresh(u32 timerGroupID);
 
 /// The quantity dialog for the goods, once `condition` passes; a failed check tells the player why.
 void StartPurchase(const GoodsPtr& goods, bool checkWholeCondition);

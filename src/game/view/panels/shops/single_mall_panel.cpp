@@ -1,8 +1,5 @@
 #include "game/view/panels/shops/single_mall_panel.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "game/player/player_unit.h"
 #include "game/social/mall_manager.h"
 #include "engine/event/system_event_type.h"
@@ -23,11 +20,6 @@ bool HasScoreLine(u16 mallID) {
 
 bool SoldOut(const GoodsData& goods) {
     return goods.maxBuyCount() != 0 && goods.buyCount() >= goods.maxBuyCount();
-}
-
-/// Goods still on sale first, then the sold-out ones; by id within each.
-void SortGoods(GoodsList& goods) {
-    std::ranges::stable_sort(goods, {}, [](const GoodsPtr& article) { return std::tuple(SoldOut(*article), article->id()); });
 }
 
 }  // namespace
@@ -68,7 +60,7 @@ void SingleMallPanel::ShowMall() {
 }
 
 void SingleMallPanel::ShowGoodsList() {
-    const GoodsList goods = mall::ShownGoods(_mallID, _goodsGroup, &SortGoods);
+    const GoodsList goods = mall::ShownGoods(_mallID, _goodsGroup, &mall::SortSoldOutLast);
     if (goods.empty()) return;
     const ConfigCapital* first = mall::FillGoodsRows(_goodsGroup, "SingleMallItem", goods, "Bg", this,
                                                      &SingleMallPanel::ShowMallGoods, &SingleMallPanel::OnBuy);

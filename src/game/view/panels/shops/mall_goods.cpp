@@ -97,7 +97,7 @@ const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const G
     int index = 0;
     for (const GoodsPtr& article : goods) {
         if (!IsListed(*article)) continue;
-        if (!currency) currency = article->discountPrice();
+        if (index == 0) currency = article->discountPrice();
         const Row row = ReuseRow(grid, index++, item);
         fill(article, row);
         OmbrixParamBinder::BindParams(row, {article->id()});

@@ -7,6 +7,7 @@
 #include "engine/event/system_event_type.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
+#include "host/ui/grid.h"
 #include "host/ui/scroll_view.h"
 
 namespace ombrix {
@@ -102,6 +103,7 @@ void MallPanel::ShowGoodsList() {
     if (goods.empty()) return;
     _needCapital = mall::FillGoodsRows(_goodsGroup, "MallGoodsItem", goods, "BuyBtn", this, &MallPanel::ShowMallGoods,
                                        [this](Ref<Node> button) { OnBuy(button); });
+    if (const auto list = _goodsGroup.Find<ui::Grid>("")) list->Reposition();
     ShowCapital();
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/game_constant.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -42,11 +43,52 @@ void StockVeteran(Game& game) {
     GrantItem(game, kCoinVoucher, kVeteranVouchers);
 }
 
+/// The real-money products: price and diamonds given, with a first-purchase bonus on the packs. The cards grant their
+/// daily diamonds through the welfare hall, so what they give here is the card alone.
+std::vector<OfferedActivity> RechargeProducts() {
+    struct Product {
+        PaySubType subtype;
+        const char* name;
+        u32 price;
+        u32 diamonds;
+        u32 bonus;
+    };
+    static constexpr Product kProducts[] = {
+        {PaySubType::MonthCard, "Month card", 30, 300, 0},
+        {PaySubType::LifelongCard, "Lifelong card", 98, 980, 0},
+        {PaySubType::Pay6, "60 diamonds", 6, 60, 60},
+        {PaySubType::Pay30, "300 diamonds", 30, 300, 300},
+        {PaySubType::Pay60, "600 diamonds", 60, 600, 600},
+        {PaySubType::Pay98, "980 diamonds", 98, 980, 980},
+        {PaySubType::Pay198, "1980 diamonds", 198, 1980, 0},
+        {PaySubType::Pay328, "3280 diamonds", 328, 3280, 3280},
+        {PaySubType::Pay648, "6480 diamonds", 648, 6480, 6480},
+        {PaySubType::Pay1288, "12880 diamonds", 1288, 12880, 12880},
+    };
+    std::vector<OfferedActivity> rows;
+    for (const Product& product : kProducts) {
+        const std::string diamonds = "$1|" + std::to_string(product.diamonds);
+        rows.push_back(
+            {ActivityState::Open,
+             {.type = DynTaskType::Pay,
+              .subtype = static_cast<u8>(product.subtype),
+              .name = product.name,
+              .products = "gems" + std::to_string(ToNumber(product.subtype)),
+              .needCapitals = "$1|" + std::to_string(product.price),
+              .rewards = diamonds,
+              .extraRewards = product.bonus == 0 ? "" : "$1|" + std::to_string(product.bonus),
+              .maxCount =
+                  product.subtype == PaySubType::MonthCard || product.subtype == PaySubType::LifelongCard ? 1u : 0u}});
+    }
+    return rows;
+}
+
 }  // namespace
 
 void AddShopsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.OnNumerical(MiscNumerical, MiscType::ExchangeMoneyCount, ExchangeMoney);
+    OfferActivities(answers, RechargeProducts());
 }
 
 }  // namespace ombrix::sandbox

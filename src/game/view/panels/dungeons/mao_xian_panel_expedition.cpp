@@ -272,7 +272,7 @@ void MaoXianPanel::OnOpenReset() {
         .OnClick("BtnVip", this,
                  [dialog] {
                      dialog->SetActive(false);
-                     NOT_BUILT("PayPanel");
+                     OpenPanel(PanelEnum::PayPanel);
                  })
         .OnClick("BtnReset", this, [this] { OnConfirmReset(); });
 }

@@ -3,6 +3,7 @@
 #include "game/view/panels/shops/exchange_money_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/mystery_mall_panel.h"
+#include "game/view/panels/shops/pay_panel.h"
 #include "game/view/panels/shops/single_mall_panel.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -11,6 +12,7 @@ namespace ombrix {
 OMBRIX_PANEL(ExchangeMoneyPanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);
+OMBRIX_PANEL(PayPanel);
 OMBRIX_PANEL(SingleMallPanel);
 
 }  // namespace ombrix

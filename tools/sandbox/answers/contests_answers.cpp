@@ -129,6 +129,8 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
 
 }  // namespace
 
+void AddQuizAnswers(Answers& answers);
+
 void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
         game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, kDailyChallenges);
@@ -155,6 +157,7 @@ void AddContestsAnswers(Answers& answers) {
     });
     answers.On<C2SRankListIndexMsg>(SendOwnRank);
     answers.OnSceneRule(SceneRuleType::Arena, ChallengeOnLadder);
+    AddQuizAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

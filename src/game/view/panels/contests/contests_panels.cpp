@@ -1,6 +1,7 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war: the panel classes of this area.
 
 #include "game/view/panels/contests/arena_panel.h"
+#include "game/view/panels/contests/quiz_panels.h"
 #include "game/view/panels/contests/tournament_panels.h"
 
 namespace ombrix {
@@ -9,5 +10,8 @@ OMBRIX_PANEL(ArenaPanel);
 OMBRIX_PANEL(ArenaHistoryPanel);
 OMBRIX_PANEL(GameRankRewardPanel);
 OMBRIX_PANEL(XianDaoHuiScenePanel);
+OMBRIX_PANEL(AnswerPanel);
+OMBRIX_PANEL(AnswerRankPanel);
+OMBRIX_PANEL(AnswerResultPanel);
 
 }  // namespace ombrix

@@ -2,7 +2,9 @@
 
 #include "engine/datacfg/ombrix_data_func.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
+#include "game/net/messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
 #include "sandbox/progress.h"
@@ -37,6 +39,20 @@ void ExchangeMoney(Game& game, const C2SUpdateNumericalMsg&) {
     }
     GiveAmount(game, AmountOf(*income, kIncomeHours), TriggerType::ChangeMoney);
     game.AddNumerical(MiscNumerical, MiscType::ExchangeMoneyCount, 1, TriggerType::ChangeMoney);
+}
+
+/// Orange gear for amber essence, one piece at a time, into the equipment bag.
+void ExchangeOrangeEquip(Game& game, const C2SExchangeItemMsg& request) {
+    if (request.type != ExchangeType::OrangeEquip) return;
+    const DCItem* piece = DataConfigFactory::GetItem(request.id);
+    const DCExchangeEx* recipe = DataConfigExtraFactory::GetExchangeEx(request.id, ToNumber(request.type));
+    if (!piece || !recipe || !CanPay(game.role(), recipe->needNumerical) ||
+        !Pay(game, recipe->materials, TriggerType::ExchangeItem)) {
+        return;
+    }
+    game.AddItem(ItemContainerType::EquipBag, {.id = piece->id, .level = piece->level, .count = 1},
+                 TriggerType::ExchangeItem);
+    game.Send(S2CTriggerNotifyMsg{TriggerType::ExchangeItem, true});
 }
 
 void StockVeteran(Game& game) {
@@ -89,6 +105,7 @@ void AddShopsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.OnNumerical(MiscNumerical, MiscType::ExchangeMoneyCount, ExchangeMoney);
     OfferActivities(answers, RechargeProducts());
+    answers.On<C2SExchangeItemMsg>(ExchangeOrangeEquip);
 }
 
 }  // namespace ombrix::sandbox

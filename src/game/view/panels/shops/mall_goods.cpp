@@ -113,6 +113,19 @@ const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const G
     return currency;
 }
 
+void ShowGoodsItem(Row row, const ConfigCapital& item, const DCItem& itemRow) {
+    row.Sprite("IconItem", GameHelper::GetQualityRes(ToNumber(itemRow.quality), 0))
+        .Sprite("IconItem/Icon", itemRow.icon)
+        .Text("IconItem/Count", item.count.value)
+        .TextColor("IconName", kWhite)
+        .Text("IconName", GameHelper::GetItemName(item.id, item.subType, CapitalType::Item, /*needColor=*/true));
+}
+
+void OpenTips(Ref<Node> icon) {
+    const u32 itemID = OmbrixParamBinder::GetParam<u32>(icon, 0);
+    if (itemID != 0) OpenPanel(PanelEnum::TipsPanel, {itemID, nullptr, u32{1}, false});
+}
+
 void ShowCurrency(ui::View icon, ui::View amount, const ConfigCapital* currency) {
     if (!currency) return;
     icon.Sprite("", GameHelper::GetItemIcon(*currency, /*isSmall=*/true));

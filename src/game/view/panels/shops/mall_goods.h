@@ -12,6 +12,7 @@
 namespace ombrix {
 
 class PlayerUnit;
+struct DCItem;
 struct DCMall;
 
 namespace mall {
@@ -41,6 +42,11 @@ const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const G
                                    std::string_view button, Owner owner,
                                    const std::function<void(const GoodsPtr&, Row)>& fill,
                                    const std::function<void(Ref<Node>)>& onBuy);
+
+/// A goods row's item cell and name, in the main shop's manner: quality frame, icon, count, and the coloured name.
+void ShowGoodsItem(Row row, const ConfigCapital& item, const DCItem& itemRow);
+/// The tips of the item whose id the icon is bound with.
+void OpenTips(Ref<Node> icon);
 
 /// The player's amount of the shop's currency, with its small icon; nothing without a currency.
 void ShowCurrency(ui::View icon, ui::View amount, const ConfigCapital* currency);

@@ -112,11 +112,7 @@ void MallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
     const DCItem* itemRow = item ? DataConfigFactory::GetItem(item->id) : nullptr;
     if (!itemRow) return;
 
-    row.Sprite("IconItem", GameHelper::GetQualityRes(ToNumber(itemRow->quality), 0))
-        .Sprite("IconItem/Icon", itemRow->icon)
-        .Text("IconItem/Count", item->count.value)
-        .TextColor("IconName", kWhite)
-        .Text("IconName", GameHelper::GetItemName(item->id, item->subType, CapitalType::Item, /*needColor=*/true));
+    mall::ShowGoodsItem(row, *item, *itemRow);
     if (const ConfigCapital* price = goods->discountPrice()) {
         row.Sprite("NeedMaterialIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true)).Text("NeedNumLab", price->count.value);
     }
@@ -135,7 +131,7 @@ void MallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
     row.Show("limitLabel", !met || hasLeft).Text("limitLabel", line);
 
     OmbrixParamBinder::BindParams(row["IconItem"], {u32{item->id}});
-    row.OnClick("IconItem", [](Ref<Node> icon) { OpenTips(icon); });
+    row.OnClick("IconItem", [](Ref<Node> icon) { mall::OpenTips(icon); });
 }
 
 void MallPanel::ShowCapital() {
@@ -199,11 +195,6 @@ void MallPanel::OnGetMaterial() {
     if (!_needCapital) return;
     OpenPanel(PanelEnum::MaterialObtainPanel,
               {u32{_needCapital->id}, u32{_needCapital->subType}, _needCapital->type});
-}
-
-void MallPanel::OpenTips(Ref<Node> icon) {
-    const u32 itemID = OmbrixParamBinder::GetParam<u32>(icon, 0);
-    if (itemID != 0) OpenPanel(PanelEnum::TipsPanel, {itemID, nullptr, u32{1}, false});
 }
 
 void MallPanel::OnClose() {

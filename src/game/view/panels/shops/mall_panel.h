@@ -36,7 +36,6 @@ private:
     void ShowScore();
     void OnBuy(Ref<Node> button);
     void OnGetMaterial();
-    static void OpenTips(Ref<Node> icon);
     void OnClose();
 
     u16 _curMallID = 0;

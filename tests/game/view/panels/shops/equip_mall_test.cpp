@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "game/data/data_config_factory.h"
+#include "game/net/messages.h"
+#include "game/player/player_unit.h"
+#include "game/social/mall_manager.h"
+#include "host/ui/label.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr u16 kAmberEssence = 1005;
+constexpr u16 kCloudSword = 13400, kAstralSword = 14400;  // orange gear of levels 60 and 100
+constexpr u16 kPurpleSword = 14300;
+
+class EquipMallPanelTest : public PanelTest {
+protected:
+    EquipMallPanelTest() {
+        LoadSampleTables();
+        MallManager::Reset();
+    }
+
+    /// The worn gear at the level of its row, save the weapon when `weaponLevel` is given.
+    void Show(TestRole role = {}, u32 weaponLevel = 0) {
+        role.level = 60;
+        role.items.push_back({kAmberEssence, 100});
+        PlayerUnit& player = GiveMainPlayer(role);
+        for (const TestRole::Worn& worn : role.equips) {
+            player.GetEquip(worn.slot)->SetLevel(DataConfigFactory::GetItem(worn.id)->level);
+        }
+        if (weaponLevel != 0) player.GetEquip(EquipType::Weapon)->SetLevel(weaponLevel);
+        panel = Open(PanelEnum::EquipMallPanel)["Panel"];
+        tabs = panel["PageListGroup/ScrollView/Grid"];
+        grid = panel["ItemListGroup/ScrollView/Grid"];
+        Step();
+    }
+
+    void ListGoods(std::vector<StMallGoods> goods) {
+        link.Push(S2CSyncMallListMsg{.mallID = ToNumber(MallID::Equip), .goods = std::move(goods)});
+        Step();
+    }
+
+    std::vector<std::string> ShownTabs() { return ShownTexts(tabs, "Label"); }
+    static std::string Markup(ui::View label) { return label.Find<ui::Label>("")->text(); }
+
+    FakeLink link;
+    ui::View panel;
+    ui::View tabs;
+    ui::View grid;
+};
+
+TEST_F(EquipMallPanelTest, MallGoodsShowTheirListPriceAndLevelMark) {
+    Show();
+    EXPECT_EQ(std::ranges::count(link.Take<C2SRequestMallListMsg>(), ToNumber(MallID::Equip), &C2SRequestMallListMsg::mallID), 1);
+    EXPECT_FALSE(grid->active());
+
+    ListGoods({{6401, 1}, {6402, 0}, {6403, 0}, {6404, 0}, {6405, 0}});
+    EXPECT_THAT(ShownTexts(grid, "IconLvLab"), ElementsAre("Lv.1", "Lv.60", "Lv.100", "Lv.100", "Lv.60"));
+    const ui::View material = grid.Child(0), soldOut = grid.Child(4), cloud = grid.Child(1);
+    EXPECT_EQ(TextIn(material["NeedNumLab"]), "5");
+    EXPECT_FALSE(material["Unmet"]->active());
+    EXPECT_TRUE(cloud["Unmet"]->active()) << "a piece of the player's own level is marked";
+    EXPECT_EQ(TextIn(cloud["limitLabel"]), "Bought 0/1");
+    EXPECT_FALSE(soldOut["BuyBtn"]->active());
+    EXPECT_TRUE(soldOut["BuyMaxImg"]->active());
+    EXPECT_FALSE(soldOut["limitLabel"]->active());
+    EXPECT_EQ(TextIn(panel["MaterialNumLab"]), "100");
+
+    Tap(cloud["BuyBtn"]);
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::BuyPanel));
+}
+
+TEST_F(EquipMallPanelTest, ExchangeTabsStartAtTheLevelOfAFullOrangeOutfit) {
+    struct Case {
+        std::string_view name;
+        bool fullOutfit;
+        u16 weapon;
+        u32 weaponLevel;
+        std::string_view firstTab;
+    };
+    for (const Case& c : {Case{"all orange, lowest 87", true, kAstralSword, 87, "Lv.80"},
+                          Case{"all orange, lowest 100", true, kAstralSword, 0, "Lv.100"},
+                          Case{"one slot empty", false, kAstralSword, 87, "Lv.40"},
+                          Case{"one piece purple", true, kPurpleSword, 0, "Lv.40"}}) {
+        SCOPED_TRACE(c.name);
+        TestRole role;
+        for (u8 slot = 0; slot < ToNumber(EquipType::EquipMax); ++slot) {
+            if (slot == 9 && !c.fullOutfit) continue;
+            role.equips.push_back({static_cast<EquipType>(slot), slot == 0 ? c.weapon : kAstralSword});
+        }
+        Show(role, c.weaponLevel);
+        const std::vector<std::string> shown = ShownTabs();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0], "Shop");
+        EXPECT_EQ(shown[1], c.firstTab);
+        EXPECT_EQ(shown.back(), "Lv.360");
+        ClosePanel(PanelEnum::EquipMallPanel);
+        Step();
+    }
+}
+
+TEST_F(EquipMallPanelTest, ExchangeTabsShowTenPiecesEachAndWeighThemAgainstTheWornOnes) {
+    Show({.equips = {{EquipType::Weapon, kCloudSword}}});
+    ListGoods({{6405, 0}});  // the mall tab loads a single row
+    Tap(tabs.Child(1));       // level 40: entries 0 to 9
+    EXPECT_EQ(ShownTexts(grid, "IconLvLab").size(), 10u);
+    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.1");
+    EXPECT_EQ(Markup(grid.Child(0)["limitLabel"]), "") << "weaker than the worn sword";
+    EXPECT_EQ(Markup(grid.Child(1)["limitLabel"]).substr(0, 14), "[009500]Power ") << "an empty slot gains";
+    EXPECT_EQ(TextIn(grid.Child(0)["NeedNumLab"]), "20");
+
+    // A list answer of the equipment mall leaves the exchange rows alone.
+    ListGoods({{6401, 0}, {6402, 0}});
+    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.1");
+    EXPECT_EQ(ShownTexts(grid, "IconLvLab").size(), 10u);
+
+    Tap(tabs.Child(2));  // level 60: entries 10 to 19, the last four asking for level 100
+    const std::vector<std::string> levels = ShownTexts(grid, "IconLvLab");
+    EXPECT_THAT(levels, ElementsAre("Lv.30", "Lv.30", "Lv.60", "Lv.60", "Lv.60", "Lv.60", "Lv.100", "Lv.100", "Lv.100", "Lv.100"));
+    EXPECT_EQ(TextIn(grid.Child(9)["limitLabel"]), "Needs 100");
+
+    link.TakeSent();
+    Tap(grid.Child(2)["BuyBtn"]);
+    const auto sent = link.Take<C2SExchangeItemMsg>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, ExchangeType::OrangeEquip);
+    EXPECT_EQ(sent[0].id, kCloudSword);
+
+    Tap(tabs.Child(0));
+    EXPECT_THAT(ShownTexts(grid, "IconLvLab"), ElementsAre("Lv.60", "Lv.60"));
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -1,5 +1,10 @@
 // Gift packs, opening-server events and the welfare hall: the panel classes of this area.
 
+#include "game/view/panels/welfare/login_gift_panel.h"
 #include "game/view/ui/ui_panel.h"
 
-namespace ombrix {}  // namespace ombrix
+namespace ombrix {
+
+OMBRIX_PANEL(LoginGiftPanel);
+
+}  // namespace ombrix

@@ -1,10 +1,12 @@
 // Gift packs, opening-server events and the welfare hall: the panel classes of this area.
 
 #include "game/view/panels/welfare/login_gift_panel.h"
+#include "game/view/panels/welfare/test_welfare_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(LoginGiftPanel);
+OMBRIX_PANEL(TestWelfarePanel);
 
 }  // namespace ombrix

@@ -8,6 +8,7 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/sound_manager.h"
+#include "game/view/panels/shops/vip_progress.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
 #include "host/ui/grid.h"
@@ -15,11 +16,8 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kToNextVip{185};
 constexpr std::string_view kRowTemplate = "PayItem";
 constexpr std::string_view kIconPrefix = "IconPay";
-/// Experience is shown as the money it stands for.
-constexpr u32 kExpPerMoney = 100;
 
 /// The products, in the order they are shown.
 constexpr std::array kProducts{PaySubType::MonthCard, PaySubType::LifelongCard, PaySubType::Pay6,   PaySubType::Pay30,
@@ -106,22 +104,7 @@ void PayPanel::UpdataData(Row item, const DynTaskPtr& dynTask) {
 }
 
 void PayPanel::ShowVipInfo() {
-    if (!_player) return;
-    const u32 level = _player->vipLevel();
-    const u32 exp = _player->vipExp();
-    panel().Text("VipLab", level);
-    const DCVip* next = DataConfigFactory::GetVip(ToNumber(NumericalType::VIPLevel), level + 1);
-    if (!next) {
-        panel().Text("PayMoneyDesc", TextPart(kToNextVip, 1)).Progress("PaySlider", 1.0F).Text("PayValue", exp);
-        return;
-    }
-    // Signed, so that experience beyond the threshold needs nothing rather than wrapping round.
-    const i64 missing = std::max<i64>(0, i64{next->exp} - i64{exp});
-    const float progress = next->exp == 0 ? 1.0F : static_cast<float>(exp) / static_cast<float>(next->exp);
-    panel()
-        .Text("PayMoneyDesc", TextPart(kToNextVip, 0, missing / kExpPerMoney, level + 1))
-        .Progress("PaySlider", progress)
-        .Text("PayValue", Format("{0}/{1}", exp, next->exp));
+    if (_player) ShowVipProgress(panel(), {"VipLab", "PayMoneyDesc", "PaySlider", "PayValue"}, *_player);
 }
 
 void PayPanel::OnBuy(Ref<Node> item) {

@@ -6,6 +6,7 @@
 #include "game/view/panels/shops/mystery_mall_panel.h"
 #include "game/view/panels/shops/pay_panel.h"
 #include "game/view/panels/shops/single_mall_panel.h"
+#include "game/view/panels/shops/vip_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -16,5 +17,6 @@ OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);
 OMBRIX_PANEL(PayPanel);
 OMBRIX_PANEL(SingleMallPanel);
+OMBRIX_PANEL(VipPanel);
 
 }  // namespace ombrix

@@ -101,11 +101,14 @@ std::vector<OfferedActivity> RechargeProducts() {
 
 }  // namespace
 
+void AddRechargeEventsAnswers(Answers& answers);
+
 void AddShopsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.OnNumerical(MiscNumerical, MiscType::ExchangeMoneyCount, ExchangeMoney);
     OfferActivities(answers, RechargeProducts());
     answers.On<C2SExchangeItemMsg>(ExchangeOrangeEquip);
+    AddRechargeEventsAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

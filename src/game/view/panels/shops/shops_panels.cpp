@@ -1,5 +1,6 @@
 // Malls, money exchange, recharge, VIP and the recharge events: the panel classes of this area.
 
+#include "game/view/panels/shops/discount_gift_panel.h"
 #include "game/view/panels/shops/equip_mall_panel.h"
 #include "game/view/panels/shops/exchange_money_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
@@ -11,6 +12,7 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(DiscountGiftPanel);
 OMBRIX_PANEL(EquipMallPanel);
 OMBRIX_PANEL(ExchangeMoneyPanel);
 OMBRIX_PANEL(MallPanel);

@@ -9,10 +9,12 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -127,6 +129,69 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
     game.Send(S2CAddRecordMsg{.type = RecordType::Arena, .record = std::move(fight)});
 }
 
+// The king contest: the veteran holds 7 stars; three people are offered, and a win earns a star.
+
+constexpr u32 kVeteranStars = 7;
+constexpr u32 kVeteranWins = 4;
+constexpr u32 kVeteranMatches = 3;
+constexpr size_t kKingOpponents = 3;
+constexpr size_t kRanked = 8;
+
+u64 Misc(Game& game, MiscType type) {
+    return game.role().GetNumerical(NumericalType::MiscNumerical, type);
+}
+
+void SendKingOpponents(Game& game) {
+    S2CSyncDefiers list{.type = SceneRuleType::WangZheZhengBa};
+    for (size_t index = 0; index < kKingOpponents; ++index) {
+        const Person& person = People()[index + 3];
+        list.datas.push_back({.playerID = person.id, .name = person.name, .job = person.job, .sex = person.sex,
+                              .fightPower = person.fightPower, .serverID = Game::kServerID,
+                              .value = static_cast<u32>(kVeteranStars + index * 2)});
+    }
+    game.Send(std::move(list));
+}
+
+/// The season now (index 1) and the last one (2): the people by stars, the role in its place.
+void SendKingRanking(Game& game, const C2SSceneRankMsg& request) {
+    if (request.ruleType != SceneRuleType::WangZheZhengBa) return;
+    S2CSceneRankMsg ranking{.ruleType = request.ruleType, .index = request.ruleIndex};
+    const u32 lastSeason = request.ruleIndex == 2 ? 6 : 0;
+    for (const Person& person : People().first(kRanked)) {
+        const auto place = static_cast<u16>(ranking.datas.size() + 1);
+        ranking.datas.push_back({person.id, place, Game::kServerID, person.name, person.job, person.sex,
+                                 u64{60} - place * 6 + lastSeason, static_cast<u32>(40 - place * 3)});
+    }
+    const Person self = PersonOf(game.role());
+    ranking.selfData = {self.id, 0, Game::kServerID, self.name, self.job, self.sex, Misc(game, M::WangZheZhengBaStar),
+                        static_cast<u32>(Misc(game, M::WangZheZhengBaWinCount))};
+    game.Send(std::move(ranking));
+}
+
+void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
+    const StCapitalData price{.type = CapitalType::Money, .subType = ToNumber(MoneyType::Diamond), .count = 50};
+    if (Misc(game, M::WangZheZhengBaBuyCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaBuyCount) ||
+        !TakeAmount(game, price, TriggerType::Buy)) {
+        return;
+    }
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyCount, Misc(game, M::WangZheZhengBaBuyCount) + 1);
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, Misc(game, M::WangZheZhengBaCount) + 1);
+}
+
+void FightKingMatch(Game& game, const DCSceneRule& rule) {
+    const u64 left = Misc(game, M::WangZheZhengBaCount);
+    if (left == 0) return;
+    Attributes attributes;
+    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(kFirstRobot)->attributes);
+    Fighter rival = MonsterFighter(kFirstRobot, attributes);
+    rival.record.name = People()[3].name;
+    const bool won = Fight(game, rule, {std::move(rival)});
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, left - 1);
+    const u64 stars = Misc(game, M::WangZheZhengBaStar);
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, won ? stars + 1 : stars - std::min<u64>(stars, 1));
+    if (won) game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, Misc(game, M::WangZheZhengBaWinCount) + 1);
+}
+
 }  // namespace
 
 void AddQuizAnswers(Answers& answers);
@@ -144,10 +209,17 @@ void AddContestsAnswers(Answers& answers) {
         ladder.fights.push_back({.names = {People()[4].name},
                                  .values = {now - 3600, ToNumber(PKResult::DefendWin), kEntryRank, kEntryRank}});
         game.SetNumerical(NumericalType::MiscNumerical, M::ArenaRank, kEntryRank);
+        game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, kVeteranStars);
+        game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, kVeteranWins);
+        game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, kVeteranMatches);
     });
     answers.On<C2SGetBattleObjectMsg>([](Game& game, const C2SGetBattleObjectMsg& request) {
         if (request.type == SceneRuleType::Arena) SendOpponents(game);
+        if (request.type == SceneRuleType::WangZheZhengBa) SendKingOpponents(game);
     });
+    answers.On<C2SSceneRankMsg>(SendKingRanking);
+    answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::WangZheZhengBaBuyCount, BuyKingMatch);
+    answers.OnSceneRule(SceneRuleType::WangZheZhengBa, FightKingMatch);
     answers.On<C2SSelectBattleObjectMsg>([](Game& game, const C2SSelectBattleObjectMsg& request) {
         if (request.type == SceneRuleType::Arena) LadderOf(game).chosen = request.objectID;
     });

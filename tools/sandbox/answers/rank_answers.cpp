@@ -101,13 +101,16 @@ void SendOwnPlace(Game& game, const C2SRankListIndexMsg& request) {
     game.Send(S2CRankListIndexMsg{request.area, request.type, static_cast<i32>(own.index), own});
 }
 
-/// Once a day, as far as the server is concerned; the sandbox's day never ends.
-void Worship(Game& game, const C2SUpdateNumericalMsg&) {
+/// Once a day for each kind, as far as the server is concerned; the sandbox's day never ends. The request names the
+/// kind's bit: 0 for the rankings, 1 for the king contest.
+void Worship(Game& game, const C2SUpdateNumericalMsg& request) {
     using enum NumericalType;
-    if (game.role().GetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward) != 0) return;
+    const u64 mask = game.role().GetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward);
+    const u64 bit = u64{1} << (request.value % 32);
+    if ((mask & bit) != 0) return;
     GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Money), .count = kWorshipCoins},
                TriggerType::None);
-    game.SetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward, 1);
+    game.SetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward, mask | bit);
 }
 
 struct RedPackets {

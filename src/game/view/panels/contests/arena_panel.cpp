@@ -47,12 +47,14 @@ bool ArenaPanel::CheckOpenFunc(AreanTabType tab, bool broadcast) {
 
 void ArenaPanel::ShowTab() {
     DestroyModels();
+    CancelMatch();
     const AreanTabType tab = _tabs.current();
     panel().Show("RuleBtn", tab == AreanTabType::WangZheZhengBa).Text("TitleLab", TextPart(kTitles, tab));
     _tabs.ShowPage(panel()["Groups"], {"ArenaGroup", "XianDaoHuiGroup", "WangZheZhengBaGroup", "XianWangZhengBaGroup",
                                        "ShangGuZhanChangGroup", "TianTingBeherrscherGroup", "CrossBeherrscherGroup"});
     switch (tab) {
         case AreanTabType::Arena: return ShowArenaTab();
+        case AreanTabType::WangZheZhengBa: return ShowKingChampionShip();
         case AreanTabType::XianDaoHui: return ShowTournament(panel()["Groups/XianDaoHuiGroup"], AthleticsType::XianDaoHui);
         case AreanTabType::CrossBeherrscher:
             return ShowTournament(panel()["Groups/CrossBeherrscherGroup"], AthleticsType::CrossBeherrscher);
@@ -70,10 +72,12 @@ void ArenaPanel::OnShowRules() {
 }
 
 void ArenaPanel::UpdateNumerical(NumericalType type, Subtype subType) {
-    if (type == NumericalType::MiscNumerical && subType == MiscType::ArenaCount &&
-        _tabs.current() == AreanTabType::Arena) {
-        ShowChallengeCount();
-    }
+    const AreanTabType tab = _tabs.current();
+    const bool isMisc = type == NumericalType::MiscNumerical;
+    if (isMisc && subType == MiscType::ArenaCount && tab == AreanTabType::Arena) ShowChallengeCount();
+    const bool isKingCount = (type == NumericalType::ClientUseUpdate && subType == ClientUseUpdateType::WangZheZhengBaBuyCount) ||
+                             (isMisc && subType == MiscType::WangZheZhengBaCount);
+    if (isKingCount && tab == AreanTabType::WangZheZhengBa) ShowKingChampionCount();
 }
 
 }  // namespace ombrix

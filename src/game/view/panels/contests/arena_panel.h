@@ -59,11 +59,31 @@ private:
     void OnOpenHistory();
     void OnOpenMall();
 
+    // The king contest (arena_panel_king.cpp)
+
+    void ShowKingChampionShip();
+    void ShowKingChampionShipLadder();
+    void ShowKingChampionCount();
+    void ShowKingRecovery();
+    void ShowOpenTime();
+    void OnBuyKingCount();
+    void OnStartMatch();
+    void MatchStep();
+    void StartMatchCountdown();
+    void CancelMatch();
+
     TabBar<AreanTabType> _tabs;
     ui::View _arenaContent;  // empty until the ladder first shows
     std::vector<DefierData> _arenas;
     std::vector<ModelPreview> _arenaModelList;
     Countdown _timerObj{this};
+
+    ui::View _kingContent;  // empty until the king contest first shows
+    Countdown _kingCountTimer{this};
+    bool _isInMatching = false;
+    int _matchUpdateIndex = -1;
+    u32 _matchTotalTime = 0;
+    TimerHandle _matchTimerObj;
 };
 
 /// The player's past arena fights, the newest first.

@@ -1,6 +1,7 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war: the panel classes of this area.
 
 #include "game/view/panels/contests/arena_panel.h"
+#include "game/view/panels/contests/king_panels.h"
 #include "game/view/panels/contests/quiz_panels.h"
 #include "game/view/panels/contests/tournament_panels.h"
 
@@ -13,5 +14,8 @@ OMBRIX_PANEL(XianDaoHuiScenePanel);
 OMBRIX_PANEL(AnswerPanel);
 OMBRIX_PANEL(AnswerRankPanel);
 OMBRIX_PANEL(AnswerResultPanel);
+OMBRIX_PANEL(KingRankingPanel);
+OMBRIX_PANEL(KingLastRankingPanel);
+OMBRIX_PANEL(KingWorshipPanel);
 
 }  // namespace ombrix

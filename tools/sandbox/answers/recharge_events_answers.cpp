@@ -1,4 +1,4 @@
-// The recharge events' activities: the discount weeks of fate and divine weapons.
+// The recharge events' activities: the fate discount week and the day's big gift.
 
 #include "sandbox/answers.h"
 #include "sandbox/progress.h"
@@ -19,13 +19,11 @@ void AddRechargeEventsAnswers(Answers& answers) {
                  .rewards = "1005|5", .maxCount = 1, .icon = "4"}},
         {Open, {.type = MingGeDiscount, .subtype = 4, .name = "Sage's Fate Pack", .needCapitals = "$1|300",
                 .rewards = "1006|10;1011|10;1012|5", .maxCount = 3, .icon = "8"}},
-        // Divine weapon discounts end tonight.
-        {EndingSoon, {.type = GodWeaponDiscount, .subtype = 0, .name = "Weapon discounts",
-                      .desc = "Divine Weapon Sale"}},
-        {EndingSoon, {.type = GodWeaponDiscount, .subtype = 1, .name = "Forge Pack", .needCapitals = "$1|80",
-                      .rewards = "1013|5;1014|5", .maxCount = 1, .icon = "4"}},
-        {EndingSoon, {.type = GodWeaponDiscount, .subtype = 2, .name = "Tempering Pack", .needCapitals = "$1|200",
-                      .rewards = "1015|10", .maxCount = 2, .icon = "6"}},
+        // The big gift of today: yesterday's has ended, today's asks for one recharge of 98.
+        {Ended, {.type = TodayBigGift, .subtype = 1, .name = "Yesterday's gift", .manual = true,
+                 .targets = "4|=9800", .rewards = "1016|5"}},
+        {Open, {.type = TodayBigGift, .subtype = 2, .name = "Today's gift", .manual = true,
+                .targets = "4|=9800", .rewards = "1017|10;1018|10;$1|100"}},
     });
 }
 

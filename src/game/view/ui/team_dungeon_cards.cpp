@@ -13,9 +13,6 @@ namespace {
 
 constexpr TextId kEntered{435};
 
-/// The boss models may stand out above the top of the list by this much.
-constexpr ClipShift kBossClip{.lowerLeft = {0, 0}, .upperRight = {0, 100}};
-
 const DCSceneRuleEx* TermsOf(SceneRuleType rule, u16 index) {
     return DataConfigExtraFactory::GetSceneRuleEx(ToNumber(rule), index);
 }
@@ -48,7 +45,7 @@ Ref<Node> ShowTeamDungeonCard(Row card, SceneRuleType rule, u16 index, bool isSe
     if (!boss) return {};
     const Ref<Node> model = BattleUnitManager::Inst().CreateShowModel(card["ModelShow"], BattleUnitType::Monster,
                                                                       boss->id, boss->shape, ModelType::Max, false);
-    ClipToScrollView(model, list, kBossClip);
+    ClipToScrollView(model, list, kTeamBossClip);
     return model;
 }
 

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "game/types/battle_enums.h"
+#include "game/view/ui/model_preview.h"
 #include "game/view/ui/rows.h"
 
 namespace ombrix {
 
 struct ConfigCapital;
+
+/// A team stage's boss may stand out above the top of its list by this much.
+inline constexpr ClipShift kTeamBossClip{.lowerLeft = {0, 0}, .upperRight = {0, 100}};
 
 /// The team dungeon that a list of them first shows: the one that the player last fought, else that of their team
 /// room, else the last of the first run of stages whose conditions they meet; 0 for none.

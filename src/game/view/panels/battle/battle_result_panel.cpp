@@ -7,6 +7,7 @@
 #include "game/player/record_data.h"
 #include "game/social/mail_manager.h"
 #include "game/social/rank_list_manager.h"
+#include "game/view/panels/contests/arena_panel.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -18,10 +19,6 @@ constexpr u32 kWinningStreak = 6;
 
 const DropManager::Gains& Drops() {
     return DropManager::Inst().GetDropBroadcasts();
-}
-
-u32 OwnArenaRank() {
-    return RankListManager::Inst().GetSelfRankList(RankListArea::Server, RankListType::Arena);
 }
 
 void LightStars(const ui::View& stars, i64 lit) {
@@ -151,7 +148,7 @@ int BattleResultPanel::CountStars() const {
 void BattleResultPanel::ShowArenaWinPanel() {
     _arena = ShowView("ArenaWinGroup", "ArenaWinPanelComponent", "ConfirmBtn");
     ShowArenaStanding();
-    _arenaLastRank = OwnArenaRank();
+    _arenaLastRank = ArenaPanel::OwnArenaRank();
     RankListManager::Inst().InquireRankList(RankListArea::Server, RankListType::Arena);
 }
 
@@ -176,7 +173,7 @@ void BattleResultPanel::ShowArenaStanding() {
     }
     GameHelper::ShowCapitalData(_arena["RewardsGrid"].Show("", !Drops().empty()), cells, {.isShowName = true});
     _arena.Text("HistoryHighRank/Sprite/Label", MainPlayer()->arenaHistoryRank())
-        .Text("CurrentRank/Sprite/Label", OwnArenaRank());
+        .Text("CurrentRank/Sprite/Label", ArenaPanel::OwnArenaRank());
 }
 
 void BattleResultPanel::ShowRankGain(u32 places) {
@@ -194,7 +191,7 @@ void BattleResultPanel::AddRecord(RecordType type, Subtype, const std::shared_pt
 
 void BattleResultPanel::UpdateSelfRankData(RankListArea, RankListType type) {
     if (type != RankListType::Arena) return;
-    const u32 rank = OwnArenaRank();
+    const u32 rank = ArenaPanel::OwnArenaRank();
     _arena.Text("CurrentRank/Sprite/Label", rank);
     if (rank < _arenaLastRank) ShowRankGain(_arenaLastRank - rank);
 }

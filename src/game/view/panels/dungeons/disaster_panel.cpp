@@ -13,6 +13,7 @@
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
+#include "game/view/ui/team_dungeon_cards.h"
 #include "game/view/ui/text_styles.h"
 
 namespace ombrix {
@@ -28,7 +29,6 @@ constexpr TextId kRecordLines{680};
 constexpr TextId kNoRecord{683};
 
 constexpr SceneRuleType kRule = SceneRuleType::BaShiYiNan;
-constexpr ClipShift kBossClip{.lowerLeft = {0, 0}, .upperRight = {0, 100}};
 /// Three cards fill the list's width.
 constexpr u32 kCardsAPage = 3;
 constexpr float kPageWidth = 582;
@@ -131,7 +131,7 @@ void DisasterPanel::InitCopymapItems() {
         if (const DCMonster* boss = DataConfigFactory::GetMonster(stage->showMonster)) {
             const Ref<Node> model = BattleUnitManager::Inst().CreateShowModel(
                 card["ModelShow"], BattleUnitType::Monster, boss->id, boss->shape, ModelType::Max, false);
-            ClipToScrollView(model, list, kBossClip);
+            ClipToScrollView(model, list, kTeamBossClip);
             if (model) _modelList.push_back(model);
         }
         if (terms) {

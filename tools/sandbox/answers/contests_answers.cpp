@@ -195,6 +195,7 @@ void FightKingMatch(Game& game, const DCSceneRule& rule) {
 }  // namespace
 
 void AddQuizAnswers(Answers& answers);
+void AddFactionWarAnswers(Answers& answers);
 
 void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
@@ -230,6 +231,7 @@ void AddContestsAnswers(Answers& answers) {
     answers.On<C2SRankListIndexMsg>(SendOwnRank);
     answers.OnSceneRule(SceneRuleType::Arena, ChallengeOnLadder);
     AddQuizAnswers(answers);
+    AddFactionWarAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -2,6 +2,7 @@
 
 #include "game/view/panels/contests/arena_panel.h"
 #include "game/view/panels/contests/king_panels.h"
+#include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
 #include "game/view/panels/contests/tournament_panels.h"
 
@@ -17,5 +18,6 @@ OMBRIX_PANEL(AnswerResultPanel);
 OMBRIX_PANEL(KingRankingPanel);
 OMBRIX_PANEL(KingLastRankingPanel);
 OMBRIX_PANEL(KingWorshipPanel);
+OMBRIX_PANEL(MatchPanel);
 
 }  // namespace ombrix

@@ -1,0 +1,227 @@
+// The war of immortals and demons, every evening from seven for half an hour. The role fights for the immortals.
+// Both camps' scores grow by themselves while the war runs, and the fights of others are told every so often. A
+// search finds a rival from the people a few seconds later and the fight follows; it pays the role's score, its
+// camp's and the score targets of its daily tasks. The rankings hold the people and the role by score.
+
+#include <algorithm>
+
+#include "engine/time/timer_group.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/net/messages/battle_messages.h"
+#include "game/net/messages/contest_messages.h"
+#include "game/net/messages/match_messages.h"
+#include "game/net/messages/scene_messages.h"
+#include "game/net/messages/task_messages.h"
+#include "sandbox/battle.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
+#include "sandbox/progress.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+constexpr SceneRuleType kWar = SceneRuleType::XianMoDaZhan;
+constexpr u16 kWarRule = 1;
+constexpr u16 kSingleRanking = 1;
+constexpr u16 kWeekRanking = 2;
+
+constexpr u32 kSearchSeconds = 4;  // from the search to the rival
+constexpr u32 kFightDelay = 2;     // from the rival to the fight
+constexpr u32 kReportSeconds = 20;
+constexpr u16 kWinScore = 30;
+constexpr u16 kLossScore = 10;
+constexpr u16 kRival = 1301;  // the monster that fights for a rival
+constexpr size_t kTopPlayers = 3;
+constexpr size_t kRanked = 10;
+constexpr u32 kWeekBonus = 120;  // what the people scored earlier this week
+
+constexpr u32 kVeteranScore = 40;
+constexpr u32 kVeteranBuffStacks = 3;
+constexpr u16 kBuffStacks = 89;  // subtypes of MiscNumerical
+
+/// The war as the role sees it.
+struct FactionWar {
+    bool told = false;  // the opening state has been sent since the war or the login began
+    u32 immortals = 1260;
+    u32 demons = 1180;
+    u32 score = 0;
+    u32 nextReport = 0;
+    u32 reports = 0;
+    u32 searchSince = 0;  // 0 while not searching
+    u32 matchedAt = 0;    // 0 until a rival is named
+    size_t rival = 0;
+    u8 streak = 0;
+};
+
+FactionWar& WarOf(Game& game) {
+    return game.role().State<FactionWar>();
+}
+
+bool IsOpen(Game& game) {
+    const DCSceneRuleEx* rule = DataConfigExtraFactory::GetSceneRuleEx(kWar, kWarRule);
+    return rule && !DataConfigFactory::GetSceneRule(kWar, kWarRule)->limitTime.empty() &&
+           rule->limitTime->Contain(game.now());
+}
+
+/// The people's scores: a fixed ladder that the role climbs.
+u32 PersonScore(size_t place) {
+    return static_cast<u32>(300 - place * 25);
+}
+
+void SendCampScores(Game& game) {
+    const FactionWar& war = WarOf(game);
+    game.Send(S2CXianMoCampScoreMsg{.xScore = war.immortals, .mScore = war.demons});
+}
+
+void SendTopPlayers(Game& game) {
+    S2CXianMoTopRankMsg top{.value = static_cast<u16>(std::min<u32>(WarOf(game).score, UINT16_MAX))};
+    for (size_t place = 0; place < kTopPlayers; ++place) {
+        const Person& person = People()[place];
+        top.datas.push_back({.playerID = person.id, .name = person.name, .job = person.job, .sex = person.sex,
+                             .fightPower = person.fightPower, .serverID = Game::kServerID,
+                             .value = PersonScore(place), .xianweiLevel = static_cast<u8>(3 - place),
+                             .addition = static_cast<u32>(place % 2)});
+    }
+    game.Send(std::move(top));
+}
+
+/// Somebody else's fight: people of the two camps take turns to win.
+void ReportFight(Game& game) {
+    FactionWar& war = WarOf(game);
+    const auto people = People();
+    const Person& attacker = people[(war.reports * 2 + 3) % people.size()];
+    const Person& target = people[(war.reports * 2 + 4) % people.size()];
+    const bool demons = war.reports % 2 == 1;
+    const auto winCount = static_cast<u8>(war.reports % 4 + 1);
+    game.Send(S2CAddXianMoRecordDataMsg{.attackerName = attacker.name, .camp = demons, .targetName = target.name,
+                                        .isEnd = war.reports % 5 == 4, .winCount = winCount, .score = kWinScore});
+    (demons ? war.demons : war.immortals) += kWinScore;
+    ++war.reports;
+}
+
+/// The daily tasks that count faction score, after the score has changed.
+void SendScoreTasks(Game& game) {
+    S2CUpdateTaskMsg update;
+    for (const DCTask* row : DataConfigFactory::GetAllTask()) {
+        if (row->type != TaskType::Daily || row->subtype != TaskSubType::ImmortalEvilTask) continue;
+        Progress progress = ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row->id)->targets);
+        const bool claimed = IsClaimed(game, row->id);
+        update.tasks.push_back({row->id, progress.completed || claimed, claimed, std::move(progress.targets)});
+    }
+    if (!update.tasks.empty()) game.Send(std::move(update));
+}
+
+void FightRival(Game& game) {
+    FactionWar& war = WarOf(game);
+    const Person& rival = People()[war.rival];
+    Attributes attributes;
+    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(kRival)->attributes);
+    Fighter fighter = MonsterFighter(kRival, attributes);
+    fighter.record.name = rival.name;
+    const bool won = Fight(game, *DataConfigFactory::GetSceneRule(kWar, kWarRule), {std::move(fighter)});
+
+    const u16 gained = won ? kWinScore : kLossScore;
+    war.streak = won ? static_cast<u8>(war.streak + 1) : 0;
+    war.score += gained;
+    war.immortals += gained;
+    war.searchSince = war.matchedAt = 0;
+    CountDeed(game, TaskTargetType::XianMoDaZhanScore, gained);
+    game.Send(S2CAddXianMoRecordDataMsg{.attackerName = game.role().player.name, .camp = false,
+                                        .targetName = rival.name, .isEnd = !won, .winCount = war.streak,
+                                        .score = gained});
+    SendCampScores(game);
+    SendTopPlayers(game);
+    SendScoreTasks(game);
+}
+
+void RunWar(Game& game) {
+    FactionWar& war = WarOf(game);
+    if (!IsOpen(game)) {
+        war.told = false;
+        war.searchSince = war.matchedAt = 0;
+        return;
+    }
+    const u32 now = game.now();
+    if (!std::exchange(war.told, true)) {
+        SendCampScores(game);
+        SendTopPlayers(game);
+        ReportFight(game);
+        war.nextReport = now + kReportSeconds;
+    }
+    if (now >= war.nextReport) {
+        ReportFight(game);
+        SendCampScores(game);
+        war.nextReport = now + kReportSeconds;
+    }
+    if (war.searchSince != 0 && war.matchedAt == 0 && now >= war.searchSince + kSearchSeconds) {
+        war.rival = (war.reports + 1) % People().size();
+        const Person& rival = People()[war.rival];
+        game.Send(S2CMatchCompletedMsg{
+            .ruleType = CrossMatchType::XianMoDaZhan,
+            .datas = {{.playerID = rival.id, .name = rival.name, .job = rival.job, .sex = rival.sex,
+                       .fightPower = rival.fightPower, .serverID = Game::kServerID}}});
+        war.matchedAt = now;
+    }
+    if (war.matchedAt != 0 && now >= war.matchedAt + kFightDelay) FightRival(game);
+}
+
+void StartSearch(Game& game, const C2SStartMatchMsg& request) {
+    FactionWar& war = WarOf(game);
+    if (request.ruleType != CrossMatchType::XianMoDaZhan || !IsOpen(game) || war.searchSince != 0) {
+        return game.Send(S2CMatchStausMsg{war.searchSince != 0 ? MatchStatus::MatchStart : MatchStatus::Failed});
+    }
+    war.searchSince = game.now();
+    game.Send(S2CMatchStausMsg{MatchStatus::MatchStart});
+}
+
+void QuitSearch(Game& game, const C2SQuitMatchMsg&) {
+    FactionWar& war = WarOf(game);
+    if (war.searchSince == 0 || war.matchedAt != 0) return;
+    war.searchSince = 0;
+    game.Send(S2CMatchStausMsg{MatchStatus::CancelMatch});
+}
+
+/// The evening's (index 1) or the week's (index 2) best, the role among them once it has scored.
+void SendRanking(Game& game, const C2SSceneRankMsg& request) {
+    if (request.ruleType != kWar) return;
+    const u32 bonus = request.ruleIndex == kWeekRanking ? kWeekBonus : 0;
+    const u32 own = WarOf(game).score + bonus;
+    const Person self = PersonOf(game.role());
+    S2CSceneRankMsg ranking{.ruleType = kWar, .index = request.ruleIndex};
+    const size_t listed = request.ruleIndex == kSingleRanking ? kRanked : kRanked + 2;
+    bool placed = own == 0;
+    for (size_t i = 0; ranking.datas.size() < listed && i < People().size(); ++i) {
+        const u32 score = PersonScore(i) + bonus;
+        if (!placed && own > score) {
+            placed = true;
+            ranking.selfData = {self.id, static_cast<u16>(ranking.datas.size() + 1), Game::kServerID, self.name,
+                                self.job, self.sex, own, 0};
+            ranking.datas.push_back(ranking.selfData);
+            if (ranking.datas.size() == listed) break;
+        }
+        const Person& person = People()[i];
+        ranking.datas.push_back({person.id, static_cast<u16>(ranking.datas.size() + 1), Game::kServerID, person.name,
+                                 person.job, person.sex, score, 0});
+    }
+    if (!placed) ranking.selfData = {self.id, 0, Game::kServerID, self.name, self.job, self.sex, own, 0};
+    game.Send(std::move(ranking));
+}
+
+}  // namespace
+
+void AddFactionWarAnswers(Answers& answers) {
+    answers.OnVeteran([](Game& game) {
+        WarOf(game).score = kVeteranScore;
+        CountDeed(game, TaskTargetType::XianMoDaZhanScore, kVeteranScore);
+        game.SetNumerical(NumericalType::MiscNumerical, kBuffStacks, kVeteranBuffStacks);
+    });
+    // A new login is told the war's state again.
+    answers.OnEnter([](Game& game) { WarOf(game).told = false; });
+    answers.OnUpdate(RunWar);
+    answers.On<C2SStartMatchMsg>(StartSearch);
+    answers.On<C2SQuitMatchMsg>(QuitSearch);
+    answers.On<C2SSceneRankMsg>(SendRanking);
+}
+
+}  // namespace ombrix::sandbox

@@ -32,6 +32,7 @@ void ArenaPanel::OnStart(const Args& args) {
     Listen<EventTypes::UpdateNumerical>(&ArenaPanel::UpdateNumerical);
     Listen<EventTypes::UpdateDefierList>(&ArenaPanel::UpdateDefierList);
     ShowTab();
+    PlaceChallengeGuide();
     ForEachRow(toggles, [this](Row button, int index) {
         if (index < static_cast<int>(kTabDots.size())) AddPromptPoint(kTabDots[index], button, 0, 0);
     });

@@ -46,6 +46,7 @@ private:
     // The challenge ladder (arena_panel_ladder.cpp)
 
     void InitArenaContent();
+    void PlaceChallengeGuide();
     void ShowArenaTab();
     void UpdateDefierList(SceneRuleType ruleType);
     void ShowChallengePlayer();

@@ -61,9 +61,12 @@ void ArenaPanel::InitArenaContent() {
         .OnClick("HistoryBtn", this, [this] { OnOpenHistory(); })
         .OnClick("MallBtn", this, [this] { OnOpenMall(); })
         .OnClick("BuyBtn", this, [this] { OnBuyChallenge(); });
-    if (const Row first = _arenaContent[kSlots].Child(0)) {
-        GuideManager::Inst().AddGuide(kChallengeGuide, first["TopGroup"]);
-    }
+}
+
+void ArenaPanel::PlaceChallengeGuide() {
+    // Only an opening on the ladder points at it: the ladder built later by a tab switch does not.
+    if (!_arenaContent) return;
+    if (const Row first = _arenaContent[kSlots].Child(0)) GuideManager::Inst().AddGuide(kChallengeGuide, first["TopGroup"]);
 }
 
 void ArenaPanel::ShowArenaTab() {

@@ -5,7 +5,6 @@
 #include "game/scene/scene_manager.h"
 #include "game/social/rank_list_manager.h"
 #include "game/types/battle_records.h"
-#include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -206,8 +205,9 @@ void KingWorshipPanel::ShowStrongest() {
     panel().Show("WorshipBtn", !ranking.empty());
     const Ref<PlayerUnit> player = MainPlayer();
     if (ranking.empty() || !player) return;
-    ModelPreview preview(panel()["ModelStage/ModelShow"]);
-    preview.Show(player->CreateShowModel(preview.holder(), ranking.front().job, ranking.front().sex, -1, -1, -1, 0));
+    // Every ranking answer replaces the strongest shown before.
+    if (!_strongest.holder()) _strongest = ModelPreview(panel()["ModelStage/ModelShow"]);
+    _strongest.Show(player->CreateShowModel(_strongest.holder(), ranking.front().job, ranking.front().sex, -1, -1, -1, 0));
     panel().Text("NameLab", ranking.front().name);
 }
 

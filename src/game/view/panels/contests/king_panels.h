@@ -2,6 +2,7 @@
 
 #include "game/types/numerical_enums.h"
 #include "game/types/subtype.h"
+#include "game/view/ui/model_preview.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -42,6 +43,8 @@ private:
     void UpdateNumerical(NumericalType type, Subtype subType);
     /// The button follows the held ranking; its first entry, the strongest, stands in the preview.
     void ShowStrongest();
+
+    ModelPreview _strongest;
 };
 
 }  // namespace ombrix

@@ -133,6 +133,40 @@ TEST_F(ArenaPanelTest, TheRecoveryCountdownEmptiesItselfAtTheEnd) {
     EXPECT_EQ(TextIn(content["RecoverLab"]), "");
 }
 
+TEST_F(ArenaPanelTest, BuyingChallengesTellsThePurchasesLeftAndStopsAtTheVipAllowance) {
+    Offer({Robot(5), Robot(6), Robot(7), Robot(8), Robot(9)});
+    MainPlayer()->UpdateMoney(MoneyType::Diamond, 100);
+    const ui::View content = Content();
+    const auto buy = [&](u32 bought) {
+        MainPlayer()->SetNumerical(NumericalType::RuleBuyCount, 769, bought);
+        Tap(content["BuyBtn"]);
+        const ui::View card = UIManager::Inst().GetPanelObject(PanelEnum::ReminderPanel)->Find("Panel/TwoBtnReminderComponent");
+        const std::string left = TextIn(card["Desc1"]);
+        Tap(card["ConfirmBtn"]);
+        StepFor(100);
+        return left;
+    };
+    // VIP 2 allows three purchases a day.
+    EXPECT_EQ(buy(1), "Purchases left today: 2");
+    EXPECT_EQ(link.Take<C2SBuyGoodsMsg>().size(), 1u);
+    EXPECT_EQ(buy(4), "Purchases left today: 0");
+    EXPECT_TRUE(link.Take<C2SBuyGoodsMsg>().empty());
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("None left today"));
+}
+
+TEST_F(ArenaPanelTest, TheChallengeGuidePointsAtTheFirstOpponentOnlyWhenTheArenaOpensOnTheLadder) {
+    MainPlayer()->UpdateGuideID(142, false);
+    Offer({Robot(5), Robot(6), Robot(7), Robot(8), Robot(9)});
+    const auto pointed = [](ui::View content) { return content["SlotGroup/Slot1/TopGroup"].Optional("GuideItem"); };
+
+    const ui::View panel = Open(PanelEnum::ArenaPanel, {AreanTabType::XianDaoHui})["Panel"];
+    Tap(panel["TogglesGroup/Arena"]);
+    EXPECT_FALSE(pointed(panel["Groups/ArenaGroup/ArenaPanelComponent"]));
+    ClosePanel(PanelEnum::ArenaPanel);
+
+    EXPECT_TRUE(pointed(Content()));
+}
+
 class ArenaHistoryTest : public ArenaPanelTest {
 protected:
     static std::shared_ptr<RecordData> Fight(std::string name, u32 time, PKResult status, u32 oldRank, u32 rank) {

@@ -165,6 +165,9 @@ TEST_F(KingContestTest, WorshippingGreysTheButtonOnceTheServerAgrees) {
     Rank(3);
     StepFor(100);
     EXPECT_EQ(TextIn(panel["NameLab"]), "Player 1");
+    Rank(2);  // a later answer replaces the strongest's figure
+    StepFor(100);
+    EXPECT_EQ(panel["ModelStage/ModelShow"]->childCount(), 1u);
     link.TakeSent();
     Tap(panel["WorshipBtn"]);
     EXPECT_EQ(link.TakeNumericals(NumericalMask).size(), 1u);

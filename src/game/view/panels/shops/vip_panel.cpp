@@ -139,9 +139,9 @@ void VipPanel::ShowPrivilegeReward() {
 void VipPanel::ShowVipGift() {
     const ui::View group = panel()["GiftGroup"];
     group.Text("VipLv", TextPart(kVipTexts, kGiftTitle, _curVipLv));
+    // A level without a gift of its own shows none, rather than the last one with its prices and button, nor the
+    // reward tab's button; so does every level while the gift shop's list has not come.
     const GoodsList gifts = Gifts();
-    if (gifts.empty()) return;
-    // A level without a gift of its own shows none, rather than the last one with its prices and button.
     const auto own =
         std::ranges::find_if(gifts, [this](const GoodsPtr& gift) { return GiftLevel(*gift) == _curVipLv; });
     _curGoods = own != gifts.end() ? *own : nullptr;

@@ -111,5 +111,19 @@ TEST_F(VipPanelTest, AGiftShowsItsPricesAndIsBoughtOnlyWithinTheLevel) {
     EXPECT_FALSE(Shown("ReceiveBtn"));
 }
 
+TEST_F(VipPanelTest, BeforeTheGiftsComeTheGiftTabOffersNothing) {
+    Reward(1, /*completed=*/true);
+    OpenVip();
+    ASSERT_TRUE(Shown("ReceiveBtn")) << "level 1's reward waits";
+
+    // The gift shop's list has not come: the reward's button must not stand under the gift tab as a buy button.
+    Tap(panel["TogglesGroup"].Child(1));
+    Step();
+    EXPECT_EQ(TextIn(panel["ReceiveBtn/Label"]), "Buy");
+    EXPECT_FALSE(Shown("ReceiveBtn"));
+    EXPECT_FALSE(Shown("Finish"));
+    EXPECT_EQ(Cells("GiftGroup/Grid"), 0u);
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -33,8 +33,8 @@ constexpr u16 kWinScore = 30;
 constexpr u16 kLossScore = 10;
 constexpr u16 kRival = 1301;  // the monster that fights for a rival
 constexpr size_t kTopPlayers = 3;
-constexpr size_t kRanked = 10;
-constexpr u32 kWeekBonus = 120;  // what the people scored earlier this week
+constexpr size_t kWeekRanked = 8;  // the evening's ranking lists everybody
+constexpr u32 kWeekBonus = 300;    // what the role scored earlier this week; the people scored as much as tonight
 
 constexpr u32 kVeteranScore = 40;
 constexpr u32 kVeteranBuffStacks = 3;
@@ -66,7 +66,7 @@ bool IsOpen(Game& game) {
 
 /// The people's scores: a fixed ladder that the role climbs.
 u32 PersonScore(size_t place) {
-    return static_cast<u32>(300 - place * 25);
+    return static_cast<u32>(150 - place * 12);
 }
 
 void SendCampScores(Game& game) {
@@ -185,14 +185,14 @@ void QuitSearch(Game& game, const C2SQuitMatchMsg&) {
 /// The evening's (index 1) or the week's (index 2) best, the role among them once it has scored.
 void SendRanking(Game& game, const C2SSceneRankMsg& request) {
     if (request.ruleType != kWar) return;
-    const u32 bonus = request.ruleIndex == kWeekRanking ? kWeekBonus : 0;
-    const u32 own = WarOf(game).score + bonus;
+    const bool week = request.ruleIndex == kWeekRanking;
+    const u32 own = WarOf(game).score + (week ? kWeekBonus : 0);
     const Person self = PersonOf(game.role());
     S2CSceneRankMsg ranking{.ruleType = kWar, .index = request.ruleIndex};
-    const size_t listed = request.ruleIndex == kSingleRanking ? kRanked : kRanked + 2;
+    const size_t listed = request.ruleIndex == kSingleRanking ? People().size() + 1 : kWeekRanked;
     bool placed = own == 0;
     for (size_t i = 0; ranking.datas.size() < listed && i < People().size(); ++i) {
-        const u32 score = PersonScore(i) + bonus;
+        const u32 score = PersonScore(i) * (week ? 2 : 1);
         if (!placed && own > score) {
             placed = true;
             ranking.selfData = {self.id, static_cast<u16>(ranking.datas.size() + 1), Game::kServerID, self.name,
@@ -204,7 +204,13 @@ void SendRanking(Game& game, const C2SSceneRankMsg& request) {
         ranking.datas.push_back({person.id, static_cast<u16>(ranking.datas.size() + 1), Game::kServerID, person.name,
                                  person.job, person.sex, score, 0});
     }
-    if (!placed) ranking.selfData = {self.id, 0, Game::kServerID, self.name, self.job, self.sex, own, 0};
+    if (!placed) {
+        // Last, when there is room; unranked otherwise.
+        const bool room = own != 0 && ranking.datas.size() < listed;
+        ranking.selfData = {self.id, static_cast<u16>(room ? ranking.datas.size() + 1 : 0), Game::kServerID,
+                            self.name, self.job, self.sex, own, 0};
+        if (room) ranking.datas.push_back(ranking.selfData);
+    }
     game.Send(std::move(ranking));
 }
 

@@ -5,6 +5,7 @@
 #include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
 #include "game/view/panels/contests/tournament_panels.h"
+#include "game/view/panels/contests/xianmo_reward_panels.h"
 
 namespace ombrix {
 
@@ -19,5 +20,8 @@ OMBRIX_PANEL(KingRankingPanel);
 OMBRIX_PANEL(KingLastRankingPanel);
 OMBRIX_PANEL(KingWorshipPanel);
 OMBRIX_PANEL(MatchPanel);
+OMBRIX_PANEL(XianMoRankRewardPanel);
+OMBRIX_PANEL(XianMoScoreRewardPanel);
+OMBRIX_PANEL(ImmortalEvilRankPanel);
 
 }  // namespace ombrix

@@ -196,6 +196,7 @@ void FightKingMatch(Game& game, const DCSceneRule& rule) {
 
 void AddQuizAnswers(Answers& answers);
 void AddFactionWarAnswers(Answers& answers);
+void AddCloudNineAnswers(Answers& answers);
 
 void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
@@ -232,6 +233,7 @@ void AddContestsAnswers(Answers& answers) {
     answers.OnSceneRule(SceneRuleType::Arena, ChallengeOnLadder);
     AddQuizAnswers(answers);
     AddFactionWarAnswers(answers);
+    AddCloudNineAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -1,6 +1,7 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war: the panel classes of this area.
 
 #include "game/view/panels/contests/arena_panel.h"
+#include "game/view/panels/contests/cloud_nine_panels.h"
 #include "game/view/panels/contests/king_panels.h"
 #include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
@@ -23,5 +24,9 @@ OMBRIX_PANEL(MatchPanel);
 OMBRIX_PANEL(XianMoRankRewardPanel);
 OMBRIX_PANEL(XianMoScoreRewardPanel);
 OMBRIX_PANEL(ImmortalEvilRankPanel);
+OMBRIX_PANEL(CloudScenePanel);
+OMBRIX_PANEL(CloudNineRankPanel);
+OMBRIX_PANEL(CloudNineRankedPanel);
+OMBRIX_PANEL(CloudResultPanel);
 
 }  // namespace ombrix

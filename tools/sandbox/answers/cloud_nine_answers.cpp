@@ -1,0 +1,198 @@
+// The Nine Heavens in the afternoon: every floor below the top has a guardian. Beating it takes the climber a floor
+// up once the battle is over, and losing a floor down (never below the first). Each win earns ten points a floor.
+// When the half hour ends, whoever took part learns who stands at the top and gets the ranking reward by mail.
+
+#include <algorithm>
+
+#include "engine/time/timer_group.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/net/messages/battle_messages.h"
+#include "game/net/messages/contest_messages.h"
+#include "game/net/messages/item_messages.h"
+#include "game/net/messages/scene_messages.h"
+#include "sandbox/battle.h"
+#include "sandbox/game.h"
+#include "sandbox/mailbox.h"
+#include "sandbox/people.h"
+#include "sandbox/progress.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+constexpr SceneRuleType kClimb = SceneRuleType::CloudNine;
+constexpr u16 kFirstFloor = 1;
+constexpr u16 kTopFloor = 9;
+constexpr u32 kPointsPerFloor = 10;
+constexpr u32 kGuardianUnit = 7300;  // plus the floor
+constexpr u32 kRankMail = 1740;
+constexpr size_t kClimbers = 5;
+
+// The rankings that the client asks for, by index.
+constexpr u16 kLive = 1;
+constexpr u16 kLastClimb = 2;
+constexpr u16 kWeek = 3;
+/// The veteran's place in the last climb, 1-based.
+constexpr u16 kVeteranLastPlace = 4;
+
+/// What the role has done in today's climb.
+struct Climb {
+    u16 floor = 0;  // 0 while the role is elsewhere
+    u32 score = 0;
+    std::optional<bool> fought;  // the outcome of the battle on show, applied once it has ended
+    bool tookPart = false;
+    bool told = false;
+};
+
+Climb& ClimbOf(Game& game) {
+    return game.role().State<Climb>();
+}
+
+bool IsOpen(Game& game) {
+    const DCSceneRuleEx* rule = DataConfigExtraFactory::GetSceneRuleEx(kClimb, kFirstFloor);
+    return rule && rule->limitTime->Contain(game.now());
+}
+
+/// The others' scores in the running climb: the strongest have climbed furthest.
+u32 ClimberScore(size_t climber) {
+    return static_cast<u32>(80 - climber * 15);
+}
+
+void AddGuardian(Game& game, const DCSceneRule& floor) {
+    if (floor.showMonster == 0) return;
+    const u64 hp = u64{20'000} * floor.index;
+    game.Send(S2CAddMonsterMsg{{.id = kGuardianUnit + floor.index,
+                                .battleUnitID = kGuardianUnit + floor.index,
+                                .templateID = floor.showMonster,
+                                .hp = hp,
+                                .x = 1500,
+                                .y = 1180,
+                                .dir = DirectionType::LeftDown,
+                                .maxHp = hp}});
+}
+
+void GoToFloor(Game& game, u16 index) {
+    const DCSceneRule* floor = DataConfigFactory::GetSceneRule(kClimb, index);
+    if (!floor) return;
+    ClimbOf(game).floor = index;
+    EnterScene(game, *floor);
+    AddGuardian(game, *floor);
+    // The best of the others holds the title of the heavens.
+    game.Send(S2CXianDaoZhiZunMsg{.playerID = People().front().id});
+}
+
+void Enter(Game& game, const DCSceneRule& rule) {
+    if (rule.index != kFirstFloor || !IsOpen(game)) return;
+    ClimbOf(game).tookPart = true;
+    GoToFloor(game, kFirstFloor);
+}
+
+void Attack(Game& game, const C2SBattleAttackMsg& request) {
+    Climb& climb = ClimbOf(game);
+    const DCSceneRule* floor = DataConfigFactory::GetSceneRule(kClimb, climb.floor);
+    const DCSceneRuleEx* terms = DataConfigExtraFactory::GetSceneRuleEx(kClimb, climb.floor);
+    if (!floor || !terms || floor->showMonster == 0 || request.targetID != kGuardianUnit + climb.floor) return;
+
+    Attributes guardian;
+    AddAttributes(guardian, terms->monsterAttrs);
+    const bool won = Fight(game, *floor, {MonsterFighter(floor->showMonster, guardian)});
+    climb.fought = won;
+    if (!won) return;
+    game.Send(S2CRemoveBattleUnitMsg{kGuardianUnit + climb.floor});
+    climb.score += kPointsPerFloor * climb.floor;
+    CountDeed(game, TaskTargetType::CloudNineScore, kPointsPerFloor * climb.floor);
+}
+
+/// Up or down once the client has shown the battle.
+void AfterBattle(Game& game, const C2SUpdateNumericalMsg& request) {
+    Climb& climb = ClimbOf(game);
+    const bool isFinish = request.type == NumericalType::ClientUseUpdate &&
+                          request.subtype == ToNumber(ClientUseUpdateType::BattleFinish);
+    if (!isFinish || climb.floor == 0 || !climb.fought) return;
+    const bool won = *std::exchange(climb.fought, std::nullopt);
+    const u16 next = won ? std::min<u16>(climb.floor + 1, kTopFloor) : std::max<u16>(climb.floor - 1, kFirstFloor);
+    GoToFloor(game, next);
+}
+
+/// The others, best first, with the role among them where its score puts it.
+S2CSceneRankMsg Standings(Game& game, u16 index, std::vector<std::pair<const Person*, u64>> others, u64 ownScore) {
+    const Person self = PersonOf(game.role());
+    std::vector<std::pair<const Person*, u64>> all = std::move(others);
+    if (ownScore != 0) all.emplace_back(&self, ownScore);
+    std::ranges::stable_sort(all, std::greater{}, &std::pair<const Person*, u64>::second);
+
+    S2CSceneRankMsg ranking{.ruleType = kClimb, .index = index};
+    for (const auto& [person, score] : all) {
+        const auto place = static_cast<u16>(ranking.datas.size() + 1);
+        const StSceneRankData row{person->id, place, Game::kServerID, person->name, person->job, person->sex, score};
+        if (person == &self) ranking.selfData = row;
+        ranking.datas.push_back(row);
+    }
+    return ranking;
+}
+
+void SendRanking(Game& game, const C2SSceneRankMsg& request) {
+    if (request.ruleType != kClimb) return;
+    const auto people = People();
+    std::vector<std::pair<const Person*, u64>> others;
+    for (size_t climber = 0; climber < std::min(kClimbers, people.size()); ++climber) {
+        const u64 score = request.ruleIndex == kWeek ? ClimberScore(climber) * 6 : ClimberScore(climber);
+        others.emplace_back(&people[climber], score);
+    }
+    if (request.ruleIndex == kLive) return game.Send(Standings(game, kLive, std::move(others), ClimbOf(game).score));
+
+    // The veteran climbed last time too, and so this week.
+    u64 ownScore = 0;
+    if (game.isVeteran()) ownScore = ClimberScore(kVeteranLastPlace - 1) + 5;
+    if (request.ruleIndex == kWeek) ownScore = ownScore * 6 + ClimbOf(game).score;
+    if (request.ruleIndex == kLastClimb || request.ruleIndex == kWeek) {
+        game.Send(Standings(game, request.ruleIndex, std::move(others), ownScore));
+    }
+}
+
+/// When the half hour is over: who is on top, and the reward of the role's place (counted from 0 in the mail).
+void EndClimb(Game& game) {
+    Climb& climb = ClimbOf(game);
+    if (!climb.tookPart || climb.told || IsOpen(game)) return;
+    climb.told = true;
+    const Person& top = People().front();
+    game.Send(S2CCloudNineResultMsg{{.playerID = top.id,
+                                     .name = top.name,
+                                     .job = top.job,
+                                     .sex = top.sex,
+                                     .fightPower = top.fightPower,
+                                     .serverID = Game::kServerID}});
+
+    const auto people = People();
+    std::vector<std::pair<const Person*, u64>> others;
+    for (size_t climber = 0; climber < std::min(kClimbers, people.size()); ++climber) {
+        others.emplace_back(&people[climber], ClimberScore(climber));
+    }
+    const u16 place = Standings(game, kLive, std::move(others), climb.score).selfData.index;
+    const DCDynamic* band = nullptr;
+    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
+        const bool isBand = row->type == DynamicDataType::CloudNineRankRewards && place != 0 &&
+                            (row->useMax ? place - 1u >= row->minValue
+                                         : row->minValue <= place - 1u && place - 1u <= row->maxValue);
+        if (isBand) band = row;
+    }
+    if (!band) return;
+    const DCDynamicEx* reward = DataConfigExtraFactory::GetDynamicEx(ToNumber(band->type), band->subtype);
+    DeliverMail(game, 0,
+                {.mailID = kRankMail, .trigger = TriggerType::CloudNineRankReward, .value = place - 1u,
+                 .attachList = AmountsOf(reward->firstCapitals)});
+}
+
+}  // namespace
+
+void AddCloudNineAnswers(Answers& answers) {
+    answers.OnSceneRule(kClimb, Enter);
+    answers.On<C2SBattleAttackMsg>(Attack);
+    answers.On<C2SUpdateNumericalMsg>(AfterBattle);
+    answers.On<C2SSceneRankMsg>(SendRanking);
+    answers.On<C2SSceneRuleQuitMsg>([](Game& game, const auto&) { ClimbOf(game).floor = 0; });
+    answers.OnUpdate(EndClimb);
+}
+
+}  // namespace ombrix::sandbox

@@ -1,4 +1,4 @@
-// The recharge events' activities: the fate discount week and the day's big gift.
+// The recharge events' activities: the fate discount week, the day's big gift and the recharge rebate.
 
 #include "sandbox/answers.h"
 #include "sandbox/progress.h"
@@ -24,6 +24,17 @@ void AddRechargeEventsAnswers(Answers& answers) {
                  .targets = "4|=9800", .rewards = "1016|5"}},
         {Open, {.type = TodayBigGift, .subtype = 2, .name = "Today's gift", .manual = true,
                 .targets = "4|=9800", .rewards = "1017|10;1018|10;$1|100"}},
+        // The recharge rebate: three amounts to reach during the event, the largest until midnight, and one that has
+        // ended.
+        {Open, {.type = ChargeFeedback, .subtype = 0, .name = "Recharge rebate"}},
+        {Open, {.type = ChargeFeedback, .subtype = 1, .name = "60", .manual = true, .targets = "5|=6000",
+                .rewards = "1011|10;1012|10;$1|60"}},
+        {Open, {.type = ChargeFeedback, .subtype = 2, .name = "300", .manual = true, .targets = "5|=30000",
+                .rewards = "1004|5;1013|20;$1|300"}},
+        {EndingSoon, {.type = ChargeFeedback, .subtype = 3, .name = "980", .manual = true, .targets = "5|=98000",
+                      .rewards = "1005|5;1006|2;$1|980"}},
+        {Ended, {.type = ChargeFeedback, .subtype = 4, .name = "30", .manual = true, .targets = "5|=3000",
+                 .rewards = "1001|5"}},
     });
 }
 

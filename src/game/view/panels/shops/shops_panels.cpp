@@ -6,6 +6,7 @@
 #include "game/view/panels/shops/exchange_money_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/mystery_mall_panel.h"
+#include "game/view/panels/shops/pay_feedback_panel.h"
 #include "game/view/panels/shops/pay_panel.h"
 #include "game/view/panels/shops/single_mall_panel.h"
 #include "game/view/panels/shops/vip_panel.h"
@@ -19,6 +20,7 @@ OMBRIX_PANEL(EquipMallPanel);
 OMBRIX_PANEL(ExchangeMoneyPanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);
+OMBRIX_PANEL(PayFeedbackPanel);
 OMBRIX_PANEL(PayPanel);
 OMBRIX_PANEL(SingleMallPanel);
 OMBRIX_PANEL(VipPanel);

@@ -91,6 +91,23 @@ TEST_F(MysteryMallPanelTest, DealtGoodsShowTheirPricesAndBuyingAllTakesEachWhole
     EXPECT_TRUE(link.Take<C2SBuyGoodsMsg>().empty());
 }
 
+TEST_F(MysteryMallPanelTest, APurchaseUpdatesItsRowAndTheLastOneMovesTheGoodsToTheEnd) {
+    Show();
+    DealAll();
+    const ui::View grid = Mystery()["ScrollView/Grid"];
+    link.Push(S2CMallBuyMsg{.goodsID = 6104, .count = 1});
+    Step();
+    EXPECT_EQ(TextIn(grid.Child(2)["LimitLabel"]), "Bought 1 of 3");
+    EXPECT_FALSE(grid.Child(2)["SellOut"]->active());
+
+    link.Push(S2CMallBuyMsg{.goodsID = 6102, .count = 1});
+    Step();
+    EXPECT_THAT(ShownTexts(grid, "ItemName"),
+                ElementsAre("Whetstone", "Refining Flame", "Forging Ore", "Jade Dew", "Gem Shard", "Amber Essence"));
+    EXPECT_TRUE(grid.Child(4)["SellOut"]->active());
+    EXPECT_FALSE(grid.Child(1)["SellOut"]->active());
+}
+
 TEST_F(MysteryMallPanelTest, EachPageKeepsOneRowPerGoodsAcrossTabSwitches) {
     Show();
     DealAll();

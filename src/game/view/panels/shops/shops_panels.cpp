@@ -3,7 +3,9 @@
 #include "game/view/panels/shops/daily_luxury_package_panel.h"
 #include "game/view/panels/shops/discount_gift_panel.h"
 #include "game/view/panels/shops/equip_mall_panel.h"
+#include "game/view/panels/shops/every_day_first_recharge_panel.h"
 #include "game/view/panels/shops/exchange_money_panel.h"
+#include "game/view/panels/shops/first_recharge_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/mystery_mall_panel.h"
 #include "game/view/panels/shops/pay_feedback_panel.h"
@@ -17,7 +19,9 @@ namespace ombrix {
 OMBRIX_PANEL(DailyLuxuryPackagePanel);
 OMBRIX_PANEL(DiscountGiftPanel);
 OMBRIX_PANEL(EquipMallPanel);
+OMBRIX_PANEL(EveryDayFirstRechargePanel);
 OMBRIX_PANEL(ExchangeMoneyPanel);
+OMBRIX_PANEL(FirstRechargePanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);
 OMBRIX_PANEL(PayFeedbackPanel);

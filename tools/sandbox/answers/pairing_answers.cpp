@@ -1,11 +1,16 @@
 // The tournament's bracket, sign-up and pairings. From Monday to Friday the tournament takes entries and shows last
 // week's finished bracket; at the weekend the round of sixteen is under way: the first four pairings have fought, the
 // others take bets. Every bet that can be paid is taken, and every pairing went two rounds to one.
+//
+// A role that signed up in the week is drawn into that weekend's round of sixteen, in the last pairing, which is not
+// fought yet: it is in the race, is told so when the draw is made and at each login, and may wait on the tournament's
+// grounds for a while.
 
 #include <map>
 
 #include "game/data/data_config_factory.h"
 #include "game/net/messages.h"
+#include "sandbox/battle.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
@@ -19,10 +24,24 @@ constexpr u8 kFoughtFirst = 4;
 constexpr u8 kChampion = 16;
 constexpr u32 kSecondsPerDay = 86'400;
 
+constexpr size_t kEntrants = kFirstStage * 2;
+constexpr u32 kStaySeconds = 120;
+
 /// The role's bets, by pairing.
 struct Bets {
     std::map<u8, S2CUpdateBetOnMsg> placed;
 };
+
+/// The week of the role's sign-up, and the last week whose draw it has been told of.
+struct Entry {
+    i64 week = -1;
+    i64 told = -1;
+};
+
+/// Weeks counted from a Monday; the first of 1970 was a Thursday.
+i64 WeekOf(const Game& game) {
+    return (game.now() / kSecondsPerDay + 3) / 7;
+}
 
 StPlayerHeadData Entrant(size_t index) {
     static const char* const kGuests[] = {"Wanderer Qiu", "Hermit Lan", "Blade Su", "Sage Mo"};
@@ -41,6 +60,18 @@ bool TakesEntries(const Game& game) {
     return weekday >= 1 && weekday <= 5;
 }
 
+/// Drawn into this weekend's round of sixteen; its pairing is the last, which is fought after the weekend's bets.
+bool InTheRace(Game& game) {
+    return !TakesEntries(game) && game.role().State<Entry>().week == WeekOf(game);
+}
+
+/// Who takes a place of the round of sixteen: the role takes the last one that it has entered for.
+StPlayerHeadData Seat(Game& game, size_t index) {
+    if (index + 1 < kEntrants || !InTheRace(game)) return Entrant(index);
+    const Person self = PersonOf(game.role());
+    return {self.name, Game::kServerID, self.sex, self.job, self.level, self.fightPower};
+}
+
 /// The first player wins the odd pairings.
 StMatchPlanData Pairing(u8 key, StPlayerHeadData one, StPlayerHeadData two, bool fought) {
     return {.groupID = key, .onePlayer = std::move(one), .twoPlayer = std::move(two), .hasBattle = fought,
@@ -51,7 +82,7 @@ std::vector<StMatchPlanData> Bracket(Game& game) {
     std::vector<StMatchPlanData> bracket;
     const bool finished = TakesEntries(game);
     for (u8 key = 1; key <= kFirstStage; ++key) {
-        bracket.push_back(Pairing(key, Entrant((key - 1) * 2), Entrant((key - 1) * 2 + 1),
+        bracket.push_back(Pairing(key, Seat(game, (key - 1) * 2), Seat(game, (key - 1) * 2 + 1),
                                   finished || key <= kFoughtFirst));
     }
     if (finished) {
@@ -77,9 +108,23 @@ std::vector<StMatchPlanData> Bracket(Game& game) {
     return bracket;
 }
 
-void SendBracket(Game& game, const C2SMatchPlanDataMsg& request) {
-    if (request.ruleType != SceneRuleType::XianDaoHui) return;
-    game.Send(S2CMatchPlanDataMsg{.ruleType = SceneRuleType::XianDaoHui, .datas = Bracket(game)});
+void SendBracket(Game& game) {
+    game.Send(S2CMatchPlanDataMsg{.ruleType = SceneRuleType::XianDaoHui, .inTheRace = InTheRace(game), .datas = Bracket(game)});
+}
+
+/// An entrant learns of the draw once it is made, and again at each login.
+void TellTheDraw(Game& game) {
+    Entry& entry = game.role().State<Entry>();
+    if (!InTheRace(game) || entry.told == entry.week) return;
+    entry.told = entry.week;
+    SendBracket(game);
+}
+
+/// Only an entrant may wait on the grounds, for a while; then it is sent back.
+void EnterGrounds(Game& game, const DCSceneRule& rule) {
+    if (!InTheRace(game)) return;
+    game.Send(S2CXianDaoHuiNextTimeMsg{game.now() + kStaySeconds});
+    EnterScene(game, rule);
 }
 
 void TakeBet(Game& game, const C2SBetOnMsg& request) {
@@ -102,13 +147,20 @@ void SendRounds(Game& game, const C2SMatchBattleRecordMsg&) {
 }
 
 void SignUp(Game& game, const C2SUpdateNumericalMsg&) {
-    if (TakesEntries(game)) game.SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 1);
+    if (!TakesEntries(game)) return;
+    game.role().State<Entry>().week = WeekOf(game);
+    game.SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 1);
 }
 
 }  // namespace
 
 void AddPairingAnswers(Answers& answers) {
-    answers.On<C2SMatchPlanDataMsg>(SendBracket);
+    answers.On<C2SMatchPlanDataMsg>([](Game& game, const C2SMatchPlanDataMsg& request) {
+        if (request.ruleType == SceneRuleType::XianDaoHui) SendBracket(game);
+    });
+    answers.OnEnter([](Game& game) { game.role().State<Entry>().told = -1; });
+    answers.OnUpdate(TellTheDraw);
+    answers.OnSceneRule(SceneRuleType::XianDaoHui, EnterGrounds);
     answers.On<C2SBetOnMsg>(TakeBet);
     answers.On<C2SMatchBattleRecordMsg>(SendRounds);
     answers.OnNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, SignUp);

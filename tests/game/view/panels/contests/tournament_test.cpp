@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/event/event_manager.h"
+#include "engine/time/ombrix_time.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/types/event_types.h"
+#include "game/scene/scene_manager.h"
 #include "game/types/tab_enums.h"
+#include "game/view/panels/contests/tournament_panels.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -96,6 +99,65 @@ TEST_F(TournamentTest, SigningUpSwapsTheButtonForTheMarkerWithOneNotice) {
     EXPECT_THAT(ShownNotices(), testing::ElementsAre("You have signed up for the tournament"));
     EXPECT_FALSE(page["CloseGroup/SignUpBtn"]->active());
     EXPECT_TRUE(page["CloseGroup/SignedLab"]->active());
+}
+
+TEST_F(TournamentTest, RewardBandsAreTitledByTheirPlacesAndTheShorterListHidesTheRowsLeftOver) {
+    EXPECT_EQ(GameRankRewardPanel::ScoreBandTitle(0, 0), "Rank 1");
+    EXPECT_EQ(GameRankRewardPanel::ScoreBandTitle(3, 9), "4-10");
+
+    const ui::View panel = Open(PanelEnum::GameRankRewardPanel, {SceneRuleType::XianDaoHui})["Panel"];
+    const ui::View rows = panel["ScrollView/Grid"];
+    EXPECT_FALSE(panel["TogglesGroup/ScoreRank"]->active());
+    EXPECT_THAT(ShownTexts(rows, "TitleLab"), testing::ElementsAre(" Champion", " Runner-up", " Semi-finalist",
+                                                                  " Quarter-finalist", " Round of sixteen"));
+    Tap(panel["TogglesGroup/ScoreReward"]);
+    EXPECT_THAT(ShownTexts(rows, "TitleLab"), testing::ElementsAre(" Rank 1", " 2-3", " 4-10", " 11-31"));
+    EXPECT_EQ(rows->childCount(), 5u);
+}
+
+class TournamentGroundsTest : public TournamentTest {
+protected:
+    /// Enters the grounds; their display opens once the map has loaded.
+    ui::View EnterGrounds() {
+        SceneManager::Inst().InitTimerGroup();
+        link.Push(S2CSceneEnterMsg{.battleUnitID = 1, .ruleType = SceneRuleType::XianDaoHui, .index = 1, .pos = {1296, 1296}});
+        SceneManager::Inst().InitCamera();
+        SceneManager::Inst().OnSceneLoaded(1, true);
+        for (int frame = 0; frame < 10 && !UIManager::Inst().GetPanelObject(PanelEnum::XianDaoHuiScenePanel); ++frame) {
+            host().Step();
+        }
+        const Ref<Node> hud = UIManager::Inst().GetPanelObject(PanelEnum::XianDaoHuiScenePanel);
+        EXPECT_TRUE(hud);
+        return ui::View(hud)["Panel"];
+    }
+    size_t Quits() { return link.Take<C2SSceneRuleQuitMsg>().size(); }
+};
+
+TEST_F(TournamentGroundsTest, AStayThatIsOverOrUnknownEndsAtOnce) {
+    for (const u32 end : {0u, OmbrixTime::timestamp() - 1}) {
+        SCOPED_TRACE(end);
+        MainPlayer()->SetXianDaoHuiNextTime(end);
+        const ui::View hud = EnterGrounds();
+        EXPECT_FALSE(hud["TimeLab"]->active());
+        EXPECT_EQ(Quits(), 1u);
+        ClosePanel(PanelEnum::XianDaoHuiScenePanel);
+    }
+}
+
+TEST_F(TournamentGroundsTest, TheStayCountsDownToTheWayOutAndLeavingSwitchesTheSceneTogglesOff) {
+    MainPlayer()->SetXianDaoHuiNextTime(OmbrixTime::timestamp() + 3);
+    PlayerManager::Inst().SetClientValues(SaveValuesType::AutoRevive, true);
+    const ui::View hud = EnterGrounds();
+    EXPECT_EQ(TextIn(hud["TimeLab"]), "Leaving in 3 s");
+    StepFor(1000);
+    EXPECT_EQ(TextIn(hud["TimeLab"]), "Leaving in 2 s");
+    EXPECT_EQ(Quits(), 0u);
+    StepFor(2500);
+    EXPECT_EQ(Quits(), 1u);
+    ClosePanel(PanelEnum::XianDaoHuiScenePanel);
+    host().Step();
+    EXPECT_FALSE(UIManager::Inst().GetPanelObject(PanelEnum::XianDaoHuiScenePanel));
+    EXPECT_FALSE(PlayerManager::Inst().GetClientValues(SaveValuesType::AutoRevive));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The recharge events' activities: the fate discount week, the day's big gift and the recharge rebate.
+// The recharge events' activities: the fate discount week, the day's big gift, the recharge rebate and the ascend
+// gift.
 
 #include "sandbox/answers.h"
 #include "sandbox/progress.h"
@@ -35,6 +36,16 @@ void AddRechargeEventsAnswers(Answers& answers) {
                       .rewards = "1005|5;1006|2;$1|980"}},
         {Ended, {.type = ChargeFeedback, .subtype = 4, .name = "30", .manual = true, .targets = "5|=3000",
                  .rewards = "1001|5"}},
+        // The ascend gift: yesterday's has ended, today's asks for one recharge of 98 by midnight, tomorrow's waits.
+        {Ended, {.type = ShootUpOne, .subtype = 1, .name = "War Boar", .manual = true, .targets = "4|=9800",
+                 .rewards = "1201|1", .icon = "ModelBoar;AscendKind1;AscendTitle1;AscendDesc1",
+                 .desc = "Recharge 98 in one go"}},
+        {EndingSoon, {.type = ShootUpOne, .subtype = 2, .name = "Golden Ram", .manual = true, .targets = "4|=9800",
+                      .rewards = "1202|1;1101|5;$1|200", .icon = "ModelRam;AscendKind1;AscendTitle1;AscendDesc2",
+                      .desc = "Recharge 98 in one go"}},
+        {NotBegun, {.type = ShootUpOne, .subtype = 3, .name = "Iron Rhino", .manual = true, .targets = "4|=32800",
+                    .rewards = "1203|1", .icon = "ModelRhino;AscendKind1;AscendTitle1;AscendDesc3",
+                    .desc = "Recharge 328 in one go"}},
     });
 }
 

@@ -1,5 +1,6 @@
 // Malls, money exchange, recharge, VIP and the recharge events: the panel classes of this area.
 
+#include "game/view/panels/shops/ascend_panel.h"
 #include "game/view/panels/shops/daily_luxury_package_panel.h"
 #include "game/view/panels/shops/discount_gift_panel.h"
 #include "game/view/panels/shops/equip_mall_panel.h"
@@ -16,6 +17,7 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(AscendPanel);
 OMBRIX_PANEL(DailyLuxuryPackagePanel);
 OMBRIX_PANEL(DiscountGiftPanel);
 OMBRIX_PANEL(EquipMallPanel);

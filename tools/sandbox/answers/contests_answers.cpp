@@ -197,6 +197,7 @@ void FightKingMatch(Game& game, const DCSceneRule& rule) {
 void AddQuizAnswers(Answers& answers);
 void AddFactionWarAnswers(Answers& answers);
 void AddCloudNineAnswers(Answers& answers);
+void AddEscortAnswers(Answers& answers);
 
 void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
@@ -234,6 +235,7 @@ void AddContestsAnswers(Answers& answers) {
     AddQuizAnswers(answers);
     AddFactionWarAnswers(answers);
     AddCloudNineAnswers(answers);
+    AddEscortAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -2,6 +2,7 @@
 
 #include "game/view/panels/contests/arena_panel.h"
 #include "game/view/panels/contests/cloud_nine_panels.h"
+#include "game/view/panels/contests/escort_panel.h"
 #include "game/view/panels/contests/king_panels.h"
 #include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
@@ -28,5 +29,6 @@ OMBRIX_PANEL(CloudScenePanel);
 OMBRIX_PANEL(CloudNineRankPanel);
 OMBRIX_PANEL(CloudNineRankedPanel);
 OMBRIX_PANEL(CloudResultPanel);
+OMBRIX_PANEL(EscortPanel);
 
 }  // namespace ombrix

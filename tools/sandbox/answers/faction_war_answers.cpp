@@ -38,7 +38,9 @@ constexpr u32 kWeekBonus = 300;    // what the role scored earlier this week; th
 
 constexpr u32 kVeteranScore = 40;
 constexpr u32 kVeteranBuffStacks = 3;
-constexpr u16 kBuffStacks = 89;  // subtypes of MiscNumerical
+// Subtypes of MiscNumerical: one that the hub clears whenever it opens, and the fervour's stacks.
+constexpr u16 kEntered = 85;
+constexpr u16 kBuffStacks = 89;
 
 /// The war as the role sees it.
 struct FactionWar {
@@ -225,6 +227,9 @@ void AddFactionWarAnswers(Answers& answers) {
     // A new login is told the war's state again.
     answers.OnEnter([](Game& game) { WarOf(game).told = false; });
     answers.OnUpdate(RunWar);
+    answers.OnNumerical(NumericalType::MiscNumerical, kEntered, [](Game& game, const C2SUpdateNumericalMsg&) {
+        game.SetNumerical(NumericalType::MiscNumerical, kEntered, 0);
+    });
     answers.On<C2SStartMatchMsg>(StartSearch);
     answers.On<C2SQuitMatchMsg>(QuitSearch);
     answers.On<C2SSceneRankMsg>(SendRanking);

@@ -7,6 +7,7 @@
 #include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
 #include "game/view/panels/contests/tournament_panels.h"
+#include "game/view/panels/contests/xianmo_fight_panel.h"
 #include "game/view/panels/contests/xianmo_reward_panels.h"
 
 namespace ombrix {
@@ -30,5 +31,6 @@ OMBRIX_PANEL(CloudNineRankPanel);
 OMBRIX_PANEL(CloudNineRankedPanel);
 OMBRIX_PANEL(CloudResultPanel);
 OMBRIX_PANEL(EscortPanel);
+OMBRIX_PANEL(XianMoFightPanel);
 
 }  // namespace ombrix

@@ -129,13 +129,15 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
     game.Send(S2CAddRecordMsg{.type = RecordType::Arena, .record = std::move(fight)});
 }
 
-// The king contest: the veteran holds 7 stars; three people are offered, and a win earns a star.
+// The king contest: the veteran holds 7 stars; three people are offered, and a win earns a star. Below the cap a
+// match comes back every two hours.
 
 constexpr u32 kVeteranStars = 7;
 constexpr u32 kVeteranWins = 4;
 constexpr u32 kVeteranMatches = 3;
 constexpr size_t kKingOpponents = 3;
 constexpr size_t kRanked = 8;
+constexpr u32 kMatchRecoverySeconds = 2 * 3600;
 
 u64 Misc(Game& game, MiscType type) {
     return game.role().GetNumerical(NumericalType::MiscNumerical, type);
@@ -168,6 +170,23 @@ void SendKingRanking(Game& game, const C2SSceneRankMsg& request) {
     game.Send(std::move(ranking));
 }
 
+/// Starts the wait for the next match to come back, unless one is under way or the matches are at the cap.
+void AwaitKingMatch(Game& game) {
+    const bool full = Misc(game, M::WangZheZhengBaCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaMaxCount);
+    if (full) return game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyTime, 0);
+    if (Misc(game, M::WangZheZhengBaBuyTime) == 0) {
+        game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyTime, game.now() + kMatchRecoverySeconds);
+    }
+}
+
+void RecoverKingMatch(Game& game) {
+    const u64 due = Misc(game, M::WangZheZhengBaBuyTime);
+    if (due == 0 || game.now() < due) return;
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, Misc(game, M::WangZheZhengBaCount) + 1);
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyTime, 0);
+    AwaitKingMatch(game);
+}
+
 void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
     const StCapitalData price{.type = CapitalType::Money, .subType = ToNumber(MoneyType::Diamond), .count = 50};
     if (Misc(game, M::WangZheZhengBaBuyCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaBuyCount) ||
@@ -176,6 +195,7 @@ void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
     }
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyCount, Misc(game, M::WangZheZhengBaBuyCount) + 1);
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, Misc(game, M::WangZheZhengBaCount) + 1);
+    AwaitKingMatch(game);
 }
 
 void FightKingMatch(Game& game, const DCSceneRule& rule) {
@@ -187,6 +207,7 @@ void FightKingMatch(Game& game, const DCSceneRule& rule) {
     rival.record.name = People()[3].name;
     const bool won = Fight(game, rule, {std::move(rival)});
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, left - 1);
+    AwaitKingMatch(game);
     const u64 stars = Misc(game, M::WangZheZhengBaStar);
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, won ? stars + 1 : stars - std::min<u64>(stars, 1));
     if (won) game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, Misc(game, M::WangZheZhengBaWinCount) + 1);
@@ -215,7 +236,9 @@ void AddContestsAnswers(Answers& answers) {
         game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, kVeteranStars);
         game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, kVeteranWins);
         game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, kVeteranMatches);
+        AwaitKingMatch(game);
     });
+    answers.OnUpdate(RecoverKingMatch);
     answers.On<C2SGetBattleObjectMsg>([](Game& game, const C2SGetBattleObjectMsg& request) {
         if (request.type == SceneRuleType::Arena) SendOpponents(game);
         if (request.type == SceneRuleType::WangZheZhengBa) SendKingOpponents(game);

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/event/event_manager.h"
+#include "engine/time/ombrix_time.h"
 #include "game/battle/battle_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
@@ -125,6 +126,34 @@ TEST_F(KingContestTest, NoCountsLeftOnlyTellsAndNoOpponentsOnlyAsks) {
     Update(MiscNumerical, MiscType::WangZheZhengBaCount, 0);
     Tap(tab["MatchGroup/MatchBtn"]);
     EXPECT_THAT(ShownNotices(), testing::ElementsAre("No matches left; buy more or wait for them to come back"));
+}
+
+TEST_F(KingContestTest, TheRecoveryCountsDownToTheNextMatchAndThenSaysTheMatchesAreFull) {
+    MainPlayer()->SetNumerical(MiscNumerical, MiscType::WangZheZhengBaBuyTime, OmbrixTime::timestamp() + 2);
+    const ui::View tab = Tab();
+    EXPECT_EQ(TextIn(tab["RecoverLab"]), "Next match in 00:00:02");
+    StepFor(3000);
+    EXPECT_EQ(TextIn(tab["RecoverLab"]), "Matches are full");
+}
+
+TEST_F(KingContestTest, AMatchIsBoughtForItsPriceUntilTheDaysPurchasesAreUsedUp) {
+    MainPlayer()->UpdateMoney(MoneyType::Diamond, 200);
+    const ui::View tab = Tab();
+    const auto buy = [&](u32 bought) {
+        MainPlayer()->SetNumerical(MiscNumerical, MiscType::WangZheZhengBaBuyCount, bought);
+        Tap(tab["BuyBtn"]);
+        const ui::View card = UIManager::Inst().GetPanelObject(PanelEnum::ReminderPanel)->Find("Panel/TwoBtnReminderComponent");
+        const std::vector<std::string> lines{TextIn(card["Desc"]), TextIn(card["Desc2"])};
+        Tap(card["ConfirmBtn"]);
+        StepFor(100);
+        return lines;
+    };
+    link.TakeSent();
+    EXPECT_THAT(buy(4), testing::ElementsAre("Buy one more match for 50 diamonds?", "Bought today: 4/5"));
+    EXPECT_EQ(link.TakeNumericals(ClientUseUpdate).size(), 1u);
+    EXPECT_THAT(buy(5), testing::ElementsAre("Buy one more match for 50 diamonds?", "Bought today: 5/5"));
+    EXPECT_TRUE(link.TakeNumericals(ClientUseUpdate).empty());
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre("None left today"));
 }
 
 TEST_F(KingContestTest, LastSeasonAsksOnceAndShowsAtMostFivePlaces) {

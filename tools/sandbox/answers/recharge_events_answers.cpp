@@ -1,5 +1,5 @@
-// The recharge events' activities: the fate discount week, the day's big gift, the recharge rebate and the ascend
-// gift.
+// The recharge events' activities: the fate discount week, the day's big gift, the recharge rebate, the ascend gift
+// and the heavenly windfall.
 
 #include "sandbox/answers.h"
 #include "sandbox/progress.h"
@@ -46,6 +46,25 @@ void AddRechargeEventsAnswers(Answers& answers) {
         {NotBegun, {.type = ShootUpOne, .subtype = 3, .name = "Iron Rhino", .manual = true, .targets = "4|=32800",
                     .rewards = "1203|1", .icon = "ModelRhino;AscendKind1;AscendTitle1;AscendDesc3",
                     .desc = "Recharge 328 in one go"}},
+        // The heavenly windfall: three gifts at a discount, one of them until midnight, and one gone; and rewards for
+        // what is recharged during the event, the largest until midnight.
+        {Open, {.type = HeavenGift, .subtype = 0, .name = "Heavenly windfall"}},
+        {Open, {.type = HeavenGift, .subtype = 1, .name = "Star Pack", .needCapitals = "$1|60",
+                .rewards = "1001|10;1002|10", .maxCount = 3}},
+        {Open, {.type = HeavenGift, .subtype = 2, .name = "Moon Pack", .needCapitals = "$1|180",
+                .rewards = "1004|5;1013|10", .maxCount = 1}},
+        {EndingSoon, {.type = HeavenGift, .subtype = 3, .name = "Sun Pack", .needCapitals = "$1|480",
+                      .rewards = "1005|5;1006|2", .maxCount = 2}},
+        {Ended, {.type = HeavenGift, .subtype = 4, .name = "Old Pack", .needCapitals = "$1|30",
+                 .rewards = "1001|5", .maxCount = 1}},
+        {Open, {.type = AddUpChargeGift, .subtype = 1, .name = "Sky 60", .manual = true, .targets = "5|=6000",
+                .rewards = "1011|10;$1|60"}},
+        {Open, {.type = AddUpChargeGift, .subtype = 2, .name = "Sky 300", .manual = true, .targets = "5|=30000",
+                .rewards = "1012|20;$1|300"}},
+        {EndingSoon, {.type = AddUpChargeGift, .subtype = 3, .name = "Sky 648", .manual = true,
+                      .targets = "5|=64800", .rewards = "1005|5;$1|648"}},
+        {Ended, {.type = AddUpChargeGift, .subtype = 4, .name = "Sky 30", .manual = true, .targets = "5|=3000",
+                 .rewards = "1001|5"}},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "game/view/panels/shops/equip_mall_panel.h"
 #include "game/view/panels/shops/every_day_first_recharge_panel.h"
 #include "game/view/panels/shops/exchange_money_panel.h"
+#include "game/view/panels/shops/heavenly_drop_package_panel.h"
 #include "game/view/panels/shops/first_recharge_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/mystery_mall_panel.h"
@@ -23,6 +24,7 @@ OMBRIX_PANEL(DiscountGiftPanel);
 OMBRIX_PANEL(EquipMallPanel);
 OMBRIX_PANEL(EveryDayFirstRechargePanel);
 OMBRIX_PANEL(ExchangeMoneyPanel);
+OMBRIX_PANEL(HeavenlyDropPackagePanel);
 OMBRIX_PANEL(FirstRechargePanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);

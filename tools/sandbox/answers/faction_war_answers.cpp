@@ -224,8 +224,12 @@ void AddFactionWarAnswers(Answers& answers) {
         CountDeed(game, TaskTargetType::XianMoDaZhanScore, kVeteranScore);
         game.SetNumerical(NumericalType::MiscNumerical, kBuffStacks, kVeteranBuffStacks);
     });
-    // A new login is told the war's state again.
-    answers.OnEnter([](Game& game) { WarOf(game).told = false; });
+    // A new login is told the war's state again, and has left any search.
+    answers.OnEnter([](Game& game) {
+        FactionWar& war = WarOf(game);
+        war.told = false;
+        war.searchSince = war.matchedAt = 0;
+    });
     answers.OnUpdate(RunWar);
     answers.OnNumerical(NumericalType::MiscNumerical, kEntered, [](Game& game, const C2SUpdateNumericalMsg&) {
         game.SetNumerical(NumericalType::MiscNumerical, kEntered, 0);

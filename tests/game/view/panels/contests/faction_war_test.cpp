@@ -6,6 +6,7 @@
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
+#include "game/scene/scene_manager.h"
 #include "game/types/contest_records.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/rows.h"
@@ -14,6 +15,7 @@
 #include "host/ui/markup.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
@@ -227,6 +229,20 @@ TEST_F(FactionWarTest, FervourIsAHundredthOfTheBuffPerStack) {
     EXPECT_EQ(TextIn(panel["BuffTips/Bg/DescLab"]), "War fervour: damage dealt +7%");
     Tap(panel["BuffTips/Mask"]);
     EXPECT_FALSE(IsShown(panel["BuffTips"]));
+}
+
+TEST_F(FactionWarTest, TheEndOfTheWarClosesTheSearchAndTheHubWithANotice) {
+    SceneManager::Inst().InitTimerGroup();
+    Step();
+    StepTo("2019-06-10 19:29:57");  // the sample war runs from seven to half past
+    const ui::View panel = OpenWar();
+    Tap(panel["ButtonGroup/MatchBtn"]);
+    Step();
+    ASSERT_TRUE(Matching());
+    StepTo("2019-06-10 19:30:01");
+    EXPECT_FALSE(Matching());
+    EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::XianMoFightPanel));
+    EXPECT_THAT(ShownNotices(), testing::Contains("The War of Immortals and Demons is over"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Gift packs, opening-server events and the welfare hall: the panel classes of this area.
 
+#include "game/view/panels/welfare/gift_package_panel.h"
 #include "game/view/panels/welfare/login_gift_panel.h"
 #include "game/view/panels/welfare/test_welfare_panel.h"
 #include "game/view/ui/ui_panel.h"
@@ -7,6 +8,7 @@
 namespace ombrix {
 
 OMBRIX_PANEL(LoginGiftPanel);
+OMBRIX_PANEL(PackagePanel);
 OMBRIX_PANEL(TestWelfarePanel);
 
 }  // namespace ombrix

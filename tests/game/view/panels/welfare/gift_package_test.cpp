@@ -1,0 +1,223 @@
+#include "engine/event/event_manager.h"
+#include "game/net/account_data.h"
+#include "game/net/messages/task_messages.h"
+#include "game/net/records/task_records.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/player/player_manager.h"
+#include "game/types/event_types.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+#include "host/ui/toggle.h"
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+
+// The sample god soul theme lists the series of `ShenHunGiFt`, then the products 11 and 12.
+constexpr DynTaskType kSoulPacks = DynTaskType::ShenHunGiFt;
+constexpr DynTaskType kOffers = DynTaskType::SpecialGiftBag;
+constexpr u8 kSoulChest = 12;
+
+class PackagePanelTest : public PanelTest {
+protected:
+    PackagePanelTest() {
+        LoadSampleTables();
+        DynTaskManager::Inst().Reset();
+        GiveMainPlayer({.vipLevel = 6, .money = {{MoneyType::Diamond, 5000}}});
+        PlayerManager::Inst().GetAccountData()->serverOpenTime = LocalTime("2019-06-10 22:00");
+        StepTo("2019-06-12 10:00");
+    }
+
+    static void Define(StDynTaskData pack) {
+        if (pack.limitServerTime.empty()) pack.limitServerTime = "o1-o9";
+        DynTaskManager::Inst().UpdateDynTaskData({pack});
+    }
+
+    static void Bought(DynTaskType type, u8 subtype) {
+        DynTaskManager::Inst().UpdateTaskData({{.type = type, .subtype = subtype, .rewardCount = 1}});
+        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+    }
+
+    void OpenTheme(PackageType theme) {
+        panel = Open(PanelEnum::PackagePanel, {theme})["Panel"];
+        Step();
+        page = panel.Optional("PackageGroup/PackagePanelComponent/BottomGroup");
+        offer = panel.Optional("PackageSpecialOfferGroup/PackageSpecialOfferPanelComponent");
+    }
+
+    ui::View tabs() const { return page["PackageTabs/Grid"]; }
+
+    FakeLink link;
+    ui::View panel;
+    ui::View page;
+    ui::View offer;
+};
+
+class PackagePageTest : public PackagePanelTest {
+protected:
+    PackagePageTest() {
+        // The first pack sits on tab 2, so that tab is the one lit; the product 11 is not on sale.
+        Define({.type = kSoulPacks, .subtype = 1, .name = "Seed", .needCapitals = "$1|198", .rewards = "1001|20",
+                .icon = "680;1201", .desc = "2"});
+        Define({.type = kSoulPacks, .subtype = 2, .name = "Bloom", .needNumerical = "#3|8", .needCapitals = "$1|498",
+                .rewards = "1003|20", .icon = "1980", .desc = "1"});
+        Define({.type = kSoulPacks, .subtype = 3, .name = "Crown", .needCapitals = "$1|888", .rewards = "1005|10",
+                .desc = "4"});
+        Define({.type = DynTaskType::Pay, .subtype = kSoulChest, .name = "Chest", .products = "chest",
+                .needCapitals = "$1|98", .rewards = "1006|5", .icon = "328", .desc = "3"});
+        OpenTheme(PackageType::ShenHun);
+    }
+
+    std::vector<bool> Lit() const {
+        std::vector<bool> lit;
+        for (int index = 0; index < tabs()->childCount(); ++index)
+            lit.push_back(tabs().Child(index).Find<ui::Toggle>("")->value());
+        return lit;
+    }
+};
+
+TEST_F(PackagePageTest, TabsFollowTheThemeAndTheFirstPackIsShownWithItsTabLit) {
+    std::vector<std::string> names;
+    for (int index = 0; index < tabs()->childCount(); ++index) names.push_back(TextIn(tabs().Child(index)["Lab"]));
+    EXPECT_THAT(names, ElementsAre("Seed", "Bloom", "Crown", "Chest"));
+    EXPECT_THAT(Lit(), ElementsAre(true, false, false, false)) << "the tab of the pack shown";
+    EXPECT_TRUE(tabs().Child(3)["ReCommend"]->active());
+    EXPECT_FALSE(tabs().Child(0)["ReCommend"]->active());
+
+    EXPECT_EQ(TextIn(page["OriginalPrice/CapitalCount"]), "680");
+    EXPECT_EQ(TextIn(page["CurrentPrice/CapitalCount"]), "198");
+    EXPECT_EQ(page["CurrentPrice/CapitalCount"]->localPosition().x, 70);
+    EXPECT_FALSE(SpriteIn(page["CurrentPrice/CapitalIcon"]).empty());
+    EXPECT_TRUE(page["ShowImg"]->active()) << "god soul packs show their picture, not a model";
+    EXPECT_FALSE(page["RewardShape"]->active());
+    EXPECT_EQ(TextIn(page["ActivationTime"]), "Ends in 14:00:00");
+
+    Tap(tabs().Child(3));
+    EXPECT_EQ(TextIn(page["CurrentPrice/CapitalCount"]), "¥98");
+    EXPECT_EQ(TextIn(page["OriginalPrice/CapitalCount"]), "¥328");
+    EXPECT_EQ(page["OriginalPrice/CapitalCount"]->localPosition().x, 35);
+    EXPECT_EQ(SpriteIn(page["CurrentPrice/CapitalIcon"]), "") << "real money has no currency icon";
+}
+
+TEST_F(PackagePageTest, BuyingChecksTheConditionsThenAsksTheRightManager) {
+    Tap(tabs().Child(1));
+    Tap(page["BuyBtn"]);
+    Step();
+    EXPECT_THAT(ShownNotices(), ElementsAre("You do not meet this pack's conditions yet"));
+    EXPECT_TRUE(link.Take<C2SDynTaskBuyMsg>().empty());
+
+    Tap(tabs().Child(0));
+    Tap(page["BuyBtn"]);
+    Step();
+    const auto bought = link.Take<C2SDynTaskBuyMsg>();
+    ASSERT_EQ(bought.size(), 1);
+    EXPECT_EQ(bought[0].type, kSoulPacks);
+    EXPECT_EQ(bought[0].subtype, 1);
+    EXPECT_EQ(bought[0].count, 1);
+
+    Tap(tabs().Child(3));
+    Tap(page["BuyBtn"]);
+    Step();
+    EXPECT_THAT(ShownNotices(), ElementsAre("You do not meet this pack's conditions yet", "充值暂未开放"));
+}
+
+TEST_F(PackagePageTest, OnlyTheSelectedPacksUpdateRedrawsIt) {
+    Bought(kSoulPacks, 2);
+    Step();
+    EXPECT_FALSE(page["LabDesc"]->active());
+    Bought(kSoulPacks, 1);
+    Step();
+    EXPECT_TRUE(page["LabDesc"]->active());
+    EXPECT_FALSE(page["BuyBtn"]->active());
+    EXPECT_FALSE(page["OriginalPrice"]->active());
+    EXPECT_FALSE(page["CurrentPrice"]->active());
+}
+
+TEST_F(PackagePanelTest, AThemeWithoutTabsShowsNoPackAndNoCountdown) {
+    // The sample totem theme sells only the products 15 to 17, none of which is defined here.
+    OpenTheme(PackageType::Totem);
+    EXPECT_EQ(tabs()->childCount(), 0);
+    EXPECT_EQ(TextIn(page["ActivationTime"]), "");
+    EXPECT_TRUE(page["BuyBtn"]->active());
+    Tap(page["BuyBtn"]);
+    Step();
+    EXPECT_THAT(ShownNotices(), ElementsAre());
+    EXPECT_TRUE(link.Take<C2SDynTaskBuyMsg>().empty());
+}
+
+TEST_F(PackagePanelTest, WithoutAThemeOrItsConfigurationThePanelCloses) {
+    for (const Args& args : {Args{}, Args{PackageType::FaBao}}) {
+        Open(PanelEnum::PackagePanel, args);
+        Step();
+        EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::PackagePanel));
+    }
+}
+
+class SpecialOfferTest : public PackagePanelTest {
+protected:
+    SpecialOfferTest() {
+        Define({.type = kOffers, .subtype = 1, .name = "First", .needCapitals = "$1|128", .rewards = "1001|20",
+                .icon = "5200;1201", .desc = "1280"});
+        // Outside its window: the sale starts in three days.
+        Define({.type = kOffers, .subtype = 2, .name = "Second", .needCapitals = "$1|288", .rewards = "1003|20",
+                .limitServerTime = "o6-o9", .icon = "8800;1251", .desc = "2880;Not on sale yet"});
+        OpenTheme(PackageType::SpecialOffer);
+    }
+
+    ui::View top() const { return offer["TopGroup"]; }
+};
+
+TEST_F(SpecialOfferTest, PagingShowsEachBagWithItsArrowsWindowAndPreview) {
+    EXPECT_FALSE(panel["PackageGroup"]->active());
+    EXPECT_FALSE(panel["Desc"]->active());
+    EXPECT_FALSE(top()["LeftBtn"]->active());
+    EXPECT_TRUE(top()["RightBtn"]->active());
+    EXPECT_TRUE(top()["BuyBtn"]->active());
+    EXPECT_FALSE(panel["ConditionLab"]->active());
+    EXPECT_EQ(TextIn(top()["FightPowerComponent/PowerValue"]), "z5200");
+    EXPECT_EQ(TextIn(top()["OriginalPrice/CapitalCount"]), "1280");
+    EXPECT_EQ(TextIn(top()["CurrentPrice/CapitalCount"]), "128");
+    EXPECT_EQ(TextIn(top()["ActivationTime"]), "Offer ends in 14:00:00");
+    EXPECT_TRUE(offer["ModelShow"]->active()) << "a mount has a model";
+    EXPECT_FALSE(offer["BottomGroup/ShapeImg"]->active());
+
+    Tap(top()["RightBtn"]);
+    EXPECT_TRUE(top()["LeftBtn"]->active());
+    EXPECT_FALSE(top()["RightBtn"]->active()) << "no third bag";
+    EXPECT_FALSE(top()["BuyBtn"]->active());
+    EXPECT_TRUE(panel["ConditionLab"]->active());
+    EXPECT_EQ(TextIn(panel["ConditionLab"]), "Not on sale yet");
+    EXPECT_TRUE(top()["OriginalPrice"]->active()) << "not bought, so its prices show";
+    // A title has no model: its banner stands in.
+    EXPECT_FALSE(offer["ModelShow"]->active());
+    EXPECT_TRUE(offer["BottomGroup/ShapeImg"]->active());
+    EXPECT_EQ(SpriteIn(offer["BottomGroup/ShapeImg"]), "TitleBanner1");
+
+    Tap(top()["LeftBtn"]);
+    EXPECT_EQ(TextIn(top()["CurrentPrice/CapitalCount"]), "128");
+    Tap(top()["BuyBtn"]);
+    Step();
+    const auto bought = link.Take<C2SDynTaskBuyMsg>();
+    ASSERT_EQ(bought.size(), 1);
+    EXPECT_EQ(bought[0].type, kOffers);
+    EXPECT_EQ(bought[0].subtype, 1);
+}
+
+TEST_F(SpecialOfferTest, ABoughtBagHidesItsPurchaseInOrOutOfItsWindow) {
+    for (const u8 subtype : {1, 2}) {
+        if (subtype == 2) Tap(top()["RightBtn"]);
+        Bought(kOffers, subtype);
+        Step();
+        EXPECT_TRUE(top()["LabDesc"]->active()) << int(subtype);
+        EXPECT_FALSE(top()["BuyBtn"]->active()) << int(subtype);
+        EXPECT_FALSE(top()["OriginalPrice"]->active()) << int(subtype);
+        EXPECT_FALSE(top()["CurrentPrice"]->active()) << int(subtype);
+    }
+}
+
+}  // namespace
+}  // namespace ombrix

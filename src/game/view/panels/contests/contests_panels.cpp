@@ -3,6 +3,7 @@
 #include "game/view/panels/contests/arena_panel.h"
 #include "game/view/panels/contests/cloud_nine_panels.h"
 #include "game/view/panels/contests/escort_panel.h"
+#include "game/view/panels/contests/escort_result_panels.h"
 #include "game/view/panels/contests/king_panels.h"
 #include "game/view/panels/contests/match_panel.h"
 #include "game/view/panels/contests/quiz_panels.h"
@@ -32,5 +33,7 @@ OMBRIX_PANEL(CloudNineRankedPanel);
 OMBRIX_PANEL(CloudResultPanel);
 OMBRIX_PANEL(EscortPanel);
 OMBRIX_PANEL(XianMoFightPanel);
+OMBRIX_PANEL(EscortFightPanel);
+OMBRIX_PANEL(EscortRewardPanel);
 
 }  // namespace ombrix

@@ -53,7 +53,7 @@ bool ResultPending() {
 }
 
 void OpenResult() {
-    NOT_BUILT("EscortRewardPanel::OnStart");
+    OpenPanel(PanelEnum::EscortRewardPanel);
 }
 
 /// The cart's time left, as the road and the player's own countdown show it.
@@ -229,7 +229,7 @@ void EscortPanel::OnLoot(Ref<Node> row) {
     const EscortPtr escort = Players().GetEscortDic().Get(playerID);
     if (!escort) return;
     if (std::ranges::count(escort->lootPlayerIDs, player->playerID()) != 0) return AddBroadcast(TextOf(kLootedBefore));
-    NOT_BUILT("EscortFightPanel::OnStart");
+    OpenPanel(PanelEnum::EscortFightPanel, {EscortFightType::Loot, escort});
 }
 
 void EscortPanel::OnOpenEscortRefresh() {
@@ -344,8 +344,7 @@ void EscortPanel::ShowRecords() {
 
 void EscortPanel::OnRevenge(int index, const std::shared_ptr<EscortLootRecordData>& record) {
     if (!record || record->lootStatus != 1 || record->status != 0) return;
-    NOT_BUILT("EscortFightPanel::OnStart");
-    (void)index;
+    OpenPanel(PanelEnum::EscortFightPanel, {EscortFightType::Revenge, index, record});
 }
 
 }  // namespace ombrix

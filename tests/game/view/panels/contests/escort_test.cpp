@@ -5,6 +5,8 @@
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
 #include "game/view/panels/contests/escort_panel.h"
+#include "game/player/record_data.h"
+#include "host/ui/label.h"
 #include "game/view/ui/rows.h"
 #include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
@@ -49,7 +51,8 @@ protected:
     void Road(std::vector<std::tuple<u32, u8, i64>> carts) {
         S2CSyncEscortDataMsg list;
         for (const auto& [owner, grade, left] : carts) {
-            list.datas.push_back({.playerID = owner, .name = "Owner " + std::to_string(owner), .type = grade,
+            list.datas.push_back({.playerID = owner, .name = "Owner " + std::to_string(owner), .sex = SexType::Male,
+                                  .job = JobType::RenZu, .type = grade,
                                   .fightPower = 12345, .endTime = static_cast<u32>(OmbrixTime::timestamp() + left)});
         }
         link.Push(std::move(list));
@@ -151,7 +154,13 @@ TEST_F(EscortTest, ARaidIsRefusedOnOnesOwnCartWhenTheDaysRaidsAreUsedAndOnACartR
     raid(kOther);
     EXPECT_THAT(ShownNotices(), ElementsAre("You cannot raid your own cart", "You have already raided this escort",
                                             "You have no raids left today"));
-    EXPECT_FALSE(HasPanelOpened(PanelEnum::ReminderPanel));
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::EscortFightPanel));
+
+    Set(S::LootCount, 0);
+    Road({{kOther + 1, 3, 300}});
+    raid(kOther + 1);
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::EscortFightPanel));
+    EXPECT_EQ(TextIn(Open(PanelEnum::EscortFightPanel)["Panel/NameLab"]), "Owner 2002");
 }
 
 TEST_F(EscortTest, TheEscortButtonAsksOutsideTheDoubleWindowAndIsRefusedWhileACartRunsOrNoneAreLeft) {
@@ -307,10 +316,125 @@ TEST_F(EscortTest, TheHistoryMarksEachRaidShowsTwiceItsLootAndHidesTheRowsOfALon
     EXPECT_THAT(ShownTexts(grid, "DescLab"), IsEmpty());
     EXPECT_THAT(link.Take<C2SQueryRecordMsg>(), IsEmpty());
 
+    // Only an open revenge is offered, with the raid's place in the history.
+    link.Push(S2CQueryRecordMsg{.type = RecordType::EscortLoot,
+                                .records = {Raid("Bao", 2, 1, 1), Raid("Hua", 1, 0, 0), Raid("Lian", 3, 0, 1)}});
+    Step();
+    Tap(grid.Child(2)["RevengeBtn"]);
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::EscortFightPanel));
+    Tap(Open(PanelEnum::EscortFightPanel)["Panel/ConfirmBtn"]);
+    EXPECT_THAT(link.TakeSent(), ElementsAre("00 09 04 1D 02 D1 07 00 00"));
+    ClosePanel(PanelEnum::EscortFightPanel);
+    Step();
+
     // Closing the history goes back to the road.
     Tap(window["CloseBtn"]);
     EXPECT_TRUE(IsShown(window["EscortGroup"]));
     EXPECT_TRUE(HasPanelOpened(PanelEnum::EscortPanel));
+}
+
+TEST_F(EscortTest, ARaidShowsWhatOneRaidTakesARevengeTwiceThatAndEachSendsItsRequest) {
+    const auto cart = std::make_shared<EscortData>(EscortData{.playerID = kOther, .playerName = "Lian", .sex = SexType::Female,
+                                                              .job = JobType::XianZu, .type = 3, .fightPower = 900});
+    ui::View dialog = Open(PanelEnum::EscortFightPanel, {EscortFightType::Loot, cart})["Panel"];
+    link.TakeSent();
+    EXPECT_EQ(TextIn(dialog["TitleLab"]), "Raid");
+    EXPECT_EQ(TextIn(dialog["ConfirmBtn"]), "Raid");
+    EXPECT_EQ(TextIn(dialog["GuildLab"]), "Guild: none");
+    EXPECT_EQ(TextIn(dialog["PowerLab"]), "Power: 900");
+    EXPECT_EQ(TextIn(dialog["RewardGrid"].Child(0)["Count"]), "6000");
+    EXPECT_FALSE(IsShown(dialog["DescLab"]));
+    Tap(dialog["ConfirmBtn"]);
+    EXPECT_THAT(link.TakeSent(), ElementsAre("00 08 04 1C D1 07 00 00"));
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::EscortFightPanel));  // until the player closes it
+    Audit(PanelEnum::EscortFightPanel);
+    ClosePanel(PanelEnum::EscortFightPanel);
+
+    auto record = std::make_shared<EscortLootRecordData>(RecordType::EscortLoot, 0);
+    record->Init({"Bao", "Ember"}, {kOther, 2, 1, 3, 700, 0, 1}, {});
+    dialog = Open(PanelEnum::EscortFightPanel, {EscortFightType::Revenge, 4, record})["Panel"];
+    EXPECT_EQ(TextIn(dialog["TitleLab"]), "Revenge");
+    EXPECT_EQ(TextIn(dialog["RewardCaption"]), "You may win back");
+    EXPECT_EQ(TextIn(dialog["GuildLab"]), "Guild: Ember");
+    EXPECT_EQ(TextIn(dialog["RewardGrid"].Child(0)["Count"]), "12K");
+    EXPECT_TRUE(IsShown(dialog["DescLab"]));
+    Tap(dialog["ConfirmBtn"]);
+    EXPECT_THAT(link.TakeSent(), ElementsAre("00 09 04 1D 04 D1 07 00 00"));
+}
+
+TEST_F(EscortTest, AConfirmationWithoutItsArgumentsFillsOnlyThePlaceholdersAndSendsNothing) {
+    const auto record = std::make_shared<EscortLootRecordData>(RecordType::EscortLoot, 0);
+    for (const Args& args : {Args{EscortFightType::Loot}, Args{EscortFightType::Revenge, 0}}) {
+        const ui::View dialog = Open(PanelEnum::EscortFightPanel, args)["Panel"];
+        Tap(dialog["ConfirmBtn"]);
+        EXPECT_THAT(link.Take<C2SLootEscortMsg>(), IsEmpty());
+        EXPECT_THAT(link.Take<C2SEscortRevengeMsg>(), IsEmpty());
+        ClosePanel(PanelEnum::EscortFightPanel);
+    }
+    const ui::View dialog = Open(PanelEnum::EscortFightPanel, {EscortFightType::Revenge, 0})["Panel"];
+    EXPECT_EQ(TextIn(dialog["PowerLab"]), "Power: 0");
+    EXPECT_EQ(TextIn(dialog["GuildLab"]), "Guild: ");
+}
+
+TEST_F(EscortTest, TheArrivalPaysTheRewardLessEachRobberyDoubledInTheDoubleWindowAndTheFinestCartLosesNothing) {
+    struct Case {
+        u8 grade, robbed;
+        bool isDouble;
+        std::string_view coins, gems;
+    };
+    for (const Case& test : {Case{1, 2, false, "[009500]20000[-] [db0000]-4000[-]", "[009500]2[-] "},
+                             Case{1, 2, true, "[009500]40000[-] [db0000]-8000[-]", "[009500]4[-] "},
+                             Case{5, 2, false, "[009500]100000[-] ", "[009500]10[-] "},
+                             Case{3, 0, false, "[009500]60000[-] ", "[009500]6[-] "}}) {
+        SCOPED_TRACE(test.coins);
+        Set(S::Grade, test.grade);
+        link.Push(S2CEscortCompletedMsg{.datas = {}, .beLootCount = test.robbed, .isDouble = test.isDouble});
+        Step();
+        const ui::View dialog = Open(PanelEnum::EscortRewardPanel)["Panel"];
+        const auto line = [&](std::string_view row) { return dialog["RewardGrid"][row].Find<ui::Label>("Label")->text(); };
+        EXPECT_EQ(line("Reward1"), "Coins " + std::string(test.coins));
+        EXPECT_EQ(line("Reward2"), "Gem Shard " + std::string(test.gems));
+        EXPECT_FALSE(IsShown(dialog["RewardGrid/Reward3"]));
+        ClosePanel(PanelEnum::EscortRewardPanel);
+    }
+}
+
+TEST_F(EscortTest, APendingArrivalOpensWithTheEscortAndItsRaidsFillNoMoreThanTheRows) {
+    std::vector<StEscortInfoData> raids;
+    for (const char* name : {"Tao", "Hua", "Kai", "Rui", "Mo"}) raids.push_back({name, raids.empty()});
+    link.Push(S2CEscortCompletedMsg{.datas = raids, .beLootCount = 4, .isDouble = false});
+    Set(S::Grade, 2);
+    const ui::View window = OpenEscort();
+    ASSERT_TRUE(HasPanelOpened(PanelEnum::EscortRewardPanel));
+    EXPECT_EQ(TextIn(window["EscortGroup/EscortBtn/Label"]), "See the arrival");
+    const ui::View dialog = Open(PanelEnum::EscortRewardPanel)["Panel"];
+    EXPECT_EQ(TextIn(dialog["GradeNameLab"]), "Ox Wagon");
+    EXPECT_THAT(ShownTexts(dialog["LootGrid"], "Label"),
+                ElementsAre("Tao raided your Ox Wagon", "Hua raided your Ox Wagon", "Kai raided your Ox Wagon",
+                            "Rui raided your Ox Wagon"));
+    EXPECT_THAT(ShownTexts(dialog["LootGrid"], "ResultLab"), ElementsAre("Held off", "Robbed", "Robbed", "Robbed"));
+    Audit(PanelEnum::EscortRewardPanel);
+
+    // The escort button leads back to the arrival, not to the grades.
+    ClosePanel(PanelEnum::EscortRewardPanel);
+    Step();
+    Tap(window["EscortGroup/EscortBtn"]);
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::EscortRewardPanel));
+    EXPECT_FALSE(IsShown(window["GradeGroup"]));
+
+    // The claim is sent as a plain one; the arrival closes once the server has dropped the result.
+    Tap(Open(PanelEnum::EscortRewardPanel)["Panel/ClaimBtn"]);
+    EXPECT_THAT(link.TakeSent(), ElementsAre("00 05 04 1F 00"));
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::EscortRewardPanel));
+    Set(S::EndTime, 1);
+    Set(S::EndTime, 0);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::EscortRewardPanel));
+    EXPECT_EQ(link.Take<C2SQueryEscortMsg>().size(), 1u);
+
+    // Without a result waiting, the arrival closes at once.
+    Open(PanelEnum::EscortRewardPanel);
+    Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::EscortRewardPanel));
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ void AddQuizAnswers(Answers& answers);
 void AddFactionWarAnswers(Answers& answers);
 void AddCloudNineAnswers(Answers& answers);
 void AddEscortAnswers(Answers& answers);
+void AddCityWarAnswers(Answers& answers);
 
 void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
@@ -259,6 +260,7 @@ void AddContestsAnswers(Answers& answers) {
     AddFactionWarAnswers(answers);
     AddCloudNineAnswers(answers);
     AddEscortAnswers(answers);
+    AddCityWarAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

@@ -94,6 +94,8 @@ void BattleResultPanel::OpenRulePanel() const {
         case Rule::JinChiDaPengCopymap: return OpenPanel(OpenServerPanel, {OpenServerTabType::JinChiDaPeng});
 
         case Rule::CloudNine: return OpenPanel(CloudScenePanel);
+        // Closing all has taken the war's display too, which would leave the player there without a way out.
+        case Rule::CrossZhengBa: return OpenPanel(AcrossWarScenePanel);
         case Rule::XianDaoHui: return OpenPanel(XianDaoHuiScenePanel);
         case Rule::XianMoDaZhan: return OpenPanel(XianMoFightPanel);
         case Rule::TroopsBattle: return FinishGuildWarBattle(_ruleIdx);

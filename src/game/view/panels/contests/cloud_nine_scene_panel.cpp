@@ -4,8 +4,8 @@
 #include "game/player/player_unit.h"
 #include "game/player/task_manager.h"
 #include "game/scene/scene_manager.h"
-#include "game/social/broadcast_manager.h"
 #include "game/view/panels/contests/cloud_nine_panels.h"
+#include "game/view/panels/contests/scene_task_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/ui/anchor.h"
 
@@ -15,7 +15,6 @@ namespace {
 using Rule = SceneRuleType;
 
 constexpr TextId kTimeLeft{593};
-constexpr TextId kNotCompleted{595};
 constexpr TextId kFloorName{602};
 constexpr TextId kAllTasksDone{604};  // the heading and the line below
 constexpr TextId kCloudNineRules{4017};
@@ -113,24 +112,17 @@ void CloudScenePanel::ShowNineCloudTask() {
     const TaskList& tasks = TaskManager::Inst().GetTaskList(TaskType::Daily, TaskSubType::CloudNine);
     if (tasks.empty()) return;
     const ui::View group = view(kTask);
-    const auto shown = std::ranges::find_if(tasks, [](const TaskPtr& task) { return task && !task->reward; });
-    if (shown == tasks.end()) {
-        _task = nullptr;
+    const SceneTask shown = ShownSceneTask(tasks);
+    _task = shown.task;
+    if (!_task) {
         group.Text("Condition", TextPart(kAllTasksDone, 0))
             .Text("LabDesc", TextPart(kAllTasksDone, 1))
             .Text("AwardNum", "")
             .Text("Completed", "");
         return;
     }
-
-    // The goal is that of the first unclaimed task, the progress that of the last: the tasks count one score.
-    _task = *shown;
-    const TaskProgress* goal = _task->firstProgress();
-    const TaskProgress* reached = tasks.back() ? tasks.back()->firstProgress() : nullptr;
-    const u32 max = goal ? goal->maxValue : 0;
-    const u32 cur = reached ? reached->curValue : 0;
     if (const DCTask* row = _task->taskCfg()) group.Text("Condition", row->name).Text("LabDesc", row->desc);
-    group.Text("Completed", Format("[{0}]{1}/[009500]{2}", cur < max ? "FF0000" : "009500", cur, max));
+    group.Text("Completed", SceneTaskProgress(shown));
     const ConfigCapital* reward = _task->taskCfgEx() ? _task->taskCfgEx()->rewards.GetCapital() : nullptr;
     if (reward) {
         group.Text("AwardNum", GameHelper::GetItemName(reward->id, reward->subType, reward->type, /*needColor=*/true));
@@ -138,9 +130,7 @@ void CloudScenePanel::ShowNineCloudTask() {
 }
 
 void CloudScenePanel::GetTaskRewwaard() {
-    if (!_task) return;
-    if (!_task->completed) return AddBroadcast(TextOf(kNotCompleted));
-    if (!_task->reward) TaskManager::Inst().SendTaskReward(_task->id(), false);
+    ClaimSceneTask(_task);
 }
 
 void CloudScenePanel::OnExit() {

@@ -1,6 +1,7 @@
 // Arena, tournaments, king contest, escort, faction war, quiz, cloud-nine climb and city war: the panel classes of this area.
 
 #include "game/view/panels/contests/arena_panel.h"
+#include "game/view/panels/contests/city_war_panels.h"
 #include "game/view/panels/contests/cloud_nine_panels.h"
 #include "game/view/panels/contests/escort_panel.h"
 #include "game/view/panels/contests/escort_result_panels.h"
@@ -35,5 +36,9 @@ OMBRIX_PANEL(EscortPanel);
 OMBRIX_PANEL(XianMoFightPanel);
 OMBRIX_PANEL(EscortFightPanel);
 OMBRIX_PANEL(EscortRewardPanel);
+OMBRIX_PANEL(AcrossWarScenePanel);
+OMBRIX_PANEL(CrossWarCityInfoPanel);
+OMBRIX_PANEL(CrossWarOccupyPanel);
+OMBRIX_PANEL(CrossBattleResultPanel);
 
 }  // namespace ombrix

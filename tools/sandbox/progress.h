@@ -51,6 +51,11 @@ void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
 
 /// The definition of an offered activity, as given; null when nothing offers it.
 const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype);
+/// How often an offered activity has been bought or claimed; 0 when nothing offers it.
+u32 TimesTaken(Game& game, DynTaskType type, u8 subtype);
+/// Tells the client the state of one offered activity, in a message of its own, as the server does when only that one
+/// has changed; nothing when nothing offers it.
+void SendActivityState(Game& game, DynTaskType type, u8 subtype);
 /// Tells the client the state of every offered activity, after something that many targets follow (a recharge).
 void SendActivityStates(Game& game);
 /// Counts an offered activity as bought once, with its rewards, whatever it costs; false when it is not offered or

@@ -157,6 +157,17 @@ const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype) {
     return activity ? &activity->definition : nullptr;
 }
 
+u32 TimesTaken(Game& game, DynTaskType type, u8 subtype) {
+    const Activity* activity = FindActivity(game, type, subtype);
+    return activity ? activity->takenCount : 0;
+}
+
+void SendActivityState(Game& game, DynTaskType type, u8 subtype) {
+    if (const Activity* activity = FindActivity(game, type, subtype)) {
+        game.Send(S2CDynTaskStatusMsg{{StatusOf(game, *activity)}});
+    }
+}
+
 void SendActivityStates(Game& game) {
     S2CDynTaskStatusMsg message;
     for (const Activity& activity : game.role().State<Activities>()) message.datas.push_back(StatusOf(game, activity));

@@ -8,6 +8,7 @@
 #include "game/view/panels/shops/exchange_money_panel.h"
 #include "game/view/panels/shops/heavenly_drop_package_panel.h"
 #include "game/view/panels/shops/first_recharge_panel.h"
+#include "game/view/panels/shops/luxury_pay_panel.h"
 #include "game/view/panels/shops/mall_panel.h"
 #include "game/view/panels/shops/mystery_mall_panel.h"
 #include "game/view/panels/shops/pay_feedback_panel.h"
@@ -26,6 +27,7 @@ OMBRIX_PANEL(EveryDayFirstRechargePanel);
 OMBRIX_PANEL(ExchangeMoneyPanel);
 OMBRIX_PANEL(HeavenlyDropPackagePanel);
 OMBRIX_PANEL(FirstRechargePanel);
+OMBRIX_PANEL(LuxuryPayPanel);
 OMBRIX_PANEL(MallPanel);
 OMBRIX_PANEL(MysteryMallPanel);
 OMBRIX_PANEL(PayFeedbackPanel);

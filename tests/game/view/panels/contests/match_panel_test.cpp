@@ -83,7 +83,7 @@ TEST_F(MatchPanelTest, TheRivalStopsTheScrollInViewAndOtherKindsOrEmptyListsAreI
     EXPECT_NEAR(stopped + rival->localPosition().y, inView, 1);
 }
 
-TEST_F(MatchPanelTest, OnlyTheStartStatusKeepsItOpenAndCancelLeavesTheQueue) {
+TEST_F(MatchPanelTest, OnlyTheStartStatusKeepsItOpenCancelLeavesTheQueueAndCloseDoesNot) {
     OpenSearch();
     Status(MatchStatus::MatchStart);
     EXPECT_TRUE(IsOpen());
@@ -96,6 +96,12 @@ TEST_F(MatchPanelTest, OnlyTheStartStatusKeepsItOpenAndCancelLeavesTheQueue) {
     Step();
     EXPECT_EQ(link.Take<C2SQuitMatchMsg>().size(), 1u);
     EXPECT_FALSE(IsOpen());
+
+    // The close button only puts the popup away.
+    Tap(OpenSearch()["CloseBtn"]);
+    Step();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(link.Take<C2SQuitMatchMsg>().empty());
 }
 
 TEST_F(MatchPanelTest, WithoutAKindItDoesNothing) {

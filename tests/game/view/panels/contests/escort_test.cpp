@@ -205,6 +205,55 @@ TEST_F(EscortTest, InsideTheDoubleWindowTheGradesOpenAtOnce) {
     Audit(PanelEnum::EscortPanel, "grades");
 }
 
+TEST_F(EscortTest, TheDoubleMarkFollowsTheWindowAsItOpensAndCloses) {
+    SceneManager::Inst().InitTimerGroup();
+    Step();
+    StepTo("2019-06-10 21:59:58");
+    const ui::View window = OpenEscort();
+    EXPECT_FALSE(IsShown(window["EscortGroup/EscortBtn/DoubleMark"]));
+    StepTo("2019-06-10 22:00:01");
+    EXPECT_TRUE(IsShown(window["EscortGroup/EscortBtn/DoubleMark"]));
+    StepTo("2019-06-10 23:00:01");
+    EXPECT_FALSE(IsShown(window["EscortGroup/EscortBtn/DoubleMark"]));
+}
+
+TEST_F(EscortTest, AnUpgradeOrAFastFinishThatCannotBePaidSendsNothingAndTheCostIsCheckedBeforeTheTopGrade) {
+    struct Case {
+        u32 grade;
+        u64 diamonds;
+        std::string_view button;
+    };
+    for (const Case& test : {Case{1, 10, "UpgradeBtn"}, Case{1, 100, "OneKeyBtn"}, Case{5, 10, "UpgradeBtn"}}) {
+        SCOPED_TRACE(test.diamonds);
+        GiveMainPlayer({.id = kSelf, .level = 60, .money = {{MoneyType::Diamond, test.diamonds}}});
+        Set(S::Grade, test.grade);
+        const ui::View window = OpenEscort();
+        Tap(window["EscortGroup/EscortBtn"]);
+        Tap(window["GradeGroup"][test.button]);
+        EXPECT_THAT(ShownNotices(), ElementsAre("Not enough Diamonds"));
+        EXPECT_THAT(link.Take<C2SChangeEscortMsg>(), IsEmpty());
+        EXPECT_TRUE(IsShown(window["GradeGroup/UpgradeBtn/NormalLab"]));
+        ClosePanel(PanelEnum::EscortPanel);
+        StepFor(3000);  // the notice leaves
+    }
+
+    Set(S::EndTime, static_cast<u32>(OmbrixTime::timestamp() + 300));
+    const ui::View window = OpenEscort();
+    Tap(window["EscortGroup/FastCompleteLab"]);
+    ConfirmReminder();
+    EXPECT_THAT(ShownNotices(), ElementsAre("Not enough Diamonds"));
+    EXPECT_THAT(link.Take<C2SQuickCompleteEscortMsg>(), IsEmpty());
+}
+
+TEST_F(EscortTest, ACartThatArrivesWhileTheRoadShowsOpensItsResult) {
+    const ui::View window = OpenEscort();
+    EXPECT_EQ(TextIn(window["EscortGroup/EscortBtn/Label"]), "Escort a cart");
+    link.Push(S2CEscortCompletedMsg{.datas = {}, .beLootCount = 0, .isDouble = false});
+    Step();
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::EscortRewardPanel));
+    EXPECT_EQ(TextIn(window["EscortGroup/EscortBtn/Label"]), "See the arrival");
+}
+
 TEST_F(EscortTest, AnUpgradeRollsAtLeastTenTicksAndLandsOnTheGradeTheServerSet) {
     struct Case {
         std::string_view button;

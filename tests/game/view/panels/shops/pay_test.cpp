@@ -71,6 +71,7 @@ TEST_F(PayPanelTest, AnUnclaimedFirstRechargeLeadsToItsOfferWhileThatRuns) {
         // Everything closes on the way to the offer, this window with the rest.
         EXPECT_EQ(HasPanelOpened(PanelEnum::PayPanel), !test.redirects);
         EXPECT_EQ(HasPanelOpened(PanelEnum::GameSettingPanel), !test.redirects);
+        EXPECT_EQ(HasPanelOpened(PanelEnum::FirstRechargePanel), test.redirects);
         UIManager::Inst().CloseAllPanel(true);
         Step();
     }

@@ -1,5 +1,5 @@
 // The gift packs: the god soul, rising and god gear packs bought with diamonds, the totem packs and a god soul chest
-// sold for real money, and the special offers.
+// sold for real money, the special offers, and the opening-server and spirit child packages.
 
 #include "game/types/numerical_enums.h"
 #include "game/types/task_enums.h"
@@ -17,6 +17,8 @@ using enum DynTaskType;
 constexpr u32 kDay = 24 * 60 * 60;
 // How long the city offers a personal pack after the role first sees it.
 constexpr u32 kPersonalPackDays = 3;
+// The city's activity tab that shows the opening-server packages' button.
+constexpr u8 kMoneyPackagesTab = 2;
 
 u8 Product(PaySubType product) {
     return static_cast<u8>(product);
@@ -36,6 +38,15 @@ StDynTaskData PaidPack(PaySubType product, std::string name, std::string tab, st
                               std::move(price), std::move(rewards));
     pack.products = "pack" + std::to_string(ToNumber(product));
     return pack;
+}
+
+/// An opening-server package: `desc` holds its title and description pictures and the city button's picture,
+/// `icon` its power, its worth and the item previewed.
+StDynTaskData MoneyPackage(PaySubType product, std::string name, std::string desc, std::string icon, u32 price,
+                           std::string rewards) {
+    return {.type = Pay, .subtype = Product(product), .name = std::move(name),
+            .products = "bargain" + std::to_string(ToNumber(product)), .needCapitals = "$1|" + std::to_string(price),
+            .rewards = std::move(rewards), .maxCount = 1, .icon = std::move(icon), .desc = std::move(desc)};
 }
 
 /// A special offer: `desc` is its full price and what shows outside its sale, `icon` its power and preview item.
@@ -76,6 +87,29 @@ std::vector<OfferedActivity> GiftPacks() {
         {Open, Offer(1, "Warrior's Bag", "1280", "5200;1201", "$1|128", "1201|1;1001|20")},
         {NotBegun, Offer(2, "Sage's Bag", "2880;On sale from tomorrow", "8800;1251", "$1|288", "1251|1;1003|20")},
         {EndingSoon, Offer(3, "Legend's Bag", "6480;Sold out for today", "12000;1221", "$1|648", "1221|1;1005|20")},
+
+        // The opening-server packages, in the order they are offered; the last ends tonight. Previews: 1252 a title,
+        // 1212 wings, 1222 a god weapon, 1232 a guardian, 1242 a fashion, 21201 a companion.
+        {Open, {.type = TabType, .subtype = kMoneyPackagesTab, .name = "Bargain packs"}},
+        {Open, MoneyPackage(PaySubType::PayOpenSever1, "First Steps Pack", "MoneyPackTitle1;MoneyPackDesc;CityPackageMoney",
+                            "3600;60;1201", 6, "1001|30;1002|10;$1|60")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever2, "Rising Hero Pack", "MoneyPackTitle2;MoneyPackDesc;CityPackageMoney",
+                            "7200;300;1252", 30, "1252|1;1003|20;$1|300")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever3, "Sky Rider Pack", "MoneyPackTitle3;MoneyPackDesc;CityPackageMoney",
+                            "12000;680;1212", 68, "1212|1;1004|20")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever4, "Winged Guard Pack", "MoneyPackTitle4;MoneyPackDesc;CityPackageMoney",
+                            "18000;980;1232", 98, "1232|1;1005|20")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever5, "Blade Master Pack", "MoneyPackTitle5;MoneyPackDesc;CityPackageMoney",
+                            "26000;1280;1222", 128, "1222|1;1006|20")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever6, "Night Walker Pack", "MoneyPackTitle6;MoneyPackDesc;CityPackageMoney",
+                            "36000;1980;1242", 198, "1242|1;1011|30")},
+        {Open, MoneyPackage(PaySubType::PayOpenSever7, "Star Bearer Pack", "MoneyPackTitle7;MoneyPackDesc;CityPackageMoney",
+                            "50000;3280;21201", 328, "21201|1;1012|30")},
+        {EndingSoon, MoneyPackage(PaySubType::PayOpenSever8, "Storm Lord Pack",
+                                  "MoneyPackTitle8;MoneyPackDescLast;CityPackageMoney", "88000;6480;1203", 648,
+                                  "1203|1;1013|50;$1|6480")},
+        {Open, MoneyPackage(PaySubType::PaySoulBoy25, "Spirit Child Pack", "", "8800;488;1202", 25,
+                            "1202|1;1001|50;$1|250")},
     };
 }
 

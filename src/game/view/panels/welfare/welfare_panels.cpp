@@ -2,12 +2,14 @@
 
 #include "game/view/panels/welfare/gift_package_panel.h"
 #include "game/view/panels/welfare/login_gift_panel.h"
+#include "game/view/panels/welfare/money_package_panel.h"
 #include "game/view/panels/welfare/test_welfare_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
 OMBRIX_PANEL(LoginGiftPanel);
+OMBRIX_PANEL(MoneyPackagePanel);
 OMBRIX_PANEL(PackagePanel);
 OMBRIX_PANEL(TestWelfarePanel);
 

@@ -4,7 +4,7 @@
 //
 // A role that signed up in the week is drawn into that weekend's round of sixteen, in the last pairing, which is not
 // fought yet: it is in the race, is told so when the draw is made and at each login, and may wait on the tournament's
-// grounds for a while.
+// grounds for a while. A new week takes new entries.
 
 #include <map>
 
@@ -112,9 +112,13 @@ void SendBracket(Game& game) {
     game.Send(S2CMatchPlanDataMsg{.ruleType = SceneRuleType::XianDaoHui, .inTheRace = InTheRace(game), .datas = Bracket(game)});
 }
 
-/// An entrant learns of the draw once it is made, and again at each login.
-void TellTheDraw(Game& game) {
+/// An entrant learns of the draw once it is made, and again at each login; a sign-up lasts until the week is out.
+void FollowTheWeek(Game& game) {
     Entry& entry = game.role().State<Entry>();
+    if (entry.week >= 0 && entry.week < WeekOf(game)) {
+        entry.week = -1;
+        game.SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 0);
+    }
     if (!InTheRace(game) || entry.told == entry.week) return;
     entry.told = entry.week;
     SendBracket(game);
@@ -159,7 +163,7 @@ void AddPairingAnswers(Answers& answers) {
         if (request.ruleType == SceneRuleType::XianDaoHui) SendBracket(game);
     });
     answers.OnEnter([](Game& game) { game.role().State<Entry>().told = -1; });
-    answers.OnUpdate(TellTheDraw);
+    answers.OnUpdate(FollowTheWeek);
     answers.OnSceneRule(SceneRuleType::XianDaoHui, EnterGrounds);
     answers.On<C2SBetOnMsg>(TakeBet);
     answers.On<C2SMatchBattleRecordMsg>(SendRounds);

@@ -9,6 +9,8 @@
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
 #include "game/view/panels/contests/arena_panel.h"
+#include "game/view/ui/ui_manager.h"
+#include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -131,6 +133,23 @@ TEST_F(ArenaPanelTest, TheRecoveryCountdownEmptiesItselfAtTheEnd) {
     EXPECT_EQ(TextIn(content["RecoverLab"]), "00:00:02");
     StepFor(3000);
     EXPECT_EQ(TextIn(content["RecoverLab"]), "");
+}
+
+TEST_F(ArenaPanelTest, ALockedTabTellsWhyAndClosesTheArenaAtOpeningOrKeepsTheTabOnShow) {
+    GiveMainPlayer({.level = 52, .numericals = {{NumericalType::PassLevelID, 0, 18}}});
+    constexpr std::string_view kLocked = "The king's contest opens at level 53.";
+    Open(PanelEnum::ArenaPanel, {AreanTabType::WangZheZhengBa});
+    StepFor(100);
+    EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::ArenaPanel));
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre(kLocked));
+
+    const ui::View panel = Open(PanelEnum::ArenaPanel)["Panel"];
+    Tap(panel["TogglesGroup/WangZheZhengBa"]);
+    EXPECT_THAT(ShownNotices(), testing::ElementsAre(kLocked, kLocked));
+    EXPECT_TRUE(panel["TogglesGroup/Arena"]->Get<ui::Toggle>()->value());
+    EXPECT_FALSE(panel["TogglesGroup/WangZheZhengBa"]->Get<ui::Toggle>()->value());
+    EXPECT_TRUE(panel["Groups/ArenaGroup"]->active());
+    EXPECT_EQ(TextIn(panel["TitleLab"]), "Arena");
 }
 
 TEST_F(ArenaPanelTest, BuyingChallengesTellsThePurchasesLeftAndStopsAtTheVipAllowance) {

@@ -84,6 +84,8 @@ void GoToFloor(Game& game, u16 index) {
 
 void Enter(Game& game, const DCSceneRule& rule) {
     if (rule.index != kFirstFloor || !IsOpen(game)) return;
+    // A climb that has been told of its end was an earlier day's.
+    if (ClimbOf(game).told) ClimbOf(game) = {};
     ClimbOf(game).tookPart = true;
     GoToFloor(game, kFirstFloor);
 }

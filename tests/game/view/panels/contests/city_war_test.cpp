@@ -197,6 +197,11 @@ TEST_F(CityWarTest, TheHeldCityCountsWholeMinutesAndAddsRecordsOfItsOwnAttacksOn
     EXPECT_EQ(TextIn(dialog["ScoreLab"]), "Earned 0 (+30 a minute)");
     Step(1000);
     EXPECT_EQ(TextIn(dialog["ScoreLab"]), "Earned 30 (+30 a minute)");
+    // A holding that the server dates a moment ahead of this clock has lasted no time yet.
+    SetNumerical(NumericalType::MiscNumerical, MiscType::CrossBattleOccupyTime, OmbrixTime::timestamp() + 5);
+    Step(1000);
+    EXPECT_EQ(TextIn(dialog["TimeLab"]), "Held for 0 s");
+    EXPECT_EQ(TextIn(dialog["ScoreLab"]), "Earned 0 (+30 a minute)");
     EXPECT_THAT(ShownTexts(dialog["PlayerGroup"], "Name"), ElementsAre("Holder0", "Holder1", ""));
     EXPECT_TRUE(IsShown(dialog["PlayerGroup/Player3/AddIcon"]));
     EXPECT_FALSE(IsShown(dialog["PlayerGroup/Player3/Info/CampLab"]));

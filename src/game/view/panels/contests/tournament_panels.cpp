@@ -78,8 +78,9 @@ void XianDaoHuiScenePanel::OnStart(const Args&) {
     if (!player || !SceneManager::Inst().GetCurSceneRule()) return;
     const u32 endTime = player->xianDaoHuiNextTime();
     panel().OnClick("ExitBtn", this, [] { SceneManager::Inst().SceneQuit(); });
-    ShowCountdown(endTime);
+    // The timer first, so that a stay already over stops it and leaves the scene only once.
     _timer = Every(1000, [this, endTime] { ShowCountdown(endTime); });
+    ShowCountdown(endTime);
 }
 
 void XianDaoHuiScenePanel::ShowCountdown(u32 endTime) {

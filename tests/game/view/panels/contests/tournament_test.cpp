@@ -139,6 +139,7 @@ TEST_F(TournamentGroundsTest, AStayThatIsOverOrUnknownEndsAtOnce) {
         MainPlayer()->SetXianDaoHuiNextTime(end);
         const ui::View hud = EnterGrounds();
         EXPECT_FALSE(hud["TimeLab"]->active());
+        StepFor(1500);  // and once only
         EXPECT_EQ(Quits(), 1u);
         ClosePanel(PanelEnum::XianDaoHuiScenePanel);
     }

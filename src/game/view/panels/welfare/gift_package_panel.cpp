@@ -151,18 +151,17 @@ void PackagePanel::ShowSpecialOfferModel(const DynTaskData& bag) {
     const ui::View page = _specialOfferPackagePanel;
     const u16 itemID = StringExtension::ToUInt16(*preview);
     const DCItem* item = DataConfigFactory::GetItem(itemID);
-    // A model takes its size from its holder, so the holder is posed first.
-    if (item) {
-        switch (item->subType) {
-            case ItemSubType::GodWeapon: _showModel.Place(kGodWeaponPose); break;
-            case ItemSubType::Fashion: _showModel.Place(kFashionPose); break;
-            default: _showModel.Place(kItemPose); break;
-        }
-    }
+    // A model takes its size from its holder, so the holder is sized first; it is turned once the model stands,
+    // since making the model turns it as well.
+    const HolderPose pose = !item                                       ? HolderPose{}
+                            : item->subType == ItemSubType::GodWeapon ? kGodWeaponPose
+                            : item->subType == ItemSubType::Fashion   ? kFashionPose
+                                                                      : kItemPose;
+    _showModel.Place({.scale = pose.scale});
     const Ref<Node> model = _showModel.Show(GameHelper::ShowItemModel(itemID, _showModel.holder()));
+    if (pose.yaw) _showModel.Place({.yaw = pose.yaw});
     page.Show("ModelShow", static_cast<bool>(model)).Show("BottomGroup/ShapeImg", !model);
     if (model || !item) return;
-    page.Hide("ModelShow");
     if (item->type == ItemType::Item && item->subType == ItemSubType::Title) page.Sprite("BottomGroup/ShapeImg", item->shape);
 }
 

@@ -207,6 +207,27 @@ TEST_F(SpecialOfferTest, PagingShowsEachBagWithItsArrowsWindowAndPreview) {
     EXPECT_EQ(bought[0].subtype, 1);
 }
 
+TEST_F(PackagePanelTest, ASpecialOffersPreviewStandsByTheKindOfItsItem) {
+    struct Case {
+        const char* icon;
+        float scale;
+        float yaw;
+    };
+    // A god weapon, a fashion (facing front, as worn) and a mount.
+    const Case cases[] = {{"1;1221", 0.5F, 90}, {"1;1241", 0.5F, 0}, {"1;1201", 0.3F, 135}};
+    for (const Case& c : cases) {
+        DynTaskManager::Inst().Reset();
+        Define({.type = kOffers, .subtype = 1, .name = "Bag", .needCapitals = "$1|128", .icon = c.icon, .desc = "1"});
+        OpenTheme(PackageType::SpecialOffer);
+        const ui::View holder = offer["ModelShow"];
+        EXPECT_TRUE(holder->active()) << c.icon;
+        EXPECT_FLOAT_EQ(holder->localScale().x, c.scale) << c.icon;
+        EXPECT_NEAR(holder->localEulerAngles().y, c.yaw, 0.01) << c.icon;
+        ClosePanel(PanelEnum::PackagePanel);
+        Step();
+    }
+}
+
 TEST_F(SpecialOfferTest, ABoughtBagHidesItsPurchaseInOrOutOfItsWindow) {
     for (const u8 subtype : {1, 2}) {
         if (subtype == 2) Tap(top()["RightBtn"]);

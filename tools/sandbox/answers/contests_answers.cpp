@@ -2,7 +2,8 @@
 //
 // The arena's ladder: the people of the sandbox hold its first places and robots the rest. A role enters it below
 // them and is offered the five places just above its own (fewer near the top). Beating a better-placed opponent swaps
-// the two places; each challenge is recorded for both history and rank, and starts a short recovery.
+// the two places; each challenge is recorded for both history and rank, and starts a short recovery. The arena's
+// ranking is the ladder.
 
 #include <algorithm>
 #include <map>
@@ -73,6 +74,25 @@ StDefier DefierAt(u32 rank, u32 holder) {
     return defier;
 }
 
+/// A person's name, or a robot's monster's.
+std::string HolderName(u32 rank, u32 holder) {
+    const std::string name = DefierAt(rank, holder).name;
+    return name.empty() ? DataConfigFactory::GetMonster(static_cast<u16>(holder))->name : name;
+}
+
+/// The ladder's places, a page at a time, the best first.
+void SendLadder(Game& game, const C2SRankListMsg& request) {
+    if (request.type != RankListType::Arena) return;
+    S2CRankListMsg page{request.area, request.type, {}};
+    const u32 first = request.page * request.count;
+    for (const auto& [rank, holder] : LadderOf(game).holders) {
+        if (rank <= first || rank > first + request.count) continue;
+        const std::string name = holder == Game::kPlayerID ? PersonOf(game.role()).name : HolderName(rank, holder);
+        page.rankList.push_back({holder, Game::kServerID, rank - 1, name, {}, {rank}});
+    }
+    game.Send(std::move(page));
+}
+
 void SendOpponents(Game& game) {
     const u32 own = OwnRank(game);
     S2CSyncDefiers list{.type = SceneRuleType::Arena};
@@ -111,9 +131,7 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
 
     const u32 oldRank = OwnRank(game);
     const u32 theirRank = target->first;
-    const std::string name = DefierAt(theirRank, ladder.chosen).name.empty()
-                                 ? DataConfigFactory::GetMonster(static_cast<u16>(ladder.chosen))->name
-                                 : DefierAt(theirRank, ladder.chosen).name;
+    const std::string name = HolderName(theirRank, ladder.chosen);
     const bool won = Fight(game, rule, {OpponentAt(ladder.chosen)});
     if (won && theirRank < oldRank) std::swap(ladder.holders[theirRank], ladder.holders[oldRank]);
     const u32 newRank = OwnRank(game);
@@ -255,6 +273,7 @@ void AddContestsAnswers(Answers& answers) {
         game.Send(S2CQueryRecordMsg{.type = RecordType::Arena, .records = LadderOf(game).fights});
     });
     answers.On<C2SRankListIndexMsg>(SendOwnRank);
+    answers.On<C2SRankListMsg>(SendLadder);
     answers.OnSceneRule(SceneRuleType::Arena, ChallengeOnLadder);
     AddQuizAnswers(answers);
     AddFactionWarAnswers(answers);

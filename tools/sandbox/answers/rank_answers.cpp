@@ -87,6 +87,7 @@ std::vector<StRankListData> Ranking(Game& game, RankListType type) {
 }
 
 void SendPage(Game& game, const C2SRankListMsg& request) {
+    if (request.type == RankListType::Arena) return;  // the arena's ladder lists its own places
     std::vector<StRankListData> rows = Ranking(game, request.type);
     const u32 first = request.page * request.count;
     std::erase_if(rows,

@@ -4,9 +4,11 @@
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
+#include "game/social/chat_manager.h"
 #include "game/types/event_types.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
@@ -105,6 +107,19 @@ TEST_F(AscendPanelTest, WithoutAGiftThePanelKeepsItsTemplateAndTheButtonDoesNoth
     Step();
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(link.Take<C2SDynTaskRewardMsg>().empty());
+}
+
+TEST_F(AscendPanelTest, AChatLinkOpensThePanelOnlyWhileAGiftRuns) {
+    const auto tapLink = [] { ChatManager::Inst().OnChatLink("1015", std::make_shared<ChatData>()); };
+    tapLink();
+    Step();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(ShownNotices(), testing::Contains("Sold out"));
+
+    DefineGifts();
+    tapLink();
+    Step();
+    EXPECT_TRUE(IsOpen());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tournament's bracket, sign-up and pairings. From Monday to Friday the tournament takes entries and shows last
 // week's finished bracket; at the weekend the round of sixteen is under way: the first four pairings have fought, the
-// others take bets. Every bet that can be paid is taken, and every pairing went two rounds to one.
+// others take bets. Once Sunday evening's rounds are over the bracket is finished, with its champion. Every bet that
+// can be paid is taken, and every pairing went two rounds to one.
 //
 // A role that signed up in the week is drawn into that weekend's round of sixteen, in the last pairing, which is not
 // fought yet: it is in the race, is told so when the draw is made and at each login, and may wait on the tournament's
@@ -26,6 +27,7 @@ constexpr u32 kSecondsPerDay = 86'400;
 
 constexpr size_t kEntrants = kFirstStage * 2;
 constexpr u32 kStaySeconds = 120;
+constexpr u32 kLastRoundEnds = 21 * 3600;  // seconds into Sunday
 
 /// The role's bets, by pairing.
 struct Bets {
@@ -60,14 +62,25 @@ bool TakesEntries(const Game& game) {
     return weekday >= 1 && weekday <= 5;
 }
 
-/// Drawn into this weekend's round of sixteen; its pairing is the last, which is fought after the weekend's bets.
-bool InTheRace(Game& game) {
+/// Sunday evening, after the last round.
+bool IsOver(const Game& game) {
+    const u32 weekday = (game.now() / kSecondsPerDay + 4) % 7;
+    return weekday == 0 && game.now() % kSecondsPerDay >= kLastRoundEnds;
+}
+
+/// Drawn into this weekend's round of sixteen, in its last pairing.
+bool IsDrawn(Game& game) {
     return !TakesEntries(game) && game.role().State<Entry>().week == WeekOf(game);
+}
+
+/// Still to fight: the last pairing is fought after the weekend's bets.
+bool InTheRace(Game& game) {
+    return IsDrawn(game) && !IsOver(game);
 }
 
 /// Who takes a place of the round of sixteen: the role takes the last one that it has entered for.
 StPlayerHeadData Seat(Game& game, size_t index) {
-    if (index + 1 < kEntrants || !InTheRace(game)) return Entrant(index);
+    if (index + 1 < kEntrants || !IsDrawn(game)) return Entrant(index);
     const Person self = PersonOf(game.role());
     return {self.name, Game::kServerID, self.sex, self.job, self.level, self.fightPower};
 }
@@ -80,7 +93,7 @@ StMatchPlanData Pairing(u8 key, StPlayerHeadData one, StPlayerHeadData two, bool
 
 std::vector<StMatchPlanData> Bracket(Game& game) {
     std::vector<StMatchPlanData> bracket;
-    const bool finished = TakesEntries(game);
+    const bool finished = TakesEntries(game) || IsOver(game);
     for (u8 key = 1; key <= kFirstStage; ++key) {
         bracket.push_back(Pairing(key, Seat(game, (key - 1) * 2), Seat(game, (key - 1) * 2 + 1),
                                   finished || key <= kFoughtFirst));

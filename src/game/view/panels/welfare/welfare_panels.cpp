@@ -3,7 +3,9 @@
 #include "game/view/panels/welfare/gift_package_panel.h"
 #include "game/view/panels/welfare/login_gift_panel.h"
 #include "game/view/panels/welfare/money_package_panel.h"
+#include "game/view/panels/welfare/shake_money_box_panel.h"
 #include "game/view/panels/welfare/test_welfare_panel.h"
+#include "game/view/panels/welfare/welfare_hall_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -12,5 +14,7 @@ OMBRIX_PANEL(LoginGiftPanel);
 OMBRIX_PANEL(MoneyPackagePanel);
 OMBRIX_PANEL(PackagePanel);
 OMBRIX_PANEL(TestWelfarePanel);
+OMBRIX_PANEL(WelfareHallPanel);
+OMBRIX_PANEL(ShakeMoneyBoxPanel);
 
 }  // namespace ombrix

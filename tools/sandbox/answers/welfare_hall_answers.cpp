@@ -1,0 +1,149 @@
+// The welfare hall: the daily sign-in rewards, the check-in calendar and the money tree. Its task lists are the task
+// table's, which the task answers keep.
+
+#include <algorithm>
+
+#include "engine/datacfg/ombrix_data_func.h"
+#include "engine/time/ombrix_time.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/net/messages.h"
+#include "sandbox/answers.h"
+#include "sandbox/game.h"
+#include "sandbox/progress.h"
+#include "sandbox/purse.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+using enum NumericalMaskSubType;
+
+constexpr u64 kClaimable = ToNumber(RewardMask::CanReward);
+constexpr u64 kClaimed = ToNumber(RewardMask::Reward);
+constexpr u32 kWeek = 7;
+constexpr u64 kIncomeExpEachShake = 10;
+// Every third shake of the day pays double.
+constexpr u64 kCritEvery = 3;
+constexpr u64 kCrit = 2;
+// What the veteran has done today before the scenarios start: a few shakes, and some activation.
+constexpr u64 kVeteranShakes = 1;
+constexpr u32 kVeteranActivation = 60;
+constexpr u16 kGoldenLeaf = 23650;
+constexpr u32 kVeteranLeaves = 20;
+constexpr u64 kVeteranCheckIns = 3;
+
+u64 LoginDays(Game& game) {
+    return (game.now() - game.role().player.createTime) / kSecondsPerDay + 1;
+}
+
+/// The day of the server's week, as the client picks the day's rewards.
+u32 RewardDay(Game& game) {
+    return ((game.now() - game.serverOpenTime()) / kSecondsPerDay) % kWeek;
+}
+
+/// The rewards of the day wait to be claimed: those of VIPs for a VIP, that of recharging once the day has a recharge.
+void OpenTheDay(Game& game) {
+    const Role& role = game.role();
+    game.SetNumerical(MiscNumerical, MiscType::LoginDays, LoginDays(game));
+    const auto offer = [&](NumericalMaskSubType reward, bool earned) {
+        if (earned && role.GetNumerical(NumericalMask, reward) == 0) game.SetNumerical(NumericalMask, reward, kClaimable);
+    };
+    offer(AddUpLogin, true);
+    offer(DailyLogin, true);
+    offer(VipLogin, role.player.vipLevel != 0);
+    offer(DailyPayReward, role.GetNumerical(MiscNumerical, MiscType::DailyPayPoint) != 0);
+}
+
+const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value) {
+    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
+        if (row->type != type) continue;
+        if ((row->useMax && value >= row->maxValue) || (row->minValue <= value && value <= row->maxValue)) {
+            return DataConfigExtraFactory::GetDynamicEx(row->type, row->subtype);
+        }
+    }
+    return nullptr;
+}
+
+void ClaimDailyReward(Game& game, const C2SUpdateNumericalMsg& request) {
+    const Subtype reward = request.subtype;
+    if (game.role().GetNumerical(NumericalMask, reward) != kClaimable) return;
+    const DCDynamicEx* row =
+        reward == AddUpLogin
+            ? DynamicRow(DynamicDataType::AddUpLoginReward, static_cast<u32>(LoginDays(game) - 1))
+            : DataConfigExtraFactory::GetDynamicEx(DynamicDataType::DailyLoginReward, RewardDay(game));
+    if (row) Grant(game, row->firstCapitals, TriggerType::CheckIn);
+    game.SetNumerical(NumericalMask, reward, kClaimed);
+}
+
+/// Today's day of the calendar, doubled for a VIP of the day's level.
+void CheckIn(Game& game, const C2SUpdateNumericalMsg&) {
+    const Role& role = game.role();
+    if (role.GetNumerical(NumericalMask, DailyCheckInMask) != 0) return;
+    const u64 day = role.GetNumerical(MiscNumerical, MiscType::CheckIn) + 1;
+    const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(MiscNumerical, MiscType::CheckIn, day);
+    if (!row) return;
+    const ConfigCapital* doubledFrom = row->needNumerical.GetCapital();
+    const bool isDoubled = doubledFrom && role.player.vipLevel >= doubledFrom->count.value;
+    Grant(game, row->incomes, TriggerType::CheckIn, isDoubled ? 2 : 1);
+    game.SetNumerical(MiscNumerical, MiscType::CheckIn, day, TriggerType::CheckIn);
+    game.SetNumerical(NumericalMask, DailyCheckInMask, 1, TriggerType::CheckIn);
+}
+
+/// One shake: its cost, its coins (raised by the income level, doubled on every third shake) and the income
+/// experience, which lifts the level once it is full. The day's count goes last, since the page redraws on it.
+void Shake(Game& game, const C2SUpdateNumericalMsg&) {
+    const Role& role = game.role();
+    const u64 shakes = role.GetNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount);
+    const auto vip = DataConfigExtraFactory::GetVipEx(VIPLevel, role.player.vipLevel);
+    if (!vip || shakes >= vip->privileges.Get(PrivilegeType::MoneyTreeCount)) return;
+    const DCDynamicEx* shake = DynamicRow(DynamicDataType::MoneyTreeIncomes, static_cast<u32>(shakes));
+    if (!shake || !Pay(game, shake->firstCapitals, TriggerType::MoneyTree)) return;
+
+    const u64 level = std::max<u64>(role.GetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeLevel), 1);
+    const DCNumerical* income = DataConfigFactory::GetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeLevel, level);
+    const u64 crit = (shakes + 1) % kCritEvery == 0 ? kCrit : 1;
+    if (const ConfigCapital* pay = shake->secondCapitals.GetCapital()) {
+        StCapitalData coins = AmountOf(*pay, static_cast<u32>(crit));
+        coins.count = coins.count * (10'000 + (income ? income->odds : 0)) / 10'000;
+        GiveAmount(game, coins, TriggerType::MoneyTree);
+    }
+
+    u64 exp = role.GetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeExp) + kIncomeExpEachShake;
+    const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(MiscNumerical, MiscType::MoneyTreeIncomeLevel, level + 1);
+    const ConfigCapital* need = next ? next->materials.GetCapital() : nullptr;
+    if (need && exp >= need->count.value) {
+        exp -= need->count.value;
+        game.SetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeLevel, level + 1, TriggerType::MoneyTree);
+    }
+    game.SetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeExp, exp, TriggerType::MoneyTree);
+    game.SetNumerical(MiscNumerical, MiscType::MoneyTreeCrit, crit, TriggerType::MoneyTree);
+    CountDeed(game, TaskTargetType::MoneyTreeCount);
+    game.SetNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount, shakes + 1, TriggerType::MoneyTree);
+}
+
+void SetUpVeteran(Game& game) {
+    Role& role = game.role();
+    role.SetNumerical(MiscNumerical, MiscType::CheckIn, kVeteranCheckIns);
+    role.SetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeLevel, 2);
+    role.SetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeExp, 40);
+    role.SetNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount, kVeteranShakes);
+    role.SetNumerical(MiscNumerical, MiscType::MoneyTreeCrit, 1);
+    CountDeed(game, TaskTargetType::MoneyTreeCount, kVeteranShakes);
+    RecordBest(game, TaskTargetType::Activity, kVeteranActivation);
+    GrantItem(game, kGoldenLeaf, kVeteranLeaves);
+}
+
+}  // namespace
+
+void AddWelfareHallAnswers(Answers& answers) {
+    answers.OnVeteran(SetUpVeteran);
+    answers.OnEnter(OpenTheDay);
+    for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward}) {
+        answers.OnNumerical(NumericalMask, reward, ClaimDailyReward);
+    }
+    answers.OnNumerical(MiscNumerical, MiscType::CheckIn, CheckIn);
+    answers.OnNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount, Shake);
+}
+
+}  // namespace ombrix::sandbox

@@ -80,10 +80,11 @@ void CloudScenePanel::InitPanel() {
 
     ShowNineCloudTask();
     hud.Text("MapGroup/FloorLab", TextOf(kFloorName, GameHelper::GetChineseNumerals(_sceneCfg->index)));
+    // Without the opening window nothing counts down, and the label keeps what the layout says.
+    hud.Show("MapGroup/TimeLab");
     const auto window =
         TimerGroupManager::Inst().GetGroup(SceneManager::Inst().GetSceneOpenTimerGroupID(_sceneCfg->type));
     if (!window) return;
-    hud.Show("MapGroup/TimeLab");
     _timerObj.Start(window->nearEndTime(), [this](u32 secondsLeft) { UpdateTime(secondsLeft); });
 }
 
@@ -142,9 +143,14 @@ void CloudScenePanel::OnAutoChallenge() {
     const bool isOn = !IsAutoChallenge();
     PlayerManager::Inst().SetClientValues(SaveValuesType::CloudNineAutoChallenge, isOn);
     ShowAutoMark();
-    // Turning it off only stores the switch, which the automation reads before each step.
+    // The automation reads the switch before each step; turning it off also drops the walk to a guardian that it
+    // has begun, which would otherwise end in a fight.
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (!player) return;
     if (isOn) {
-        if (const Ref<PlayerUnit> player = MainPlayer()) player->StartAI();
+        player->StartAI();
+    } else {
+        player->StopMove();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/time/ombrix_time.h"
+#include "engine/time/timer_group_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
@@ -79,6 +80,12 @@ TEST_F(CloudNineTest, TheDisplayShowsTheFloorAndTimeAndOffersTheAutomaticClimbBe
         EXPECT_EQ(TextIn(hud["MapGroup/TimeLab"]), "Time left: 00:25:00");
         EXPECT_EQ(IsShown(hud["BottomGroup/AutoBtn"]), test.offersAuto);
     }
+
+    // Without the opening window nothing counts down: the label stays as laid out.
+    TimerGroupManager::Inst().Remove(SceneManager::Inst().GetSceneOpenTimerGroupID(kClimb));
+    const ui::View hud = EnterFloor(2);
+    EXPECT_TRUE(IsShown(hud["MapGroup/TimeLab"]));
+    EXPECT_EQ(TextIn(hud["MapGroup/TimeLab"]), "Time left");
 }
 
 TEST_F(CloudNineTest, TheAutomaticClimbTogglesItsMarkAndTheEndOfTimeClearsItAndLeaves) {
@@ -102,6 +109,25 @@ TEST_F(CloudNineTest, TheAutomaticClimbTogglesItsMarkAndTheEndOfTimeClearsItAndL
     EXPECT_FALSE(IsAuto());
     Step(3000);
     EXPECT_EQ(link.Take<C2SSceneRuleQuitMsg>().size(), 1u);
+}
+
+TEST_F(CloudNineTest, TurningTheAutomaticClimbOffDropsItsWalkToTheGuardian) {
+    StepTo("2019-06-10 14:05");
+    const ui::View hud = EnterFloor(1);
+    link.Push(S2CAddMonsterMsg{{.id = 7301, .battleUnitID = 7301, .templateID = 1351, .hp = 100, .x = 1500,
+                                .y = 1180, .maxHp = 100}});
+    Step();
+    Tap(hud["BottomGroup/AutoBtn"]);
+    ASSERT_TRUE(MainPlayer()->isMoving());
+    Tap(hud["BottomGroup/AutoBtn"]);
+    EXPECT_FALSE(MainPlayer()->isMoving());
+    StepFor(10000);
+    EXPECT_THAT(link.Take<C2SBattleAttackMsg>(), IsEmpty());
+
+    // Left on, the walk ends at the guardian.
+    Tap(hud["BottomGroup/AutoBtn"]);
+    StepFor(10000);
+    EXPECT_EQ(link.Take<C2SBattleAttackMsg>().size(), 1u);
 }
 
 TEST_F(CloudNineTest, TheTaskGroupShowsTheFirstUnclaimedGoalWithTheLastProgressAndClaimsOnlyWhenDone) {

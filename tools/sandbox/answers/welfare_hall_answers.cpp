@@ -1,5 +1,5 @@
-// The welfare hall: the daily sign-in rewards, the check-in calendar and the money tree. Its task lists are the task
-// table's, which the task answers keep.
+// The welfare hall: the daily sign-in rewards, the check-in calendar, the money tree and the cards that recharging
+// buys. Its task lists are the task table's, which the task answers keep.
 
 #include <algorithm>
 
@@ -32,6 +32,7 @@ constexpr u32 kVeteranActivation = 60;
 constexpr u16 kGoldenLeaf = 23650;
 constexpr u32 kVeteranLeaves = 20;
 constexpr u64 kVeteranCheckIns = 3;
+constexpr u64 kMonthCardDays = 30;
 
 u64 LoginDays(Game& game) {
     return (game.now() - game.role().player.createTime) / kSecondsPerDay + 1;
@@ -122,6 +123,24 @@ void Shake(Game& game, const C2SUpdateNumericalMsg&) {
     game.SetNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount, shakes + 1, TriggerType::MoneyTree);
 }
 
+/// A card bought through recharging: the month card's thirty days, with the bonus of the first one, or the lifelong
+/// card for good.
+void HandCards(Game& game) {
+    const Role& role = game.role();
+    if (TimesTaken(game, DynTaskType::Pay, ToNumber(PaySubType::MonthCard)) != 0 && role.GetNumerical(MonthCard) == 0) {
+        if (role.GetNumerical(NumericalMask, FirstMonthCard) == 0) {
+            if (const DCNumericalEx* bonus = DataConfigExtraFactory::GetNumericalEx(NumericalMask, FirstMonthCard, 0)) {
+                Grant(game, bonus->incomes, TriggerType::MonthCard);
+            }
+            game.SetNumerical(NumericalMask, FirstMonthCard, 1, TriggerType::MonthCard);
+        }
+        game.SetNumerical(MonthCard, 0, kMonthCardDays, TriggerType::MonthCard);
+    }
+    if (TimesTaken(game, DynTaskType::Pay, ToNumber(PaySubType::LifelongCard)) != 0 && role.GetNumerical(LifelongCard) == 0) {
+        game.SetNumerical(LifelongCard, 0, 1, TriggerType::HonourCard);
+    }
+}
+
 void SetUpVeteran(Game& game) {
     Role& role = game.role();
     role.SetNumerical(MiscNumerical, MiscType::CheckIn, kVeteranCheckIns);
@@ -139,6 +158,7 @@ void SetUpVeteran(Game& game) {
 void AddWelfareHallAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter(OpenTheDay);
+    answers.OnSettle(HandCards);
     for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward}) {
         answers.OnNumerical(NumericalMask, reward, ClaimDailyReward);
     }

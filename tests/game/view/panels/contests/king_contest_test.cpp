@@ -7,6 +7,7 @@
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
+#include "game/scene/scene_manager.h"
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/game_helper.h"
@@ -126,6 +127,24 @@ TEST_F(KingContestTest, NoCountsLeftOnlyTellsAndNoOpponentsOnlyAsks) {
     Update(MiscNumerical, MiscType::WangZheZhengBaCount, 0);
     Tap(tab["MatchGroup/MatchBtn"]);
     EXPECT_THAT(ShownNotices(), testing::ElementsAre("No matches left; buy more or wait for them to come back"));
+}
+
+TEST_F(KingContestTest, FromSundayAfternoonToMondayNoonTheOpenTimesDecideBetweenTheSearchAndTheNotice) {
+    SceneManager::Inst().InitTimerGroup();
+    struct Case {
+        std::string_view at;
+        bool search;
+    };
+    // The sample contest runs on Sunday from 13:00 to 22:00; outside the window the tab keeps what it shows.
+    for (const Case c : {Case{"2019-06-16 14:00", true}, Case{"2019-06-16 23:00", false}, Case{"2019-06-17 11:30", false},
+                         Case{"2019-06-19 20:00", true}}) {
+        SCOPED_TRACE(c.at);
+        StepTo(c.at);
+        const ui::View tab = Tab();
+        EXPECT_EQ(tab["MatchGroup"]->active(), c.search);
+        EXPECT_EQ(tab["ClosedDesc"]->active(), !c.search);
+        ClosePanel(PanelEnum::ArenaPanel);
+    }
 }
 
 TEST_F(KingContestTest, TheRecoveryCountsDownToTheNextMatchAndThenSaysTheMatchesAreFull) {

@@ -177,8 +177,9 @@ void MoneyTreeComponent::OnGetReward() {
 }
 
 void MoneyTreeComponent::UpdateNumerical(NumericalType type, Subtype subType) {
-    // The other values of the tree come with the day's count, and are drawn with it.
-    if (type != NumericalType::MiscNumerical || subType != MoneyTreeDailyCount) return;
+    // The other values of the tree come with the day's count, and are drawn with it. A hidden page would only start
+    // the critical shake's effect unseen; showing the page draws it whole.
+    if (type != NumericalType::MiscNumerical || subType != MoneyTreeDailyCount || !node().activeInHierarchy()) return;
     ShowAddition();
     ShowShakeCount();
     ShowCirtAnim();

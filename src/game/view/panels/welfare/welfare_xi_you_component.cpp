@@ -184,7 +184,8 @@ void WelfareXiYouComponent::SuccessTaskReward(u32 taskID) {
 }
 
 void WelfareXiYouComponent::UpdateRankList(RankListArea area, RankListType type) {
-    if (area == RankListArea::Server && type == RankListType::Level) ShowPlayers();
+    // Models built on a hidden page would only be dropped again; showing the page builds them.
+    if (area == RankListArea::Server && type == RankListType::Level && node().activeInHierarchy()) ShowPlayers();
 }
 
 }  // namespace ombrix

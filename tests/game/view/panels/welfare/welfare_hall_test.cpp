@@ -209,6 +209,22 @@ TEST_F(WelfareHallTest, TheMoneyTreeCountsShakesLeftAndBoxesNeverBelowNone) {
     EXPECT_TRUE(Numericals().empty());
 }
 
+TEST_F(WelfareHallTest, AHiddenMoneyTreeWaitsForItsTabToDrawAShake) {
+    GiveMainPlayer({.level = 30, .vipLevel = 1,
+                    .numericals = {{NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, 1}}});
+    const ui::View root = OpenHall({ShakeMoney});
+    const ui::View tree = root["ShakeMoneyGroup/MoneyTreePanelComponent"];
+    Tap(root["Toggles/Grid/Notice"]);
+    MainPlayer()->SetNumerical(NumericalType::MiscNumerical, MiscType::MoneyTreeCrit, 2);
+    SetValue(NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, 3);
+    EXPECT_EQ(TextIn(tree["LimitCount"]), "Shakes today: 1/4");
+    EXPECT_FALSE(tree["CritEffect"]->active());
+
+    Tap(root["Toggles/Grid/ShakeMoney"]);
+    EXPECT_EQ(TextIn(tree["LimitCount"]), "Shakes today: 3/4");
+    EXPECT_TRUE(IsShown(tree["CritEffect"]));
+}
+
 TEST_F(WelfareHallTest, PilgrimsBehindTheWorldArePaidInExperienceAndOnlyRankedSlotsShow) {
     GiveMainPlayer({.level = 50});
     PlayerManager::Inst().SetWorldLevel(61);

@@ -1,5 +1,7 @@
 // The first recharge of all time and of each day, the luxury recharge tiers, and the growth fund and the investment
-// plan bought for diamonds. They are a newcomer's offers: the veteran took them long ago.
+// plan bought for diamonds. The gift of the first recharge waits for every role, since none has recharged yet (the
+// veteran's VIP experience came without recharge points); the others are a newcomer's offers, which the veteran took
+// long ago.
 
 #include "engine/core/format.h"
 #include "game/net/messages/task_messages.h"
@@ -16,10 +18,13 @@ using enum DynTaskType;
 constexpr u8 kPurchase = 100;
 constexpr u8 kPlanDays = 7;
 
-std::vector<OfferedActivity> FirstRecharges() {
+OfferedActivity FirstRechargeGift() {
+    return {Open, {.type = FirstChargeFive, .subtype = 1, .name = "First recharge gift", .manual = true,
+                   .targets = "84|=1", .rewards = "1058|1;$2|300;1001|20;1002|10", .desc = "308"}};
+}
+
+std::vector<OfferedActivity> DailyFirstRecharges() {
     return {
-        {Open, {.type = FirstChargeFive, .subtype = 1, .name = "First recharge gift", .manual = true,
-                .targets = "84|=1", .rewards = "1058|1;$2|300;1001|20;1002|10", .desc = "308"}},
         // The daily tiers ask for one recharge of 6, 30 and 98; the largest ends tonight, and yesterday's is over.
         {Open, {.type = DailyDayFirstPay, .subtype = 0, .name = "Daily first recharge"}},
         {Open, {.type = DailyDayFirstPay, .subtype = 1, .name = "Pay 6", .manual = true, .dailyClear = true,
@@ -86,9 +91,14 @@ std::vector<OfferedActivity> PlanDays() {
     return rows;
 }
 
+void OfferFirstRechargeGift(Game& game) {
+    OfferedActivity gift = FirstRechargeGift();
+    AddActivity(game, std::move(gift.definition), gift.state);
+}
+
 void OfferToNewcomer(Game& game) {
     if (game.isVeteran()) return;
-    for (auto* table : {&FirstRecharges, &LuxuryTiers, &FundSteps, &PlanDays}) {
+    for (auto* table : {&DailyFirstRecharges, &LuxuryTiers, &FundSteps, &PlanDays}) {
         for (OfferedActivity& offer : table()) AddActivity(game, std::move(offer.definition), offer.state);
     }
 }
@@ -115,6 +125,7 @@ void CountPurchase(Game& game, const C2SDynTaskBuyMsg& request) {
 }  // namespace
 
 void AddFirstRechargeAnswers(Answers& answers) {
+    answers.OnBirth(OfferFirstRechargeGift);
     answers.OnBirth(OfferToNewcomer);
     answers.On<C2SDynTaskBuyMsg>(CountPurchase);
 }

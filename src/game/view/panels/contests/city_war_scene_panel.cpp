@@ -38,7 +38,6 @@ constexpr u32 kMapTick = 50;
 /// The mini map's size, in its own pixels.
 constexpr float kMapWidth = 340;
 constexpr float kMapHeight = 210;
-constexpr float kPixelsPerWorldUnit = 100;
 /// The buff whose level raises the player's damage in the war.
 constexpr Subtype kWarBuff = 20;
 
@@ -247,9 +246,8 @@ void AcrossWarScenePanel::UpdateMiniMap() {
         const Ref<BattleUnit> unit = BattleUnitManager::Inst().GetBattleUnit(id);
         if (!unit || !marker) continue;
         // The unit's place on the map, in the mini map's pixels from its top left corner (world y runs up).
-        const Vec3 at = unit->position();
-        marker->SetLocalPosition({at.x * kPixelsPerWorldUnit * kMapWidth / map->width(),
-                                  at.y * kPixelsPerWorldUnit * kMapHeight / map->height(), 0});
+        const Vec2 at = SceneData::WorldPosToPixelPos(Vec2(unit->position()));
+        marker->SetLocalPosition({at.x * kMapWidth / map->width(), at.y * kMapHeight / map->height(), 0});
     }
 }
 

@@ -69,6 +69,12 @@ protected:
 
     static bool IsShown(ui::View widget) { return ui::IsShown(*widget.node()); }
 
+    static std::vector<std::string> Sprites(ui::View group) {
+        std::vector<std::string> sprites;
+        for (int child = 0; child < group->childCount(); ++child) sprites.push_back(SpriteIn(group.Child(child)));
+        return sprites;
+    }
+
     FakeLink link;
 };
 
@@ -102,6 +108,27 @@ TEST_F(CityWarTest, TheDisplayShowsTheCampsTheCitiesAndTheOwnCityButtonOnlyWhile
     }
     SetNumerical(NumericalType::MiscNumerical, MiscType::CrossBattleScore, 70);
     EXPECT_EQ(TextIn(hud["RankGroup/OwnScoreLab"]), "My score: 70");
+}
+
+TEST_F(CityWarTest, TheMiniMapMarksEachPlayerInTheCampsColourWhereTheyStandAndForgetsThoseWhoLeave) {
+    StepTo("2019-06-10 18:05");
+    const ui::View hud = EnterWar();
+    const ui::View markers = hud["MiniMap/PlayerGroup"];
+    EXPECT_THAT(Sprites(markers), ElementsAre("CampDot1"));
+
+    // Halfway across the map and a quarter of the way down it.
+    link.Push(S2CAddPlayerMsg{{.id = 77, .battleUnitID = 7701, .serverID = 1, .name = "Mo", .job = JobType::XianZu,
+                               .sex = SexType::Male, .pos = {1280, 640}, .camp = 3, .curHp = 100}});
+    StepFor(200);
+    ASSERT_EQ(markers->childCount(), 2);
+    EXPECT_THAT(Sprites(markers), ElementsAre("CampDot1", "CampDot3"));
+    const Vec3 at = markers.Child(1)->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 170);
+    EXPECT_FLOAT_EQ(std::abs(at.y), 52.5f);
+
+    link.Push(S2CRemoveBattleUnitMsg{7701});
+    StepFor(200);
+    EXPECT_THAT(Sprites(markers), ElementsAre("CampDot1"));
 }
 
 TEST_F(CityWarTest, TheCountdownHidesAtTheEndAndTheBuffShowsItsLevelsShare) {

@@ -7,6 +7,7 @@
 // fought yet: it is in the race, is told so when the draw is made and at each login, and may wait on the tournament's
 // grounds for a while. A new week takes new entries.
 
+#include <algorithm>
 #include <map>
 
 #include "game/data/data_config_factory.h"
@@ -155,10 +156,17 @@ void TakeBet(Game& game, const C2SBetOnMsg& request) {
     game.Send(bet);
 }
 
-void SendRounds(Game& game, const C2SMatchBattleRecordMsg&) {
+/// The rounds of a fought pairing, the winner's first and last; none for one still to fight.
+void SendRounds(Game& game, const C2SMatchBattleRecordMsg& request) {
     S2CMatchBattleRecordMsg rounds;
-    for (const bool leftWon : {true, false, true}) {
-        rounds.datas.push_back({People()[0].name, Game::kServerID, People()[1].name, Game::kServerID, leftWon});
+    const std::vector<StMatchPlanData> bracket = Bracket(game);
+    const auto pairing = std::ranges::find(bracket, request.groupID, &StMatchPlanData::groupID);
+    if (pairing != bracket.end() && pairing->hasBattle) {
+        const StPlayerHeadData& one = pairing->onePlayer;
+        const StPlayerHeadData& two = pairing->twoPlayer;
+        for (const bool firstWon : {true, false, true}) {
+            rounds.datas.push_back({one.name, one.serverID, two.name, two.serverID, firstWon == pairing->oneWin});
+        }
     }
     game.Send(rounds);
 }

@@ -4,6 +4,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/scene_manager.h"
+#include "host/ui/anchor.h"
 #include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -79,6 +80,15 @@ TEST_F(CloudNineTest, TheDisplayShowsTheFloorAndTimeAndOffersTheAutomaticClimbBe
         EXPECT_EQ(TextIn(hud["MapGroup/FloorLab"]), test.name);
         EXPECT_EQ(TextIn(hud["MapGroup/TimeLab"]), "Time left: 00:25:00");
         EXPECT_EQ(IsShown(hud["BottomGroup/AutoBtn"]), test.offersAuto);
+    }
+
+    // The buttons stay clear of the chat box as it grows and shrinks.
+    const ui::View buttons = EnterFloor(1)["BottomGroup"];
+    for (const bool big : {true, false}) {
+        UIManager::Inst().SetBigChatSize(big);
+        const auto bottom = buttons.Find<ui::Anchor>("")->PointOf(ui::Edge::Bottom);
+        ASSERT_TRUE(bottom);
+        EXPECT_EQ(bottom->absolute, big ? 647 : 383);
     }
 
     // Without the opening window nothing counts down: the label stays as laid out.

@@ -1,7 +1,6 @@
 #include "game/view/panels/welfare/welfare_hall_panel.h"
 
 #include <array>
-#include <utility>
 
 #include "game/player/open_function_manager.h"
 #include "game/player/task_manager.h"

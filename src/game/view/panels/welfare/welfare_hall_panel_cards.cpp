@@ -43,20 +43,15 @@ void WelfareHallPanel::RefreshMonthCard() {
     const u32 card = MonthCardValue();
     _monthCardPage.Show("BtnBuy", card == 0).Show("Time", card != 0);
     const ui::View grid = _monthCardPage["ScrollView/Grid"];
-    // The first row is the bonus of the first card bought.
+    if (card != 0) _monthCardPage.Text("Time", TextOf(kMonthCardLeft, card));
+    // The first row is the bonus of the first card bought, shown until that card is.
     if (const Row bonus = grid.Child(0)) {
-        if (card != 0) {
-            bonus->SetActive(false);
-            _monthCardPage.Text("Time", TextOf(kMonthCardLeft, card));
-        } else {
-            const bool isBonusDue = MainNumerical(NumericalType::NumericalMask, NumericalMaskSubType::FirstMonthCard) == 0;
-            bonus->SetActive(isBonusDue);
-            const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(NumericalType::NumericalMask,
-                                                                              NumericalMaskSubType::FirstMonthCard, 0);
-            if (isBonusDue && row) GameHelper::ShowCapitalData(bonus["Rewards"], row->incomes, {.isShowName = false});
-        }
-    } else if (card != 0) {
-        _monthCardPage.Text("Time", TextOf(kMonthCardLeft, card));
+        const bool isBonusDue =
+            card == 0 && MainNumerical(NumericalType::NumericalMask, NumericalMaskSubType::FirstMonthCard) == 0;
+        bonus->SetActive(isBonusDue);
+        const DCNumericalEx* row =
+            DataConfigExtraFactory::GetNumericalEx(NumericalType::NumericalMask, NumericalMaskSubType::FirstMonthCard, 0);
+        if (isBonusDue && row) GameHelper::ShowCapitalData(bonus["Rewards"], row->incomes, {.isShowName = false});
     }
     if (const auto layout = grid.Find<ui::Grid>("")) layout->Reposition();
 }

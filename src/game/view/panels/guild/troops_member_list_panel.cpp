@@ -200,12 +200,12 @@ void TroopsMemberMsgPanel::OnKick() {
 }
 
 void TroopsMemberMsgPanel::OnOpenMonthCard() {
-    OpenGuildPanel(PanelEnum::WelfareHallPanel, {WelfareTabType::MonthCard});
+    OpenPanel(PanelEnum::WelfareHallPanel, {WelfareTabType::MonthCard});
     Close();
 }
 
 void TroopsMemberMsgPanel::OnOpenVip() {
-    OpenGuildPanel(PanelEnum::VipPanel);
+    OpenPanel(PanelEnum::VipPanel);
     Close();
 }
 

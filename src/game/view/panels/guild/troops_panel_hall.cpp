@@ -31,7 +31,7 @@ void TroopsPanel::InitHallPanel() {
     _hallPanel = LoadPage(panel()["HallGroup"], "TroopsHallPanelComponent");
     MallManager::Inst().RequestMallList(ToNumber(MallID::TroopsStation));
     const auto opens = [this](std::string_view button, PanelEnum target, Args args = {}) {
-        _hallPanel.OnClick(button, this, [target, args] { OpenGuildPanel(target, args); });
+        _hallPanel.OnClick(button, this, [target, args] { OpenPanel(target, args); });
     };
     opens("Buttons/MemberBtn", PanelEnum::TroopsMemberListPanel);
     opens("Buttons/DonateBtn", PanelEnum::TroopsContributionPanel);
@@ -89,7 +89,7 @@ void TroopsPanel::OpenForOfficers(PanelEnum target) {
     const TroopsPtr guild = TroopsManager::Inst().GetMainTroopsData();
     if (!guild) return;
     if (OwnJob(*guild) == TroopsMemberJobEnum::Max) return AddBroadcast(TextOf(kNotPermitted));
-    OpenGuildPanel(target);
+    OpenPanel(target);
 }
 
 void TroopsPanel::OnOpenTroopsBoss() {
@@ -99,7 +99,6 @@ void TroopsPanel::OnOpenTroopsBoss() {
 }
 
 void TroopsPanel::OnOpenTroopsWar() {
-    if (!IsGuildPanelBuilt(PanelEnum::TroopsFightPanel)) return;
     Close();
     OpenPanel(PanelEnum::TroopsFightPanel);
 }

@@ -20,14 +20,4 @@ std::string TroopsStatusText(bool isOnline, u32 offlineTime) {
     return TextPart(kStatus, kOffline, GameHelper::GetDateStr(away, DurationStyle::LargestUnit));
 }
 
-bool IsGuildPanelBuilt(PanelEnum target) {
-    if (PanelClasses::Find(target)) return true;
-    NOT_BUILT(EnumName(target));
-    return false;
-}
-
-void OpenGuildPanel(PanelEnum target, Args args) {
-    if (IsGuildPanelBuilt(target)) OpenPanel(target, std::move(args));
-}
-
 }  // namespace ombrix

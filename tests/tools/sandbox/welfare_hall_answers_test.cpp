@@ -1,0 +1,93 @@
+// The sandbox's welfare hall, played by requests alone.
+
+#include <gmock/gmock.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+
+// The veteran: VIP 6, with 14 shakes a day, one made; the tree at income level 2 (10%) with 40 of the 90 experience
+// that level 3 asks for; three days of the calendar done.
+constexpr u16 kWhetstone = 1001;
+constexpr u64 kSecondShakePay = 30000;
+
+class WelfareHallAnswersTest : public testing::Test {
+protected:
+    WelfareHallAnswersTest() {
+        LoadSampleTables();
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    Role& role() { return _game->role(); }
+    u64 Misc(MiscType type) { return role().GetNumerical(MiscNumerical, type); }
+    void Shake() { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::MoneyTreeDailyCount), 0}); }
+
+    std::optional<Game> _game;
+};
+
+TEST_F(WelfareHallAnswersTest, EveryThirdShakeIsCriticalAndTheIncomeLevelRisesWhenItsExperienceIsFull) {
+    ASSERT_EQ(Misc(MiscType::MoneyTreeDailyCount), 1u);
+    Shake();
+    EXPECT_EQ(Misc(MiscType::MoneyTreeCrit), 1u);
+    const u64 coins = role().GetMoney(MoneyType::Money);
+    Shake();
+    EXPECT_EQ(Misc(MiscType::MoneyTreeDailyCount), 3u);
+    EXPECT_EQ(Misc(MiscType::MoneyTreeCrit), 2u);
+    // Twice the pay, and a tenth more for the income level.
+    EXPECT_EQ(role().GetMoney(MoneyType::Money) - coins, kSecondShakePay * 2 * 11 / 10);
+    EXPECT_EQ(Misc(MiscType::MoneyTreeIncomeExp), 60u);
+
+    role().SetNumerical(MiscNumerical, MiscType::MoneyTreeIncomeExp, 85);
+    Shake();
+    EXPECT_EQ(Misc(MiscType::MoneyTreeIncomeLevel), 3u);
+    EXPECT_EQ(Misc(MiscType::MoneyTreeIncomeExp), 5u);
+}
+
+TEST_F(WelfareHallAnswersTest, NoShakeGoesPastTheDaysLimit) {
+    role().SetNumerical(MiscNumerical, MiscType::MoneyTreeDailyCount, 13);
+    Shake();
+    EXPECT_EQ(Misc(MiscType::MoneyTreeDailyCount), 14u);
+    const u64 coins = role().GetMoney(MoneyType::Money);
+    Shake();
+    EXPECT_EQ(Misc(MiscType::MoneyTreeDailyCount), 14u);
+    EXPECT_EQ(role().GetMoney(MoneyType::Money), coins);
+}
+
+TEST_F(WelfareHallAnswersTest, ACheckInIsOnceADayAndDoubledFromItsVipLevel) {
+    const u32 whetstones = role().CountItems(kWhetstone);
+    const auto checkIn = [this] { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::CheckIn), 0}); };
+    checkIn();
+    // The fourth day gives three whetstones, doubled from VIP 2.
+    EXPECT_EQ(Misc(MiscType::CheckIn), 4u);
+    EXPECT_EQ(role().CountItems(kWhetstone), whetstones + 6);
+    checkIn();
+    EXPECT_EQ(Misc(MiscType::CheckIn), 4u);
+    EXPECT_EQ(role().CountItems(kWhetstone), whetstones + 6);
+}
+
+TEST_F(WelfareHallAnswersTest, TheDaysLoginRewardIsClaimedOnce) {
+    const auto state = [this] { return role().GetNumerical(NumericalMask, NumericalMaskSubType::DailyLogin); };
+    ASSERT_EQ(state(), ToNumber(RewardMask::CanReward));
+    const u64 bound = role().GetMoney(MoneyType::BindDiamond);
+    const auto claim = [this] {
+        Ask(C2SUpdateNumericalMsg{NumericalMask, ToNumber(NumericalMaskSubType::DailyLogin), 0});
+    };
+    claim();
+    EXPECT_EQ(state(), ToNumber(RewardMask::Reward));
+    const u64 gained = role().GetMoney(MoneyType::BindDiamond) - bound;
+    EXPECT_GT(gained, 0u);
+    claim();
+    EXPECT_EQ(role().GetMoney(MoneyType::BindDiamond) - bound, gained);
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

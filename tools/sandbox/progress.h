@@ -49,6 +49,8 @@ void AddActivity(Game& game, StDynTaskData definition, ActivityState state = Act
 /// Offers a feature's table of activities to every role.
 void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
 
+/// Gives an offered activity a ranking, which goes with each of its states; nothing when nothing offers it.
+void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking);
 /// The definition of an offered activity, as given; null when nothing offers it.
 const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype);
 /// How often an offered activity has been bought or claimed; 0 when nothing offers it.

@@ -22,7 +22,8 @@ namespace {
 
 using enum ActivityState;
 
-constexpr DynTaskType kEvent = DynTaskType::AddUpCharge;
+// A type that no feature offers, so that these rows are the only ones.
+constexpr DynTaskType kEvent = DynTaskType::DoubleEscort;
 
 class ActivityAnswersTest : public EngineTest {
 protected:

@@ -27,6 +27,7 @@ struct Activity {
     ActivityState state = ActivityState::AsDefined;
     u32 takenCount = 0;
     u32 takenTime = 0;
+    std::vector<StRankListData> ranking;
 
     bool isUsedUp() const { return takenCount >= std::max(definition.maxCount, 1u); }
 };
@@ -111,7 +112,8 @@ StDynTaskStatusData StatusOf(Game& game, const Activity& activity) {
              .completed = progress.completed,
              .rewardStatus = activity.isUsedUp(),
              .progress = std::move(progress.targets),
-             .rewardTime = activity.takenTime}};
+             .rewardTime = activity.takenTime},
+            activity.ranking};
 }
 
 void SendStates(Game& game, const C2SDynTaskStatusMsg&) {
@@ -150,6 +152,10 @@ void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows) {
     answers.OnBirth([rows = std::move(rows)](Game& game) {
         for (const OfferedActivity& row : rows) AddActivity(game, row.definition, row.state);
     });
+}
+
+void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking) {
+    if (Activity* activity = FindActivity(game, type, subtype)) activity->ranking = std::move(ranking);
 }
 
 const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype) {

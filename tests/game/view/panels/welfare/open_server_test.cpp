@@ -100,6 +100,10 @@ TEST_F(OpenServerTest, TabsShowWhileTheirEventRunsAndAHiddenTabPassesItsTurnOn) 
     Define({.type = ChiYanMo, .subtype = 0, .needNumerical = "#1|100"});
     // Rows without a header never show their tab.
     Row(AddUpCharge, 1, "Recharge", true);
+    // The play goals' first running row names the picture of their tab.
+    Header(PlayMethodTarget);
+    Row(PlayMethodTarget, 1, "Ended;TagRed", false, "o1-o1");
+    Row(PlayMethodTarget, 2, "Arena;TagGold", false);
     OpenAt(Tab::AdvanceRank);
 
     const ui::View toggles = root["Toggles/Grid"];
@@ -109,6 +113,7 @@ TEST_F(OpenServerTest, TabsShowWhileTheirEventRunsAndAHiddenTabPassesItsTurnOn) 
     EXPECT_FALSE(IsShown(toggles["LeijiCharge"]));
     EXPECT_FALSE(IsShown(toggles["ChiYanMo"]));
     EXPECT_TRUE(IsShown(toggles["JinChiDaPeng"]));
+    EXPECT_EQ(SpriteIn(toggles["PlayMethodTarget"]), "TagGold");
     EXPECT_TRUE(IsShown(root["DiscountMallGroup"]));
     EXPECT_EQ(ShownTab(), Tab::DiscountMall);
 }

@@ -98,9 +98,10 @@ TEST_F(LoginGiftTest, TheSecondChapterShowsOnceTheLastFirstChapterDayInOrderIsDo
     EXPECT_EQ(root.Find<ui::Sprite>("LoginDayGift")->spriteName(), "ImgLoginday2");
     EXPECT_EQ(root.Find<ui::Sprite>("LoginPrize")->spriteName(), "ImgLoginReward1");
 
-    // A claimed first-chapter day sorts last and, being done, lets the second chapter show.
+    // A claimed first-chapter day sorts last and, being done, lets the second chapter show, even while day 3 is
+    // still open.
     link.Push(S2CUpdateTaskMsg{{Day(kFirstDay, 3, 1, /*claimed=*/true), Day(kFirstDay + 1, 3, 2),
-                                Day(kFirstDay + 2, 3, 3), Day(kSecondChapter, 3, 30)}});
+                                Day(kFirstDay + 2, 2, 3), Day(kSecondChapter, 3, 30)}});
     host().Step();
     EXPECT_EQ(TextIn(grid.Child(0)["DayLab"]), "2");
     const Row claimed = grid.Child(grid->childCount() - 1);

@@ -121,6 +121,8 @@ void MoneyPackagePanel::ShowPackageInfo(bool preview) {
 
 void MoneyPackagePanel::ShowNextPackage(const DynTaskData& next) {
     const ui::View top = panel()["TopGroup"];
+    // The pictures of the package previewed before go, as the shown package's do.
+    top.Hide("TopGroup/SpriteTitle").Hide("TopGroup/SpriteModel");
     const std::vector<std::string> icon = PackageTextParts(next.icon);
     if (!icon.empty()) top.Text("PowerLab", Format(TextPart(kPackageTexts, PackagePart::NextPower), icon[kPowerPart]));
     if (icon.size() <= kItemPart) return;

@@ -129,6 +129,22 @@ TEST_F(MoneyPackagePanelTest, APackageShowsItsWorthPriceStateAndTheNextOne) {
     EXPECT_FALSE(panel["TopGroup"]->active());
 }
 
+TEST_F(MoneyPackagePanelTest, MovingOnLeavesNoPictureOfThePackagesShownBefore) {
+    // 26 previews a title; once it is bought, 27 (a title) is shown beside 28, a mount with a model.
+    Define(26, kOnSale, "3600;60;1201");
+    Define(27, kOnSale, "7200;300;1252");
+    Define(28, kOnSale, "9000;680;1201");
+    OpenPanel();
+    ASSERT_TRUE(panel["TopGroup/TopGroup/SpriteTitle"]->active());
+    Bought(26);
+    Step();
+    EXPECT_EQ(TextIn(bottom["TitleLab"]), "Package 27");
+    EXPECT_TRUE(panel["TopGroup/ModelShow"]->active());
+    EXPECT_FALSE(panel["TopGroup/TopGroup/SpriteTitle"]->active()) << "the banner of the title previewed before";
+    EXPECT_TRUE(bottom["SpriteTitle"]->active());
+    EXPECT_FALSE(panel["ModelShow"]->active());
+}
+
 TEST_F(MoneyPackagePanelTest, ThePreviewOfANextPackageWithoutAnItemStillCountsDown) {
     Define(26);
     Define(27, kOnSale, "7200");

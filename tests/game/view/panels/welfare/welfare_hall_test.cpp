@@ -144,16 +144,19 @@ TEST_F(WelfareHallTest, TheSignInPageShowsTheStepOnShowAndClaimsOnlyWhatIsDue) {
         u32 state;  // of the cumulative login reward
         std::string step;
         bool enabled;
+        std::string reward;  // the step's reward comes from the row of the day before it: 0 to 6, then 7 to 14
     };
-    for (const Case& c : {Case{2, "Reward for 5 login days", true}, Case{1, "Reward for 6 login days", false}}) {
+    for (const Case& c :
+         {Case{2, "Reward for 7 login days", true, "5"}, Case{1, "Reward for 8 login days", false, "80"}}) {
         SCOPED_TRACE(c.state);
         GiveMainPlayer({.level = 30,
-                        .numericals = {{NumericalType::MiscNumerical, MiscType::LoginDays, 5},
+                        .numericals = {{NumericalType::MiscNumerical, MiscType::LoginDays, 7},
                                        {NumericalType::NumericalMask, NumericalMaskSubType::AddUpLogin, c.state},
                                        {NumericalType::NumericalMask, NumericalMaskSubType::DailyLogin, 2}}});
         const ui::View page = OpenHall()["SginInGroup/EverySignInComponent"];
-        EXPECT_EQ(TextIn(page["SginInDay"]), "Logged in on 5 days");
+        EXPECT_EQ(TextIn(page["SginInDay"]), "Logged in on 7 days");
         EXPECT_EQ(TextIn(page["AllDay"]), c.step);
+        EXPECT_EQ(TextIn(page["IconItem/Count"]), c.reward);
         Tap(page["Grid/Login/ObtainBtn"]);
         if (c.enabled) Tap(page["ObtainBtn"]);
         const auto sent = Numericals();

@@ -87,6 +87,9 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         case Strengthen: return GrowthGuidePoints(game);
         case Pay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint);
         case FirstPay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint) != 0;
+        // Another activity taken: its type is the target's subtype, its subtype the target's id.
+        case PersonalDynTask:
+            return TimesTaken(game, static_cast<DynTaskType>(target.targetSubType), static_cast<u8>(target.targetID));
         case AdvancedLevel:
         case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
         default: return role.State<Record>().deeds[target.targetType];

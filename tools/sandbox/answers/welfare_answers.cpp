@@ -24,11 +24,13 @@ StDynTaskData Gift(DynTaskType type, u8 subtype, std::string name, std::string t
 void AddGiftPacksAnswers(Answers& answers);
 void AddOpenServerAnswers(Answers& answers);
 void AddWelfareHallAnswers(Answers& answers);
+void AddGrowthGiftsAnswers(Answers& answers);
 
 void AddWelfareAnswers(Answers& answers) {
     AddGiftPacksAnswers(answers);
     AddOpenServerAnswers(answers);
     AddWelfareHallAnswers(answers);
+    AddGrowthGiftsAnswers(answers);
     // Targets: 3 is the login day, 86 the time online in seconds; $0 is coins, $2 bound diamonds.
     OfferActivities(answers, {
         {ActivityState::Open, {.type = TabType, .subtype = kLoginGiftTab, .name = "Login gifts"}},

@@ -221,10 +221,13 @@ TEST_F(ZeroYuanGiftPanelTest, TheTabsNameTheGiftsAndTheSurplusOnesGo) {
     Define(1);
     Define(2);
     Define(3);
+    // A gift without a price or a rebate.
+    DynTaskManager::Inst().UpdateDynTaskData(
+        {{.type = kGift, .subtype = 4, .name = "Gift 4", .limitServerTime = kOnSale}});
     OpenPanel();
     const ui::View tabs = bottom["Tabs/Grid"];
-    EXPECT_THAT(ShownTexts(tabs, "Lab"), ElementsAre("Gift 1", "Gift 2", "Gift 3"));
-    EXPECT_FALSE(tabs.Child(3)->active()) << "a tab without a gift would select nothing";
+    EXPECT_THAT(ShownTexts(tabs, "Lab"), ElementsAre("Gift 1", "Gift 2", "Gift 3", "Gift 4"));
+    EXPECT_FALSE(tabs.Child(4)->active()) << "a tab without a gift would select nothing";
     EXPECT_TRUE(NodeAs<ui::Toggle>(tabs.Child(0))->value());
     EXPECT_EQ(TextIn(bottom["Ingots"]), "") << "the free gift has no price";
 
@@ -232,7 +235,15 @@ TEST_F(ZeroYuanGiftPanelTest, TheTabsNameTheGiftsAndTheSurplusOnesGo) {
     EXPECT_FALSE(NodeAs<ui::Toggle>(tabs.Child(0))->value());
     EXPECT_TRUE(NodeAs<ui::Toggle>(tabs.Child(2))->value());
     EXPECT_EQ(TextIn(bottom["Ingots"]), "98");
-    Audit(PanelEnum::ZeroYuanGiftPanel, "Bought");
+    Audit(PanelEnum::ZeroYuanGiftPanel, "Tab3");
+
+    // Nothing of the gift before stays.
+    ChooseTab(4);
+    EXPECT_EQ(TextIn(bottom["Ingots"]), "");
+    EXPECT_EQ(TextIn(bottom["IngotsValue"]), "");
+    EXPECT_EQ(TextIn(bottom["MoneyCount"]), "");
+    EXPECT_FALSE(bottom["ObtainBtn"]->active());
+    EXPECT_TRUE(bottom["BuyBtn"]->active());
 }
 
 TEST_F(ZeroYuanGiftPanelTest, ClaimsGoToTheGiftOrItsRebateAndBuyingAsksForOne) {

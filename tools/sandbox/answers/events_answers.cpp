@@ -4,6 +4,10 @@
 
 namespace ombrix::sandbox {
 
-void AddEventsAnswers(Answers&) {}
+void AddDailyExpAnswers(Answers& answers);
+
+void AddEventsAnswers(Answers& answers) {
+    AddDailyExpAnswers(answers);
+}
 
 }  // namespace ombrix::sandbox

@@ -1,11 +1,13 @@
 // Daily experience, draws, the activity hub, achievements and the timed world events: the panel classes of this area.
 
+#include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
 
+OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);

@@ -1,0 +1,159 @@
+#include "game/view/panels/events/daily_exp_panel.h"
+
+#include "game/net/messages.h"
+#include "game/player/task_manager.h"
+#include "game/types/event_types.h"
+#include "host/ui/inspect.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+// The sample chests ask for 20, 40 ... 100 activity; the daily tasks are a strengthening, level 100 and five shakes
+// of the money tree. Experience levels run from 1 to 10, level n asking for n x 200 points.
+constexpr u16 kChest20 = 34100;
+constexpr u16 kChest40 = 34101;
+constexpr u16 kChest60 = 34102;
+constexpr u16 kChest100 = 34104;
+constexpr u16 kStrengthen = 34110;
+constexpr u16 kReachLevel = 34111;
+constexpr u16 kShakeTree = 34112;
+
+void Report(u16 id, bool completed, i32 value, bool claimed = false, TaskTargetType target = TaskTargetType::Activity) {
+    TaskManager::Inst().UpdateTaskData({id, completed, claimed, {{target, 0, 0, value}}});
+}
+
+class DailyExpPanelTest : public PanelTest {
+protected:
+    DailyExpPanelTest() {
+        LoadSampleTables();
+        TaskManager::Inst().Reset();
+    }
+    ~DailyExpPanelTest() override { TaskManager::Inst().Reset(); }
+
+    ui::View OpenPanel(Args args = {}) {
+        const ui::View root = Open(PanelEnum::EveryDayExperiencePanel, std::move(args))["Panel"];
+        link.TakeSent();
+        return root;
+    }
+    static ui::View PageOf(ui::View root) { return root["ExperiencePanelGroup/ExperiencePanelComponent"]; }
+    static bool IsShown(ui::View widget) { return ui::IsShown(*widget.node()); }
+
+    FakeLink link;
+};
+
+TEST_F(DailyExpPanelTest, TheExperienceBarFollowsTheNextLevelOrFillsAtTheTop) {
+    struct Case {
+        u32 level, points;
+        const char* count;
+        bool hasNext;
+        const char* hp;  // the first attribute's value
+    };
+    for (const Case& c : {Case{0, 150, "150/200", true, "0"}, Case{3, 500, "500/800", true, "1500"},
+                          Case{10, 2300, "2300", false, "5000"}}) {
+        GiveMainPlayer({.level = 120,
+                        .numericals = {{NumericalType::Experience, 0, c.level}, {NumericalType::Experience, 1, c.points}}});
+        const ui::View page = PageOf(OpenPanel());
+        EXPECT_EQ(TextIn(page["LevelLab"]), "Lv." + std::to_string(c.level));
+        EXPECT_EQ(TextIn(page["ExpSlider/Count"]), c.count) << c.level;
+        EXPECT_EQ(TextIn(page["AttrGroup/Attr1"]), "HP:");
+        EXPECT_EQ(TextIn(page["AttrGroup/Attr1/AttrValue"]), c.hp) << c.level;
+        EXPECT_FALSE(IsShown(page["AttrGroup/Attr4"]));
+        EXPECT_EQ(IsShown(page["UpgradeBtn"]), c.hasNext) << c.level;
+        EXPECT_EQ(IsShown(page["UpgradeRewards"]), c.hasNext) << c.level;
+        EXPECT_EQ(IsShown(page["MaxLevel"]), !c.hasNext) << c.level;
+        UIManager::Inst().ClosePanel(PanelEnum::EveryDayExperiencePanel, false);
+        host().Step();
+    }
+}
+
+TEST_F(DailyExpPanelTest, NewPointsMoveTheBarAndALevelUpAsksTheServer) {
+    GiveMainPlayer({.level = 120,
+                    .numericals = {{NumericalType::Experience, 0, 1}, {NumericalType::Experience, 1, 100}}});
+    const ui::View page = PageOf(OpenPanel());
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "100/400");
+    Tap(page["UpgradeBtn"]);
+    EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());  // 100 of 400 points
+
+    MainPlayer()->SetNumerical(NumericalType::Experience, 1, 450);
+    Dispatch<EventTypes::UpdateNumerical>(NumericalType::Experience, 1);
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "450/400");
+    Tap(page["UpgradeBtn"]);
+    const auto sent = link.Take<C2SUpdateNumericalMsg>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().type, NumericalType::Experience);
+    EXPECT_EQ(sent.front().subtype, 0u);
+}
+
+TEST_F(DailyExpPanelTest, AChestIsClaimedOnceReachedAndPreviewedBefore) {
+    GiveMainPlayer({.level = 120});
+    Report(kChest20, true, 20, /*claimed=*/true);
+    Report(kChest40, true, 40);
+    Report(kChest60, false, 50);
+    Report(kChest100, false, 50);
+    const ui::View page = PageOf(OpenPanel());
+    const ui::View chests = page["ActiveRewardGroup"];
+    // The last chest of the list holds the day's activity.
+    EXPECT_EQ(TextIn(page["ActiveValue"]), "50");
+    EXPECT_EQ(TextIn(chests.Child(2)["Label"]), "60");
+    EXPECT_TRUE(IsShown(chests.Child(0)["Finish"]));
+    EXPECT_TRUE(IsShown(chests.Child(1)["RedPoint"]));
+    EXPECT_FALSE(IsShown(chests.Child(2)["RedPoint"]));
+
+    Tap(chests.Child(0));
+    EXPECT_TRUE(link.Take<C2STaskRewardMsg>().empty());
+
+    Tap(chests.Child(1));
+    const auto claims = link.Take<C2STaskRewardMsg>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims.front().taskID, kChest40);
+
+    // A claim that the server confirms marks the chest.
+    TaskManager::Inst().SuccessGetTaskReward(kChest40);
+    Dispatch<EventTypes::UpdateTask>(TaskEventType::Award, TaskType::Daily, TaskSubType::ActivityBox);
+    host().Step();
+    EXPECT_TRUE(IsShown(chests.Child(1)["Finish"]));
+    EXPECT_FALSE(IsShown(chests.Child(1)["RedPoint"]));
+
+    Tap(chests.Child(2));
+    host().Step();
+    EXPECT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::RewardShowPanel));
+    EXPECT_TRUE(link.Take<C2STaskRewardMsg>().empty());
+}
+
+TEST_F(DailyExpPanelTest, DoneTasksGoLastAndTiesByTheirIds) {
+    GiveMainPlayer({.level = 120});
+    Report(kStrengthen, true, 1, false, TaskTargetType::IntensifyCount);
+    Report(kShakeTree, false, 2, false, TaskTargetType::MoneyTreeCount);
+    Report(kReachLevel, false, 90, false, TaskTargetType::Level);
+    const ui::View grid = PageOf(OpenPanel())["EveryTaskGroup/Grid"];
+    EXPECT_EQ(ShownTexts(grid, "TaskName"),
+              (std::vector<std::string>{"Reach level 100", "Shake the money tree 5 times", "Strengthen your gear"}));
+    EXPECT_TRUE(IsShown(grid.Child(2)["FinishLab"]));
+    EXPECT_FALSE(IsShown(grid.Child(2)["GotoBtn"]));
+    EXPECT_EQ(TextIn(grid.Child(1)["TaskCount"]), "2/5");
+    EXPECT_EQ(TextIn(grid.Child(0)["TaskExp"]), "Activity +10");
+}
+
+TEST_F(DailyExpPanelTest, TheOpeningTabChoosesThePageAndTheTitle) {
+    GiveMainPlayer({.level = 120});
+    struct Case {
+        i32 tab;
+        const char* title;
+    };
+    const char* groups[] = {"ExperiencePanelGroup", "MasterTaskPanelGroup", "SettleRiotPanelGroup",
+                            "XianweiPanelGroup"};
+    for (const Case& c : {Case{2, "Peace Tasks"}, Case{7, ""}}) {
+        const ui::View root = OpenPanel({EveryDayExperienceTabType{c.tab}});
+        EXPECT_EQ(TextIn(root["TitleLab"]), c.title);
+        for (int group = 0; group < 4; ++group) EXPECT_EQ(IsShown(root[groups[group]]), group == c.tab) << c.tab;
+        UIManager::Inst().ClosePanel(PanelEnum::EveryDayExperiencePanel, false);
+        host().Step();
+    }
+}
+
+}  // namespace
+}  // namespace ombrix

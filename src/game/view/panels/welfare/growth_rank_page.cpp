@@ -71,9 +71,12 @@ OMBRIX_COMPONENT(AdvanceRankComponent);
 
 void AdvanceRankComponent::Init(DynTaskType type) {
     _dynTaskType = type;
-    _showModel = ModelPreview(view("ModelShow"));
-    _showModel2 = ModelPreview(view("ModelShow2"));
-    _showEffect = ModelPreview(view("EffectShow"));
+    // Set up once: a fresh preview would forget the leader on show and leave it standing beside the next.
+    if (!_showModel.holder()) {
+        _showModel = ModelPreview(view("ModelShow"));
+        _showModel2 = ModelPreview(view("ModelShow2"));
+        _showEffect = ModelPreview(view("EffectShow"));
+    }
     view().Show("EffectShow", type == DynTaskType::ShouHunRank);
     ShowPanelInfo();
 }
@@ -201,9 +204,11 @@ void AdvanceRankComponent::ShowModel(const RankListData& entry) {
         }
         case MonsterWithEffect:
         case Monster: {
-            if (!DataConfigFactory::GetMonster(entry.extraShapeID)) break;
-            _showModel.Place(kMonsterPose);
-            _showModel.ShowMonster(entry.extraShapeID);
+            if (DataConfigFactory::GetMonster(entry.extraShapeID)) {
+                _showModel.Place(kMonsterPose);
+                _showModel.ShowMonster(entry.extraShapeID);
+            }
+            // The soul's effect goes by its stage alone, with or without the beast's model.
             if (ranking->look != MonsterWithEffect) break;
             if (const DCUiConfig* soul = DataConfigFactory::GetUiConfig(UIConfigType::ShouHun, entry.extraLevel))
                 _showEffect.ShowEffect(soul->res, kEffectScale);

@@ -128,6 +128,27 @@ TEST_F(GrowthRankTest, AThroneLeaderShowsTheThronePictureOfTheirStage) {
     EXPECT_FALSE(IsShown(page["TopGroup/ShapeImg"]));
 }
 
+TEST_F(GrowthRankTest, ABeastSoulLeaderShowsTheSoulOfTheirStageWithOrWithoutTheBeast) {
+    struct Case {
+        u32 beast;
+        u32 stage;
+        int models, effects;
+    };
+    constexpr u32 kTiger = 301;
+    for (const Case& c : {Case{kTiger, 3, 1, 1}, Case{9999, 3, 0, 1}, Case{kTiger, 99, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.beast << " " << c.stage);
+        Ranking(ShouHunRank, {"1"}, {Ranked(0, "Lian", 9000, c.stage, c.beast)});
+        // The only ranking, so the page opens on it; showing it again puts the new leader in the old one's place.
+        const ui::View page = OpenPage();
+        page->Get<AdvanceRankComponent>()->Init(ShouHunRank);
+        EXPECT_TRUE(IsShown(page["EffectShow"]));
+        EXPECT_EQ(page["ModelShow"]->childCount(), c.models);
+        EXPECT_EQ(page["EffectShow"]->childCount(), c.effects);
+        ClosePanel(PanelEnum::OpenServerPanel);
+        DynTaskManager::Inst().Reset();
+    }
+}
+
 struct OwnPlaceCase {
     DynTaskType type;
     bool ranked;

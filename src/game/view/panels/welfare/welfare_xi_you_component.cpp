@@ -47,8 +47,8 @@ void WelfareXiYouComponent::Init() {
 
         TaskManager& tasks = TaskManager::Inst();
         if (!tasks.HasTaskList(TaskType::Daily, TaskSubType::XiYouWelfare)) return;
+        // An empty list still draws the page, with the first box chosen and nothing to claim.
         const TaskList& list = tasks.GetTaskList(TaskType::Daily, TaskSubType::XiYouWelfare);
-        if (list.empty()) return;
 
         const ui::View boxes = view("RewardsGroup");
         for (int index = 0; index < boxes->childCount(); ++index) {

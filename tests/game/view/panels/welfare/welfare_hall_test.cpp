@@ -1,6 +1,9 @@
 #include "game/view/panels/welfare/welfare_hall_panel.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/event/event_manager.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
@@ -9,6 +12,7 @@
 #include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
@@ -16,6 +20,8 @@ namespace ombrix {
 namespace {
 
 using enum WelfareTabType;
+using testing::Contains;
+using testing::ElementsAre;
 
 // The sample tasks of the hall: level gifts for levels 20, 40 ... 160; the money tree's boxes for 1, 3, 6 and 10
 // shakes; the pilgrims' boxes for 25, 50, 75 and 100 activation.
@@ -71,10 +77,11 @@ TEST_F(WelfareHallTest, TheCalendarChecksInOnlyTheDayAfterThoseDoneAndOnlyOnceAD
         EXPECT_EQ(IsShown(days.Child(day)["Allow"]), day == 3) << day;
     }
 
-    // A day done and a day still to come send nothing; the next one checks in.
+    // A day done and a day still to come send nothing, each with its own refusal; the next one checks in.
     Tap(days.Child(1));
     Tap(days.Child(4));
     EXPECT_TRUE(Numericals().empty());
+    EXPECT_THAT(ShownNotices(), ElementsAre(TextOf(TextId{326}), TextOf(TextId{327}, 5u)));
     Tap(days.Child(3));
     const auto sent = Numericals();
     ASSERT_EQ(sent.size(), 1u);
@@ -86,6 +93,7 @@ TEST_F(WelfareHallTest, TheCalendarChecksInOnlyTheDayAfterThoseDoneAndOnlyOnceAD
     for (int day = 0; day < days->childCount(); ++day) EXPECT_FALSE(IsShown(days.Child(day)["Allow"])) << day;
     Tap(days.Child(3));
     EXPECT_TRUE(Numericals().empty());
+    EXPECT_THAT(ShownNotices(), Contains(TextOf(TextId{327}, 4u)));
 }
 
 TEST_F(WelfareHallTest, AClaimedLevelGiftGoesToTheEndWithItsMark) {
@@ -112,6 +120,29 @@ TEST_F(WelfareHallTest, AClaimedLevelGiftGoesToTheEndWithItsMark) {
     EXPECT_TRUE(IsShown(last["FinishImg"]));
     EXPECT_FALSE(IsShown(last["ObtainBtn"]));
     EXPECT_EQ(TextIn(gifts.Child(0)["Lab"]), "Level 40 gift");
+}
+
+TEST_F(WelfareHallTest, OpenedAtLevelGiftsWithAllClaimedTheListShowsWithoutItsTab) {
+    GiveMainPlayer({.level = 200});
+    for (u16 id = kLevelGift20; id <= kLevelGift20 + 7; ++id) Report(id, true, 200, /*claimed=*/true);
+    const ui::View root = OpenHall({LevelGift});
+    EXPECT_FALSE(root["Toggles/Grid/LevelGift"]->active());
+    ASSERT_TRUE(IsShown(root["LevelGiftGroup"]));
+    const ui::View gifts = root["LevelGiftGroup/ScrollView/Grid"];
+    ASSERT_EQ(gifts->childCount(), 8);
+    for (int index = 0; index < gifts->childCount(); ++index) {
+        EXPECT_TRUE(IsShown(gifts.Child(index)["FinishImg"])) << index;
+        EXPECT_FALSE(IsShown(gifts.Child(index)["ObtainBtn"])) << index;
+        EXPECT_FALSE(IsShown(gifts.Child(index)["Condition"])) << index;
+    }
+}
+
+TEST_F(WelfareHallTest, AnEmptyGiftCodeIsRefusedAndKeptOutOfTheInput) {
+    GiveMainPlayer({.level = 30});
+    const ui::View root = OpenHall({ActuvatuinCode});
+    Tap(root["ActivationCodeGroup/ObtainBtn"]);
+    EXPECT_THAT(ShownNotices(), ElementsAre(TextOf(TextId{322})));
+    EXPECT_TRUE(link.TakeSent().empty());
 }
 
 TEST_F(WelfareHallTest, ATabBeyondTheHallsShowsOnlyTheTitle) {
@@ -254,6 +285,39 @@ TEST_F(WelfareHallTest, PilgrimsBehindTheWorldArePaidInExperienceAndOnlyRankedSl
     const auto claims = Claims();
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims.front().taskID, kPilgrimBox25);
+}
+
+TEST_F(WelfareHallTest, ThePilgrimsModelsGoWithEveryChangeOfTabAndComeBackWithTheirs) {
+    GiveMainPlayer({.level = 50});
+    const ui::View root = OpenHall({WelfareXiYou});
+    const ui::View page = root["WelfareXiYouGroup/WelfareXiYouPanelComponent"];
+    RankListManager::Inst().AddPlayer(
+        RankListArea::Server, RankListType::Level,
+        std::make_shared<RankListData>(RankListData{.name = "Sage", .rankIdx = 1, .sex = SexType::Female,
+                                                    .job = JobType::RenZu, .level = 90}));
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, RankListType::Level);
+    const ui::View holder = page["RolesShape/Slot1/ModelShow"];
+    ASSERT_EQ(holder->childCount(), 1);
+
+    Tap(root["Toggles/Grid/Notice"]);
+    host().Step();
+    EXPECT_EQ(holder->childCount(), 0);
+    Tap(root["Toggles/Grid/WelfareXiYou"]);
+    host().Step();
+    EXPECT_EQ(holder->childCount(), 1);
+    EXPECT_EQ(TextIn(page["RolesShape/Slot1/TopGroup/Name"]), "Sage");
+}
+
+TEST_F(WelfareHallTest, APilgrimsPageWithoutBoxesStillShowsTheWorldLevel) {
+    GiveMainPlayer({.level = 50});
+    PlayerManager::Inst().SetWorldLevel(61);
+    TaskManager::Inst().GetTaskList(TaskType::Daily, TaskSubType::XiYouWelfare).clear();
+    const ui::View page = OpenHall({WelfareXiYou})["WelfareXiYouGroup/WelfareXiYouPanelComponent"];
+    EXPECT_EQ(TextIn(page["WorldLevel"]), "61");
+    EXPECT_TRUE(IsShown(page["RewardsGroup/Box1/Select"]));
+    Tap(page["BtnGet"]);
+    EXPECT_TRUE(Claims().empty());
+    EXPECT_TRUE(ShownNotices().empty());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 namespace ombrix::sandbox {
 
 void AddDailyExpAnswers(Answers& answers);
+void AddTreasureAnswers(Answers& answers);
 
 void AddEventsAnswers(Answers& answers) {
     AddDailyExpAnswers(answers);
+    AddTreasureAnswers(answers);
 }
 
 }  // namespace ombrix::sandbox

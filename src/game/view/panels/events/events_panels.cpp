@@ -3,6 +3,7 @@
 #include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
+#include "game/view/panels/events/treasure_panels.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -11,5 +12,6 @@ OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);
+OMBRIX_PANEL(TreasurePanel);
 
 }  // namespace ombrix

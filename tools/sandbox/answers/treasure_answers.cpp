@@ -1,0 +1,141 @@
+// The treasure hunt: the day's free single draw, paid draws, the batch of prizes, the lucky value, the first-draw bonus
+// and the list of recent prizes.
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/core/string_extension.h"
+#include "engine/datacfg/ombrix_data_func.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
+#include "game/net/messages/item_messages.h"
+#include "game/net/messages/social_messages.h"
+#include "sandbox/answers.h"
+#include "sandbox/game.h"
+#include "sandbox/people.h"
+#include "sandbox/purse.h"
+#include "sandbox/role.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+
+constexpr u32 kTenDraws = 10;
+constexpr u32 kCostRowsPerKind = 100;
+constexpr size_t kMaxRecords = 20;
+constexpr u32 kStarsPerDraw = 1;
+
+struct Pool {
+    MiscType kind;
+    TreasureSubtype records;
+    u16 uiType;  // the prizes are the ids of this ui-config row's subtype 0, drawn in turn
+};
+
+constexpr Pool kPools[]{{MiscType::Treasure, TreasureSubtype::Treasure, 121}};
+
+const Pool* PoolOf(u32 kind) {
+    const auto found = std::ranges::find(kPools, kind, [](const Pool& pool) { return ToNumber(pool.kind); });
+    return found == std::end(kPools) ? nullptr : &*found;
+}
+
+const Pool* PoolOfRecords(u16 subtype) {
+    const auto found = std::ranges::find(kPools, subtype, [](const Pool& pool) { return ToNumber(pool.records); });
+    return found == std::end(kPools) ? nullptr : &*found;
+}
+
+std::vector<u16> PrizesOf(const Pool& pool) {
+    std::vector<u16> prizes;
+    if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(pool.uiType, 0)) {
+        for (const ConfigCapital* prize : OmbrixDataFunc::FromText(row->res).capitals()) {
+            if (prize && prize->type == CapitalType::Item) prizes.push_back(prize->id);
+        }
+    }
+    return prizes;
+}
+
+struct HuntLog {
+    std::map<u16, std::vector<StRecordData>> wins;  // by record subtype
+    u64 drawn = 0;
+};
+
+std::vector<StRecordData>& WinsOf(Game& game, const Pool& pool) {
+    std::vector<StRecordData>& wins = game.role().State<HuntLog>().wins[ToNumber(pool.records)];
+    if (wins.empty()) {
+        // Others have hunted before the role came.
+        const std::vector<u16> prizes = PrizesOf(pool);
+        for (const u32 index : {2u, 4u, 7u}) {
+            if (!prizes.empty()) wins.push_back({.names = {People()[index].name}, .values = {prizes[index % prizes.size()]}});
+        }
+    }
+    return wins;
+}
+
+bool IsFree(const Role& role, MiscType kind, TreasureBtnType button) {
+    return button == TreasureBtnType::Once && kind == MiscType::Treasure && role.GetNumerical(MiscNumerical, kind) == 0;
+}
+
+/// Pays, then sends the batch: its opening notice, each prize with the pouch that every draw adds, the treasure stars,
+/// and its closing notice; the records, the lucky value and the bonus flag follow as their own updates.
+void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
+    const Pool* pool = PoolOf(request.subtype);
+    if (!pool) return;
+    const auto button = static_cast<TreasureBtnType>(request.value);
+    const bool free = IsFree(game.role(), pool->kind, button);
+    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(
+        DynamicDataType::Treasure, request.subtype * kCostRowsPerKind + ToNumber(button));
+    const ConfigCapital* cost = row ? row->firstCapitals.GetCapital() : nullptr;
+    const std::vector<u16> prizes = PrizesOf(*pool);
+    if (!cost || prizes.empty() || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
+
+    const u32 draws = button == TreasureBtnType::Multiple ? kTenDraws : 1;
+    const TriggerType trigger = draws == kTenDraws ? TriggerType::TreasureTen : TriggerType::Treasure;
+    const auto pouch = StringExtension::ToUInt16(GameConstant::GetStr(ConstantType::TransureNoShowItem, 0));
+    u64& drawn = game.role().State<HuntLog>().drawn;
+    std::vector<StRecordData> won;
+    // The free draw is spent before the prizes come, so that the results offer the next one at its price.
+    if (free) game.SetNumerical(MiscNumerical, request.subtype, 1, TriggerType::Treasure);
+    game.Send(S2CTriggerNotifyMsg{trigger, false});
+    for (u32 draw = 0; draw < draws; ++draw) {
+        const u16 prize = prizes[drawn++ % prizes.size()];
+        GrantItem(game, prize, 1, trigger);
+        if (pouch != 0) GrantItem(game, pouch, 1, trigger);
+        won.push_back({.names = {game.role().player.name}, .values = {prize}});
+    }
+    GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Treasure), .count = kStarsPerDraw * draws},
+               trigger);
+    game.Send(S2CTriggerNotifyMsg{trigger, true});
+
+    std::vector<StRecordData>& wins = WinsOf(game, *pool);
+    for (const StRecordData& win : won) {
+        wins.push_back(win);
+        if (wins.size() > kMaxRecords) wins.erase(wins.begin());
+        game.Send(S2CAddRecordMsg{.type = RecordType::Treasure, .subType = ToNumber(pool->records), .record = win});
+    }
+    // The lucky value grows with every draw and starts again once it is full.
+    const u64 full = std::max<u64>(GameConstant::GetValue(ConstantType::TreasureMaxLuckVal), 1);
+    const u64 luck = game.role().GetNumerical(MiscNumerical, MiscType::TreasureLuckVal) + draws;
+    game.SetNumerical(MiscNumerical, MiscType::TreasureLuckVal, luck >= full ? 0 : luck, TriggerType::Treasure);
+    if (game.role().GetNumerical(NumericalMask, NumericalMaskSubType::FirstTreasure) == 0) {
+        game.SetNumerical(NumericalMask, NumericalMaskSubType::FirstTreasure, 1);
+    }
+}
+
+void SendWins(Game& game, const C2SQueryRecordMsg& request) {
+    const Pool* pool = request.type == RecordType::Treasure ? PoolOfRecords(request.subType) : nullptr;
+    if (!pool) return;
+    game.Send(S2CQueryRecordMsg{.type = RecordType::Treasure, .subType = request.subType, .records = WinsOf(game, *pool)});
+}
+
+}  // namespace
+
+void AddTreasureAnswers(Answers& answers) {
+    for (const Pool& pool : kPools) answers.OnNumerical(MiscNumerical, ToNumber(pool.kind), Hunt);
+    answers.On<C2SQueryRecordMsg>(SendWins);
+    // A veteran has some luck from earlier hunts, but has not yet taken the first-draw bonus.
+    answers.OnVeteran([](Game& game) { game.role().SetNumerical(MiscNumerical, MiscType::TreasureLuckVal, 37); });
+}
+
+}  // namespace ombrix::sandbox

@@ -32,8 +32,10 @@ struct DrawKind {
     i32 unitPart;  // of the draw question's unit text
 };
 
-/// A tap on a draw button: free, or paid after the bag check, and for money perhaps after a question.
+/// A tap on a draw button: free, or paid after the bag check, and for money perhaps after a question. The single
+/// draw is free while the kind's counter is 0, unless the screen decides that itself.
 void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost);
+void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost, bool free);
 
 /// The list of recent prizes of one record subtype, each line written with the text `line`. The grid is the child
 /// "Grid" of a scroll view, which goes back to its start a frame after each change.

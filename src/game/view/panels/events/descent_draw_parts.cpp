@@ -26,9 +26,12 @@ bool FreeDrawLeft(MiscType kind) {
 }
 
 void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost) {
+    Draw(draw, button, cost, button == TreasureBtnType::Once && FreeDrawLeft(draw.kind));
+}
+
+void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost, bool free) {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return;
-    const bool free = button == TreasureBtnType::Once && FreeDrawLeft(draw.kind);
     if (!free && !player->itemContainer().CheckItem(&cost, true)) return;
     if (GameHelper::TreasueReminderTips(draw.tips, button, cost, free, draw.kind, draw.unitPart)) return;
     PlayerManager::Inst().SetTreasureType(draw.kind, button);

@@ -13,5 +13,7 @@ OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);
 OMBRIX_PANEL(TreasurePanel);
+OMBRIX_PANEL(TreasurePreviewPanel);
+OMBRIX_PANEL(TreasureRewardPanel);
 
 }  // namespace ombrix

@@ -129,8 +129,10 @@ void SkyGodComingPanel::UpdateNumerical(NumericalType type, Subtype subType) {
 }
 
 void SkyGodComingPanel::OnOpenYuLan() {
-    // Then: return here from the preview, open it with [120, 0, Normal, true] and close this panel.
-    NOT_BUILT("TreasurePreviewPanel(sky-god prizes)");
+    // The preview comes back here when it closes.
+    UIManager::Inst().SetNeedReturnPanel(PanelEnum::TreasurePreviewPanel, PanelEnum::SkyGodComingPanel);
+    OpenPanel(PanelEnum::TreasurePreviewPanel, {u32{kConfig}, u32{0}, TreasurePreviewTabType::Normal, true});
+    Close();
 }
 
 void SkyGodComingPanel::OnSkyGodMall() {

@@ -174,9 +174,11 @@ void RecruitspiritPanel::OnZhaoHuan(TreasureBtnType kind, const ConfigCapital& p
     MainPlayer()->UpdateNumerical(MiscNumerical, kSummoning, ToNumber(kind));
 }
 
-void RecruitspiritPanel::OnOpenYuLan([[maybe_unused]] TreasurePreviewTabType tab) {
-    // Then: return here from the preview, open it with [122, 1, tab, false] and close this panel.
-    NOT_BUILT("TreasurePreviewPanel(summoning pools)");
+void RecruitspiritPanel::OnOpenYuLan(TreasurePreviewTabType tab) {
+    // The preview comes back here when it closes.
+    UIManager::Inst().SetNeedReturnPanel(PanelEnum::TreasurePreviewPanel, PanelEnum::RecruitspiritPanel);
+    OpenPanel(PanelEnum::TreasurePreviewPanel, {u32{kSummonConfig}, u32{1}, tab, false});
+    Close();
 }
 
 void RecruitspiritPanel::ShowProbability() {

@@ -21,11 +21,6 @@ constexpr TextId kActivityGained{238};
 constexpr std::array kTabDots{PromptType::ExperienceTab, PromptType::MaskTaskTab, PromptType::PingDingAnBangTab,
                               PromptType::XianWeiTab};
 
-TaskPtr BoundTask(NodeRef node) {
-    const u16 id = node ? OmbrixParamBinder::GetParam<u16>(node) : 0;
-    return id != 0 ? TaskManager::Inst().GetTaskData(id) : nullptr;
-}
-
 const DCNumericalEx* LevelRow(u32 level) {
     return DataConfigExtraFactory::GetNumericalEx(NumericalType::Experience, 0, level);
 }
@@ -37,6 +32,11 @@ u32 PointsNeeded(const DCNumericalEx& next) {
 }
 
 }  // namespace
+
+TaskPtr EveryDayExperiencePanel::BoundTask(NodeRef node) {
+    const u16 id = node ? OmbrixParamBinder::GetParam<u16>(node) : 0;
+    return id != 0 ? TaskManager::Inst().GetTaskData(id) : nullptr;
+}
 
 void EveryDayExperiencePanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, Tab::Experience), [this] { ShowTab(); });
@@ -69,7 +69,10 @@ void EveryDayExperiencePanel::ShowTab() {
             ShowExperiencePanel();
             break;
         case Tab::MasterTask: NOT_BUILT("EveryDayExperiencePanel::ShowMasterTaskPanel"); break;
-        case Tab::SettleRiot: NOT_BUILT("EveryDayExperiencePanel::ShowSettleRiotPanel"); break;
+        case Tab::SettleRiot:
+            if (!_settleRiotPanel) InitSettleRiotPanel();
+            ShowSettleRiotPanel();
+            break;
         case Tab::XianWei: NOT_BUILT("EveryDayExperiencePanel::ShowXianWeiPanel"); break;
         default: break;  // no page
     }
@@ -113,9 +116,7 @@ void EveryDayExperiencePanel::UpdateTask(TaskEventType, TaskType type, TaskSubTy
     if (subType == TaskSubType::FomalhautTask && tab == Tab::MasterTask) {
         NOT_BUILT("EveryDayExperiencePanel::ShowMasterTaskPanel");
     }
-    if (subType == TaskSubType::PeaceTask && tab == Tab::SettleRiot) {
-        NOT_BUILT("EveryDayExperiencePanel::ShowSettleRiotPanel");
-    }
+    if (subType == TaskSubType::PeaceTask && tab == Tab::SettleRiot) ShowSettleRiotPanel();
 }
 
 // The experience page
@@ -231,7 +232,8 @@ void EveryDayExperiencePanel::ShowActivityTask() {
         const TaskProgress* progress = task->firstProgress();
         row.Show("GotoBtn", !task->completed)
             .Show("FinishLab", task->completed)
-            .Text("TaskCount", Format("{0}/{1}", progress ? progress->curValue : 0u, progress ? progress->maxValue : 0u));
+            .Text("TaskCount",
+                  Format("{0}/{1}", progress ? progress->curValue : 0u, progress ? progress->maxValue : 0u));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/task_data.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/tab_enums.h"
 #include "game/types/task_enums.h"
@@ -18,8 +19,14 @@ public:
     /// A full activity bar.
     static constexpr u32 kFullActivity = 100;
 
+    /// What the one-key finish of the peace tasks costs in diamonds: a price for each count still missing of the last
+    /// two tasks. A task that has gone beyond its count costs nothing, rather than the wrapped difference.
+    static u32 OneKeyCost(u32 priceA, u32 priceB, u32 requiredA, u32 currentA, u32 requiredB, u32 currentB);
+
 private:
     void OnStart(const Args& args) override;
+    /// The task whose id a row or a button carries; null without one.
+    static TaskPtr BoundTask(NodeRef node);
     void Destroy() override;
 
     void ShowTab();
@@ -44,12 +51,22 @@ private:
     void OnGoTask(Ref<Node> button);
     void OnExperienceFindPanel();
 
+    // The peace tasks (daily_exp_peace.cpp)
+
+    void InitSettleRiotPanel();
+    void ShowSettleRiotPanel();
+    void OnGetPeaceTask(Ref<Node> button);
+    void OnOnKeyComplete();
+    void OnKeyConfirmComplete(u32 value);
+
     TabBar<EveryDayExperienceTabType> _tabs;
     u16 _activityTaskID = 0;
     Ref<Node> _curShapeModel;
     Ref<Node> _nextShapeMedel;
 
-    ui::View _experiencePanel;  // empty until the tab is first shown
+    // Each page is empty until its tab is first shown.
+    ui::View _experiencePanel;
+    ui::View _settleRiotPanel;
 };
 
 }  // namespace ombrix

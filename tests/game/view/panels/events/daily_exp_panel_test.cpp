@@ -21,6 +21,12 @@ constexpr u16 kChest100 = 34104;
 constexpr u16 kStrengthen = 34110;
 constexpr u16 kReachLevel = 34111;
 constexpr u16 kShakeTree = 34112;
+// The peace tasks: three field bosses, two escorts, five treasure maps and two personal bosses. The one-key finish
+// prices a missing map at 5 diamonds and a missing personal boss at 10.
+constexpr u16 kPeaceBosses = 34120;
+constexpr u16 kPeaceEscort = 34121;
+constexpr u16 kPeaceMaps = 34122;
+constexpr u16 kPeacePersonal = 34123;
 
 void Report(u16 id, bool completed, i32 value, bool claimed = false, TaskTargetType target = TaskTargetType::Activity) {
     TaskManager::Inst().UpdateTaskData({id, completed, claimed, {{target, 0, 0, value}}});
@@ -54,8 +60,9 @@ TEST_F(DailyExpPanelTest, TheExperienceBarFollowsTheNextLevelOrFillsAtTheTop) {
     };
     for (const Case& c : {Case{0, 150, "150/200", true, "0"}, Case{3, 500, "500/800", true, "1500"},
                           Case{10, 2300, "2300", false, "5000"}}) {
-        GiveMainPlayer({.level = 120,
-                        .numericals = {{NumericalType::Experience, 0, c.level}, {NumericalType::Experience, 1, c.points}}});
+        GiveMainPlayer(
+            {.level = 120,
+             .numericals = {{NumericalType::Experience, 0, c.level}, {NumericalType::Experience, 1, c.points}}});
         const ui::View page = PageOf(OpenPanel());
         EXPECT_EQ(TextIn(page["LevelLab"]), "Lv." + std::to_string(c.level));
         EXPECT_EQ(TextIn(page["ExpSlider/Count"]), c.count) << c.level;
@@ -71,8 +78,8 @@ TEST_F(DailyExpPanelTest, TheExperienceBarFollowsTheNextLevelOrFillsAtTheTop) {
 }
 
 TEST_F(DailyExpPanelTest, NewPointsMoveTheBarAndALevelUpAsksTheServer) {
-    GiveMainPlayer({.level = 120,
-                    .numericals = {{NumericalType::Experience, 0, 1}, {NumericalType::Experience, 1, 100}}});
+    GiveMainPlayer(
+        {.level = 120, .numericals = {{NumericalType::Experience, 0, 1}, {NumericalType::Experience, 1, 100}}});
     const ui::View page = PageOf(OpenPanel());
     EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "100/400");
     Tap(page["UpgradeBtn"]);
@@ -153,6 +160,58 @@ TEST_F(DailyExpPanelTest, TheOpeningTabChoosesThePageAndTheTitle) {
         UIManager::Inst().ClosePanel(PanelEnum::EveryDayExperiencePanel, false);
         host().Step();
     }
+}
+
+TEST_F(DailyExpPanelTest, TheOneKeyCostCountsOnlyWhatIsStillMissing) {
+    struct Case {
+        u32 requiredA, currentA, requiredB, currentB, cost;
+    };
+    for (const Case& c : {Case{5, 2, 1, 0, 25}, Case{5, 5, 2, 0, 20}, Case{5, 7, 2, 1, 10}, Case{3, 3, 1, 4, 0}}) {
+        EXPECT_EQ(EveryDayExperiencePanel::OneKeyCost(5, 10, c.requiredA, c.currentA, c.requiredB, c.currentB), c.cost)
+            << c.currentA << " " << c.currentB;
+    }
+}
+
+TEST_F(DailyExpPanelTest, TheOneKeyFinishAsksForTheDiamondsItHasAndSendsOnConfirmation) {
+    for (const u32 diamonds : {34u, 35u}) {
+        GiveMainPlayer({.level = 120, .money = {{MoneyType::Diamond, diamonds}}});
+        Report(kPeaceBosses, true, 3, false, TaskTargetType::FieldBoss);
+        Report(kPeaceEscort, false, 1, false, TaskTargetType::Escort);
+        Report(kPeaceMaps, false, 2, false, TaskTargetType::TreasureMap);
+        Report(kPeacePersonal, false, 0, false, TaskTargetType::PersonBoss);
+        const ui::View page =
+            OpenPanel({EveryDayExperienceTabType::SettleRiot})["SettleRiotPanelGroup/SettleRiotPanelComponent"];
+        EXPECT_EQ(TextIn(page["TaskGroup/Grid"].Child(1)["Lab"]), "Escort a caravan(1/2)");
+        Tap(page["FinishBtn"]);
+        host().Step();
+        // 3 maps at 5 and 2 bosses at 10.
+        EXPECT_EQ(UIManager::Inst().HasPanelOpened(PanelEnum::ReminderPanel), diamonds >= 35) << diamonds;
+        if (diamonds >= 35) {
+            Tap(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/ConfirmBtn"]);
+            StepFor(100);
+            const auto sent = link.Take<C2SUpdateNumericalMsg>();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent.front().type, NumericalType::ClientUseUpdate);
+            EXPECT_EQ(sent.front().subtype, ToNumber(ClientUseUpdateType::AkeyFinishPeaceTask));
+        }
+        EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());
+        UIManager::Inst().ClosePanel(PanelEnum::ReminderPanel, false);
+        UIManager::Inst().ClosePanel(PanelEnum::EveryDayExperiencePanel, false);
+        host().Step();
+        TaskManager::Inst().Reset();
+    }
+}
+
+TEST_F(DailyExpPanelTest, WhenEveryPeaceTaskIsDoneTheLastButtonClaimsAndNothingIsPaid) {
+    GiveMainPlayer({.level = 120, .money = {{MoneyType::Diamond, 1000}}});
+    for (const u16 id : {kPeaceBosses, kPeaceEscort, kPeaceMaps, kPeacePersonal}) Report(id, true, 5);
+    const ui::View page =
+        OpenPanel({EveryDayExperienceTabType::SettleRiot})["SettleRiotPanelGroup/SettleRiotPanelComponent"];
+    EXPECT_EQ(TextIn(page["TaskGroup/Grid"].Child(3)["ObtainBtn/Label"]), "Claim");
+    Tap(page["FinishBtn"]);
+    host().Step();
+    EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::ReminderPanel));
+    EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
 #include "sandbox/battle.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -20,22 +20,11 @@ constexpr u16 kGiveUp = 1;
 constexpr u64 kPerMinute = 2;
 constexpr u64 kBoxPrice = 200;
 
-class BossHallAnswersTest : public testing::Test {
+class BossHallAnswersTest : public VeteranGameTest {
 protected:
-    BossHallAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
-    Role& role() { return _game->role(); }
     u64 Misc(MiscType type) { return role().GetNumerical(MiscNumerical, type); }
     u64 Diamonds() { return role().GetMoney(MoneyType::Diamond); }
     void Box(MiscType type, u16 command) { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(type), command}); }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(BossHallAnswersTest, AnEarlyOpeningPaysTheWholeMinutesLeftAndABoughtBoxWaitsForAChoice) {

@@ -4,8 +4,8 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -16,17 +16,8 @@ using enum NumericalType;
 constexpr u16 kAcolyte = 922;
 constexpr u16 kHeartGem = 21411, kVioletHeartGem = 21417, kSoulEssence = 21407, kSpiritJade = 21405;
 
-class CompanionsAnswersTest : public testing::Test {
+class CompanionsAnswersTest : public VeteranGameTest {
 protected:
-    CompanionsAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
-    Role& role() { return _game->role(); }
     u32 SerialOf(u16 itemID) {
         for (const StItemContainer& bag : role().bags) {
             for (const StItemData& item : bag.items) {
@@ -60,8 +51,6 @@ protected:
         for (const S2CUpdateNumericalMsg& update : Updates(type)) values.push_back(update.value);
         return values;
     }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(CompanionsAnswersTest, AGemKeepsTheLevelOfItsSlotAndTheOneItReplacesGoesBack) {

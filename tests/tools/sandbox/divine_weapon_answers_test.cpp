@@ -4,8 +4,8 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -16,24 +16,13 @@ using enum NumericalType;
 constexpr u16 kHalberd = 20500, kSword = 20502;
 constexpr u16 kWeaponSpark = 20711, kSoulPearl = 20717, kSoulScroll = 20718, kSand = 20715, kFineSand = 20716;
 
-class DivineWeaponAnswersTest : public testing::Test {
+class DivineWeaponAnswersTest : public VeteranGameTest {
 protected:
-    DivineWeaponAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
     void Raise(NumericalType line, u16 weapon) { Ask(C2SUpdateNumericalMsg{line, weapon}); }
-    Role& role() { return _game->role(); }
     u64 Get(NumericalType type, Subtype subtype = {}) { return role().GetNumerical(type, subtype); }
     const std::vector<StAttributeData>& Refined(u16 weapon) {
         return std::ranges::find(role().player.refinementAttrs, weapon, &StRefinementAttr::targetID)->attrs;
     }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(DivineWeaponAnswersTest, AWeaponAwakensFromItsOwnRowAndRisesByItsQualityWithTheSpiritOfAll) {

@@ -5,8 +5,8 @@
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
 #include "sandbox/battle.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -20,17 +20,8 @@ constexpr u16 kOpenBox = ToNumber(ClientUseUpdateType::BaShiYiNanBox);
 constexpr u64 kBoxPrice = 50;
 constexpr u16 kGemShard = 1004;
 
-class DungeonsAnswersTest : public testing::Test {
+class DungeonsAnswersTest : public VeteranGameTest {
 protected:
-    DungeonsAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
-    Role& role() { return _game->role(); }
     u64 Passed() { return role().GetNumerical(MiscNumerical, MiscType::BaShiYiNanPassCount); }
 
     /// The records sent since the last call.
@@ -45,8 +36,6 @@ protected:
         }
         return records;
     }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(DungeonsAnswersTest, TheBoxOfAStageFoughtTodayOpensOnceForItsPrice) {

@@ -4,8 +4,8 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -15,20 +15,9 @@ constexpr u16 kGuildToken = 22001;
 constexpr u32 kRestockPrice = 10;
 constexpr u64 kRestocksADay = 5;
 
-class GuildAnswersTest : public testing::Test {
+class GuildAnswersTest : public VeteranGameTest {
 protected:
-    GuildAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
-    Role& role() { return _game->role(); }
     u64 Restocks() { return role().GetNumerical(NumericalType::MiscNumerical, MiscType::StationMallRefresh); }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(GuildAnswersTest, ARestockOfThePedlarCostsItsTokensAndCountsUpToTheDaysLimit) {

@@ -4,8 +4,8 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -16,16 +16,8 @@ constexpr u32 kLian = 20001;  // invites the veteran
 constexpr u32 kKai = 20009;   // the veteran's apprentice
 constexpr u32 kRui = 20011;   // seeks a mentor
 
-class MentorAnswersTest : public testing::Test {
+class MentorAnswersTest : public VeteranGameTest {
 protected:
-    MentorAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
     void Mentoring(MentorAndPupiltype subtype, u32 value) {
         Ask(C2SUpdateNumericalMsg{NumericalType::MentorAndPupilData, ToNumber(subtype), value});
     }
@@ -40,8 +32,6 @@ protected:
         }
         return keys;
     }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(MentorAnswersTest, ARecordRequestSendsTheCardAndNoUpdateOfTheId) {

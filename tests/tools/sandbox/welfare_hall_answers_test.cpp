@@ -4,8 +4,8 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
-#include "sandbox/game.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -17,21 +17,10 @@ using enum NumericalType;
 constexpr u16 kWhetstone = 1001;
 constexpr u64 kSecondShakePay = 30000;
 
-class WelfareHallAnswersTest : public testing::Test {
+class WelfareHallAnswersTest : public VeteranGameTest {
 protected:
-    WelfareHallAnswersTest() {
-        LoadSampleTables();
-        _game.emplace(GameOptions{.role = RoleKind::Veteran});
-        Ask(C2SPlayerLoginMsg{});
-        _game->TakeOutgoing();
-    }
-
-    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
-    Role& role() { return _game->role(); }
     u64 Misc(MiscType type) { return role().GetNumerical(MiscNumerical, type); }
     void Shake() { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::MoneyTreeDailyCount), 0}); }
-
-    std::optional<Game> _game;
 };
 
 TEST_F(WelfareHallAnswersTest, EveryThirdShakeIsCriticalAndTheIncomeLevelRisesWhenItsExperienceIsFull) {

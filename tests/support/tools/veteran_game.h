@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "sandbox/game.h"
+#include "support/game/tables.h"
+
+namespace ombrix::sandbox {
+
+/// The sample game's veteran, logged in, with the login's replies already taken: answers are asked for by requests.
+class VeteranGameTest : public testing::Test {
+protected:
+    VeteranGameTest() {
+        LoadSampleTables();
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
+    void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
+    Role& role() { return _game->role(); }
+
+    std::optional<Game> _game;
+};
+
+}  // namespace ombrix::sandbox

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/data/battle_rows.h"
 #include "game/types/battle_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/task_enums.h"
@@ -164,10 +165,19 @@ std::vector<StRankListData> WingRanking(Game& game) {
     return rows;
 }
 
+/// A beast stage is fought only once the stage before it is behind the role, as the page offers it.
+void ChallengeBeast(Game& game, const DCSceneRule& rule) {
+    if (rule.index > 1 && game.role().GetNumerical(NumericalType::RuleEntered, RuleKey(rule.type, rule.index - 1)) == 0)
+        return;
+    Challenge(game, rule);
+}
+
 }  // namespace
 
 void AddOpenServerAnswers(Answers& answers) {
     OfferActivities(answers, Activities());
+    answers.OnSceneRule(SceneRuleType::ChiYanMoCopymap, ChallengeBeast);
+    answers.OnSceneRule(SceneRuleType::JinChiDaPengCopymap, ChallengeBeast);
     answers.OnBirth([](Game& game) { SetActivityRanking(game, WingRank, 1, WingRanking(game)); });
     answers.OnVeteran([](Game& game) {
         RecordBest(game, TaskTargetType::RankList, kVeteranArenaPlace);

@@ -151,7 +151,7 @@ void OpenServerPanel::OnStart(const Args& args) {
 }
 
 void OpenServerPanel::Destroy() {
-    _showModel.Clear();
+    DestroyShowModel();
     _timerObj.Stop();
 }
 

@@ -67,6 +67,7 @@ private:
     void OnChallenge();
     static void ShowShenShouAtt(Ref<Node> button);
     bool IsPassed(i32 stage) const;
+    void DestroyShowModel() { _showModel.Clear(); }
 
     void UpdateDynTask(DynTaskType type, Subtype subtype);
     void UpdateDayTime();

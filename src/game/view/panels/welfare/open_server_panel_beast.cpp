@@ -31,7 +31,7 @@ bool OpenServerPanel::IsPassed(i32 stage) const {
 }
 
 void OpenServerPanel::ShowShenShou() {
-    _showModel.Clear();
+    DestroyShowModel();
     const DynTaskPtr event = DynTaskManager::Inst().GetDynTask(_dynTaskType, kHeader);
     if (!event) return;
     _dynTaskData = event;

@@ -295,9 +295,11 @@ TEST_F(OpenServerTest, TheBeastPageChoosesTheNextStageAndShowsItsHalf) {
     }
 }
 
-TEST_F(OpenServerTest, ALaterStageIsLockedAndTheNextOneIsChallenged) {
+TEST_F(OpenServerTest, ALaterStageIsLockedTheNextOneIsChallengedAndTheOtherBeastStartsAfresh) {
     Define({.type = ChiYanMo, .subtype = 0, .mailContent = "1500", .desc = "1001|5;1002|5;1003|5;1004|5;1005|2;"
                                                                            "1011|5;1012|5;1013|5;1014|5;1024|1"});
+    Define({.type = JinChiDaPeng, .subtype = 0, .mailContent = "1501", .desc = "1011|5;1012|5;1013|5;1014|5;1005|2;"
+                                                                               "1001|5;1002|5;1003|5;1004|5;1023|1"});
     Player(5);
     OpenAt(Tab::ChiYanMo);
     const ui::View top = root["ChiYanMoGroup/ChiYanMoPanelComponent/TopGroup"];
@@ -312,6 +314,16 @@ TEST_F(OpenServerTest, ALaterStageIsLockedAndTheNextOneIsChallenged) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front().ruleType, SceneRuleType::ChiYanMoCopymap);
     EXPECT_EQ(entries.front().index, 6);
+
+    // The golden roc shares the stage items: none of the fire ape's passes stays on them.
+    Tap(root["Toggles/Grid/JinChiDaPeng"]);
+    EXPECT_EQ(TextIn(top["PassTitle"]), "Stage 1");
+    EXPECT_FALSE(IsShown(top["PassGroup/Grid/Stage1/Effect"]));
+    EXPECT_FALSE(IsShown(top["PassGroup/Grid/Stage6/Opt"]));
+    EXPECT_EQ(top["PassGroup"]->Get<ui::Panel>()->clipOffset().x, 0);
+    EXPECT_TRUE(IsShown(top["RightBtn"]));
+    EXPECT_FALSE(IsShown(top["LeftBtn"]));
+    EXPECT_FLOAT_EQ(top["PassSlider"]->Get<ui::Slider>()->value(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/player/task_manager.h"
 #include "game/types/event_types.h"
 #include "host/ui/inspect.h"
+#include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -77,6 +78,20 @@ TEST_F(DailyExpPanelTest, TheExperienceBarFollowsTheNextLevelOrFillsAtTheTop) {
     }
 }
 
+TEST_F(DailyExpPanelTest, ANextLevelThatAsksForNoPointsFillsTheBar) {
+    // Level 4 names no experience points.
+    LoadSampleTables({{"numerical", R"(
+        type        subtype  level  materials  attributes  incomes
+        Experience  0        4      -          HP|2000     $BindDiamond|40
+    )"}});
+    GiveMainPlayer({.level = 120,
+                    .numericals = {{NumericalType::Experience, 0, 3}, {NumericalType::Experience, 1, 500}}});
+    const ui::View page = PageOf(OpenPanel());
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "500/0");
+    EXPECT_FLOAT_EQ(page["ExpSlider"].Find<ui::ProgressBar>("")->value(), 1.0f);
+    EXPECT_TRUE(IsShown(page["UpgradeBtn"]));
+}
+
 TEST_F(DailyExpPanelTest, NewPointsMoveTheBarAndALevelUpAsksTheServer) {
     GiveMainPlayer(
         {.level = 120, .numericals = {{NumericalType::Experience, 0, 1}, {NumericalType::Experience, 1, 100}}});
@@ -128,6 +143,28 @@ TEST_F(DailyExpPanelTest, AChestIsClaimedOnceReachedAndPreviewedBefore) {
     Tap(chests.Child(2));
     host().Step();
     EXPECT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::RewardShowPanel));
+    EXPECT_TRUE(link.Take<C2STaskRewardMsg>().empty());
+}
+
+TEST_F(DailyExpPanelTest, ChestsBeyondTheListKeepTheirLookAndTakeNoClick) {
+    // Only three chests today: the last two children of the group stay as the template has them.
+    LoadSampleTables({{"task", R"(
+        id           type   subtype  name   targets
+        34103..34104  Daily  None     Spare  Activity|=100
+    )"}});
+    TaskManager::Inst().Reset();
+    GiveMainPlayer({.level = 120});
+    Report(kChest60, false, 30);
+    const ui::View page = PageOf(OpenPanel());
+    const ui::View chests = page["ActiveRewardGroup"];
+    EXPECT_EQ(TextIn(chests.Child(2)["Label"]), "60");
+    EXPECT_EQ(TextIn(chests.Child(3)["Label"]), "");
+    // The day's activity is the progress of the last chest of the list.
+    EXPECT_EQ(TextIn(page["ActiveValue"]), "30");
+
+    Tap(chests.Child(3));
+    host().Step();
+    EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::RewardShowPanel));
     EXPECT_TRUE(link.Take<C2STaskRewardMsg>().empty());
 }
 

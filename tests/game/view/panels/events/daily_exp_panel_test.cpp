@@ -7,8 +7,7 @@
 #include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
-#include "support/game/panel_fixture.h"
-#include "support/game/tables.h"
+#include "support/game/task_fixture.h"
 
 namespace ombrix {
 namespace {
@@ -30,16 +29,11 @@ constexpr u16 kPeaceMaps = 34122;
 constexpr u16 kPeacePersonal = 34123;
 
 void Report(u16 id, bool completed, i32 value, bool claimed = false, TaskTargetType target = TaskTargetType::Activity) {
-    TaskManager::Inst().UpdateTaskData({id, completed, claimed, {{target, 0, 0, value}}});
+    ReportTask(id, completed, value, claimed, target);
 }
 
-class DailyExpPanelTest : public PanelTest {
+class DailyExpPanelTest : public TaskPanelTest {
 protected:
-    DailyExpPanelTest() {
-        LoadSampleTables();
-        TaskManager::Inst().Reset();
-    }
-    ~DailyExpPanelTest() override { TaskManager::Inst().Reset(); }
 
     ui::View OpenPanel(Args args = {}) {
         const ui::View root = Open(PanelEnum::EveryDayExperiencePanel, std::move(args))["Panel"];

@@ -13,8 +13,7 @@
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
-#include "support/game/panel_fixture.h"
-#include "support/game/tables.h"
+#include "support/game/task_fixture.h"
 
 namespace ombrix {
 namespace {
@@ -33,20 +32,13 @@ constexpr u16 kShakeBox3 = 33671;
 constexpr u16 kPilgrimBox25 = 33680;
 
 void Report(u16 id, bool completed, i32 value, bool claimed = false, TaskTargetType target = TaskTargetType::Level) {
-    TaskManager::Inst().UpdateTaskData({id, completed, claimed, {{target, 0, 0, value}}});
+    ReportTask(id, completed, value, claimed, target);
 }
 
-class WelfareHallTest : public PanelTest {
+class WelfareHallTest : public TaskPanelTest {
 protected:
-    WelfareHallTest() {
-        LoadSampleTables();
-        TaskManager::Inst().Reset();
-        RankListManager::Inst().ClearRankList();
-    }
-    ~WelfareHallTest() override {
-        TaskManager::Inst().Reset();
-        RankListManager::Inst().ClearRankList();
-    }
+    WelfareHallTest() { RankListManager::Inst().ClearRankList(); }
+    ~WelfareHallTest() override { RankListManager::Inst().ClearRankList(); }
 
     ui::View OpenHall(Args args = {}) {
         const ui::View root = Open(PanelEnum::WelfareHallPanel, std::move(args))["Panel"];

@@ -2,6 +2,7 @@
 #include "game/player/player_unit.h"
 #include "game/player/record_data.h"
 #include "game/scene/sound_manager.h"
+#include "game/view/panels/events/draw_parts.h"
 #include "game/view/panels/events/treasure_panels.h"
 #include "game/view/ui/panel_kit.h"
 
@@ -19,16 +20,7 @@ constexpr std::string_view kButtons = "BuyBtns";
 constexpr int kOnceRow = 1;
 constexpr std::string_view kRecords = "RecordsScrollView";
 
-/// The rows of "BuyBtns" from the left; any further row is a coin draw too.
-TreasureBtnType ButtonOf(int index) {
-    switch (index) {
-        case 1: return TreasureBtnType::Once;
-        case 2: return TreasureBtnType::Multiple;
-        default: return TreasureBtnType::MoneyTreasure;
-    }
-}
-
-/// Pool cells and the bonus cell show the prize and its tips, without name or amount.
+/// The bonus cell shows the prize and its tips, without name or amount.
 constexpr ItemCellOptions kPrizeCell{.isShowCount = false};
 
 }  // namespace
@@ -54,24 +46,13 @@ void TreasurePanel::Destroy() {
 }
 
 void TreasurePanel::InitTreasureBtns() {
-    ForEachRow(panel()[kButtons], [this](Row row, int index) {
-        const TreasureBtnType kind = ButtonOf(index);
-        const ConfigCapital* cost = descent::DrawCost(kDraw.kind, kind);
-        if (!cost) return;  // the row keeps the template's look and takes no tap
-        row.Sprite("", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("NeedCapitalLab", cost->count.value)
-            .OnClick("BuyBtn", this, [this, kind, cost] { OnTreasure(kind, *cost); });
-    });
+    draws::InitTreasureBtns(this, panel()[kButtons], kDraw.kind,
+                            [this](TreasureBtnType kind, const ConfigCapital& cost) { OnTreasure(kind, cost); });
 }
 
 void TreasurePanel::UpdateTreasureShowItems() {
-    const DCUiConfig* pool = DataConfigFactory::GetUiConfig(kConfig, kPool);
-    if (!pool) return;
-    const OmbrixDataFunc prizes = OmbrixDataFunc::FromText(pool->res);
-    // A cell without a prize keeps the template's look, so the cells are visited rather than filled.
-    ForEachRow(panel()["RewardsGroup"], [&prizes](Row cell, int index) {
-        if (const ConfigCapital* prize = prizes.GetCapital(index)) GameHelper::ShowItemData(cell, *prize, kPrizeCell);
-    });
+    // A cell without a prize keeps the template's look.
+    draws::ShowPrizes(panel()["RewardsGroup"], kConfig, kPool, draws::SpareCells::Keep);
 }
 
 void TreasurePanel::ShowTreasurePanel() {
@@ -118,9 +99,7 @@ void TreasurePanel::OnTreasure(TreasureBtnType kind, const ConfigCapital& cost) 
 }
 
 void TreasurePanel::OnShowProbability() {
-    if (const DCUiConfig* odds = DataConfigFactory::GetUiConfig(kConfig, kOdds)) {
-        Remind({.type = ReminderType::TreasureProbability, .msg = odds->res});
-    }
+    draws::ShowOdds(kConfig, kOdds);
 }
 
 void TreasurePanel::OnOpenMallPanel() {

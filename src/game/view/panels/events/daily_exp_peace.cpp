@@ -40,9 +40,9 @@ Counts CountsOf(const TaskPtr& task) {
     return progress ? Counts{progress->curValue, progress->maxValue} : Counts{};
 }
 
-u32 Diamonds() {
+u64 Diamonds() {
     const Ref<PlayerUnit> player = MainPlayer();
-    return player ? static_cast<u32>(player->GetMoney(MoneyType::Diamond)) : 0;
+    return player ? player->GetMoney(MoneyType::Diamond) : 0;
 }
 
 }  // namespace

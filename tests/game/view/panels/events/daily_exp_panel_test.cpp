@@ -204,7 +204,8 @@ TEST_F(DailyExpPanelTest, TheOneKeyCostCountsOnlyWhatIsStillMissing) {
 }
 
 TEST_F(DailyExpPanelTest, TheOneKeyFinishAsksForTheDiamondsItHasAndSendsOnConfirmation) {
-    for (const u32 diamonds : {34u, 35u}) {
+    // A balance beyond 32 bits is compared whole, not by its low part (10 here).
+    for (const u64 diamonds : {u64{34}, u64{35}, (u64{1} << 32) + 10}) {
         GiveMainPlayer({.level = 120, .money = {{MoneyType::Diamond, diamonds}}});
         Report(kPeaceBosses, true, 3, false, TaskTargetType::FieldBoss);
         Report(kPeaceEscort, false, 1, false, TaskTargetType::Escort);

@@ -78,6 +78,7 @@ TEST_F(DailyExpPanelTest, ANextLevelThatAsksForNoPointsFillsTheBar) {
         type        subtype  level  materials  attributes  incomes
         Experience  0        4      -          HP|2000     $BindDiamond|40
     )"}});
+    TaskManager::Inst().Reset();  // its tasks point into the tables just replaced
     GiveMainPlayer({.level = 120,
                     .numericals = {{NumericalType::Experience, 0, 3}, {NumericalType::Experience, 1, 500}}});
     const ui::View page = PageOf(OpenPanel());

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "drive/driver.h"
-#include "host/system/heap.h"
 
 namespace ombrix {
 
@@ -15,7 +14,6 @@ inline std::optional<drive::Driver> veteran;
 
 /// The body of `main` for benchmarks that use `veteran`, which must end before the static managers do.
 inline int RunWithVeteran(int argc, char** argv, DisplayMode display, std::initializer_list<std::string_view> opening) {
-    sys::RunWithHugePageHeap(argv);
     benchmark::Initialize(&argc, argv);
     veteran.emplace(app::Options{.role = sandbox::RoleKind::Veteran}, std::cout, display);
     for (const std::string_view command : opening) veteran->Execute(command);

@@ -2,12 +2,9 @@
 
 #include "app/client.h"
 #include "host/base/log.h"
-#include "host/system/heap.h"
 
 int main(int argc, char** argv) {
     using namespace ombrix;
-    sys::RunWithHugePageHeap(argv);
-
     CLI::App commandLine("The Ombrix game client.", "ombrix");
     app::Options options;
     options.AddTo(commandLine);

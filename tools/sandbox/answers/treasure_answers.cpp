@@ -1,5 +1,5 @@
-// The treasure hunt: the day's free single draw, paid draws, the batch of prizes, the lucky value, the first-draw bonus
-// and the list of recent prizes.
+// The treasure hunt and the lucky wheels: the hunt's free single draw, paid draws, the batch of prizes, the hunt's
+// lucky value, stars and first-draw bonus, and the lists of recent prizes.
 
 #include <algorithm>
 #include <map>
@@ -34,7 +34,10 @@ struct Pool {
     u16 uiType;  // the prizes are the ids of this ui-config row's subtype 0, drawn in turn
 };
 
-constexpr Pool kPools[]{{MiscType::Treasure, TreasureSubtype::Treasure, 121}};
+constexpr Pool kPools[]{{MiscType::Treasure, TreasureSubtype::Treasure, 121},
+                        {MiscType::GodEquipTreasure, TreasureSubtype::GodEquipTreasure, 123},
+                        {MiscType::TotemTreasure, TreasureSubtype::TotemTreasure, 124},
+                        {MiscType::AwakenTreasure, TreasureSubtype::AwakenTreasure, 125}};
 
 const Pool* PoolOf(u32 kind) {
     const auto found = std::ranges::find(kPools, kind, [](const Pool& pool) { return ToNumber(pool.kind); });
@@ -77,8 +80,9 @@ bool IsFree(const Role& role, MiscType kind, TreasureBtnType button) {
     return button == TreasureBtnType::Once && kind == MiscType::Treasure && role.GetNumerical(MiscNumerical, kind) == 0;
 }
 
-/// Pays, then sends the batch: its opening notice, each prize with the pouch that every draw adds, the treasure stars,
-/// and its closing notice; the records, the lucky value and the bonus flag follow as their own updates.
+/// Pays, then sends the batch: its opening notice, each prize with the pouch that every draw adds, the hunt's treasure
+/// stars, and its closing notice; the records, and for the hunt the lucky value and the bonus flag, follow as their own
+/// updates.
 void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
     const Pool* pool = PoolOf(request.subtype);
     if (!pool) return;
@@ -104,8 +108,11 @@ void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
         if (pouch != 0) GrantItem(game, pouch, 1, trigger);
         won.push_back({.names = {game.role().player.name}, .values = {prize}});
     }
-    GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Treasure), .count = kStarsPerDraw * draws},
-               trigger);
+    const bool hunt = pool->kind == MiscType::Treasure;
+    if (hunt) {
+        GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Treasure), .count = kStarsPerDraw * draws},
+                   trigger);
+    }
     game.Send(S2CTriggerNotifyMsg{trigger, true});
 
     std::vector<StRecordData>& wins = WinsOf(game, *pool);
@@ -114,6 +121,7 @@ void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
         if (wins.size() > kMaxRecords) wins.erase(wins.begin());
         game.Send(S2CAddRecordMsg{.type = RecordType::Treasure, .subType = ToNumber(pool->records), .record = win});
     }
+    if (!hunt) return;
     // The lucky value grows with every draw and starts again once it is full.
     const u64 full = std::max<u64>(GameConstant::GetValue(ConstantType::TreasureMaxLuckVal), 1);
     const u64 luck = game.role().GetNumerical(MiscNumerical, MiscType::TreasureLuckVal) + draws;

@@ -5,10 +5,12 @@
 namespace ombrix::sandbox {
 
 void AddDailyExpAnswers(Answers& answers);
+void AddPeachAnswers(Answers& answers);
 void AddTreasureAnswers(Answers& answers);
 
 void AddEventsAnswers(Answers& answers) {
     AddDailyExpAnswers(answers);
+    AddPeachAnswers(answers);
     AddTreasureAnswers(answers);
 }
 

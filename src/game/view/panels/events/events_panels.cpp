@@ -5,6 +5,7 @@
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
 #include "game/view/panels/events/lucky_wheel_panel.h"
+#include "game/view/panels/events/peach_festival_panel.h"
 #include "game/view/panels/events/treasure_panels.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -14,6 +15,7 @@ OMBRIX_PANEL(AchievementPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(LuckyWheelPanel);
+OMBRIX_PANEL(PeachActivationPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);
 OMBRIX_PANEL(TreasurePanel);

@@ -4,6 +4,7 @@
 #include "game/player/record_data.h"
 #include "game/scene/sound_manager.h"
 #include "game/view/panels/events/descent_draw_panels.h"
+#include "game/view/panels/events/draw_parts.h"
 #include "game/view/ui/panel_kit.h"
 #include "host/ui/recycling_list.h"
 #include "host/ui/scroll_view.h"
@@ -78,11 +79,7 @@ void SkyGodComingPanel::ShowSkyGodComing() {
         if (!_timerObj) _timerObj = Every(kTick, &SkyGodComingPanel::ShowCountdown);
     }
     _records.ShowRecord(*this, panel()["RecordView"]);
-    panel().OnClick("ProbabilityBtn", this, [] {
-        if (const DCUiConfig* odds = DataConfigFactory::GetUiConfig(kConfig, kOdds)) {
-            Remind({.type = ReminderType::TreasureProbability, .msg = odds->res});
-        }
-    });
+    panel().OnClick("ProbabilityBtn", this, [] { draws::ShowOdds(kConfig, kOdds); });
 }
 
 void SkyGodComingPanel::ShowCountdown() {

@@ -1,6 +1,7 @@
 #include "engine/datacfg/ombrix_data_func.h"
 #include "game/player/record_data.h"
 #include "game/view/panels/events/descent_draw_panels.h"
+#include "game/view/panels/events/draw_parts.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -45,11 +46,7 @@ void StargentlemanComingPanel::ShowTab() {
                   [](Row cell, const ConfigCapital* prize) { GameHelper::ShowItemData(cell, *prize); });
     }
     _records.ShowRecord(*this, _xingJunPanel["RecordView"]);
-    _xingJunPanel.OnClick("ProbabilityBtn", this, [this] {
-        if (const DCUiConfig* odds = DataConfigFactory::GetUiConfig(_uiconType, kOdds)) {
-            Remind({.type = ReminderType::TreasureProbability, .msg = odds->res});
-        }
-    });
+    _xingJunPanel.OnClick("ProbabilityBtn", this, [this] { draws::ShowOdds(_uiconType, kOdds); });
 }
 
 void StargentlemanComingPanel::InitTreasureBtns() {

@@ -54,6 +54,8 @@ private:
     bool IsMine(RecordType type, Subtype subtype) const;
     void ShowTreasureRecords(UIComponent& owner, ui::View scroll) const;
     void AddLine(ui::View grid, const RecordData& record) const;
+    /// One prize's line; a prize missing from the item table leaves the row as it was loaded.
+    void ShowReocrdItem(Row row, const RecordData& record) const;
     static void Rewind(UIComponent& owner, ui::View scroll);
 
     TreasureSubtype _subtype;

@@ -73,8 +73,11 @@ void Records::ShowTreasureRecords(UIComponent& owner, ui::View scroll) const {
 }
 
 void Records::AddLine(ui::View grid, const RecordData& record) const {
+    ShowReocrdItem(AddRow(grid, "TreasureRecordItem"), record);
+}
+
+void Records::ShowReocrdItem(Row row, const RecordData& record) const {
     const auto* prize = dynamic_cast<const TreasureRecordData*>(&record);
-    const Row row = AddRow(grid, "TreasureRecordItem");
     const DCItem* item = prize ? prize->GetItemCfg() : nullptr;
     if (!row || !item) return;
     std::string name = GameHelper::GetQualityText(item->name, item->quality, false);

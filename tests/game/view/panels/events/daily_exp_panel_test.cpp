@@ -7,6 +7,7 @@
 #include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/task_fixture.h"
 
 namespace ombrix {
@@ -192,6 +193,33 @@ TEST_F(DailyExpPanelTest, TheOpeningTabChoosesThePageAndTheTitle) {
         UIManager::Inst().ClosePanel(PanelEnum::EveryDayExperiencePanel, false);
         host().Step();
     }
+}
+
+TEST_F(DailyExpPanelTest, APeaceTaskButtonClaimsGoesWhereTheTaskIsDoneOrSaysThereIsNoWay) {
+    // Far enough for the boss hall, where the treasure maps lead.
+    GiveMainPlayer({.level = 120, .numericals = {{NumericalType::PassLevelID, 0, 7}}});
+    Report(kPeaceBosses, true, 3, false, TaskTargetType::FieldBoss);
+    Report(kPeaceEscort, false, 1, false, TaskTargetType::Escort);
+    Report(kPeaceMaps, false, 2, false, TaskTargetType::TreasureMap);
+    const ui::View rows = OpenPanel({EveryDayExperienceTabType::SettleRiot})[
+        "SettleRiotPanelGroup/SettleRiotPanelComponent/TaskGroup/Grid"];
+
+    Tap(rows.Child(0)["ObtainBtn"]);
+    const auto claims = link.Take<C2STaskRewardMsg>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].taskID, kPeaceBosses);
+    EXPECT_FALSE(claims[0].multiplicity);
+
+    // The escort names no panel to go to.
+    Tap(rows.Child(1)["ObtainBtn"]);
+    EXPECT_THAT(ShownNotices(), testing::Contains("This task cannot be done from here; finish it out in the world"));
+    EXPECT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::EveryDayExperiencePanel));
+
+    Tap(rows.Child(2)["ObtainBtn"]);
+    host().Step();
+    EXPECT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::BossPanel));
+    EXPECT_FALSE(UIManager::Inst().HasPanelOpened(PanelEnum::EveryDayExperiencePanel));
+    EXPECT_TRUE(link.Take<C2STaskRewardMsg>().empty());
 }
 
 TEST_F(DailyExpPanelTest, TheOneKeyCostCountsOnlyWhatIsStillMissing) {

@@ -131,13 +131,13 @@ void PeachActivationPanel::InitPeach() {
 void PeachActivationPanel::ShowPeach() {
     const ui::View grid = panel()["SaucerPeachGroup/TaskScrollView/Grid"];
     DynTaskList tasks = DynTaskManager::Inst().InitActivityList(_curRewardType, false);
+    if (tasks.empty()) return;  // the rows keep what they showed
     std::erase_if(tasks, [this](const DynTaskPtr& task) {
         return !task || StringExtension::ToUInt32(task->icon) != _peachTaptype;
     });
     // Rows left from a kind with more tasks go, and take no tap.
     FillRows(grid, "PeachTaskItem", tasks, [this](Row row, const DynTaskPtr& task) { ShowPeachData(row, task); });
     Unbind(grid, Count(tasks), "ObtainBtn");
-    if (tasks.empty()) return;
     ShowSliderValue();
 }
 
@@ -175,6 +175,7 @@ void PeachActivationPanel::ShowExchange() {
     const ui::View grid = panel()["ExchangeGroup/ExchangeScrollView/Grid"];
     DynTaskList exchanges = DynTaskManager::Inst().InitActivityList(_curExChangeType, false);
     std::erase(exchanges, nullptr);
+    if (exchanges.empty()) return;  // the rows keep what they showed
     DynTaskManager::ActivityListSort(exchanges);
     FillRows(grid, "PeachExChangeItem", exchanges,
              [this](Row row, const DynTaskPtr& exchange) { ShowExchangeData(row, exchange); });

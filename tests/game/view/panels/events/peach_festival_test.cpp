@@ -160,6 +160,8 @@ TEST_F(PeachFestivalTest, TasksGoByKindFillTheirTextsAndLeaveNoStaleRows) {
     EXPECT_FALSE(grid.Child(0)["ObtainBtn"]->active());
     EXPECT_FALSE(grid.Child(1)->active());
     Audit(PanelEnum::PeachActivationPanel, "kinds");
+    Tap(group["PeachToggles/Celestial"]);
+    EXPECT_THAT(ShownTexts(grid, "DescLab"), IsEmpty());
 }
 
 TEST_F(PeachFestivalTest, ExchangesShowWhatIsLeftSortUsedUpLastAndMakeRoomForThreeNeeds) {

@@ -102,6 +102,12 @@ TEST_F(PeachFestivalTest, ASecondInitKeepsTheOneTimerAndCountsTheNewActivity) {
                                                      ConstantType::PanTaoFreeCount, 0);
     EXPECT_NE(TextIn(page["ActivationTime"]), "Time left: 14:00:00");
     EXPECT_EQ(TimerManager::Inst().timerCount(), timers);
+
+    // A draw without a ten-pick row changes neither button.
+    page.Find<ActivationTreasureComponent>("")->Init(MiscType::ShenShouJiangLin, 128, PeachTreasure,
+                                                     ConstantType{}, 0);
+    EXPECT_EQ(TextIn(page["PickOneLab"]), "50");
+    EXPECT_EQ(TextIn(page["PickTenLab"]), "450");
 }
 
 struct EditionCase {

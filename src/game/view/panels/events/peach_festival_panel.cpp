@@ -25,7 +25,7 @@ constexpr Subtype kProgress = 100;
 /// The tree's growth is kept under the first edition's draw type in both editions.
 constexpr Subtype kGrowth = ToNumber(DynTaskType::PeachWaterTreasure);
 
-/// The draw of the watering page: its kind, its ui-config rows and its free picks.
+/// The draw of the watering page: its kind and its ui-config rows.
 constexpr MiscType kPicks = MiscType::PeentoTreasure;
 constexpr u16 kPickConfig = 128;
 
@@ -56,6 +56,7 @@ void Unbind(NodeRef list, int from, std::string_view button) {
 std::string PeachActivationPanel::TaskDesc(const DynTaskData& task) {
     u32 count = 0;
     for (const auto& [key, target] : task.taskEx->targets) {
+        // A target's key holds its type in the top byte.
         if (key >> 24 != ToNumber(TaskTargetType::PersonalDynValue)) continue;
         const TaskProgress* progress = task.task()->progress().Find(key);
         count = progress ? progress->curValue : 0;

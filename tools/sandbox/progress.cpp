@@ -1,5 +1,6 @@
 #include "sandbox/progress.h"
 
+#include <bit>
 #include <map>
 #include <set>
 
@@ -87,6 +88,8 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         case Strengthen: return GrowthGuidePoints(game);
         case Pay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint);
         case FirstPay: return role.GetNumerical(NumericalType::MiscNumerical, MiscType::PayPoint) != 0;
+        // The pieces gathered: one bit each.
+        case Jigsaw: return std::popcount(misc(MiscType::JigsawValue));
         // Another activity taken: its type is the target's subtype, its subtype the target's id.
         case PersonalDynTask:
             return TimesTaken(game, static_cast<DynTaskType>(target.targetSubType), static_cast<u8>(target.targetID));

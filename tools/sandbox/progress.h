@@ -64,5 +64,8 @@ void SendActivityStates(Game& game);
 /// Counts an offered activity as bought once, with its rewards, whatever it costs; false when it is not offered or
 /// has been taken as often as it may.
 bool HandActivity(Game& game, DynTaskType type, u8 subtype);
+/// Records an offered activity as taken once, without its rewards, for a role that is set up with it done; nothing is
+/// sent.
+void MarkActivityClaimed(Game& game, DynTaskType type, u8 subtype);
 
 }  // namespace ombrix::sandbox

@@ -187,6 +187,13 @@ bool HandActivity(Game& game, DynTaskType type, u8 subtype) {
     return true;
 }
 
+void MarkActivityClaimed(Game& game, DynTaskType type, u8 subtype) {
+    if (Activity* activity = FindActivity(game, type, subtype); activity && !activity->isUsedUp()) {
+        ++activity->takenCount;
+        activity->takenTime = game.now();
+    }
+}
+
 void AddActivityAnswers(Answers& answers) {
     answers.On<C2SDynTaskDataMsg>(SendDefinitions);
     answers.On<C2SDynTaskStatusMsg>(SendStates);

@@ -4,11 +4,13 @@
 
 namespace ombrix::sandbox {
 
+void AddBeiMingKunAnswers(Answers& answers);
 void AddDailyExpAnswers(Answers& answers);
 void AddPeachAnswers(Answers& answers);
 void AddTreasureAnswers(Answers& answers);
 
 void AddEventsAnswers(Answers& answers) {
+    AddBeiMingKunAnswers(answers);
     AddDailyExpAnswers(answers);
     AddPeachAnswers(answers);
     AddTreasureAnswers(answers);

@@ -1,6 +1,7 @@
 // Daily experience, draws, the activity hub, achievements and the timed world events: the panel classes of this area.
 
 #include "game/view/panels/events/achievement_panel.h"
+#include "game/view/panels/events/bei_ming_kun_panel.h"
 #include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
@@ -12,6 +13,7 @@
 namespace ombrix {
 
 OMBRIX_PANEL(AchievementPanel);
+OMBRIX_PANEL(BeiMingKunPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(LuckyWheelPanel);

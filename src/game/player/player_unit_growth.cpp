@@ -160,6 +160,8 @@ void PlayerUnit::UpdateFomalhautData(u8 number, u8 star, u16 monsterID, u16 posX
     FomalhautData& target = found != _fomalhautList.end() ? *found : _fomalhautList.emplace_back();
     target = {.monsterID = monsterID, .number = number, .star = star, .posX = posX, .posY = posY};
     MonsterManager::Inst().UpdateFomalhautMonster(number, monsterID, posX, posY);
+    // So that the unit picked on the map finds its record.
+    target.battleUnitID = MonsterManager::Inst().FomalhautBattleUnitID(number);
 }
 
 void PlayerUnit::RemoveFomalhautData(u8 number) {

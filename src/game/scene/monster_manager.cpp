@@ -163,6 +163,11 @@ void MonsterManager::RemoveFomalhautMonster(u8 number) {
     _fomalhautMonsterDic.erase(number);
 }
 
+u32 MonsterManager::FomalhautBattleUnitID(u8 number) const {
+    const u32* battleUnitID = _fomalhautMonsterDic.Find(number);
+    return battleUnitID ? *battleUnitID : 0;
+}
+
 void MonsterManager::CreateTroopsWarMonsters() {
     for (u16 index = 1; index <= kTroopsWarSlots.size(); ++index) ShowTroopsWarMonster(index);
 }

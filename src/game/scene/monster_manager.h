@@ -42,6 +42,8 @@ public:
     void CreateFomalhautMonsters();
     void UpdateFomalhautMonster(u8 number, u16 monsterID, u16 posX, u16 posY);
     void RemoveFomalhautMonster(u8 number);
+    /// The battle unit of the master-task unit of that number; 0 without one.
+    u32 FomalhautBattleUnitID(u8 number) const;
 
     /// The guardians of the guild war, in slots 1 to 4.
     void CreateTroopsWarMonsters();

@@ -1,5 +1,7 @@
 // The daily experience: a daily task that is done earns its activity at once, the peace tasks can be finished at once
 // for diamonds, and the veteran has points towards the next experience level and is halfway through the peace tasks.
+// The master task's targets stand on the field map, get their stars bought and are fought in the rule of their
+// number; the veteran has three of them and has beaten two, and holds an immortal rank that is ready to rise.
 
 #include <algorithm>
 #include <set>
@@ -9,9 +11,12 @@
 #include "engine/datacfg/string_data_parser.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/net/messages/growth_messages.h"
 #include "game/net/messages/task_messages.h"
 #include "sandbox/answers.h"
+#include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
@@ -23,6 +28,21 @@ constexpr u32 kVeteranExperiencePoints = 250;
 constexpr u32 kVeteranFieldBosses = 3;
 constexpr u32 kVeteranEscorts = 1;
 constexpr u32 kVeteranTreasureMaps = 2;
+/// The veteran's master task: three targets on the map, near where the field's players stand, and two beaten.
+const std::vector<StFomalhautData> kVeteranTargets{
+    {.templateID = 1600, .number = 1, .star = 2, .posX = 1180, .posY = 1220},
+    {.templateID = 1601, .number = 2, .star = 5, .posX = 1420, .posY = 1240},
+    {.templateID = 1602, .number = 3, .star = 0, .posX = 1300, .posY = 1420},
+};
+constexpr u32 kVeteranTargetsBeaten = 2;
+constexpr u32 kSecondsToNewTargets = 2 * 3600;
+/// The veteran's immortal rank, the rank's activity and the seals in the bag: enough for the next rank.
+constexpr u32 kVeteranRank = 3;
+constexpr u32 kVeteranRankActivity = 450;
+constexpr u16 kRankSeal = 24100;
+constexpr u16 kVeteranRankSeals = 10;
+constexpr u8 kFullStars = 7;
+constexpr u8 kTargetLeaves = 2;
 
 struct EarnedActivity {
     std::set<u16> tasks;  // the daily tasks whose activity has been counted
@@ -49,6 +69,14 @@ void CountNothingYet(Game& game) {
 
 void SetUpVeteran(Game& game) {
     CountNothingYet(game);
+    Role& role = game.role();
+    role.player.fomalhautDatas = kVeteranTargets;
+    CountDeed(game, TaskTargetType::FomalhautTask, kVeteranTargetsBeaten);
+    role.SetNumerical(NumericalType::MiscNumerical, MiscType::NextFomalhautTime, game.now() + kSecondsToNewTargets);
+    role.SetNumerical(NumericalType::PlayerXianWei, 0, kVeteranRank);
+    role.SetNumerical(NumericalType::PlayerXianWei, 1, kVeteranRankActivity);
+    RecordBest(game, TaskTargetType::PlayerXianWeiLevel, kVeteranRank);
+    role.AddItem(ItemContainerType::ItemBag, {.id = kRankSeal, .count = kVeteranRankSeals});
     game.role().SetNumerical(NumericalType::Experience, 1, kVeteranExperiencePoints);
     RecordBest(game, TaskTargetType::FieldBoss, kVeteranFieldBosses);
     RecordBest(game, TaskTargetType::Escort, kVeteranEscorts);
@@ -104,6 +132,97 @@ void EarnActivity(Game& game) {
     game.Send(update);
 }
 
+StFomalhautData* FindTarget(Game& game, u8 number) {
+    auto& targets = game.role().player.fomalhautDatas;
+    const auto found = std::ranges::find(targets, number, &StFomalhautData::number);
+    return found != targets.end() ? &*found : nullptr;
+}
+
+void SendTarget(Game& game, const StFomalhautData& target, u8 type = 1) {
+    game.Send(S2CUpdateFomalhautDataMsg{.type = type,
+                                        .templateID = target.templateID,
+                                        .number = target.number,
+                                        .star = target.star,
+                                        .posX = target.posX,
+                                        .posY = target.posY});
+}
+
+void RemoveTarget(Game& game, u8 number) {
+    const StFomalhautData* target = FindTarget(game, number);
+    if (!target) return;
+    SendTarget(game, *target, kTargetLeaves);
+    std::erase_if(game.role().player.fomalhautDatas,
+                  [number](const StFomalhautData& each) { return each.number == number; });
+}
+
+OmbrixDataFunc PriceOf(ConstantType constant, u32 times = 1) {
+    const OmbrixDataFunc price = OmbrixDataFunc::FromText(GameConstant::GetStr(constant), ConfigType::Capital);
+    const ConfigCapital* each = price.GetCapital();
+    if (!each || each->type != CapitalType::Money) return {};
+    return OmbrixDataFunc::FromText(Format("${0}|{1}", each->subType, u64{static_cast<u32>(each->count)} * times),
+                                    ConfigType::Capital);
+}
+
+/// Every star at once, for the constant's price.
+void BuyFullStars(Game& game, const C2SFomalhautDataStarMsg& request) {
+    StFomalhautData* target = FindTarget(game, request.number);
+    if (!target || target->star >= kFullStars) return;
+    const OmbrixDataFunc price = PriceOf(ConstantType::FomalhautPrice);
+    if (price.empty() || !Pay(game, price, TriggerType::Buy)) return;
+    target->star = kFullStars;
+    SendTarget(game, *target);
+}
+
+/// What a beaten target pays: the last row, from the first on, whose terms the role meets.
+const DCSceneRuleEx* RewardRow(Game& game) {
+    const DCSceneRuleEx* chosen = nullptr;
+    for (u16 index = 1;; ++index) {
+        const DCSceneRuleEx* row = DataConfigExtraFactory::GetSceneRuleEx(SceneRuleType::FomalhautTask, index);
+        if (!row || !CanPay(game.role(), row->needNumerical)) return chosen;
+        chosen = row;
+    }
+}
+
+/// A target is fought in the rule of its number; beaten, it leaves the map and counts towards the task.
+void FightTarget(Game& game, const DCSceneRule& rule) {
+    const StFomalhautData* target = FindTarget(game, static_cast<u8>(rule.index));
+    if (!target) return;
+    Attributes attributes;
+    AddAttributes(attributes, DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index)->monsterAttrs);
+    if (!Fight(game, rule, {MonsterFighter(target->templateID, std::move(attributes))})) return;
+    if (const DCSceneRuleEx* reward = RewardRow(game)) Grant(game, reward->firstPassIncomes, TriggerType::PassCopymap);
+    RemoveTarget(game, target->number);
+    CountDeed(game, TaskTargetType::FomalhautTask);
+}
+
+/// The targets still missing, paid off at the constant's price each; the rest leave the map.
+void FinishMasterTask(Game& game, const C2SUpdateNumericalMsg&) {
+    const DCTask* row = nullptr;
+    ForEachTask(TaskType::Daily, TaskSubType::FomalhautTask, [&](const DCTask& each) {
+        if (!row) row = &each;
+    });
+    if (!row) return;
+    const u32 missing = Missing(game, *row);
+    const OmbrixDataFunc price = PriceOf(ConstantType::FomalhautTaskPrice, missing);
+    if (missing == 0 || price.empty() || !Pay(game, price, TriggerType::Buy)) return;
+    CountDeed(game, TaskTargetType::FomalhautTask, missing);
+    while (!game.role().player.fomalhautDatas.empty())
+        RemoveTarget(game, game.role().player.fomalhautDatas.front().number);
+}
+
+/// The next rank, for its fight power, the rank's activity and its seals.
+void RaiseRank(Game& game, const C2SUpdateNumericalMsg&) {
+    const u64 rank = game.role().GetNumerical(NumericalType::PlayerXianWei);
+    const DCNumericalEx* next = GrowthRow(NumericalType::PlayerXianWei, 0, rank + 1);
+    if (!next || !CanPay(game.role(), next->needNumerical) || !CanPay(game.role(), next->needValues) ||
+        !Pay(game, next->materials, TriggerType::NumericalUp)) {
+        return;
+    }
+    game.SetNumerical(NumericalType::PlayerXianWei, 0, rank + 1, TriggerType::NumericalUp);
+    RecordBest(game, TaskTargetType::PlayerXianWeiLevel, static_cast<u32>(rank + 1));
+    game.SetNumerical(NumericalType::ClientUseUpdate, NumericalType::PlayerXianWei, 0);  // the rank's page redraws
+}
+
 }  // namespace
 
 void AddDailyExpAnswers(Answers& answers) {
@@ -111,6 +230,10 @@ void AddDailyExpAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnSettle(EarnActivity);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishPeaceTask, FinishPeaceTasks);
+    answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishFomalhautTask, FinishMasterTask);
+    answers.OnNumerical(NumericalType::PlayerXianWei, 0, RaiseRank);
+    answers.On<C2SFomalhautDataStarMsg>(BuyFullStars);
+    answers.OnSceneRule(SceneRuleType::FomalhautTask, FightTarget);
 }
 
 }  // namespace ombrix::sandbox

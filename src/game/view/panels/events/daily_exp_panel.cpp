@@ -68,12 +68,18 @@ void EveryDayExperiencePanel::ShowTab() {
             InitExperiencePanel();
             ShowExperiencePanel();
             break;
-        case Tab::MasterTask: NOT_BUILT("EveryDayExperiencePanel::ShowMasterTaskPanel"); break;
+        case Tab::MasterTask:
+            if (!_masterTaskPanel) InitMasterTaskPanel();
+            ShowMasterTaskPanel();
+            break;
         case Tab::SettleRiot:
             if (!_settleRiotPanel) InitSettleRiotPanel();
             ShowSettleRiotPanel();
             break;
-        case Tab::XianWei: NOT_BUILT("EveryDayExperiencePanel::ShowXianWeiPanel"); break;
+        case Tab::XianWei:
+            if (!_xianWeiPanel) InitXianWeiPanel();
+            ShowXianWeiPanel();
+            break;
         default: break;  // no page
     }
     panel().Text("TitleLab", TextPart(kTitles, tab));
@@ -101,10 +107,10 @@ void EveryDayExperiencePanel::UpdateNumerical(NumericalType type, u32 subType) {
         ShowExpBar(MainNumerical(NumericalType::Experience, 1), LevelRow(level + 1));
     } else if (type == NumericalType::MiscNumerical && subType == ToNumber(MiscType::NextFomalhautTime) &&
                tab == Tab::MasterTask) {
-        NOT_BUILT("EveryDayExperiencePanel::ShowMasterRefreshTime");
+        ShowMasterRefreshTime();
     } else if (type == NumericalType::ClientUseUpdate && subType == ToNumber(NumericalType::PlayerXianWei) &&
                tab == Tab::XianWei) {
-        NOT_BUILT("EveryDayExperiencePanel::ShowXianWeiPanel");
+        ShowXianWeiPanel();
     }
 }
 
@@ -113,9 +119,7 @@ void EveryDayExperiencePanel::UpdateTask(TaskEventType, TaskType type, TaskSubTy
     if (type != TaskType::Daily) return;
     const Tab tab = _tabs.current();
     if (subType == TaskSubType::ActivityBox && tab == Tab::Experience) ShowActivity();
-    if (subType == TaskSubType::FomalhautTask && tab == Tab::MasterTask) {
-        NOT_BUILT("EveryDayExperiencePanel::ShowMasterTaskPanel");
-    }
+    if (subType == TaskSubType::FomalhautTask && tab == Tab::MasterTask) ShowMasterTaskPanel();
     if (subType == TaskSubType::PeaceTask && tab == Tab::SettleRiot) ShowSettleRiotPanel();
 }
 

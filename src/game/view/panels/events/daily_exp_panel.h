@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/timer_manager.h"
 #include "game/player/task_data.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/tab_enums.h"
@@ -9,6 +10,9 @@
 
 namespace ombrix {
 
+struct ConfigCapital;
+struct DCDynamic;
+struct DCDynamicEx;
 struct DCNumericalEx;
 
 /// The player's daily progression under four tabs: the experience level with the day's activity and its chests, the
@@ -25,6 +29,9 @@ public:
 
 private:
     void OnStart(const Args& args) override;
+    /// The daily tasks' extra rewards at the player's level, and their parsed lists; null without them.
+    static const DCDynamic* LevelRewardDynamic();
+    static const DCDynamicEx* LevelRewardRow();
     /// The task whose id a row or a button carries; null without one.
     static TaskPtr BoundTask(NodeRef node);
     void Destroy() override;
@@ -51,6 +58,15 @@ private:
     void OnGoTask(Ref<Node> button);
     void OnExperienceFindPanel();
 
+    // The master task (daily_exp_master_task.cpp)
+
+    void InitMasterTaskPanel();
+    void ShowMasterTaskPanel();
+    void ShowMasterRefreshTime();
+    void OnCompleteMasterTask();
+    void OnConfirmComplete(const ConfigCapital& cost);
+    void OnMasterTaskPanel();
+
     // The peace tasks (daily_exp_peace.cpp)
 
     void InitSettleRiotPanel();
@@ -59,14 +75,26 @@ private:
     void OnOnKeyComplete();
     void OnKeyConfirmComplete(u32 value);
 
+    // The immortal rank (daily_exp_immortal_rank.cpp)
+
+    void InitXianWeiPanel();
+    void ShowXianWeiPanel();
+    void OnGetXianWeiExp();
+    void OnUpgradeXianWei();
+    void OnXianWeiRewardPanel();
+
     TabBar<EveryDayExperienceTabType> _tabs;
     u16 _activityTaskID = 0;
     Ref<Node> _curShapeModel;
     Ref<Node> _nextShapeMedel;
+    /// The next tick of the master task's countdown.
+    TimerHandle _masterTaskTimer;
 
     // Each page is empty until its tab is first shown.
     ui::View _experiencePanel;
+    ui::View _masterTaskPanel;
     ui::View _settleRiotPanel;
+    ui::View _xianWeiPanel;
 };
 
 }  // namespace ombrix

@@ -47,6 +47,17 @@ u64 Diamonds() {
 
 }  // namespace
 
+const DCDynamic* EveryDayExperiencePanel::LevelRewardDynamic() {
+    const Ref<PlayerUnit> player = MainPlayer();
+    return player ? PlayerManager::Inst().GetDynamicData(DynamicDataType::DailyTaskExpReward, player->level())
+                  : nullptr;
+}
+
+const DCDynamicEx* EveryDayExperiencePanel::LevelRewardRow() {
+    const DCDynamic* row = LevelRewardDynamic();
+    return row ? DataConfigExtraFactory::GetDynamicEx(row->type, row->subtype) : nullptr;
+}
+
 u32 EveryDayExperiencePanel::OneKeyCost(u32 priceA, u32 priceB, u32 requiredA, u32 currentA, u32 requiredB,
                                         u32 currentB) {
     const auto missing = [](u32 required, u32 current) { return required > current ? required - current : 0u; };
@@ -62,11 +73,8 @@ void EveryDayExperiencePanel::InitSettleRiotPanel() {
     if (!tasks) return;
 
     // The level's reward row adds one icon to each task, from its second entry on.
-    const Ref<PlayerUnit> player = MainPlayer();
-    const DCDynamic* levelRow =
-        player ? PlayerManager::Inst().GetDynamicData(DynamicDataType::DailyTaskExpReward, player->level()) : nullptr;
-    const DCDynamicEx* levelRowEx =
-        levelRow ? DataConfigExtraFactory::GetDynamicEx(levelRow->type, levelRow->subtype) : nullptr;
+    const bool hasLevelRow = LevelRewardDynamic() != nullptr;
+    const DCDynamicEx* levelRowEx = LevelRewardRow();
     for (int index = 0; index < Count(*tasks); ++index) {
         const TaskPtr& task = (*tasks)[index];
         if (!task) continue;
@@ -75,7 +83,7 @@ void EveryDayExperiencePanel::InitSettleRiotPanel() {
         OmbrixParamBinder::BindParams(row["ObtainBtn"], {task->id()});
         const ui::View rewards = row["RewardGroup"];
         ClearRows(rewards);
-        if (levelRow) {
+        if (hasLevelRow) {
             if (!levelRowEx) return;
             if (const ConfigCapital* reward = levelRowEx->firstCapitals.GetCapital(index + 1)) {
                 GameHelper::ShowItemData(AddRow(rewards, "IconItem"), *reward);

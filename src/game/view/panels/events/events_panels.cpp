@@ -5,7 +5,9 @@
 #include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
+#include "game/view/panels/events/immortal_rank_reward_panel.h"
 #include "game/view/panels/events/lucky_wheel_panel.h"
+#include "game/view/panels/events/master_task_msg_panel.h"
 #include "game/view/panels/events/peach_festival_panel.h"
 #include "game/view/panels/events/treasure_panels.h"
 #include "game/view/ui/ui_panel.h"
@@ -17,11 +19,13 @@ OMBRIX_PANEL(BeiMingKunPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(LuckyWheelPanel);
+OMBRIX_PANEL(MasterTaskMsgPanel);
 OMBRIX_PANEL(PeachActivationPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);
 OMBRIX_PANEL(TreasurePanel);
 OMBRIX_PANEL(TreasurePreviewPanel);
 OMBRIX_PANEL(TreasureRewardPanel);
+OMBRIX_PANEL(XianWeiRewardPanel);
 
 }  // namespace ombrix

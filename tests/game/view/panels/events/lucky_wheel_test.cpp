@@ -8,12 +8,14 @@
 #include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
+#include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 
 namespace ombrix {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -76,6 +78,16 @@ TEST_F(LuckyWheelTest, TheWheelOpensOnItsArgumentUnlessTheArmsAreLocked) {
         ClosePanel(PanelEnum::LuckyWheelPanel);
         host().Step();
     }
+}
+
+TEST_F(LuckyWheelTest, AWheelAskedForWhileItsFeatureIsLockedSaysSoAndCloses) {
+    // The arms are open at 42, the totems not yet: the totems' chat link gets this far.
+    GiveMainPlayer({.level = 42});
+    Open(PanelEnum::LuckyWheelPanel, {LuckyWheeelTabType::Totem});
+    host().Step();
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::LuckyWheelPanel));
+    EXPECT_THAT(ShownNotices(), Contains("The totem hall opens at level 44."));
+    EXPECT_THAT(link.TakeSent(), IsEmpty());
 }
 
 TEST_F(LuckyWheelTest, EachTabTurnsItsOwnWheelAndNoTurnIsFree) {

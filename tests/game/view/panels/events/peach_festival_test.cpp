@@ -170,6 +170,18 @@ TEST_F(PeachFestivalTest, TasksGoByKindFillTheirTextsAndLeaveNoStaleRows) {
     EXPECT_THAT(ShownTexts(grid, "DescLab"), IsEmpty());
 }
 
+TEST_F(PeachFestivalTest, TheTreeShowsItsGrowthWhenTheChosenKindHasNoTasks) {
+    Define({{.type = SaucerPeachWater, .subtype = 0, .desc = "Flat;Honey"},
+            {.type = SaucerPeachWater, .subtype = 100, .targets = "76|=40"},
+            Task(SaucerPeachWater, 1, "2", "Honey {0}")});
+    // The growth is known before the festival opens, so only showing the tab can draw it.
+    GiveMainPlayer({.level = 60, .numericals = {{NumericalType::DynTaskNumerical, 48, 12}}});
+    const ui::View panel = Open(PanelEnum::PeachActivationPanel)["Panel"];
+    Tap(panel["TogglesGroup/SaucerPeach"]);
+    EXPECT_THAT(ShownTexts(panel["SaucerPeachGroup/TaskScrollView/Grid"], "DescLab"), IsEmpty());
+    EXPECT_EQ(TextIn(panel["SaucerPeachGroup/PeachSlider/Label"]), "12/40");
+}
+
 TEST_F(PeachFestivalTest, ExchangesShowWhatIsLeftSortUsedUpLastAndMakeRoomForThreeNeeds) {
     Define({{.type = PeachWarterExchange, .subtype = 1, .needCapitals = "24250|10", .rewards = "24251|1",
              .maxCount = 2, .desc = "Left: {0}"},

@@ -1,7 +1,7 @@
 // The daily experience: a daily task that is done earns its activity at once, the peace tasks can be finished at once
 // for diamonds, and the veteran has points towards the next experience level and is halfway through the peace tasks.
 // The master task's targets stand on the field map, get their stars bought and are fought in the rule of their
-// number; the veteran has three of them and has beaten two, and holds an immortal rank that is ready to rise.
+// number; the veteran has three of them and has beaten two, and is ready for a first immortal rank.
 
 #include <algorithm>
 #include <set>
@@ -36,13 +36,16 @@ const std::vector<StFomalhautData> kVeteranTargets{
 };
 constexpr u32 kVeteranTargetsBeaten = 2;
 constexpr u32 kSecondsToNewTargets = 2 * 3600;
-/// The veteran's immortal rank, the rank's activity and the seals in the bag: enough for the next rank.
-constexpr u32 kVeteranRank = 3;
+/// The veteran's immortal rank, the rank's activity and the seals in the bag: enough for the next ranks. No rank yet,
+/// so that the rank adds nothing to the power by which the rankings place the veteran.
+constexpr u32 kVeteranRank = 0;
 constexpr u32 kVeteranRankActivity = 450;
 constexpr u16 kRankSeal = 24100;
 constexpr u16 kVeteranRankSeals = 10;
 constexpr u8 kFullStars = 7;
 constexpr u8 kTargetLeaves = 2;
+/// A star bonus that pays the reward once.
+constexpr u32 kFullBonus = 10000;
 
 struct EarnedActivity {
     std::set<u16> tasks;  // the daily tasks whose activity has been counted
@@ -183,6 +186,17 @@ const DCSceneRuleEx* RewardRow(Game& game) {
     }
 }
 
+/// Experience comes times the bonus of the target's stars; the rest as the row has it.
+void PayForTarget(Game& game, const OmbrixDataFunc& rewards, u8 stars) {
+    const DCDynamic* bonus = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType::FomalhautTaskStarReward), stars);
+    for (StCapitalData gain : AmountsOf(rewards)) {
+        if (bonus && gain.type == CapitalType::Numerical && gain.subType == ToNumber(NumericalType::Exp)) {
+            gain.count = static_cast<u32>(u64{gain.count} * bonus->dataValue / kFullBonus);
+        }
+        GiveAmount(game, gain, TriggerType::PassCopymap);
+    }
+}
+
 /// A target is fought in the rule of its number; beaten, it leaves the map and counts towards the task.
 void FightTarget(Game& game, const DCSceneRule& rule) {
     const StFomalhautData* target = FindTarget(game, static_cast<u8>(rule.index));
@@ -190,7 +204,7 @@ void FightTarget(Game& game, const DCSceneRule& rule) {
     Attributes attributes;
     AddAttributes(attributes, DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index)->monsterAttrs);
     if (!Fight(game, rule, {MonsterFighter(target->templateID, std::move(attributes))})) return;
-    if (const DCSceneRuleEx* reward = RewardRow(game)) Grant(game, reward->firstPassIncomes, TriggerType::PassCopymap);
+    if (const DCSceneRuleEx* reward = RewardRow(game)) PayForTarget(game, reward->firstPassIncomes, target->star);
     RemoveTarget(game, target->number);
     CountDeed(game, TaskTargetType::FomalhautTask);
 }

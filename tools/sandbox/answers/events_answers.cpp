@@ -6,12 +6,14 @@ namespace ombrix::sandbox {
 
 void AddBeiMingKunAnswers(Answers& answers);
 void AddDailyExpAnswers(Answers& answers);
+void AddGodBeastAnswers(Answers& answers);
 void AddPeachAnswers(Answers& answers);
 void AddTreasureAnswers(Answers& answers);
 
 void AddEventsAnswers(Answers& answers) {
     AddBeiMingKunAnswers(answers);
     AddDailyExpAnswers(answers);
+    AddGodBeastAnswers(answers);
     AddPeachAnswers(answers);
     AddTreasureAnswers(answers);
 }

@@ -1,5 +1,5 @@
-// The treasure hunt and the lucky wheels: the hunt's free single draw, paid draws, the batch of prizes, the hunt's
-// lucky value, stars and first-draw bonus, and the lists of recent prizes.
+// The treasure hunt, the lucky wheels and the god beast's taming: the hunt's free single draw, paid draws, the batch of
+// prizes, the hunt's lucky value, stars and first-draw bonus, and the lists of recent prizes.
 
 #include <algorithm>
 #include <map>
@@ -37,7 +37,8 @@ struct Pool {
 constexpr Pool kPools[]{{MiscType::Treasure, TreasureSubtype::Treasure, 121},
                         {MiscType::GodEquipTreasure, TreasureSubtype::GodEquipTreasure, 123},
                         {MiscType::TotemTreasure, TreasureSubtype::TotemTreasure, 124},
-                        {MiscType::AwakenTreasure, TreasureSubtype::AwakenTreasure, 125}};
+                        {MiscType::AwakenTreasure, TreasureSubtype::AwakenTreasure, 125},
+                        {MiscType::ShenShouJiangLin, TreasureSubtype::ShenShouJiangLin, 126}};
 
 const Pool* PoolOf(u32 kind) {
     const auto found = std::ranges::find(kPools, kind, [](const Pool& pool) { return ToNumber(pool.kind); });

@@ -36,6 +36,8 @@ struct DrawKind {
 /// draw is free while the kind's counter is 0, unless the screen decides that itself.
 void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost);
 void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cost, bool free);
+/// The draw request itself, remembered for the results; no check and no question.
+void SendDraw(MiscType kind, TreasureBtnType button);
 
 /// The list of recent prizes of one record subtype, each line written with the text `line`. The grid is the child
 /// "Grid" of a scroll view, which goes back to its start a frame after each change.

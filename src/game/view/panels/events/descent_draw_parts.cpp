@@ -34,8 +34,14 @@ void Draw(const DrawKind& draw, TreasureBtnType button, const ConfigCapital& cos
     if (!player) return;
     if (!free && !player->itemContainer().CheckItem(&cost, true)) return;
     if (GameHelper::TreasueReminderTips(draw.tips, button, cost, free, draw.kind, draw.unitPart)) return;
-    PlayerManager::Inst().SetTreasureType(draw.kind, button);
-    player->UpdateNumerical(NumericalType::MiscNumerical, draw.kind, ToNumber(button));
+    SendDraw(draw.kind, button);
+}
+
+void SendDraw(MiscType kind, TreasureBtnType button) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (!player) return;
+    PlayerManager::Inst().SetTreasureType(kind, button);
+    player->UpdateNumerical(NumericalType::MiscNumerical, kind, ToNumber(button));
 }
 
 bool Records::IsMine(RecordType type, Subtype subtype) const {
@@ -80,9 +86,10 @@ void Records::ShowReocrdItem(Row row, const RecordData& record) const {
     const auto* prize = dynamic_cast<const TreasureRecordData*>(&record);
     const DCItem* item = prize ? prize->GetItemCfg() : nullptr;
     if (!row || !item) return;
-    std::string name = GameHelper::GetQualityText(item->name, item->quality, false);
+    // The level of a piece of equipment is part of the prize, and takes its colour.
+    std::string name = item->name;
     if (item->type == ItemType::Equip) name += TextOf(CommonText::kLevel, item->level);
-    row.Text("", TextOf(_line, prize->name, name));
+    row.Text("", TextOf(_line, prize->name, GameHelper::GetQualityText(name, item->quality, false)));
 }
 
 void Records::Rewind(UIComponent& owner, ui::View scroll) {

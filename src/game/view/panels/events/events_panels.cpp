@@ -4,6 +4,7 @@
 #include "game/view/panels/events/bei_ming_kun_panel.h"
 #include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
+#include "game/view/panels/events/god_beast_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
 #include "game/view/panels/events/immortal_rank_reward_panel.h"
 #include "game/view/panels/events/lucky_wheel_panel.h"
@@ -17,12 +18,14 @@ namespace ombrix {
 OMBRIX_PANEL(AchievementPanel);
 OMBRIX_PANEL(BeiMingKunPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);
+OMBRIX_PANEL(GodBeastComingPanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
 OMBRIX_PANEL(LuckyWheelPanel);
 OMBRIX_PANEL(MasterTaskMsgPanel);
 OMBRIX_PANEL(PeachActivationPanel);
 OMBRIX_PANEL(SkyGodComingPanel);
 OMBRIX_PANEL(StargentlemanComingPanel);
+OMBRIX_PANEL(TameGodBeastPanel);
 OMBRIX_PANEL(TreasurePanel);
 OMBRIX_PANEL(TreasurePreviewPanel);
 OMBRIX_PANEL(TreasureRewardPanel);

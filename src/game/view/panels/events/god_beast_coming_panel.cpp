@@ -22,7 +22,6 @@ u32 Spent() {
 }  // namespace
 
 void GodBeastComingPanel::OnStart(const Args&) {
-    _player = MainPlayer();
     ShowActivityTime();
     ShowDynTask();
     panel().OnClick("LinkLabel", this, [this] { OnOpenTameGodBeast(); });
@@ -36,7 +35,7 @@ void GodBeastComingPanel::Destroy() {
 
 void GodBeastComingPanel::ShowActivityTime() {
     const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(kEvent, kHeader);
-    if (!header) return;  // the dates keep what the template says
+    if (!header) return;                // the dates keep what the template says
     ActivityServerDayEndTime(*header);  // starts the rule on first use
     const ServerTimerGroup& days = *header->taskEx->limitServerTime;
     const auto date = [](u32 time) { return GameHelper::GetDateFormatEx(time, DateStyle::DottedDate); };

@@ -13,7 +13,6 @@
 
 namespace ombrix {
 
-class PlayerUnit;
 class RecordData;
 
 /// The god beast's coming: the event's goals with their rewards, its dates and time left, the diamonds spent during it
@@ -32,7 +31,6 @@ private:
     void UpdateDynTask(DynTaskType type, Subtype subType);
     void UpdateNumerical(NumericalType type, Subtype subType);
 
-    Ref<PlayerUnit> _player;
     ActivityCountdown _timer{this, {CountdownFrame::None(), DurationStyle::Words, CountdownLook::Label::WhileRunning}};
 };
 
@@ -51,7 +49,6 @@ private:
     void OnShowProbability();
     void UpdateItem(ItemUpdateType updateType, u32 sn);
 
-    Ref<PlayerUnit> _player;
     descent::Records _records{TreasureSubtype::ShenShouJiangLin, TextId{500}};
 };
 

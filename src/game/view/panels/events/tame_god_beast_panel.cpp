@@ -14,6 +14,8 @@ constexpr TreasureBtnType kButton = TreasureBtnType::Once;
 constexpr u16 kConfig = 126;
 constexpr u16 kPool = 0;
 constexpr std::string_view kRecords = "TreasureRecords";
+/// The bells held, coloured by whether they suffice, over the bells needed.
+constexpr std::string_view kPrice = "[006080]{0}/{1}";
 
 /// The material that one taming takes; null when the row is missing or does not name a capital.
 const ConfigCapital* Cost() {
@@ -23,7 +25,6 @@ const ConfigCapital* Cost() {
 }  // namespace
 
 void TameGodBeastPanel::OnStart(const Args&) {
-    _player = MainPlayer();
     UpdateTreasureShowItems();
     ShowTreasurePanel();
     ShowRecords();
@@ -45,11 +46,11 @@ void TameGodBeastPanel::ShowTreasurePanel() {
     if (!cost || !player) return;  // the price keeps the template's look
     const u64 owned = player->itemContainer().GetItemCount(cost->id, ItemContainerType::ItemBag);
     const u64 needed = cost->count.value;
-    const std::string ownedText = GameHelper::GetColorText(Format("{0}", owned), owned < needed ? TextColor::kLacking
-                                                                                                  : TextColor::kEnough);
+    const std::string ownedText =
+        GameHelper::GetColorText(Format("{0}", owned), owned < needed ? TextColor::kLacking : TextColor::kEnough);
     panel()
         .Sprite("NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-        .Text("NeedCapitalLab", Format("[006080]{0}/{1}", ownedText, needed));
+        .Text("NeedCapitalLab", Format(kPrice, ownedText, needed));
 }
 
 void TameGodBeastPanel::ShowRecords() {

@@ -93,7 +93,10 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         // Another activity taken: its type is the target's subtype, its subtype the target's id.
         case PersonalDynTask:
             return TimesTaken(game, static_cast<DynTaskType>(target.targetSubType), static_cast<u8>(target.targetID));
+        // An achievement goal names the line as its subtype, other tasks as their id.
         case AdvancedLevel:
+            return HighestOf(
+                role, static_cast<NumericalType>(target.targetSubType != 0 ? target.targetSubType : target.targetID));
         case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
         default: return role.State<Record>().deeds[target.targetType];
     }

@@ -17,7 +17,8 @@ struct Progress {
     bool completed = true;
 };
 
-/// `AdvancedLevel` and `AssistLevel` name their numerical type as the target's id; `PersonalDynTask` counts the times
+/// `AdvancedLevel` and `AssistLevel` name their numerical type as the target's id (an achievement goal's
+/// `AdvancedLevel` as its subtype, "25|&23|=4"); `PersonalDynTask` counts the times
 /// that the activity of type `targetSubType` and subtype `targetID` has been bought or claimed ("74|&38|@2|=1").
 Progress ProgressOf(Game& game, const TaskTargets& targets);
 

@@ -31,7 +31,7 @@ StTaskData Goal(u16 id, bool completed, bool claimed = false, i32 value = 0) {
 
 /// A goal of a growth line's stage, by the line's numerical type.
 StTaskData StageGoal(u16 id, NumericalType line, bool completed, i32 stage) {
-    return {id, completed, false, {{TaskTargetType::AdvancedLevel, 0, static_cast<u16>(line), stage}}};
+    return {id, completed, false, {{TaskTargetType::AdvancedLevel, static_cast<u8>(line), 0, stage}}};
 }
 
 class AchievementTest : public PanelTest {

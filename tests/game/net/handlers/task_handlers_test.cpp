@@ -13,6 +13,9 @@ constexpr std::string_view kTasks = R"(
     64002  Achievement   AchievementTarget  3       0          0        Level|=5
     64003  Achievement   AchievementTarget  7       0          0        Level|=5
     64004  OpenFunc      None               0       0          0        Level|=5
+    64005  Achievement   AchievementTarget  2       0          0        Level|=5
+    64006  Achievement   AchievementTarget  6       0          0        Level|=5
+    64007  Achievement   AchievementTarget  1       4          0        Level|=5
 )";
 
 S2CUpdateTaskMsg Completing(std::initializer_list<u16> ids) {
@@ -48,6 +51,18 @@ TEST_F(TaskHandlerTest, UpdatesCelebrateAndRaiseOneEventForEachKind) {
 
     Push(S2CRemoveTaskMsg{{64002}});
     EXPECT_FALSE(TaskManager::Inst().GetTaskData(64002)->completed);
+}
+
+TEST_F(TaskHandlerTest, OnlyTheLoudGroupsOfAchievementsAnnounceAReachedGoal) {
+    // Groups 3 to 6 stay quiet; a goal announces itself whether or not it has been claimed.
+    const std::pair<u16, bool> kCases[]{{64005, true}, {64002, false}, {64006, false}, {64003, true}};
+    for (const auto& [id, announced] : kCases) {
+        SCOPED_TRACE(id);
+        Push(S2CUpdateTaskMsg{{{.id = id, .completed = true, .rewardStatus = true, .progress = {}}}});
+        EXPECT_EQ(std::ranges::count(TakeJournal(), "AchievePanel"), announced ? 1 : 0);
+    }
+    Push(S2CUpdateTaskMsg{{{.id = 64005, .completed = false, .progress = {}}}});
+    EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
 TEST_F(TaskHandlerTest, AMainTasksRewardMovesTheGuideOn) {
@@ -102,6 +117,19 @@ TEST_F(TaskInBattleTest, AnUnlockWaitsForTheEndOfTheBattle) {
     _link.Push(Completing({64004}));
     EXPECT_FALSE(HasPanelOpened(PanelEnum::FunctionOpenPanel));
     EXPECT_EQ(PlayerManager::Inst().GetBattleEndNeedPanel().value().panel, PanelEnum::FunctionOpenPanel);
+}
+
+TEST_F(TaskInBattleTest, AGoalWaitsForTheEndOfTheBattleUnlessItBelongsToAChapter) {
+    Enter(SceneRuleType::PassBossLevel);
+    _link.Push(Completing({64005}));
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::AchievePanel));
+    const auto waiting = PlayerManager::Inst().GetBattleEndNeedPanel();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->panel, PanelEnum::AchievePanel);
+    EXPECT_EQ(waiting->args.Get<TaskPtr>(0), TaskManager::Inst().GetTaskData(64005));
+
+    _link.Push(Completing({64007}));
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::AchievePanel));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Daily experience, draws, the activity hub, achievements and the timed world events: the panel classes of this area.
 
+#include "game/view/panels/events/achieve_panel.h"
 #include "game/view/panels/events/achievement_panel.h"
 #include "game/view/panels/events/bei_ming_kun_panel.h"
 #include "game/view/panels/events/daily_exp_panel.h"
@@ -15,6 +16,7 @@
 
 namespace ombrix {
 
+OMBRIX_PANEL(AchievePanel);
 OMBRIX_PANEL(AchievementPanel);
 OMBRIX_PANEL(BeiMingKunPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);

@@ -14,7 +14,8 @@ namespace ombrix {
 namespace {
 
 // Four goals in group 0 and three in group 1; the group of riches moves to 4, which leaves group 2 empty, so that the
-// goal of group 3 lies behind the gap. 34212 has no target.
+// goal of group 3 lies behind the gap. 34212 has no target. The goals that the notice of a reached goal plays through
+// move out of the way to group 5.
 constexpr u16 kLevel100 = 34200, kLevel150 = 34201, kMount = 34202, kWings = 34203;
 constexpr u16 kStages10 = 34210;
 
@@ -23,6 +24,10 @@ const InlineTable kGroups{"task", R"(
     34212  Achievement  AchievementTarget  1       A goal of no target   -             $BindDiamond|5
     34220  Achievement  AchievementTarget  4       Reach VIP 5           VIPLevel|=5   $BindDiamond|50
     34221  Achievement  AchievementTarget  4       Reach VIP 12          VIPLevel|=12  $BindDiamond|100
+    34261  Achievement  AchievementTarget  5       Wings reach stage 4   -             $BindDiamond|40
+    34262  Achievement  AchievementTarget  5       Reach level 121       -             $BindDiamond|50
+    34263  Achievement  AchievementTarget  5       Champion              -             $BindDiamond|60
+    34264  Achievement  AchievementTarget  5       Stage 18              -             $BindDiamond|60
 )"};
 
 StTaskData Goal(u16 id, bool completed, bool claimed = false, i32 value = 0) {

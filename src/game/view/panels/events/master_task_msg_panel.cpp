@@ -85,9 +85,14 @@ void MasterTaskMsgPanel::ShowStars() {
                [star](Row icon, int index) { GameHelper::EnableControl(icon, index < star); });
 
     const DCDynamic* bonus = StarBonus(star);
-    if (!bonus) return;
-    const DCSceneRuleEx* row = RewardRow();
-    if (!row) return;
+    const DCSceneRuleEx* row = bonus ? RewardRow() : nullptr;
+    if (!row) {
+        // Without a bonus for these stars, or below the first row's terms, there is nothing to pay and no figure to
+        // show: only the stars, and nothing left over from an earlier count of them.
+        ForEachRow(panel()["TaskRewards"], [](Row icon, int) { icon->SetActive(false); });
+        DestroyShowModel();
+        return;
+    }
     const float multiplier = static_cast<float>(bonus->dataValue) / kBonusUnit;
     ForEachRow(panel()["TaskRewards"], [&](Row icon, int index) {
         const ConfigCapital* reward = row->firstPassIncomes.GetCapital(index);

@@ -204,6 +204,26 @@ TEST_F(MasterTaskTest, StarsMultiplyTheExperienceOfTheLastRowWithinReach) {
     EXPECT_EQ(LitStars(panel), 3);
 }
 
+TEST_F(MasterTaskTest, BelowTheFirstRowOnlyTheStarsAreShown) {
+    PlayerUnit& player = Play();
+    player.UpdateFomalhautData(1, 3, kOgre, 100, 100);
+    const ui::View panel = OpenTarget();
+    EXPECT_EQ(ShownTexts(panel["TaskRewards"], "Count"), (std::vector<std::string>{"90K", "40K", "2"}));
+    EXPECT_NE(panel["ModelShow"]->childCount(), 0);
+
+    // Below the first row's level: the rewards and the figure shown for three stars go.
+    player.SetLevel(0);
+    Dispatch<EventTypes::UpdateFomalhautData>(u8{1});
+    EXPECT_EQ(LitStars(panel), 3);
+    EXPECT_THAT(ShownTexts(panel["TaskRewards"], "Count"), testing::IsEmpty());
+    host().Step();
+    EXPECT_EQ(panel["ModelShow"]->childCount(), 0);
+    CloseAll();
+
+    // Opened so, the template's empty icons do not show either.
+    EXPECT_THAT(ShownTexts(OpenTarget()["TaskRewards"], "Count"), testing::IsEmpty());
+}
+
 TEST_F(MasterTaskTest, FullStarsAreRefusedAtSevenAndBoughtBelow) {
     PlayerUnit& player = Play(100);
     player.UpdateFomalhautData(1, 7, kOgre, 100, 100);

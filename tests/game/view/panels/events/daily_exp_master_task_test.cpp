@@ -174,11 +174,16 @@ TEST_F(MasterTaskTest, ThePickedTargetIsShownAndChallengedOrElseTheFirst) {
         u32 battleUnitID;
         int stars;
         u16 challenged;
+        u32 guide;  // the player's guidance step
     };
-    for (const Case& c : {Case{MonsterManager::Inst().FomalhautBattleUnitID(2), 5, 2}, Case{12345, 2, 1}}) {
+    // The step that points at the challenge ends with it; another is left alone.
+    for (const Case& c : {Case{MonsterManager::Inst().FomalhautBattleUnitID(2), 5, 2, 152}, Case{12345, 2, 1, 142}}) {
+        player.UpdateGuideID(c.guide, false);
         const ui::View panel = OpenTarget({c.battleUnitID});
         EXPECT_EQ(LitStars(panel), c.stars) << c.battleUnitID;
+        EXPECT_EQ(static_cast<bool>(panel["ChallengeBtn"].Optional("GuideItem")), c.guide == 152);
         Tap(panel["ChallengeBtn"]);
+        EXPECT_EQ(player.guideID(), c.guide == 152 ? 2u : c.guide);
         const auto sent = link.Take<C2SSceneRuleEnterMsg>();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent.front().ruleType, SceneRuleType::FomalhautTask);

@@ -55,6 +55,12 @@ void GodBeastComingPanel::ShowDynTask() {
         OmbrixParamBinder::BindParams(row["ObtainBtn"], {task});
         row.OnClick("ObtainBtn", this, [this](Ref<Node> btn) { OnGetReward(btn); });
     });
+    // A row left over from a longer list keeps no goal to claim.
+    ForEachRow(panel()[kTasks], [](Row row, int) {
+        if (row->active()) return;
+        OmbrixParamBinder::BindParams(row, {});
+        OmbrixParamBinder::BindParams(row["ObtainBtn"], {});
+    });
 
     // The first goal of the sorted list counts the event down, afresh on every rebuild.
     const DynTaskPtr& first = list.front();

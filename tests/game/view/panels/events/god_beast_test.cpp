@@ -10,6 +10,7 @@
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/panels/events/god_beast_panels.h"
+#include "game/view/ui/param_binder.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/label.h"
 #include "host/ui/sprite.h"
@@ -128,6 +129,29 @@ TEST_F(GodBeastTest, OnlyTheEventsOwnUpdatesRedrawIt) {
     EXPECT_EQ(TextIn(panel["Consume"]), "Diamonds spent during the event: 1280");
     link.Push(S2CUpdateNumericalMsg{.type = CounsumeMoney, .subtype = ToNumber(kEvent), .value = 3100});
     EXPECT_EQ(TextIn(panel["Consume"]), "Diamonds spent during the event: 3100");
+}
+
+TEST_F(GodBeastTest, AGoalWhoseWindowEndsLeavesNoRowBehindToClaim) {
+    // The third goal ends with the first server day, the others a day later.
+    DynTaskManager::Inst().UpdateDynTaskData({{.type = kEvent,
+                                               .subtype = 3,
+                                               .name = "Goal 3",
+                                               .manual = true,
+                                               .rewards = "24350|1",
+                                               .maxCount = 1,
+                                               .limitServerTime = "o1-o1"}});
+    DefineGoals("o1-o2");
+    SetStatus(kEvent, 3, {.completed = true});
+    const ui::View grid = Open(PanelEnum::GodBeastComingPanel)["Panel/ScrollView/Grid"];
+    Step();
+    ASSERT_THAT(ShownTexts(grid, "Lab"), ElementsAre("Goal 1", "Goal 2", "Goal 3"));
+
+    StepTo("2019-06-11 10:00");
+    Notify(kEvent, 1);
+    EXPECT_THAT(ShownTexts(grid, "Lab"), ElementsAre("Goal 1", "Goal 2"));
+    const ui::View gone = grid.Child(2);
+    EXPECT_FALSE(gone->active());
+    EXPECT_EQ(OmbrixParamBinder::GetParam<DynTaskPtr>(gone["ObtainBtn"].node()), nullptr);
 }
 
 TEST_F(GodBeastTest, WithoutARunningGoalThePanelCloses) {

@@ -2,6 +2,8 @@
 
 #include "drive/audit.h"
 #include "engine/core/format.h"
+#include "host/assets/assets.h"
+#include "host/assets/template.h"
 #include "host/system/files.h"
 #include "host/ui/inspect.h"
 #include "host/ui/sprite.h"
@@ -53,6 +55,19 @@ std::vector<std::string> PanelTest::ShownTexts(ui::View list, std::string_view l
 
 std::string PanelTest::SpriteIn(ui::View widget) {
     return widget->Get<ui::Sprite>()->spriteName();
+}
+
+void WindowProbe::StandInFor(PanelEnum type) {
+    PanelClasses::Register<WindowProbe>(type, "WindowProbe");
+    std::vector<NodeSpec> nodes(1);
+    nodes[0].name = EnumName(type);
+    nodes[0].components = {{"Root", {}}, {"WindowProbe", {}}};
+    Assets::Provide("Prefabs/UI/Panels/" + nodes[0].name, std::make_shared<Template>(nodes));
+}
+
+void WindowProbe::OnStart(const Args& args) {
+    opened.emplace_back(node().name(), args);
+    node().Destroy();
 }
 
 }  // namespace ombrix

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/view/ui/ui_manager.h"
+#include "game/view/ui/ui_panel.h"
 #include "host/host.h"
 #include "host/ui/root.h"
 #include "host/ui/view.h"
@@ -33,6 +34,19 @@ protected:
 
 private:
     Host _host{{.display = DisplayMode::Offscreen}};
+};
+
+/// Stands in for the windows that a panel under test opens: it notes the name and arguments of each and closes.
+///
+///     WindowProbe::StandInFor(PanelEnum::MapPanel);  // once, in SetUpTestSuite
+class WindowProbe final : public OmbrixUIPanel<WindowProbe> {
+public:
+    static inline std::vector<std::pair<std::string, Args>> opened;
+
+    static void StandInFor(PanelEnum type);
+
+private:
+    void OnStart(const Args& args) override;
 };
 
 }  // namespace ombrix

@@ -2,12 +2,14 @@
 
 #include "game/view/panels/events/achieve_panel.h"
 #include "game/view/panels/events/achievement_panel.h"
+#include "game/view/panels/events/activity_hub_panel.h"
 #include "game/view/panels/events/bei_ming_kun_panel.h"
 #include "game/view/panels/events/daily_exp_panel.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/god_beast_panels.h"
 #include "game/view/panels/events/guard_ling_xiao_panel.h"
 #include "game/view/panels/events/immortal_rank_reward_panel.h"
+#include "game/view/panels/events/limit_activity_panel.h"
 #include "game/view/panels/events/lucky_wheel_panel.h"
 #include "game/view/panels/events/master_task_msg_panel.h"
 #include "game/view/panels/events/peach_festival_panel.h"
@@ -18,10 +20,12 @@ namespace ombrix {
 
 OMBRIX_PANEL(AchievePanel);
 OMBRIX_PANEL(AchievementPanel);
+OMBRIX_PANEL(ActivityPanel);
 OMBRIX_PANEL(BeiMingKunPanel);
 OMBRIX_PANEL(EveryDayExperiencePanel);
 OMBRIX_PANEL(GodBeastComingPanel);
 OMBRIX_PANEL(GuardLingXiaoPanel);
+OMBRIX_PANEL(LimitActivityPanel);
 OMBRIX_PANEL(LuckyWheelPanel);
 OMBRIX_PANEL(MasterTaskMsgPanel);
 OMBRIX_PANEL(PeachActivationPanel);

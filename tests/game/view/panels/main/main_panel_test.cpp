@@ -8,8 +8,6 @@
 #include "game/types/event_types.h"
 #include "game/view/panels/social/yin_yuan_tips_component.h"
 #include "game/view/ui/ui_panel.h"
-#include "host/assets/assets.h"
-#include "host/assets/template.h"
 #include "host/ui/scroll_view.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -23,26 +21,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-/// Stands in for the windows that the main panel opens: it notes its arguments and closes.
-class WindowProbe final : public OmbrixUIPanel<WindowProbe> {
-public:
-    static inline std::vector<std::pair<std::string, Args>> opened;
-
-    static void StandInFor(PanelEnum type) {
-        PanelClasses::Register<WindowProbe>(type, "WindowProbe");
-        std::vector<NodeSpec> nodes(1);
-        nodes[0].name = EnumName(type);
-        nodes[0].components = {{"Root", {}}, {"WindowProbe", {}}};
-        Assets::Provide("Prefabs/UI/Panels/" + nodes[0].name, std::make_shared<Template>(nodes));
-    }
-
-private:
-    void OnStart(const Args& args) override {
-        opened.emplace_back(node().name(), args);
-        node().Destroy();
-    }
-};
 
 class MainPanelTest : public PanelTest {
 protected:

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/datacfg/data_config_table_pool.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/derived_row_builders.h"
@@ -23,6 +25,8 @@ private:
     static constexpr u8 kWholePackage = 255;
     static constexpr size_t kSeedsPerTable = 4;
 
+    /// A few rows of each table, and the first row of each type in those whose rows have one: the features write
+    /// cells of their own shapes under their own types.
     Corpus Seeds() override {
         Corpus seeds;
         u8 number = 0;
@@ -30,6 +34,12 @@ private:
             const Rows<Row> rows = DataConfigTablePool::Inst().GetAllData<Row>();
             for (size_t at = 0; at < rows.size(); at += rows.size() / kSeedsPerTable + 1) {
                 seeds.push_back(Prefixed(number, TableOf(*rows[at])));
+            }
+            if constexpr (requires(const Row& row) { row.type; }) {
+                std::set<decltype(Row::type)> types;
+                for (const Row* row : rows) {
+                    if (types.insert(row->type).second) seeds.push_back(Prefixed(number, TableOf(*row)));
+                }
             }
             ++number;
         });

@@ -31,21 +31,6 @@ std::vector<Ref<Node>> ShownControls() {
     return controls;
 }
 
-/// Every panel there is, but those that only the course of the game opens and closes.
-std::vector<PanelEnum> JumpTargets() {
-    static constexpr PanelEnum kSpared[] = {
-        PanelEnum::LoginPanel,        PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
-        PanelEnum::LoadingPanel,      PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
-        PanelEnum::BattleResultPanel,
-    };
-    std::vector<PanelEnum> panels;
-    for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {
-        const auto panel = static_cast<PanelEnum>(number);
-        if (PanelClasses::Find(panel) && std::ranges::count(kSpared, panel) == 0) panels.push_back(panel);
-    }
-    return panels;
-}
-
 const std::string& WindowName(const Node& node) {
     return node.parent() ? WindowName(*node.parent()) : node.name();
 }
@@ -70,6 +55,20 @@ bool MayGarble(u8 main, u8 sub) {
 }
 
 }  // namespace
+
+std::vector<PanelEnum> JumpTargets() {
+    static constexpr PanelEnum kSpared[] = {
+        PanelEnum::LoginPanel,        PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
+        PanelEnum::LoadingPanel,      PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
+        PanelEnum::BattleResultPanel,
+    };
+    std::vector<PanelEnum> panels;
+    for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {
+        const auto panel = static_cast<PanelEnum>(number);
+        if (PanelClasses::Find(panel) && std::ranges::count(kSpared, panel) == 0) panels.push_back(panel);
+    }
+    return panels;
+}
 
 Monkey::Monkey(Host& host, sandbox::GameServer& server, u32 seed) : _host(host), _server(server), _random(seed) {}
 

@@ -3,11 +3,16 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "game/types/panel_enum.h"
 #include "host/host.h"
 #include "sandbox/game_server.h"
 
 namespace ombrix::drive {
+
+/// Every registered panel but those that only the course of the game opens and closes, as a link may name them.
+std::vector<PanelEnum> JumpTargets();
 
 /// Plays at random, as a bored player on a bad line would. The same seed gives the same actions.
 class Monkey {

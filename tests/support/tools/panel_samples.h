@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "drive/driver.h"
@@ -23,6 +24,13 @@ public:
 
     /// The panels of the start-up, the main screen, the city, the battles and the common dialogs.
     static std::vector<PanelSample> CorePanels();
+    /// Every panel that the program has, each with the arguments that a place opening it passes: those of
+    /// `CorePanels` last, in their order. A panel that no sample names opens without arguments.
+    static std::vector<PanelSample> AllPanels();
+    /// The panels that read arguments without a fallback although no sample gives them any, found in their sources.
+    static std::vector<std::string> PanelsWithoutKnownArguments();
+    /// The panels whose start hook reads an argument with no fallback, or hands the arguments on whole.
+    static std::vector<std::string> PanelsReadingArguments();
 
     /// Opens a panel and runs the frame in which it starts.
     void Open(const PanelSample& sample);

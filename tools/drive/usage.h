@@ -6,7 +6,7 @@ namespace ombrix::drive {
 struct Usage {
     int nodes = 0;
     int timers = 0;
-    int listeners = 0;
+    int listeners = 0;  // of events and of touches
     int resources = 0;
 
     static Usage Now();

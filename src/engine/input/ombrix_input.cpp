@@ -18,6 +18,7 @@ constexpr float kUiRayLength = 100;
 struct State {
     // Lists, so that a running listener stays where it is while others are added.
     std::array<std::list<InputListener>, static_cast<size_t>(OmbrixInputType::Max)> eventListeners;
+    int dispatching = 0;  // while above 0, a list is being walked and nothing may leave it
     i32 uiLayer = kUiLayer;
     bool mouseDown = false;
     Vec3 lastMousePos{};
@@ -37,11 +38,21 @@ InputListener* FindListener(const InputHandlerID& id) {
     return nullptr;
 }
 
+void RemoveDead(std::list<InputListener>& listeners) {
+    listeners.remove_if([](const InputListener& listener) { return listener.dead(); });
+}
+
 /// Listeners added meanwhile run too.
 void Dispatch(OmbrixInputType type, i32 touchID) {
     auto& listeners = state().eventListeners[static_cast<size_t>(type)];
-    for (const InputListener& listener : listeners) listener.Exec(touchID);
-    listeners.remove_if([](const InputListener& listener) { return listener.dead(); });
+    {
+        struct Walk {
+            Walk() { ++state().dispatching; }
+            ~Walk() { --state().dispatching; }
+        } walk;
+        for (const InputListener& listener : listeners) listener.Exec(touchID);
+    }
+    if (state().dispatching == 0) RemoveDead(listeners);
 }
 
 void DispatchRelease(i32 touchID) {
@@ -92,7 +103,17 @@ void OmbrixInput::Update() {
 
 void OmbrixInput::Add(OmbrixInputType type, InputListener listener) {
     if (type >= OmbrixInputType::Max || FindListener(listener.id())) return;
-    state().eventListeners[static_cast<size_t>(type)].push_back(std::move(listener));
+    auto& listeners = state().eventListeners[static_cast<size_t>(type)];
+    // Listeners whose objects have gone would otherwise stay until the next touch of their kind, which an idle
+    // game may never see, while every model shown in a window adds more.
+    if (state().dispatching == 0) RemoveDead(listeners);
+    listeners.push_back(std::move(listener));
+}
+
+int OmbrixInput::listenerCount() {
+    int count = 0;
+    for (const auto& listeners : state().eventListeners) count += static_cast<int>(listeners.size());
+    return count;
 }
 
 void OmbrixInput::Remove(OmbrixInputType type, const InputHandlerID& id) {

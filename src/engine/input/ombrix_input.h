@@ -77,6 +77,9 @@ public:
         Remove(type, {object, method});
     }
 
+    /// The listeners held, those whose objects have gone but have not been let go yet included.
+    static int listenerCount();
+
     /// In screen pixels. The mouse's when nothing touches the screen; zero for an unknown finger.
     static Vec3 GetTouchPosition(i32 touchID);
     /// Where the current camera's ray through the mouse hits that layer (-1 for any); zero for a miss.

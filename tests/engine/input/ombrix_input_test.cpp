@@ -72,6 +72,18 @@ TEST_F(InputTest, ListenersMayComeAndGoDuringADispatch) {
     EXPECT_THAT(Frame(), ElementsAre("down 1"));
 }
 
+TEST_F(InputTest, ListenersOfObjectsThatHaveGoneAreLetGoWithoutATouch) {
+    // As every model that a window shows adds a listener, and an idle game sees no touch for hours.
+    for (int shown = 0; shown < 50; ++shown) {
+        const auto model = std::make_unique<Hand>();
+        OmbrixInput::AddListener(TouchMove, model.get(), &Hand::OnMove);
+    }
+    EXPECT_EQ(OmbrixInput::listenerCount(), 1);
+
+    OmbrixInput::AddListener(TouchMove, &hand, &Hand::OnMove);
+    EXPECT_EQ(OmbrixInput::listenerCount(), 1);
+}
+
 TEST_F(InputTest, ThePointerPicksByLayer) {
     const Ref<gfx::Camera> eye = Node::Create("Eye")->Add<gfx::Camera>();
     eye->isMain = true;

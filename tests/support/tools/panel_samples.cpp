@@ -73,11 +73,21 @@ FriendPtr Followed() {
     return friendData;
 }
 
+const TaskList* TasksOf(TaskType type, TaskSubType subType) {
+    TaskManager& tasks = TaskManager::Inst();
+    return tasks.HasTaskList(type, subType) ? &tasks.GetTaskList(type, subType) : nullptr;
+}
+
+TaskPtr FirstAchievementGoal() {
+    const TaskList* goals = TasksOf(TaskType::Achievement, TaskSubType::AchievementTarget);
+    return goals && !goals->empty() ? goals->front() : nullptr;
+}
+
 /// The money tree's first box still closed, or its last, as the tree shows them.
 TaskPtr NextMoneyBox() {
-    TaskManager& tasks = TaskManager::Inst();
-    if (!tasks.HasTaskList(TaskType::Daily, TaskSubType::MoneyTree)) return nullptr;
-    const TaskList& boxes = tasks.GetTaskList(TaskType::Daily, TaskSubType::MoneyTree);
+    const TaskList* tasks = TasksOf(TaskType::Daily, TaskSubType::MoneyTree);
+    if (!tasks) return nullptr;
+    const TaskList& boxes = *tasks;
     const auto closed = std::ranges::find_if(boxes, [](const TaskPtr& box) { return box && !box->reward; });
     return closed != boxes.end() ? *closed : boxes.empty() ? nullptr : boxes.back();
 }
@@ -99,6 +109,7 @@ std::vector<PanelSample> FeatureSamples() {
     const u16 weapon = FirstWeapon();
     const PlayerHeadData holder{"Lian", 3, SexType::Female, JobType::XianZu, 136, 482'000};
     return {
+        {AchievePanel, {FirstAchievementGoal()}},
         {AdvanceAttrPanel, {NumericalType::MountLevel, 0}},
         {AdvanceRankPanel, {DynTaskType::MountRank}},
         {AdvanceSkillPanel, {NumericalType::MountSkill, 0}},
@@ -164,6 +175,7 @@ std::vector<PanelSample> FeatureSamples() {
                                                             .job2 = JobType::RenZu,
                                                             .sex2 = SexType::Male,
                                                             .type = 2})}},
+        {LimitActivityPanel, {LimitActivityType::JiuChongTian}},
         {LuckyWheelPanel, {LuckyWheeelTabType::GodEquip}},
         {LuxuryPayPanel, {LuxuryPayTabType::Investment}},
         {MailContentPanel, {mail}},

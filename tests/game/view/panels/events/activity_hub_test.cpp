@@ -168,6 +168,23 @@ TEST_F(ActivityHubTest, TheWaysToContestsOfSetHoursAreRefusedOutsideThemAndWitho
     EXPECT_THAT(Opened(), ElementsAre("XianMoFightPanel"));
 }
 
+TEST_F(ActivityHubTest, InsideTheirHoursTheCityWarIsPresentedAndTheGuildWarOpens) {
+    StepTo("2019-06-10 18:05");
+    Play({.level = 80, .troopsID = 7});
+    const ui::View rows = OpenHub();
+    rows["CityWar/LinkLabel"]->Click();
+    host().Step();
+    const ui::View page = UIManager::Inst().GetPanelObject(PanelEnum::LimitActivityPanel);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(TextIn(page["Panel/TitleLab"]), "City war");
+    UIManager::Inst().ClosePanel(PanelEnum::LimitActivityPanel, /*needReturn=*/false);
+
+    StepTo("2019-06-10 20:35");
+    rows["GuildWar/LinkLabel"]->Click();
+    EXPECT_THAT(Opened(), ElementsAre("TroopsFightPanel"));
+    EXPECT_THAT(ShownNotices(), IsEmpty());
+}
+
 class LimitActivityTest : public ActivityHubTest {
 protected:
     ui::View OpenPage(LimitActivityType type) { return Open(PanelEnum::LimitActivityPanel, {type})["Panel"]; }

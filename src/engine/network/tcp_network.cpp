@@ -173,8 +173,14 @@ void OmbrixTcpNetwork::FillSendBuffer() {
 void OmbrixTcpNetwork::RecvLoop() {
     while (!_closed && _socket->connected()) {
         const i32 kept = _recvBuffer.length();
+        if (kept == _recvBuffer.capacity() && kept < kRecvBufferSize) {
+            // The start of a frame fills the store: double it, up to the largest frame.
+            ByteArray grown(std::min(kept * 2, kRecvBufferSize));
+            grown.WriteBytes(std::span(_recvBuffer.buffer(), kept));
+            _recvBuffer = std::move(grown);
+        }
         const sys::SocketResult result =
-            _socket->Receive(std::span(_recvBuffer.buffer(), kRecvBufferSize).subspan(kept));
+            _socket->Receive(std::span(_recvBuffer.buffer(), _recvBuffer.capacity()).subspan(kept));
         if (!result.ok()) {
             if (!_closed) OmbrixDebug::Error("OmbrixNetwork: Recv Error, {0}.", result.error);
             return;

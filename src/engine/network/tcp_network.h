@@ -93,7 +93,10 @@ private:
     std::deque<OmbrixNetPacket> _recvBackQueue;
     std::deque<OmbrixNetPacket> _recvFrontQueue;  // the main thread's, so not locked
     sys::Signal _queuesSwapped;
-    ByteArray _recvBuffer{kRecvBufferSize};
+    // It grows to `kRecvBufferSize` only for a frame that needs it: a store of that size, filled at once, would be
+    // resident all the time.
+    static constexpr i32 kFirstRecvBufferSize = 65'536;
+    ByteArray _recvBuffer{kFirstRecvBufferSize};
 
     std::atomic<i32> _sendTotalCount = 0;
     std::atomic<i32> _recvTotalCount = 0;

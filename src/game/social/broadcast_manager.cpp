@@ -167,6 +167,8 @@ void BroadcastManager::RemoveBroadcast(Ref<Node> item) {
 void BroadcastManager::AddHornBroadcast(std::string_view msg) {
     _hornGroup = FindInPanel("Panel/HornGroup/ScrollView");
     if (!_hornGroup) return;
+    // The strip lies over every screen, and must not keep the buttons under it from a tap while it scrolls.
+    ui::SetHittable(*_hornGroup, false);
     _hornItemGroup = _hornGroup->Find("HornBg");
     const ui::View item = _hornItemGroup ? LoadItem("HornBroadcastItem", _hornItemGroup) : ui::View();
     if (!item) return;

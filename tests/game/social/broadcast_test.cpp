@@ -2,6 +2,8 @@
 #include "game/social/broadcast_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
+#include "host/ui/ui_system.h"
 #include "host/ui/widgets.h"
 #include "support/engine/engine_fixture.h"
 #include "support/game/notices.h"
@@ -89,6 +91,7 @@ TEST_F(BroadcastTest, HornMessagesScrollOneAfterAnother) {
     for (const char* message : {"One", "Two", "Three"}) notices().AddHornBroadcast(message);
     const Ref<Node> strip = Find("Panel/HornGroup/ScrollView");
     const auto messages = strip->Find("HornBg")->children();
+    EXPECT_FALSE(ui::HitTest(ui::ScreenRect(*strip).center()));
 
     StepFor(6000);
     EXPECT_LT(messages[0]->localPosition().x, -300);

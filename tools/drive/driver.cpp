@@ -45,7 +45,8 @@ std::span<const Driver::Command> Driver::Commands() {
         {"login", "", &Driver::Login, "plays from launch to the main screen"},
         {"wait", "MS", &Driver::Wait, "lets time pass"},
         {"until",
-         "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS], following MONSTER [MS]",
+         "open|closed PANEL [MS], shown|hidden PATH [MS], text PATH TEXT [MS], riding MODEL [MS], following MONSTER "
+         "[MS]",
          &Driver::Until, "lets time pass until it is so"},
         {"open", "PANEL [ARG...]", &Driver::Open, "opens a panel through the manager"},
         {"close", "PANEL", &Driver::Close, "closes one"},
@@ -53,6 +54,8 @@ std::span<const Driver::Command> Driver::Commands() {
         {"drag", "PATH DX DY", &Driver::Drag, "drags from a widget; y is up"},
         {"type", "PATH TEXT", &Driver::Type, "replaces what a text field holds"},
         {"monkey", "N", &Driver::PlayMonkey, "N random actions and mishaps, drawn from --seed"},
+        {"monkey-tour", "N", &Driver::PlayMonkeyTour,
+         "opens every panel in an order drawn from --seed, N random actions after each; fails naming any never shown"},
         {"expect", "PATH TEXT", &Driver::Expect, "the widget shows this text; * is any run of characters"},
         {"expect-shown", "PATH", &Driver::ExpectShown, "the widget is shown"},
         {"expect-hidden", "PATH", &Driver::ExpectHidden, "it is hidden, or is a row or window that is not there"},

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/client.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 #include "host/base/log.h"
 #include "host/scene/node.h"
@@ -34,6 +35,9 @@ public:
     /// One line for each command.
     static std::string Help();
 
+    /// What the monkey passes to the panels that it opens by value, for every driver of the program.
+    static void UsePanelArguments(PanelArguments arguments);
+
     app::Client& client() { return *_client; }
     Host& host() { return _client->host(); }
 
@@ -55,7 +59,9 @@ private:
     void Tap(Words words);
     void Drag(Words words);
     void Type(Words words);
+    class MonkeyLog;
     void PlayMonkey(Words words);
+    void PlayMonkeyTour(Words words);
 
     // The screen
     void Expect(Words words);

@@ -54,31 +54,53 @@ bool MayGarble(u8 main, u8 sub) {
     return OmbrixNetPacketPool::BuildNetMessage(main, sub, handler) != nullptr;
 }
 
-}  // namespace
-
-std::vector<PanelEnum> JumpTargets() {
+/// Those that only the course of the game opens and closes.
+bool IsSpared(PanelEnum panel) {
     static constexpr PanelEnum kSpared[] = {
         PanelEnum::LoginPanel,        PanelEnum::SelectServerPanel,  PanelEnum::CreateRolePanel,
         PanelEnum::LoadingPanel,      PanelEnum::NetDisconnectPanel, PanelEnum::BattlePanel,
         PanelEnum::BattleResultPanel,
     };
-    std::vector<PanelEnum> panels;
-    for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {
-        const auto panel = static_cast<PanelEnum>(number);
-        if (PanelClasses::Find(panel) && std::ranges::count(kSpared, panel) == 0) panels.push_back(panel);
-    }
+    return std::ranges::count(kSpared, panel) != 0;
+}
+
+}  // namespace
+
+std::string PanelNames(const std::vector<PanelEnum>& panels) {
+    std::vector<std::string> names;
+    for (const PanelEnum panel : panels) names.emplace_back(EnumName(panel));
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+const std::vector<PanelEnum>& RegisteredPanels() {
+    static const std::vector<PanelEnum> panels = [] {
+        std::vector<PanelEnum> all;
+        for (auto number = ToNumber(PanelEnum::None); number < ToNumber(PanelEnum::Max); ++number) {
+            const auto panel = static_cast<PanelEnum>(number);
+            if (PanelClasses::Find(panel)) all.push_back(panel);
+        }
+        return all;
+    }();
     return panels;
 }
 
-Monkey::Monkey(Host& host, sandbox::GameServer& server, u32 seed) : _host(host), _server(server), _random(seed) {}
+std::vector<PanelEnum> JumpTargets() {
+    std::vector<PanelEnum> panels;
+    std::ranges::copy_if(RegisteredPanels(), std::back_inserter(panels),
+                         [](PanelEnum panel) { return !IsSpared(panel); });
+    return panels;
+}
+
+Monkey::Monkey(Host& host, sandbox::GameServer& server, u32 seed, PanelArguments arguments)
+    : _host(host), _server(server), _random(seed), _arguments(std::move(arguments)) {}
 
 void Monkey::Act() {
     // Out of 1,000. What ends a visit is rare, so that the monkey gets deep into the panels in between.
     static constexpr std::pair<u32, void (Monkey::*)()> kOdds[] = {
-        {810, &Monkey::TapControl}, {40, &Monkey::TapAnywhere},
+        {800, &Monkey::TapControl}, {40, &Monkey::TapAnywhere},
         {15, &Monkey::Drag},        {25, &Monkey::ScrollToControl},
         {30, &Monkey::Type},        {24, &Monkey::Wait},
-        {10, &Monkey::JumpToPanel}, {40, &Monkey::PushGarbledFrame},
+        {20, &Monkey::JumpToPanel}, {40, &Monkey::PushGarbledFrame},
         {2, &Monkey::DropLink},     {2, &Monkey::SleepTillTomorrow},
         {1, &Monkey::SwitchUser},   {1, &Monkey::Kick},
     };
@@ -93,6 +115,66 @@ void Monkey::Act() {
     }
     if (Scene::Inst().frameCount() == frame) _host.Step();
     for (const Ref<ui::Root>& window : ui::Root::Windows()) _tapsByWindow.try_emplace(window->node().name());
+    NoteOpenPanels();
+}
+
+bool Monkey::OpenNextOfAll() {
+    if (!_tourDrawn) {
+        _tour = RegisteredPanels();
+        std::ranges::shuffle(_tour, _random);
+        _tourDrawn = true;
+    }
+    if (_tour.empty()) return false;
+    // The panels are opened from the game, never over the sign-in that a kick or a user switch left.
+    if (!HasPanelOpened(PanelEnum::MainPanel)) {
+        constexpr int kMostTapsBackIn = 1000;
+        if (++_tapsOutOfGame > kMostTapsBackIn) console::Fault("the game does not get back from the sign-in");
+        const auto frame = Scene::Inst().frameCount();
+        TapControl();
+        if (Scene::Inst().frameCount() == frame) _host.Step();
+        NoteOpenPanels();
+        return true;
+    }
+    _tapsOutOfGame = 0;
+    const PanelEnum panel = _tour.back();
+    _tour.pop_back();
+
+    if (!IsSpared(panel)) {
+        OpenByValue(panel, ArgumentsOf(panel));
+    } else if (_opened.contains(panel)) {
+        _lastAction = fmt::format("leave {}, which has been on show", EnumName(panel));
+    } else {
+        OpenByValue(panel, ArgumentsOf(panel));
+        _host.Step();
+        _lastAction += " and close it";
+        ClosePanel(panel);
+    }
+    _host.Step();
+    NoteOpenPanels();
+    return true;
+}
+
+Args Monkey::ArgumentsOf(PanelEnum panel) const {
+    return _arguments ? _arguments(panel) : Args{};
+}
+
+void Monkey::OpenByValue(PanelEnum panel, Args args) {
+    _lastAction = fmt::format("open {} with {} arguments", EnumName(panel), args.size());
+    OpenPanel(panel, std::move(args));
+    NoteOpenPanels();
+}
+
+void Monkey::NoteOpenPanels() {
+    for (const PanelEnum panel : RegisteredPanels()) {
+        if (HasPanelOpened(panel)) _opened.insert(panel);
+    }
+}
+
+std::vector<PanelEnum> Monkey::NeverOpened() const {
+    std::vector<PanelEnum> panels;
+    std::ranges::copy_if(RegisteredPanels(), std::back_inserter(panels),
+                         [this](PanelEnum panel) { return !_opened.contains(panel); });
+    return panels;
 }
 
 void Monkey::TapControl() {
@@ -140,8 +222,18 @@ void Monkey::JumpToPanel() {
     constexpr u32 kTabs = 5;
     if (!HasPanelOpened(PanelEnum::MainPanel)) return TapControl();
 
-    const std::vector<PanelEnum> panels = JumpTargets();
-    const PanelData target{.panel = panels[Below(panels.size())], .tabIndex = static_cast<i32>(Below(kTabs))};
+    if (_jumps.empty()) {
+        _jumps = JumpTargets();
+        std::ranges::shuffle(_jumps, _random);
+    }
+    const PanelEnum panel = _jumps.back();
+    _jumps.pop_back();
+    // A link passes a tab at most, so a panel that shows a record or a text is opened with it, as its openers do.
+    Args args = ArgumentsOf(panel);
+    const bool showsValue = std::ranges::any_of(args, [](const Value& value) { return !value.isNumber(); });
+    if (showsValue || Below(2) == 0) return OpenByValue(panel, std::move(args));
+
+    const PanelData target{.panel = panel, .tabIndex = static_cast<i32>(Below(kTabs))};
     _lastAction = fmt::format("jump to {}, tab {}", EnumName(target.panel), target.tabIndex);
     UIManager::Inst().SkipPanel(target);
 }
@@ -226,6 +318,11 @@ void Monkey::PushGarbledFrame() {
 std::string Monkey::Report() const {
     std::string report = fmt::format("the monkey saw {} windows; its taps:", _tapsByWindow.size());
     for (const auto& [window, taps] : _tapsByWindow) report += fmt::format(" {}={}", window, taps);
+    report += fmt::format("\nit opened {} of {} panels: {}", _opened.size(), RegisteredPanels().size(),
+                          PanelNames({_opened.begin(), _opened.end()}));
+    if (const std::vector<PanelEnum> never = NeverOpened(); !never.empty()) {
+        report += fmt::format("\nnever on show: {}", PanelNames(never));
+    }
     return report;
 }
 

@@ -23,7 +23,7 @@ TEST(FormsTest, EveryLineIsCheckedAgainstItsCommandBeforeAnyPlays) {
          {"", "# a comment", "login", "wait 0", "until open MainPanel", "until text MainPanel/B \"Lv.*\" 500",
           "until riding 1048 2000", "open BuyPanel 3 true \"two words\"", "open TotemPanel",
           "tap MainPanel/Grid/#2/~Jade", "drag MapPanel/Map -40 25", "push 00 0 6 ff", "expect-sent 00 06 * c0 *",
-          "silence off", "dump", "dump BagPanel", "audit TotemPanel Stars", "monkey 30"}) {
+          "silence off", "dump", "dump BagPanel", "audit TotemPanel Stars", "monkey 30", "monkey-tour 3"}) {
         EXPECT_EQ(MistakesIn({line}), "") << line;
     }
 

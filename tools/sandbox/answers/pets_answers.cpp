@@ -175,10 +175,28 @@ void StockVeteran(Game& game) {
     StockSaintess(game);
 }
 
+// The wild pet of the field. The veteran has one in sight; its capture battle is the general one of its rule, and the
+// catch that the client throws during it brings the item that calls the pet and ends the sighting.
+constexpr u16 kWildPet = 302;
+
+void SpotWildPet(Game& game) {
+    game.role().SetNumerical(MiscNumerical, ToNumber(MiscType::CaptureThePetID), kWildPet);
+}
+
+void Catch(Game& game, const C2SUpdateNumericalMsg&) {
+    const auto pet = static_cast<u32>(game.role().GetNumerical(MiscNumerical, ToNumber(MiscType::CaptureThePetID)));
+    const DCMonsterEx* row = DataConfigExtraFactory::GetMonsterEx(pet);
+    if (!row) return;
+    game.SetNumerical(MiscNumerical, ToNumber(MiscType::CaptureThePetID), 0);
+    Grant(game, row->materials, TriggerType::CaptureThePet);
+}
+
 }  // namespace
 
 void AddPetsAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
+    answers.OnVeteran(SpotWildPet);
+    answers.OnNumerical(MiscNumerical, MiscType::CaptureThePetID, Catch);
     answers.OnNumerical(PetAptitudeLevel, TrainAptitude);
     answers.On<C2SFaQiBaptizeMsg>(BaptizeInstrument);
     answers.OnNumerical(XuanNvIntensify, TemperSlots);

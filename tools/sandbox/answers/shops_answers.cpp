@@ -76,7 +76,7 @@ std::vector<OfferedActivity> RechargeProducts() {
         {PaySubType::Pay30, "300 diamonds", 30, 300, 300},
         {PaySubType::Pay60, "600 diamonds", 60, 600, 600},
         {PaySubType::Pay98, "980 diamonds", 98, 980, 980},
-        {PaySubType::Pay198, "1980 diamonds", 198, 1980, 0},
+        {PaySubType::Pay198, "1980 diamonds", 198, 1980, 1980},
         {PaySubType::Pay328, "3280 diamonds", 328, 3280, 3280},
         {PaySubType::Pay648, "6480 diamonds", 648, 6480, 6480},
         {PaySubType::Pay1288, "12880 diamonds", 1288, 12880, 12880},

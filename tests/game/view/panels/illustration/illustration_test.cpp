@@ -64,6 +64,10 @@ TEST_F(IllustrationTest, ActiveCardsComeFirstAndOnlyTheyHaveStars) {
     Audit(root, "stars");
     Tap(page["TabsGroup/Grid/Gods"]);
     EXPECT_THAT(Column(cards, "Name"), IsEmpty());
+    Audit(root, "gods");
+    Tap(page["TabsGroup/Grid/Immortals"]);
+    EXPECT_THAT(Column(cards, "Name"), IsEmpty());
+    Audit(root, "immortals");
 }
 
 TEST_F(IllustrationTest, DecomposingTakesOneOfEachStackAndDropsTheRowsThatAreGone) {

@@ -71,5 +71,23 @@ TEST_F(GodBeastAnswersTest, ATamingTakesABellAndIsRecorded) {
     EXPECT_TRUE(recorded);
 }
 
+TEST_F(GodBeastAnswersTest, TheTamingsRecordsHoldThePrizesOfItsPool) {
+    Draw(MiscType::ShenShouJiangLin, TreasureBtnType::Once);
+    _game->TakeOutgoing();
+    Ask(C2SQueryRecordMsg{RecordType::Treasure, ToNumber(TreasureSubtype::ShenShouJiangLin)});
+    std::vector<u32> prizes;
+    for (Frame& frame : _game->TakeOutgoing()) {
+        ByteArray body(std::move(frame));
+        OmbrixNetHeader header;
+        header.Read(body);
+        if (header.key() != S2CQueryRecordMsg::kKey) continue;
+        for (const StRecordData& record : ReadMessage<S2CQueryRecordMsg>(body).records) {
+            prizes.insert(prizes.end(), record.values.begin(), record.values.end());
+        }
+    }
+    // Those of others before the role came, then the role's own: the pool's first prize.
+    EXPECT_THAT(prizes, testing::ElementsAre(12400, 24354, 1005, 24351));
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

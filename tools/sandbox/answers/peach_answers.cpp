@@ -40,7 +40,9 @@ constexpr u16 kBlossom = 24253;
 std::vector<u16> Fruit() {
     std::vector<u16> fruit;
     if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(kPickConfig, 0)) {
-        for (const ConfigCapital* prize : OmbrixDataFunc::FromText(row->res).capitals()) {
+        // Kept, since the capitals live in it.
+        const OmbrixDataFunc listed = OmbrixDataFunc::FromText(row->res);
+        for (const ConfigCapital* prize : listed.capitals()) {
             if (prize && prize->type == CapitalType::Item) fruit.push_back(prize->id);
         }
     }

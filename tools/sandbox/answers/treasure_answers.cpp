@@ -53,7 +53,9 @@ const Pool* PoolOfRecords(u16 subtype) {
 std::vector<u16> PrizesOf(const Pool& pool) {
     std::vector<u16> prizes;
     if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(pool.uiType, 0)) {
-        for (const ConfigCapital* prize : OmbrixDataFunc::FromText(row->res).capitals()) {
+        // Kept, since the capitals live in it.
+        const OmbrixDataFunc listed = OmbrixDataFunc::FromText(row->res);
+        for (const ConfigCapital* prize : listed.capitals()) {
             if (prize && prize->type == CapitalType::Item) prizes.push_back(prize->id);
         }
     }

@@ -1,6 +1,7 @@
 #include "game/view/ui/rows.h"
 
 #include "game/data/game_res_manager.h"
+#include "game/view/ui/param_binder.h"
 
 namespace ombrix {
 
@@ -21,8 +22,12 @@ Row ReuseRow(NodeRef list, int index, std::string_view item, UIPrefabType folder
     return row;
 }
 
-void HideRowsFrom(NodeRef list, int index) {
-    for (; list && index < list->childCount(); ++index) list->Child(index)->SetActive(false);
+void HideRowsFrom(NodeRef list, int index, const Unbind& unbind) {
+    for (; list && index < list->childCount(); ++index) {
+        const Row row = Row(list).Child(index);
+        row->SetActive(false);
+        for (const std::string_view path : unbind.paths) OmbrixParamBinder::BindParams(row.Optional(path), {});
+    }
 }
 
 void ClearRows(NodeRef list) {

@@ -4,6 +4,7 @@
 #include "game/view/ui/countdown.h"
 #include "game/view/ui/param_binder.h"
 #include "game/view/ui/rotate_component.h"
+#include "game/view/ui/rows.h"
 #include "game/view/ui/scroll_btn_component.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_panel_tween.h"
@@ -136,6 +137,33 @@ TEST_F(ComponentsTest, RowsAreReusedAndTheSurplusHidden) {
     EXPECT_THAT(fill({10, 20}), ElementsAre("10", "21"));
     EXPECT_THAT(fill({30}), ElementsAre("30", "hidden"));
     EXPECT_THAT(fill({40, 50, 60}), ElementsAre("40", "51", "62"));
+}
+
+TEST_F(ComponentsTest, HiddenRowsLoseWhatWasBoundWhereTheListSays) {
+    const auto fill = [&](const std::vector<int>& ids) {
+        FillRows(window, "LoginGiftItem", ids, Unbind("", "ObtainBtn"), [](Row row, int id) {
+            OmbrixParamBinder::BindParams(row, {id});
+            OmbrixParamBinder::BindParams(row["ObtainBtn"], {id});
+            OmbrixParamBinder::BindParams(row["Rewards"], {id});
+        });
+    };
+    const auto bound = [&](int index, std::string_view path) {
+        return OmbrixParamBinder::GetParam<int>(Row(window).Child(index)[path]);
+    };
+    fill({7, 8, 9});
+    fill({4});
+    EXPECT_EQ(bound(0, ""), 4);
+    EXPECT_EQ(bound(0, "ObtainBtn"), 4);
+    for (const int surplus : {1, 2}) {
+        SCOPED_TRACE(surplus);
+        EXPECT_FALSE(Row(window).Child(surplus)->active());
+        EXPECT_EQ(bound(surplus, ""), 0);
+        EXPECT_EQ(bound(surplus, "ObtainBtn"), 0);
+        EXPECT_EQ(bound(surplus, "Rewards"), 7 + surplus);  // not named, so left as it was
+    }
+    // A plain hide keeps what was bound.
+    HideRowsFrom(window, 0);
+    EXPECT_EQ(bound(0, "ObtainBtn"), 4);
 }
 
 TEST_F(ComponentsTest, TabsReportChangesAndUndoARefusedTap) {

@@ -67,20 +67,16 @@ void YuHunEquipPanel::ShowEquipList() {
     if (!any) return;
     panel().Show("Current/CurItem", slot.equipData != nullptr);
 
-    FillRows(panel()["ScrollView/Grid"], "YuhunEquipItem", gems, [this](Row row, const auto& entry) {
-        const auto& [sn, gem] = entry;
-        ShowGem(row, *gem);
-        row.Text("IconItem/Count", gem->count());
-        OmbrixParamBinder::BindParams(row["YellowBtn"], {sn});
-        OmbrixParamBinder::BindParams(row, {sn});
-        row.OnClick("YellowBtn", this, [this, sn] { OnEquip(sn); });
-    });
-    // Rows left over from a longer list keep no serial, so no later update can reach them.
-    ForEachRow(panel()["ScrollView/Grid"], [](Row row, int) {
-        if (row->active()) return;
-        OmbrixParamBinder::BindParams(row, {});
-        OmbrixParamBinder::BindParams(row["YellowBtn"], {});
-    });
+    // A row left over from a longer list keeps no serial, so no later update can reach it.
+    FillRows(panel()["ScrollView/Grid"], "YuhunEquipItem", gems, Unbind("", "YellowBtn"),
+             [this](Row row, const auto& entry) {
+                 const auto& [sn, gem] = entry;
+                 ShowGem(row, *gem);
+                 row.Text("IconItem/Count", gem->count());
+                 OmbrixParamBinder::BindParams(row["YellowBtn"], {sn});
+                 OmbrixParamBinder::BindParams(row, {sn});
+                 row.OnClick("YellowBtn", this, [this, sn] { OnEquip(sn); });
+             });
     if (slot.equipData) ShowGem(panel()["Current/CurItem"], *slot.equipData);
 }
 

@@ -158,11 +158,8 @@ void BeiMingKunPanel::ShowBeiMingKunTask() {
     std::ranges::stable_sort(tasks, SortsBefore);
 
     const ui::View grid = _taskPage["ScrollView/Grid"];
-    FillRows(grid, "BeiMingKunTaskItem", tasks, &BeiMingKunPanel::ShowTaskItem);
     // A row left over from a longer list keeps no task to claim.
-    ForEachRow(grid, [](Row row, int) {
-        if (!row->active()) OmbrixParamBinder::BindParams(row["ObtainBtn"], {});
-    });
+    FillRows(grid, "BeiMingKunTaskItem", tasks, Unbind("ObtainBtn"), &BeiMingKunPanel::ShowTaskItem);
     // The time left is already counting; the page need not wait for the next second to show it.
     if (_timerObj.running()) _timerObj.Tick();
 }

@@ -47,19 +47,14 @@ void GodBeastComingPanel::ShowDynTask() {
     DynTaskList list = DynTaskManager::Inst().InitActivityList(kEvent, /*checkReward=*/false);
     if (list.empty()) return Close();
     DynTaskManager::ActivityBuyListSort(list);
-    FillRows(panel()[kTasks], "GodBeastItem", list, [this](Row row, const DynTaskPtr& task) {
+    // A row left over from a longer list keeps no goal to claim.
+    FillRows(panel()[kTasks], "GodBeastItem", list, Unbind("", "ObtainBtn"), [this](Row row, const DynTaskPtr& task) {
         OmbrixParamBinder::BindParams(row, {task->subtype});
         row.Text("Lab", task->name);
         GameHelper::ShowCapitalData(row["RewardGroup"], task->taskEx->rewards, {.isShowName = false});
         UpdateItem(row, task->subtype);
         OmbrixParamBinder::BindParams(row["ObtainBtn"], {task});
         row.OnClick("ObtainBtn", this, [this](Ref<Node> btn) { OnGetReward(btn); });
-    });
-    // A row left over from a longer list keeps no goal to claim.
-    ForEachRow(panel()[kTasks], [](Row row, int) {
-        if (row->active()) return;
-        OmbrixParamBinder::BindParams(row, {});
-        OmbrixParamBinder::BindParams(row["ObtainBtn"], {});
     });
 
     // The first goal of the sorted list counts the event down, afresh on every rebuild.

@@ -45,12 +45,6 @@ DynTaskPtr BoundActivity(Ref<Node> button) {
     return DynTaskManager::Inst().GetDynTask(params->Get<DynTaskType>(0), params->Get<u32>(1));
 }
 
-void Unbind(NodeRef list, int from, std::string_view button) {
-    for (int index = from; index < Row(list)->childCount(); ++index) {
-        OmbrixParamBinder::BindParams(Row(list).Child(index).Optional(button), {});
-    }
-}
-
 }  // namespace
 
 std::string PeachActivationPanel::TaskDesc(const DynTaskData& task) {
@@ -137,8 +131,8 @@ void PeachActivationPanel::ShowPeach() {
         return !task || StringExtension::ToUInt32(task->icon) != _peachTaptype;
     });
     // Rows left from a kind with more tasks go, and take no tap.
-    FillRows(grid, "PeachTaskItem", tasks, [this](Row row, const DynTaskPtr& task) { ShowPeachData(row, task); });
-    Unbind(grid, Count(tasks), "ObtainBtn");
+    FillRows(grid, "PeachTaskItem", tasks, Unbind("ObtainBtn"),
+             [this](Row row, const DynTaskPtr& task) { ShowPeachData(row, task); });
     ShowSliderValue();
 }
 
@@ -178,9 +172,8 @@ void PeachActivationPanel::ShowExchange() {
     std::erase(exchanges, nullptr);
     if (exchanges.empty()) return;  // the rows keep what they showed
     DynTaskManager::ActivityListSort(exchanges);
-    FillRows(grid, "PeachExChangeItem", exchanges,
+    FillRows(grid, "PeachExChangeItem", exchanges, Unbind("ExchangeBtn"),
              [this](Row row, const DynTaskPtr& exchange) { ShowExchangeData(row, exchange); });
-    Unbind(grid, Count(exchanges), "ExchangeBtn");
 }
 
 void PeachActivationPanel::ShowExchangeData(Row row, const DynTaskPtr& exchange) {

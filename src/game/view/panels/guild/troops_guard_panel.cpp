@@ -139,13 +139,9 @@ void TroopsGuardPanel::ShowTroopsDailyTask() {
     TaskList& tasks = TaskManager::Inst().GetTaskList(TaskType::Daily, TaskSubType::TroopsDailyTask);
     TaskManager::SortTaskList(tasks);
     const ui::View grid = panel()["DailyGroup/ScrollView/Grid"];
-    FillRows(grid, "TroopsDailyTaskItem", tasks, [this](Row row, const TaskPtr& task) { ShowTroopDailyItem(row, task); });
-    // Rows left over from a longer list are hidden by the fill; they lose their task too, so none can be claimed.
-    for (int surplus = Count(tasks); surplus < grid->childCount(); ++surplus) {
-        const Row row = grid.Child(surplus);
-        OmbrixParamBinder::BindParams(row, {});
-        OmbrixParamBinder::BindParams(row["GetBtn"], {});
-    }
+    // Rows left over from a longer list lose their task too, so none can be claimed.
+    FillRows(grid, "TroopsDailyTaskItem", tasks, Unbind("", "GetBtn"),
+             [this](Row row, const TaskPtr& task) { ShowTroopDailyItem(row, task); });
 }
 
 void TroopsGuardPanel::ShowTroopDailyItem(Row row, const TaskPtr& task) {

@@ -33,11 +33,9 @@ void DiscountGiftPanel::ShowPanelInfo() {
     DynTaskList packs = DynTaskManager::Inst().InitActivityList(_dynTaskType, /*checkReward=*/false);
     DynTaskManager::ActivityListSort(packs);
     const ui::View list = grid();
-    FillRows(list, "DiscountGiftItem", packs, [this](Row row, const DynTaskPtr& pack) { ShowTaskData(row, pack); });
     // A hidden row keeps no pack, so nothing stale can be bought through it.
-    for (int index = static_cast<int>(packs.size()); list && index < list->childCount(); ++index) {
-        OmbrixParamBinder::BindParams(list.Child(index)["BuyBtn"], {});
-    }
+    FillRows(list, "DiscountGiftItem", packs, Unbind("BuyBtn"),
+             [this](Row row, const DynTaskPtr& pack) { ShowTaskData(row, pack); });
     if (packs.empty()) return;
     UpdateDayTime();
 }

@@ -177,12 +177,8 @@ void EquipMallPanel::ShowExchangeList() {
         }
     }
     // Rows are loaded as the mall tab loads them, and those past the list are hidden and lose their goods.
-    FillRows(_goodsGroup, "EquipMallItem", shown, [this](Row row, const DCExchange* exchange) {
-        ShowExchange(*exchange, row);
-    });
-    ForEachRow(_goodsGroup, [&shown](Row row, int index) {
-        if (index >= static_cast<int>(shown.size())) OmbrixParamBinder::BindParams(row["BuyBtn"], {});
-    });
+    FillRows(_goodsGroup, "EquipMallItem", shown, Unbind("BuyBtn"),
+             [this](Row row, const DCExchange* exchange) { ShowExchange(*exchange, row); });
 }
 
 void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {

@@ -104,12 +104,7 @@ const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const G
         OmbrixParamBinder::BindParams(row[button], {article});
         row.OnClick(button, owner, onBuy);
     }
-    for (int surplus = index; surplus < grid->childCount(); ++surplus) {
-        const Row row = grid.Child(surplus);
-        OmbrixParamBinder::BindParams(row, {});
-        OmbrixParamBinder::BindParams(row[button], {});
-    }
-    HideRowsFrom(grid, index);
+    HideRowsFrom(grid, index, Unbind("", button));
     return currency;
 }
 

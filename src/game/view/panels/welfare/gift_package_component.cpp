@@ -68,10 +68,7 @@ void PackageComponent::Init(PackageType type) {
         }
     }
     const ui::View grid = tabGrid();
-    // Tabs that this theme does not fill lead nowhere.
-    for (int index = position; grid && index < grid->childCount(); ++index)
-        OmbrixParamBinder::BindParams(grid.Child(index), {});
-    HideRowsFrom(grid, position);
+    HideRowsFrom(grid, position, Unbind(""));  // tabs that this theme does not fill lead nowhere
     if (position > 0) grid.Child(position - 1).Show("ReCommend");
     if (const auto layout = grid.Find<ui::Grid>("")) layout->Reposition();
 

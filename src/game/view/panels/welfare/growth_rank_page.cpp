@@ -116,10 +116,7 @@ void AdvanceRankComponent::ShowPanelInfo() {
         }
     }
     // Rows beyond this ranking's tiers would show another ranking's rewards and names.
-    for (int surplus = built; grid && surplus < grid->childCount(); ++surplus) {
-        OmbrixParamBinder::BindParams(grid.Child(surplus)["RankInfo/ViewRankBtn"], {});
-    }
-    HideRowsFrom(grid, built);
+    HideRowsFrom(grid, built, Unbind("RankInfo/ViewRankBtn"));
     if (const auto layout = grid.Find<ui::Grid>("")) layout->Reposition();
 }
 

@@ -22,13 +22,8 @@ TaskPtr BoundTask(Ref<Node> node) {
 }
 
 void Bind(Row row, u16 id) {
-    if (id == 0) {
-        OmbrixParamBinder::BindParams(row, {});
-        OmbrixParamBinder::BindParams(row["ObtainBtn"], {});
-    } else {
-        OmbrixParamBinder::BindParams(row, {id});
-        OmbrixParamBinder::BindParams(row["ObtainBtn"], {id});
-    }
+    OmbrixParamBinder::BindParams(row, {id});
+    OmbrixParamBinder::BindParams(row["ObtainBtn"], {id});
 }
 
 }  // namespace
@@ -57,8 +52,7 @@ void LoginGiftPanel::ShowLoginGiftPanel() {
         if (task->taskCfg() && task->taskCfg()->chapterId == kFirstChapter) done = task->completed;
     }
     // Rows left over from a longer list would show another day's claim: they are hidden and lose their task.
-    for (int surplus = index; surplus < grid->childCount(); ++surplus) Bind(grid.Child(surplus), 0);
-    HideRowsFrom(grid, index);
+    HideRowsFrom(grid, index, Unbind("", "ObtainBtn"));
 
     for (int i = 0; i < index; ++i) {
         const Row row = grid.Child(i);

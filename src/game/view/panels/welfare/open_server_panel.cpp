@@ -306,12 +306,9 @@ bool OpenServerPanel::ShowRewardList(DynTaskType type, ui::View page, bool scrol
     if (!list.empty()) _dynTaskData = list.front();
 
     const ui::View grid = page["ScrollView/Grid"];
-    FillRows(grid, "OpenServerItem", list, [this](Row row, const DynTaskPtr& activity) {
-        ShowLeijiChargeData(row, activity);
-    });
     // Hidden rows keep nothing to claim.
-    for (int surplus = Count(list); grid && surplus < grid->childCount(); ++surplus)
-        OmbrixParamBinder::BindParams(grid.Child(surplus)["ObtainBtn"], {});
+    FillRows(grid, "OpenServerItem", list, Unbind("ObtainBtn"),
+             [this](Row row, const DynTaskPtr& activity) { ShowLeijiChargeData(row, activity); });
     if (const auto layout = grid.Find<ui::Grid>("")) layout->Reposition();
     return true;
 }
@@ -414,9 +411,8 @@ void OpenServerPanel::ShowMallList() {
     DynTaskManager::ActivityBuyListSort(list);
     if (!list.empty()) _dynTaskData = list.front();
     const ui::View grid = panel()["DiscountMallGroup/ScrollView/Grid"];
-    FillRows(grid, "DiscountMallItem", list, [this](Row row, const DynTaskPtr& activity) { ShowMallData(row, activity); });
-    for (int surplus = Count(list); grid && surplus < grid->childCount(); ++surplus)
-        OmbrixParamBinder::BindParams(grid.Child(surplus)["BuyBtn"], {});
+    FillRows(grid, "DiscountMallItem", list, Unbind("BuyBtn"),
+             [this](Row row, const DynTaskPtr& activity) { ShowMallData(row, activity); });
     UpdateDayTime();
 }
 

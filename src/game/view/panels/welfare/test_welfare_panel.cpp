@@ -67,12 +67,8 @@ void TestWelfarePanel::ShowGiftPanel() {
     DynTaskManager::ActivityListSort(list);
     std::erase(list, nullptr);
     // A tab without running activities would otherwise keep the other tab's rows, claims and all.
-    FillRows(grid, "WelfareLevelGiftItem", list, [this](Row row, const DynTaskPtr& activity) {
-        ShowGiftItem(row, activity);
-    });
-    for (int surplus = Count(list); surplus < grid->childCount(); ++surplus) {
-        OmbrixParamBinder::BindParams(grid.Child(surplus)["ObtainBtn"], {});
-    }
+    FillRows(grid, "WelfareLevelGiftItem", list, Unbind("ObtainBtn"),
+             [this](Row row, const DynTaskPtr& activity) { ShowGiftItem(row, activity); });
     if (list.empty()) return;
     panel().Text("LabTime", TextOf(kTimeOnline, GameHelper::GetDateStr(_curTime, DurationStyle::HourWords)));
 }

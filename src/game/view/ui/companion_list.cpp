@@ -82,6 +82,12 @@ void CompanionList::ShowBattleStatus(Row row, u16 monsterID) const {
     if (slot != 0) row.Sprite("Status", slot <= _fightingSlots ? "ImgPetChuzhan" : "ImgPetBeizhan");
 }
 
+void CompanionList::ShowBattleStatuses() const {
+    ForEachRow(_grid, [this](Row row, int) {
+        if (row->active()) ShowBattleStatus(row, BoundID(row));
+    });
+}
+
 void CompanionList::ShowRow(Row row, u16 monsterID) {
     if (!DataConfigFactory::GetMonster(monsterID)) return;
     OmbrixParamBinder::BindParams(row, {monsterID});

@@ -53,6 +53,8 @@ public:
     int SlotOf(u16 monsterID) const;
     /// "Status": fighting in one of the fighting slots, waiting in another, hidden when in none.
     void ShowBattleStatus(Row row, u16 monsterID) const;
+    /// The same for every shown row, in its place, after a slot changed.
+    void ShowBattleStatuses() const;
 
 private:
     void ShowRow(Row row, u16 monsterID);

@@ -87,6 +87,15 @@ TEST_F(CompanionListTest, OwnedAndDeployedComeFirstAndTheChoiceFollowsItsCompani
     EXPECT_EQ(Marked(), kFern);
     EXPECT_EQ(SpriteIn(RowOf(kPebble)["Status"]), "ImgPetChuzhan");
     EXPECT_TRUE(chosen.empty());
+
+    // A slot that changes redraws the marks where the rows stand.
+    MainPlayer()->SetNumerical(BattleInSetting1, ToNumber(SoulBoyLevel), 0);
+    MainPlayer()->SetNumerical(BattleInSetting3, ToNumber(SoulBoyLevel), kFern);
+    list.ShowBattleStatuses();
+    EXPECT_THAT(Shown(), ElementsAre(kPebble, kEmber, kFern));
+    EXPECT_FALSE(RowOf(kPebble)["Status"]->active());
+    EXPECT_EQ(SpriteIn(RowOf(kFern)["Status"]), "ImgPetBeizhan");
+    EXPECT_TRUE(RowOf(kFern)["Status"]->active());
 }
 
 TEST_F(CompanionListTest, OnlyTheKindsOwnSlotsCount) {

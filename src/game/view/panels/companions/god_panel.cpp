@@ -169,9 +169,7 @@ void GodPanel::ShowPetItem(Row row, u16 id) {
 }
 
 void GodPanel::UpdataSkyGodFight() {
-    ForEachRow(panel()["TopGroup/GodItemGroup/ScrollView/Grid"], [this](Row row, int) {
-        if (row->active()) _petList.ShowBattleStatus(row, OmbrixParamBinder::GetParam<u16>(row));
-    });
+    _petList.ShowBattleStatuses();
 }
 
 void GodPanel::OnSelectPet(u16 id) {

@@ -168,9 +168,7 @@ void LingTongPanel::UpdataItemList() {
 }
 
 void LingTongPanel::UpdataLingTongFight() {
-    ForEachRow(panel()["PetItemGroup/ScrollView/Grid"], [this](Row row, int) {
-        if (row->active()) _petList.ShowBattleStatus(row, OmbrixParamBinder::GetParam<u16>(row));
-    });
+    _petList.ShowBattleStatuses();
 }
 
 void LingTongPanel::OnPetChangeName(u16 id) {

@@ -120,9 +120,7 @@ void XingJunPanel::ShowPetItem(Row row, u16 id) {
 }
 
 void XingJunPanel::UpdataXingJunFight() {
-    ForEachRow(panel()["TopGroup/GodItemGroup/ScrollView/Grid"], [this](Row row, int) {
-        if (row->active()) _petList.ShowBattleStatus(row, OmbrixParamBinder::GetParam<u16>(row));
-    });
+    _petList.ShowBattleStatuses();
 }
 
 void XingJunPanel::OnSelectPet(u16) {

@@ -41,6 +41,15 @@ AttrMap WornAttrs(EquipType first, int slots) {
     return sum;
 }
 
+void ShowLevelSteps(ui::View card, bool hasCurrent, bool hasNext) {
+    card.Show("NextAttrGroup", hasCurrent && hasNext)
+        .Show("OpenSkill", hasCurrent && hasNext)
+        .Show("UnOpenSkill", !hasCurrent)
+        .Show("NextConditionLab", !hasCurrent)
+        .Show("NextDescLab", hasNext)
+        .Show("MaxLabel", !hasNext);
+}
+
 bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt) {
     return row && MainPlayer()->itemContainer().CheckItemByList(row->materials, isPrompt);
 }

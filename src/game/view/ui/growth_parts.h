@@ -30,6 +30,11 @@ void AddLevelAttrs(AttrMap& sum, NumericalType type, Subtype subtype, u32 level)
 /// What the main player wears in the `slots` slots from `first` on adds up to; nothing for `EquipType::Max`.
 AttrMap WornAttrs(EquipType first, int slots);
 
+/// The parts of a card of a level now and the next that follow from which of the two there are: the next level's
+/// attributes and the "open" mark with both, the "not open" mark and the unlock condition without a level now, the
+/// next level's text while there is one, and the "maximum" mark after the last.
+void ShowLevelSteps(ui::View card, bool hasCurrent, bool hasNext);
+
 /// Whether the main player has a level's materials; false without a row. With `isPrompt` they are told what is missing.
 bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt = false);
 /// Like `ShowMaterial`, for the cost beside an experience bar: enough is written in the neutral colour.

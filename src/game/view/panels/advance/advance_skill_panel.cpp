@@ -65,13 +65,7 @@ void AdvanceSkillPanel::ShowSkill() {
     const DCNumericalEx* current = DataConfigExtraFactory::GetNumericalEx(_skillType, skill->id, level);
     const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(_skillType, skill->id, level + 1);
     if (!current && !next) return;
-    panel()
-        .Show("NextAttrGroup", current && next)
-        .Show("OpenSkill", current && next)
-        .Show("UnOpenSkill", !current)
-        .Show("NextConditionLab", !current)
-        .Show("NextDescLab", next != nullptr)
-        .Show("MaxLabel", !next);
+    ShowLevelSteps(panel(), current != nullptr, next != nullptr);
 
     ShowAttributes(panel()["CurAttrGroup"], current ? *current : *next);
     if (!current) {

@@ -172,13 +172,7 @@ void ShenQiTianHunPanel::ShowSkill() {
     const DCNumericalEx* next = SoulRow(_numType, level + 1);
     if (!current && !next) return;
 
-    panel()
-        .Show("NextAttrGroup", current && next)
-        .Show("OpenSkill", current && next)
-        .Show("UnOpenSkill", !current)
-        .Show("NextConditionLab", !current)
-        .Show("NextDescLab", next != nullptr)
-        .Show("MaxLabel", !next);
+    ShowLevelSteps(panel(), current != nullptr, next != nullptr);
 
     if (!current) {
         // Locked: what the first level gives, and the primal soul stage that unlocks it.

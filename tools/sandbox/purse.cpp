@@ -129,4 +129,11 @@ void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger) {
     }
 }
 
+const ConfigCapital* DrawPrice(u32 kind, u32 button) {
+    constexpr u32 kRowsPerKind = 100;
+    const DCDynamicEx* row =
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, kind * kRowsPerKind + button);
+    return row ? row->firstCapitals.GetCapital() : nullptr;
+}
+
 }  // namespace ombrix::sandbox

@@ -32,4 +32,8 @@ bool Pay(Game& game, const OmbrixDataFunc& costs, TriggerType trigger, u32 times
 void Grant(Game& game, const OmbrixDataFunc& gains, TriggerType trigger, u32 times = 1);
 void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger = TriggerType::None);
 
+/// The price of a draw of `kind` by `button`, from the draw table's row of the two (a hundred rows to a kind); null
+/// where the table has none.
+const ConfigCapital* DrawPrice(u32 kind, u32 button);
+
 }  // namespace ombrix::sandbox

@@ -1,11 +1,10 @@
 // The sky-god and star-lord descent draws: the day's free single draw, paid draws and the list of recent prizes.
 
-#include "game/data/data_config_extra_factory.h"
-#include "game/net/messages/item_messages.h"
-#include "game/net/messages/social_messages.h"
 #include <map>
 #include <vector>
 
+#include "game/net/messages/item_messages.h"
+#include "game/net/messages/social_messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
@@ -18,7 +17,6 @@ namespace {
 using enum NumericalType;
 
 constexpr u32 kTenDraws = 10;
-constexpr u32 kCostRowsPerKind = 100;
 
 struct Descent {
     MiscType kind;
@@ -65,9 +63,7 @@ void DrawPrizes(Game& game, const C2SUpdateNumericalMsg& request) {
     if (!descent) return;
     const auto button = static_cast<TreasureBtnType>(request.value);
     const bool free = button == TreasureBtnType::Once && game.role().GetNumerical(MiscNumerical, request.subtype) == 0;
-    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(
-        DynamicDataType::Treasure, request.subtype * kCostRowsPerKind + ToNumber(button));
-    const ConfigCapital* cost = row ? row->firstCapitals.GetCapital() : nullptr;
+    const ConfigCapital* cost = DrawPrice(request.subtype, ToNumber(button));
     if (!cost || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
 
     u64& drawn = game.role().State<DrawLog>().drawn;

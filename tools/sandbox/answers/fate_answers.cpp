@@ -325,9 +325,7 @@ constexpr u16 kFirstSummonMask = ToNumber(NumericalMaskSubType::FirstSummonSoulB
 constexpr u64 kVeteranSummons = 18;
 
 const ConfigCapital* SummonPrice(TreasureBtnType kind) {
-    const u32 subtype = ToNumber(MiscType::SummonSoulBoy) * 100 + ToNumber(kind);
-    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, subtype);
-    return row ? row->firstCapitals.GetCapital() : nullptr;
+    return DrawPrice(ToNumber(MiscType::SummonSoulBoy), ToNumber(kind));
 }
 
 struct Summons {

@@ -5,7 +5,6 @@
 
 #include "engine/core/format.h"
 #include "engine/datacfg/ombrix_data_func.h"
-#include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/item_messages.h"
@@ -26,7 +25,6 @@ using enum ActivityState;
 constexpr MiscType kPicks = MiscType::PeentoTreasure;
 constexpr u16 kPickConfig = 128;
 constexpr u32 kTenPicks = 10;
-constexpr u32 kCostRowsPerKind = 100;
 // The main city's activity tab of the festival, which shows its button.
 constexpr u8 kPeachTab = 5;
 constexpr u8 kProgress = 100;
@@ -61,9 +59,7 @@ void Pick(Game& game, const C2SUpdateNumericalMsg& request) {
     Role& role = game.role();
     const u64 picks = role.GetNumerical(MiscNumerical, kPicks);
     const bool free = button == TreasureBtnType::Once && picks < GameConstant::GetValue(ConstantType::PanTaoFreeCount);
-    const DCDynamicEx* row =
-        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, request.subtype * kCostRowsPerKind + request.value);
-    const ConfigCapital* cost = row ? row->firstCapitals.GetCapital() : nullptr;
+    const ConfigCapital* cost = DrawPrice(request.subtype, request.value);
     const std::vector<u16> fruit = Fruit();
     if (!cost || fruit.empty() || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
 

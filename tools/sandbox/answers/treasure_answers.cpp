@@ -7,7 +7,6 @@
 
 #include "engine/core/string_extension.h"
 #include "engine/datacfg/ombrix_data_func.h"
-#include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/item_messages.h"
@@ -24,7 +23,6 @@ namespace {
 using enum NumericalType;
 
 constexpr u32 kTenDraws = 10;
-constexpr u32 kCostRowsPerKind = 100;
 constexpr size_t kMaxRecords = 20;
 constexpr u32 kStarsPerDraw = 1;
 
@@ -91,9 +89,7 @@ void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
     if (!pool) return;
     const auto button = static_cast<TreasureBtnType>(request.value);
     const bool free = IsFree(game.role(), pool->kind, button);
-    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(
-        DynamicDataType::Treasure, request.subtype * kCostRowsPerKind + ToNumber(button));
-    const ConfigCapital* cost = row ? row->firstCapitals.GetCapital() : nullptr;
+    const ConfigCapital* cost = DrawPrice(request.subtype, ToNumber(button));
     const std::vector<u16> prizes = PrizesOf(*pool);
     if (!cost || prizes.empty() || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
 

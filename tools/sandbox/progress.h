@@ -48,6 +48,8 @@ struct OfferedActivity {
 /// Offers an activity; call it while the role is set up. Its `targets`, `needCapitals` and `rewards` work at once:
 /// it can be bought while it runs and claimed while its rewards can be, as often as `maxCount` allows (once for 0).
 void AddActivity(Game& game, StDynTaskData definition, ActivityState state = ActivityState::AsDefined);
+/// Offers each activity of a feature's table.
+void AddActivities(Game& game, const std::vector<OfferedActivity>& rows);
 /// Offers a feature's table of activities to every role.
 void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
 

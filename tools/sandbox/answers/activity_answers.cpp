@@ -148,10 +148,12 @@ void AddActivity(Game& game, StDynTaskData definition, ActivityState state) {
     game.role().State<Activities>().push_back({std::move(definition), state});
 }
 
+void AddActivities(Game& game, const std::vector<OfferedActivity>& rows) {
+    for (const OfferedActivity& row : rows) AddActivity(game, row.definition, row.state);
+}
+
 void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows) {
-    answers.OnBirth([rows = std::move(rows)](Game& game) {
-        for (const OfferedActivity& row : rows) AddActivity(game, row.definition, row.state);
-    });
+    answers.OnBirth([rows = std::move(rows)](Game& game) { AddActivities(game, rows); });
 }
 
 void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking) {

@@ -82,7 +82,7 @@ void GatherPiece(Game& game, const C2SDynTaskRewardMsg& request) {
 
 void AddBeiMingKunAnswers(Answers& answers) {
     answers.OnVeteran([](Game& game) {
-        for (const OfferedActivity& row : Gathering()) AddActivity(game, row.definition, row.state);
+        AddActivities(game, Gathering());
         u32 pieces = 0;
         for (const u8 subtype : kVeteranClaims) {
             MarkActivityClaimed(game, kGathering, subtype);

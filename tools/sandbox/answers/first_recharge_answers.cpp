@@ -98,9 +98,7 @@ void OfferFirstRechargeGift(Game& game) {
 
 void OfferToNewcomer(Game& game) {
     if (game.isVeteran()) return;
-    for (auto* table : {&DailyFirstRecharges, &LuxuryTiers, &FundSteps, &PlanDays}) {
-        for (OfferedActivity& offer : table()) AddActivity(game, std::move(offer.definition), offer.state);
-    }
+    for (auto* table : {&DailyFirstRecharges, &LuxuryTiers, &FundSteps, &PlanDays}) AddActivities(game, table());
 }
 
 struct Investments {

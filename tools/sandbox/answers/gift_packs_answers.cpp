@@ -118,7 +118,7 @@ std::vector<OfferedActivity> GiftPacks() {
 // The packs are the veteran's alone: a newcomer's city keeps its bar of event buttons short.
 void AddGiftPacksAnswers(Answers& answers) {
     answers.OnVeteran([](Game& game) {
-        for (const OfferedActivity& row : GiftPacks()) AddActivity(game, row.definition, row.state);
+        AddActivities(game, GiftPacks());
         // The god soul packs come to the city as a personal offer for a few days.
         const u32 key = ToNumber(ShenHunGiFt) << 8 | 1;
         game.role().SetNumerical(NumericalType::PersonalPackTime, key, game.now() + kPersonalPackDays * kDay);

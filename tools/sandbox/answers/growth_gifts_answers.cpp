@@ -160,9 +160,7 @@ void SendRebate(Game& game, DynTaskType type, u8 subtype) {
 // The offers are the veteran's alone: a newcomer's city keeps its bar of event buttons short.
 void AddGrowthGiftsAnswers(Answers& answers) {
     answers.OnVeteran([](Game& game) {
-        for (auto* table : {&ZeroGifts, &GrowthPackages, &LuxuryPackages}) {
-            for (const OfferedActivity& row : table()) AddActivity(game, row.definition, row.state);
-        }
+        for (auto* table : {&ZeroGifts, &GrowthPackages, &LuxuryPackages}) AddActivities(game, table());
     });
     answers.On<C2SDynTaskBuyMsg>(
         [](Game& game, const C2SDynTaskBuyMsg& request) { SendRebate(game, request.type, request.subtype); });

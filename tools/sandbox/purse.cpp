@@ -1,6 +1,8 @@
 #include "sandbox/purse.h"
 
+#include "engine/datacfg/ombrix_data_func.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "host/base/numbers.h"
 #include "sandbox/game.h"
 
@@ -127,6 +129,18 @@ void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger) {
         item.count = SaturateCast<u16>(count);
         game.AddItem(bag, item, trigger);
     }
+}
+
+std::vector<u16> PoolItems(u16 uiType) {
+    std::vector<u16> items;
+    if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(uiType, 0)) {
+        // Kept, since the capitals live in it.
+        const OmbrixDataFunc listed = OmbrixDataFunc::FromText(row->res);
+        for (const ConfigCapital* prize : listed.capitals()) {
+            if (prize && prize->type == CapitalType::Item) items.push_back(prize->id);
+        }
+    }
+    return items;
 }
 
 const ConfigCapital* DrawPrice(u32 kind, u32 button) {

@@ -35,5 +35,8 @@ void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger = TriggerT
 /// The price of a draw of `kind` by `button`, from the draw table's row of the two (a hundred rows to a kind); null
 /// where the table has none.
 const ConfigCapital* DrawPrice(u32 kind, u32 button);
+/// The items of a draw's prize pool, in the order that the ui-config row `uiType` of subtype 0 lists them; drawn in
+/// turn. Empty where the table has no such row.
+std::vector<u16> PoolItems(u16 uiType);
 
 }  // namespace ombrix::sandbox

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/format.h"
-#include "engine/datacfg/ombrix_data_func.h"
-#include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/item_messages.h"
 #include "sandbox/answers.h"
@@ -35,18 +33,6 @@ constexpr u16 kFlatPeach = 24250;
 constexpr u16 kHoneyPeach = 24251;
 constexpr u16 kBlossom = 24253;
 
-std::vector<u16> Fruit() {
-    std::vector<u16> fruit;
-    if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(kPickConfig, 0)) {
-        // Kept, since the capitals live in it.
-        const OmbrixDataFunc listed = OmbrixDataFunc::FromText(row->res);
-        for (const ConfigCapital* prize : listed.capitals()) {
-            if (prize && prize->type == CapitalType::Item) fruit.push_back(prize->id);
-        }
-    }
-    return fruit;
-}
-
 struct Orchard {
     u64 picked = 0;
 };
@@ -60,7 +46,7 @@ void Pick(Game& game, const C2SUpdateNumericalMsg& request) {
     const u64 picks = role.GetNumerical(MiscNumerical, kPicks);
     const bool free = button == TreasureBtnType::Once && picks < GameConstant::GetValue(ConstantType::PanTaoFreeCount);
     const ConfigCapital* cost = DrawPrice(request.subtype, request.value);
-    const std::vector<u16> fruit = Fruit();
+    const std::vector<u16> fruit = PoolItems(kPickConfig);
     if (!cost || fruit.empty() || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
 
     const u32 waterings = button == TreasureBtnType::Multiple ? kTenPicks : 1;

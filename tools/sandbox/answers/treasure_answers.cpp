@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/string_extension.h"
-#include "engine/datacfg/ombrix_data_func.h"
-#include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/item_messages.h"
 #include "game/net/messages/social_messages.h"
@@ -49,15 +47,7 @@ const Pool* PoolOfRecords(u16 subtype) {
 }
 
 std::vector<u16> PrizesOf(const Pool& pool) {
-    std::vector<u16> prizes;
-    if (const DCUiConfig* row = DataConfigFactory::GetUiConfig(pool.uiType, 0)) {
-        // Kept, since the capitals live in it.
-        const OmbrixDataFunc listed = OmbrixDataFunc::FromText(row->res);
-        for (const ConfigCapital* prize : listed.capitals()) {
-            if (prize && prize->type == CapitalType::Item) prizes.push_back(prize->id);
-        }
-    }
-    return prizes;
+    return PoolItems(pool.uiType);
 }
 
 struct HuntLog {

@@ -40,7 +40,10 @@ void RaiseVip(Game& game, u32 points) {
 /// The price of a product, in recharge points: its money times the ratio, or its money alone without a ratio.
 u32 PriceOf(Game& game, PaySubType product) {
     const StDynTaskData* offer = FindOffer(game, DynTaskType::Pay, static_cast<u8>(product));
-    const ConfigCapital* price = offer ? OmbrixDataFunc::FromText(offer->needCapitals).GetCapital() : nullptr;
+    if (!offer) return 0;
+    // Kept, since the capital lives in it.
+    const OmbrixDataFunc needs = OmbrixDataFunc::FromText(offer->needCapitals);
+    const ConfigCapital* price = needs.GetCapital();
     if (!price) return 0;
     const u32 ratio = GameConstant::GetValue(ConstantType::ChargeRatio);
     return SaturateCast<u32>(u64{price->count.value} * std::max(ratio, 1u));

@@ -11,6 +11,8 @@ namespace {
 
 /// As many as 16-bit indices reach.
 constexpr size_t kQuadsPerDraw = 0x10000 / 4;
+/// The most of a picture that is premultiplied at once on its way to the device.
+constexpr size_t kStripeBytes = size_t{256} << 10;
 
 constexpr const char* kVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 inPosition;
@@ -270,19 +272,27 @@ void Device::Allocate(const Texture& texture) const {
 void Device::UploadStaleRows(const Texture& texture) {
     Texture::Upload& upload = texture._upload;
     const int first = std::exchange(upload.firstStaleRow, 0);
-    const int count = std::exchange(upload.endStaleRow, 0) - first;
-    if (count <= 0 || texture.pixels().empty()) return;
+    const int end = std::exchange(upload.endStaleRow, 0);
+    if (end <= first || texture.pixels().empty()) return;
 
     const size_t pitch = static_cast<size_t>(texture.width()) * texture.bytesPerPixel();
-    std::span<const u8> rows = texture.pixels().subspan(first * pitch, count * pitch);
-    const bool coverageOnly = texture.format() == PixelFormat::Alpha8;
-    if (!coverageOnly) {
-        _premultiplied.assign(rows.data(), rows.data() + rows.size());
-        Premultiply(_premultiplied.data(), _premultiplied.data() + _premultiplied.size());
-        rows = _premultiplied;
+    const std::span<const u8> pixels = texture.pixels();
+    if (texture.format() == PixelFormat::Alpha8) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), end - first, GL_RED, GL_UNSIGNED_BYTE,
+                        &pixels[first * pitch]);
+    } else {
+        // Premultiplied a stripe at a time, so that the copy never holds more than a stripe of a large page.
+        const int stripeRows = std::max(1, static_cast<int>(kStripeBytes / pitch));
+        for (int row = first; row < end; row += stripeRows) {
+            const int rows = std::min(stripeRows, end - row);
+            const std::span<const u8> stripe = pixels.subspan(row * pitch, rows * pitch);
+            _premultiplied.assign(stripe.begin(), stripe.end());
+            Premultiply(_premultiplied.data(), _premultiplied.data() + _premultiplied.size());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            _premultiplied.data());
+        }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), count, coverageOnly ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
+    texture.DropPixelsKeptElsewhere();
 }
 
 u32 Device::FramebufferOf(const RenderTexture& texture) {

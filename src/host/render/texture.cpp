@@ -75,6 +75,7 @@ bool Texture::LoadImage(std::span<const u8> encoded) {
     }
 
     _deflated.reset();
+    _pixels.clear();
     _width = surface->w;
     _height = surface->h;
     _format = PixelFormat::Rgba8;
@@ -112,16 +113,17 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 std::span<u8> Texture::EditPixels() {
-    Inflate();
+    Unpack();
     Touch(0, _height);
     return _pixels;
 }
 
 bool Texture::SetPixels(int x, int y, int width, int height, std::span<const u8> block) {
-    Inflate();
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > _width - x || height > _height - y) return false;
     const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
-    if (_pixels.empty() || block.size() < rowBytes * height) return false;
+    if (block.size() < rowBytes * height) return false;
+    Unpack();
+    if (_pixels.empty()) return false;
 
     const size_t pitch = static_cast<size_t>(_width) * bytesPerPixel();
     u8* corner = &_pixels[y * pitch + static_cast<size_t>(x) * bytesPerPixel()];
@@ -131,7 +133,7 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const u8>
 }
 
 void Texture::Resize(int width, int height) {
-    Inflate();
+    Unpack();
     width = LimitSide(width);
     height = LimitSide(height);
     if (!_pixels.empty()) {

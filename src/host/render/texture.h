@@ -18,8 +18,10 @@ enum class PixelFormat : u8 {
 enum class WrapMode : u8 { Clamp, Repeat };
 enum class FilterMode : u8 { Bilinear, Point };
 
-/// A picture kept in main memory, top row first. It reaches the graphics device when it is first drawn and again after
-/// a change, so textures can be made and read without one.
+/// A picture, top row first. It reaches the graphics device when it is first drawn and again after a change, so
+/// textures can be made and read without one. A packed texture keeps only its packed bytes in main memory once the
+/// device has it, and inflates its pixels again for whatever reads them or for a device that lost them; a texture
+/// made or changed in code keeps its pixels, since nothing else holds them.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kKind = "texture";
@@ -52,6 +54,8 @@ public:
     int bytesPerPixel() const { return _format == PixelFormat::Alpha8 ? 1 : 4; }
 
     std::span<const u8> pixels() const;
+    /// What the picture holds in main memory now: its pixels, and its packed bytes where it came from a package.
+    size_t bytesInMemory() const;
     /// The pixel in column x and row y from the top; transparent outside the picture.
     Color GetPixel(int x, int y) const;
     /// All pixels, for writing.
@@ -89,7 +93,11 @@ private:
     };
 
     void Inflate() const;
+    /// The pixels become the only copy, since they are about to change.
+    void Unpack();
     void Touch(int firstRow, int endRow);
+    /// For the device, once it holds the pixels: they go where the packed bytes can bring them back.
+    void DropPixelsKeptElsewhere() const;
 
     int _width;
     int _height;
@@ -97,7 +105,7 @@ private:
     WrapMode _wrapMode = WrapMode::Clamp;
     FilterMode _filterMode = FilterMode::Bilinear;
     mutable std::vector<u8> _pixels;
-    mutable std::shared_ptr<const std::vector<u8>> _deflated;  // until the pixels are first wanted
+    mutable std::shared_ptr<const std::vector<u8>> _deflated;  // the source of the pixels until they change
     u64 _revision = 0;
     mutable Upload _upload;
 };

@@ -50,14 +50,30 @@ std::span<const u8> Texture::pixels() const {
     return _pixels;
 }
 
+size_t Texture::bytesInMemory() const {
+    return _pixels.size() + (_deflated ? _deflated->size() : 0);
+}
+
 void Texture::Inflate() const {
-    if (!_deflated) return;
     const size_t size = static_cast<size_t>(_width) * _height * bytesPerPixel();
+    if (!_deflated || _pixels.size() == size) return;
     _pixels = sys::Inflate(*_deflated, size).value_or(sys::Bytes());
-    _deflated.reset();
     if (_pixels.size() == size) return;
+    // Damaged bytes are reported once: the transparent picture in their place is what stays.
     console::Error(fmt::format("The pixels of the texture {} are damaged", path()));
+    _deflated.reset();
     _pixels.assign(size, 0);
+}
+
+void Texture::Unpack() {
+    Inflate();
+    _deflated.reset();
+}
+
+void Texture::DropPixelsKeptElsewhere() const {
+    if (!_deflated) return;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
 }
 
 }  // namespace ombrix::gfx

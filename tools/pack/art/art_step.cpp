@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kFolder = "art";
 constexpr std::string_view kSharedPrefix = "art/common";
-constexpr int kPageSide = 2048;
+constexpr std::string_view kSharedTopic = "common";
+/// Small enough that a screen's pages are a small part of all, large enough for few draw calls.
+constexpr int kPageSide = 1024;
 constexpr int kRim = 1;
 
 /// The shared files come first: the others build on their pictures, and the first picture of a name stays.
@@ -65,9 +67,12 @@ struct NamedPicture {
 };
 
 void WriteAtlas(Job& job, std::vector<NamedPicture> sprites) {
-    // Frames first, so that the theme shares a page; then by height, which wastes little of a row.
-    std::ranges::stable_sort(sprites, std::greater(), [](const NamedPicture& sprite) {
-        return std::pair(SpriteFrame{.border = sprite.picture.border}.sliced(), sprite.picture.bitmap->height());
+    // A feature's sprites together, the shared ones first, so that a screen needs few pages on the device; in each,
+    // frames first, so that the theme shares a page, then by height, which wastes little of a row.
+    std::ranges::stable_sort(sprites, std::less(), [](const NamedPicture& sprite) {
+        const Picture& picture = sprite.picture;
+        return std::tuple(picture.topic != kSharedTopic, picture.topic, !SpriteFrame{.border = picture.border}.sliced(),
+                          -picture.bitmap->height());
     });
 
     Shelves shelves;

@@ -114,7 +114,10 @@ void ReadEmojiList(const std::string& file, const std::string& text, Gallery& ga
         if (line.empty() || line.starts_with('#')) continue;
         const Entry entry = ParseEntry(line, origin);
         Picture& picture = drawn[entry.recipe()];
-        if (!picture.bitmap) picture = Draw(entry, origin, gallery);
+        if (!picture.bitmap) {
+            picture = Draw(entry, origin, gallery);
+            picture.topic = TopicOf(file);
+        }
         for (const std::string& name : entry.names) gallery.Add(name, picture);
     }
 }

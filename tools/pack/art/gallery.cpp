@@ -1,5 +1,7 @@
 #include "pack/art/gallery.h"
 
+#include <filesystem>
+
 #include "host/assets/rasterizer.h"
 #include "host/base/utf8.h"
 #include "pack/art/bitmap.h"
@@ -27,6 +29,10 @@ gfx::TexturePtr Lettering(std::u32string_view text, int size, Color fill, Color 
 }
 
 }  // namespace
+
+std::string TopicOf(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
 
 const Picture& Gallery::Get(const std::string& name, const Origin& origin) const {
     const auto found = _pictures.find(name);

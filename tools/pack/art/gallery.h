@@ -11,7 +11,12 @@ namespace ombrix::pack {
 struct Picture {
     gfx::TexturePtr bitmap;
     SpriteBorder border;
+    /// The art file's name without its extension ("startup"), which keeps a feature's sprites on pages of their own.
+    std::string topic;
 };
+
+/// "art/startup.svg" makes "startup".
+std::string TopicOf(const std::string& file);
 
 /// Every picture of the art sources, by name. Names that share a bitmap share its room in the atlas.
 class Gallery {

@@ -31,7 +31,8 @@ SpriteBorder BorderOf(pugi::xml_node symbol, const Origin& origin) {
     return {edges[0], edges[1 % count], edges[2 % count], edges[3 % count]};
 }
 
-void AddSymbol(pugi::xml_node symbol, const std::string& definitions, const Origin& origin, Gallery& gallery) {
+void AddSymbol(pugi::xml_node symbol, const std::string& definitions, const Origin& origin, Gallery& gallery,
+               const std::string& topic) {
     const std::vector<std::string_view> names = SplitWords(symbol.attribute("id").value());
     const int width = ValueOf(symbol, "width", 0, origin);
     const int height = ValueOf(symbol, "height", 0, origin);
@@ -49,7 +50,7 @@ void AddSymbol(pugi::xml_node symbol, const std::string& definitions, const Orig
                            ValueOf(text, "fill", kWhite, origin), ValueOf(text, "stroke", kClear, origin), origin);
         Overlay(*bitmap, *glyphs, Vec2(ValueOf(text, "x", width / 2, origin), ValueOf(text, "y", height / 2, origin)));
     }
-    for (const std::string_view name : names) gallery.Add(std::string(name), {bitmap, BorderOf(symbol, origin)});
+    for (const std::string_view name : names) gallery.Add(std::string(name), {bitmap, BorderOf(symbol, origin), topic});
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void ReadSvgSheet(const std::string& file, const std::string& text, Gallery& gal
         for (const Variables& variables : Repetitions(symbol, {}, origin)) {
             pugi::xml_document copy;
             if (!copy.load_string(Substitute(Markup(symbol), variables).c_str())) origin.Fail("each breaks the XML");
-            AddSymbol(copy.first_child(), Substitute(definitions, variables), origin, gallery);
+            AddSymbol(copy.first_child(), Substitute(definitions, variables), origin, gallery, TopicOf(file));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "host/base/log.h"
 #include "host/base/numbers.h"
 #include "host/render/device.h"
+#include "host/system/compression.h"
 
 namespace ombrix::gfx {
 namespace {
@@ -38,6 +39,15 @@ SurfacePtr DecodeSurface(std::span<const u8> encoded) {
 
 void CopyRows(const u8* from, size_t fromPitch, u8* to, size_t toPitch, size_t rowBytes, int rows) {
     for (int row = 0; row < rows; ++row) std::memcpy(to + row * toPitch, from + row * fromPitch, rowBytes);
+}
+
+/// The pixels of a decoded RGBA surface, tightly packed.
+std::vector<u8> PixelsOf(const SDL_Surface& surface) {
+    constexpr size_t kChannels = 4;
+    const size_t pitch = static_cast<size_t>(surface.w) * kChannels;
+    std::vector<u8> pixels(pitch * surface.h);
+    CopyRows(static_cast<const u8*>(surface.pixels), surface.pitch, pixels.data(), pitch, pitch, surface.h);
+    return pixels;
 }
 
 }  // namespace
@@ -74,14 +84,14 @@ bool Texture::LoadImage(std::span<const u8> encoded) {
         return false;
     }
 
-    _deflated.reset();
+    // The file is kept in place of the pixels, which are decoded again when they are first wanted, as a packed
+    // texture's are inflated: a run without a device never holds them, and one with a device only until it has them.
+    _packed = std::make_shared<const std::vector<u8>>(encoded.begin(), encoded.end());
+    _packedAsImage = true;
     _pixels.clear();
     _width = surface->w;
     _height = surface->h;
     _format = PixelFormat::Rgba8;
-    const size_t pitch = static_cast<size_t>(_width) * bytesPerPixel();
-    _pixels.resize(pitch * _height);
-    CopyRows(static_cast<const u8*>(surface->pixels), surface->pitch, _pixels.data(), pitch, pitch, _height);
     Touch(0, _height);
     return true;
 }
@@ -101,6 +111,41 @@ std::vector<u8> Texture::EncodePng() const {
     encoded.resize(saved ? SDL_RWtell(stream) : 0);
     SDL_RWclose(stream);
     return encoded;
+}
+
+std::span<const u8> Texture::pixels() const {
+    Inflate();
+    return _pixels;
+}
+
+size_t Texture::bytesInMemory() const {
+    return _pixels.size() + (_packed ? _packed->size() : 0);
+}
+
+void Texture::Inflate() const {
+    const size_t size = static_cast<size_t>(_width) * _height * bytesPerPixel();
+    if (!_packed || _pixels.size() == size) return;
+    if (!_packedAsImage) {
+        _pixels = sys::Inflate(*_packed, size).value_or(sys::Bytes());
+    } else if (const SurfacePtr surface = DecodeSurface(*_packed); surface && surface->w == _width) {
+        _pixels = PixelsOf(*surface);
+    }
+    if (_pixels.size() == size) return;
+    // Damaged bytes are reported once: the transparent picture in their place is what stays.
+    console::Error(fmt::format("The pixels of the texture {} are damaged", path()));
+    _packed.reset();
+    _pixels.assign(size, 0);
+}
+
+void Texture::Unpack() {
+    Inflate();
+    _packed.reset();
+}
+
+void Texture::DropPixelsKeptElsewhere() const {
+    if (!_packed) return;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
 }
 
 Color Texture::GetPixel(int x, int y) const {

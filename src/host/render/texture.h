@@ -19,9 +19,9 @@ enum class WrapMode : u8 { Clamp, Repeat };
 enum class FilterMode : u8 { Bilinear, Point };
 
 /// A picture, top row first. It reaches the graphics device when it is first drawn and again after a change, so
-/// textures can be made and read without one. A packed texture keeps only its packed bytes in main memory once the
-/// device has it, and inflates its pixels again for whatever reads them or for a device that lost them; a texture
-/// made or changed in code keeps its pixels, since nothing else holds them.
+/// textures can be made and read without one. A texture from a package or from a PNG or JPEG file keeps only those
+/// bytes in main memory once the device has it, and unpacks its pixels again for whatever reads them or for a device
+/// that lost them; a texture made or changed in code keeps its pixels, since nothing else holds them.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kKind = "texture";
@@ -43,7 +43,8 @@ public:
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
 
-    /// Takes size and pixels from a PNG or JPEG file. Damaged bytes are logged and change nothing.
+    /// Takes size and pixels from a PNG or JPEG file, which it keeps until the pixels change. Damaged bytes are logged
+    /// and change nothing.
     bool LoadImage(std::span<const u8> encoded);
     std::vector<u8> EncodePng() const;
 
@@ -54,7 +55,7 @@ public:
     int bytesPerPixel() const { return _format == PixelFormat::Alpha8 ? 1 : 4; }
 
     std::span<const u8> pixels() const;
-    /// What the picture holds in main memory now: its pixels, and its packed bytes where it came from a package.
+    /// What the picture holds in main memory now: its pixels, and the packed bytes that it came from.
     size_t bytesInMemory() const;
     /// The pixel in column x and row y from the top; transparent outside the picture.
     Color GetPixel(int x, int y) const;
@@ -105,7 +106,9 @@ private:
     WrapMode _wrapMode = WrapMode::Clamp;
     FilterMode _filterMode = FilterMode::Bilinear;
     mutable std::vector<u8> _pixels;
-    mutable std::shared_ptr<const std::vector<u8>> _deflated;  // the source of the pixels until they change
+    /// The source of the pixels until they change: deflated pixels, or a PNG or JPEG file.
+    mutable std::shared_ptr<const std::vector<u8>> _packed;
+    bool _packedAsImage = false;
     u64 _revision = 0;
     mutable Upload _upload;
 };

@@ -48,54 +48,60 @@ TEST(TextureTest, APngComesBackAndDamagedBytesChangeNothing) {
     EXPECT_EQ(texture.width(), 2);
 }
 
-/// A packed picture keeps only its packed bytes once the device has it, and brings the pixels back for a device that
-/// lost them, as a new one has, and for whatever reads them; once changed, it keeps them.
+constexpr int kPictureSide = 256;
+constexpr size_t kPictureBytes = size_t{kPictureSide} * kPictureSide * 4;
+
+/// Rows of a picture of that side in one colour.
+std::vector<u8> Rows(int count, Color color) {
+    std::vector<u8> pixels;
+    for (int pixel = 0; pixel < kPictureSide * count; ++pixel) {
+        pixels.insert(pixels.end(), {u8(color.r * 255), u8(color.g * 255), u8(color.b * 255), u8(color.a * 255)});
+    }
+    return pixels;
+}
+
+/// What a new host shows of the picture, which fills the height of the screen at five of the screen's rows to one of
+/// its own: its row 20 near the top, its row 236 near the bottom. A change between two frames goes up alone.
+std::pair<Color, Color> OnScreen(const TexturePtr& picture, const std::function<void()>& change = {}) {
+    Host host(OnVirtualTime(DisplayMode::Offscreen));
+    const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->node().SetPosition({0, 0, -100});
+    camera->orthographicSize = 6.4f;
+    Node::Create("Picture")->Add<SpriteRenderer>()->sprite = {
+        picture, {0, 0, kPictureSide, kPictureSide}, {0.5f, 0.5f}, 20};
+    TexturePtr screen = host.Screenshot();
+    if (change) {
+        change();
+        screen = host.Screenshot();
+    }
+    return {screen->GetPixel(360, 102), screen->GetPixel(360, 1180)};
+}
+
+/// A packed picture, or one from a PNG file, keeps only those bytes once the device has it, and brings the pixels back
+/// for a device that lost them, as each new host's has, and for whatever reads them; once changed, it keeps them.
 TEST(TextureTest, APackedPictureLeavesItsPixelsToTheDeviceUntilItChanges) {
-    constexpr int kSide = 256;
-    constexpr size_t kPixelBytes = size_t{kSide} * kSide * 4;
-    const auto filled = [](int rows, Color color) {
-        std::vector<u8> pixels;
-        for (int pixel = 0; pixel < kSide * rows; ++pixel) {
-            pixels.insert(pixels.end(), {u8(color.r * 255), u8(color.g * 255), u8(color.b * 255), 255});
-        }
-        return pixels;
-    };
-    Texture green(kSide, kSide);
-    green.SetPixels(0, 0, kSide, kSide, filled(kSide, kGreen));
-    const TexturePtr packed = Texture::Decode(green.EncodePayload());
+    Texture green(kPictureSide, kPictureSide);
+    green.SetPixels(0, 0, kPictureSide, kPictureSide, Rows(kPictureSide, kGreen));
+    for (const TexturePtr& picture :
+         {Texture::Decode(green.EncodePayload()), Texture::FromImageFile(green.EncodePng())}) {
+        SCOPED_TRACE(picture->bytesInMemory());
+        EXPECT_THAT(OnScreen(picture).second, Looks(kGreen));
+        EXPECT_LT(picture->bytesInMemory(), kPictureBytes / 8);
+        EXPECT_THAT(OnScreen(picture).second, Looks(kGreen));
+        EXPECT_LT(picture->bytesInMemory(), kPictureBytes / 8);
+        EXPECT_EQ(picture->GetPixel(kPictureSide - 1, kPictureSide - 1), kGreen);
 
-    // The picture fills the height of the screen, five rows of the screen to one of its own: its row 20 lies at the
-    // screen's row 100, its row 236 at row 1180.
-    const auto onScreen = [&packed](const std::function<void()>& change = {}) {
-        Host host(OnVirtualTime(DisplayMode::Offscreen));
-        const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
-        camera->node().SetPosition({0, 0, -100});
-        camera->orthographicSize = 6.4f;
-        Node::Create("Picture")->Add<SpriteRenderer>()->sprite = {packed, {0, 0, kSide, kSide}, {0.5f, 0.5f}, 20};
-        TexturePtr screen = host.Screenshot();
-        if (change) {
-            change();
-            screen = host.Screenshot();
-        }
-        return std::pair(screen->GetPixel(360, 102), screen->GetPixel(360, 1180));
-    };
+        const auto [top, bottom] =
+            OnScreen(picture, [&] { picture->SetPixels(0, 15, kPictureSide, 11, Rows(11, kRed)); });
+        EXPECT_THAT(top, Looks(kRed));
+        EXPECT_THAT(bottom, Looks(kGreen));
+        EXPECT_EQ(picture->bytesInMemory(), kPictureBytes);
 
-    EXPECT_THAT(onScreen().first, Looks(kGreen));
-    EXPECT_LT(packed->bytesInMemory(), kPixelBytes / 8);
-    EXPECT_THAT(onScreen().first, Looks(kGreen));
-    EXPECT_LT(packed->bytesInMemory(), kPixelBytes / 8);
-    EXPECT_EQ(packed->GetPixel(kSide - 1, kSide - 1), kGreen);
-
-    // Only the changed rows go up again, over what the device holds.
-    const auto [top, bottom] = onScreen([&] { EXPECT_TRUE(packed->SetPixels(0, 15, kSide, 11, filled(11, kRed))); });
-    EXPECT_THAT(top, Looks(kRed));
-    EXPECT_THAT(bottom, Looks(kGreen));
-    EXPECT_EQ(packed->bytesInMemory(), kPixelBytes);
-
-    const auto [topAgain, bottomAgain] = onScreen();
-    EXPECT_THAT(topAgain, Looks(kRed));
-    EXPECT_THAT(bottomAgain, Looks(kGreen));
-    EXPECT_EQ(packed->bytesInMemory(), kPixelBytes);
+        const auto [topAgain, bottomAgain] = OnScreen(picture);
+        EXPECT_THAT(topAgain, Looks(kRed));
+        EXPECT_THAT(bottomAgain, Looks(kGreen));
+        EXPECT_EQ(picture->bytesInMemory(), kPictureBytes);
+    }
 }
 
 TEST_F(DrawingTest, ScreenAndWorldPointsAgreeForBothProjections) {

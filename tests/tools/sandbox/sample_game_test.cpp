@@ -4,6 +4,7 @@
 
 #include "engine/network/net_packet.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages.h"
 #include "sandbox/game.h"
 #include "sandbox/purse.h"
@@ -140,6 +141,43 @@ TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     EXPECT_EQ(Get(TotemZhenLingExp, 900), 0);
     EXPECT_EQ(role().CountItems(kWhetstone), 1);
     EXPECT_EQ(Get(FightPower), power + 500);
+}
+
+// A level costs the experience of the next level's row, the need the bar shows. Up to the last automatic level the
+// game levels the role by itself and carries the surplus; above it only the role's level-up request does.
+TEST_F(SampleGame, ExperiencePaysForLevelsAsTheBarShowsThem) {
+    LogIn(RoleKind::Veteran);
+    const auto need = [](u32 level) { return DataConfigFactory::GetLevelUp(level)->exp; };
+    const auto settle = [this] { Ask(C2SUpdateNumericalMsg{ClientSaveValues, 4, 9}); };
+    const auto levelUp = [this] { Report(ClientUseUpdateType::UpgradePlayerLevel); };
+    const u32 lastAutomatic = GameConstant::GetValue(ConstantType::AutoUpgradePlayerMaxLevel);
+
+    role().player.level = lastAutomatic - 3;
+    role().player.exp = need(lastAutomatic - 2) - 1;
+    settle();
+    EXPECT_EQ(role().player.level, lastAutomatic - 3) << "one short of the bar";
+
+    role().player.exp = need(lastAutomatic - 2) + need(lastAutomatic - 1) + 5;
+    settle();
+    EXPECT_EQ(role().player.level, lastAutomatic - 1);
+    EXPECT_EQ(role().player.exp, 5u);
+
+    role().player.exp = need(lastAutomatic) + need(lastAutomatic + 1) + 7;
+    settle();
+    EXPECT_EQ(role().player.level, lastAutomatic) << "no automatic level past the last";
+    EXPECT_EQ(role().player.exp, need(lastAutomatic + 1) + 7);
+
+    levelUp();
+    EXPECT_EQ(role().player.level, lastAutomatic + 1);
+    EXPECT_EQ(role().player.exp, 7u);
+    levelUp();
+    EXPECT_EQ(role().player.level, lastAutomatic + 1) << "too little for the next";
+
+    role().player.level = 200;
+    role().player.exp = need(200) * 2;
+    ASSERT_EQ(DataConfigFactory::GetLevelUp(201), nullptr);
+    levelUp();
+    EXPECT_EQ(role().player.level, 200u) << "the last level has nothing to pay for";
 }
 
 TEST_F(SampleGame, AShardExchangeTakesOneRecipeAtATimeAndOnlyWhatIsHeld) {

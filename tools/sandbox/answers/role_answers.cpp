@@ -37,14 +37,15 @@ void SetUpVeteran(Game& game) {
     role.SetNumerical(NumericalType::ClientSaveValues, ClientSaveType::HasLogin, 1);
 }
 
-/// Spends experience on as many levels as it pays for, up to `limit`.
+/// Spends experience on as many levels as it pays for, up to `limit`; a level costs the experience of its own row,
+/// which is what the bar shows as the need.
 void LevelUp(Game& game, u32 limit) {
     u32 level = game.role().player.level;
     u64 exp = game.role().player.exp;
-    for (; level < limit && DataConfigFactory::GetLevelUp(level + 1); ++level) {
-        const u64 need = DataConfigFactory::GetLevelUp(level)->exp;
-        if (exp < need) break;
-        exp -= need;
+    for (; level < limit; ++level) {
+        const DCLevelUp* next = DataConfigFactory::GetLevelUp(level + 1);
+        if (!next || exp < next->exp) break;
+        exp -= next->exp;
     }
     if (level == game.role().player.level) return;
     game.SetNumerical(NumericalType::Level, 0, level);

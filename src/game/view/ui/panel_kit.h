@@ -9,7 +9,6 @@
 #include "game/types/event_types.h"
 #include "game/view/ui/common_texts.h"
 #include "game/view/ui/game_helper.h"
-#include "game/view/ui/not_built.h"
 #include "game/view/ui/panel_parts.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_manager.h"

@@ -3,6 +3,7 @@
 #include "game/net/messages/item_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "game/view/ui/ui_manager.h"
+#include "support/game/draw_records.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -30,8 +31,6 @@ protected:
         link.TakeSent();
         return Open(PanelEnum::SkyGodComingPanel)["Panel"];
     }
-
-    static StRecordData Win(std::string name, u32 item) { return {.names = {std::move(name)}, .values = {item}}; }
 
     FakeLink link;
 };

@@ -14,6 +14,7 @@
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/label.h"
 #include "host/ui/sprite.h"
+#include "support/game/draw_records.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -71,7 +72,6 @@ protected:
     }
 
     static std::string RawText(ui::View label) { return label.Find<ui::Label>("")->text(); }
-    static StRecordData Win(std::string name, u32 item) { return {.names = {std::move(name)}, .values = {item}}; }
 
     FakeLink link;
 };

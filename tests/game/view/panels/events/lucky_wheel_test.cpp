@@ -6,6 +6,7 @@
 #include "game/social/chat_manager.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/toggle.h"
+#include "support/game/draw_records.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -38,7 +39,6 @@ protected:
         return Open(PanelEnum::LuckyWheelPanel, std::move(args))["Panel"];
     }
 
-    static StRecordData Win(std::string name, u32 item) { return {.names = {std::move(name)}, .values = {item}}; }
     static ui::View ArmsPage(ui::View panel) { return panel["EquipTreasureGroup/EquipTreasurePanelComponent"]; }
     static ui::View TotemPage(ui::View panel) { return panel["TotemTreasureGroup/TotemTreasurePanelComponent"]; }
 

@@ -7,6 +7,7 @@
 #include "game/view/panels/events/treasure_panels.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/sprite.h"
+#include "support/game/draw_records.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -35,8 +36,6 @@ protected:
         link.TakeSent();
         return Open(PanelEnum::TreasurePanel)["Panel"];
     }
-
-    static StRecordData Win(std::string name, u32 item) { return {.names = {std::move(name)}, .values = {item}}; }
 
     FakeLink link;
 };

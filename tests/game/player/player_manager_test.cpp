@@ -156,6 +156,19 @@ TEST_F(PlayerManagerTest, TheOrangePieceOnOfferIsTheFirstAffordableOneThatIsStro
     EXPECT_EQ(manager.ShowPurpleChangeOrange(*worn), 20);
 }
 
+TEST_F(PlayerManagerTest, TheSampleShopOffersEachWornPurplePieceAnOrangeOneForTheSameSlot) {
+    LoadSampleTables();
+    constexpr u16 kAmberEssence = 1005, kFirstAstralPurple = 14300;  // the veteran's set, of level 100
+    GiveMainPlayer({.level = 120, .items = {{kAmberEssence, 200}}});
+    for (u16 slot = 0; slot < ToNumber(EquipType::EquipMax); ++slot) {
+        SCOPED_TRACE(slot);
+        const u16 offer = manager.ShowPurpleChangeOrange(*ItemContainer::CreateTempItem(kFirstAstralPurple + slot));
+        ASSERT_NE(DataConfigFactory::GetItem(offer), nullptr);
+        EXPECT_EQ(ToNumber(DataConfigFactory::GetItem(offer)->subType), slot);
+        EXPECT_EQ(DataConfigFactory::GetItem(offer)->quality, EquipQuality::Orange);
+    }
+}
+
 TEST_F(PlayerManagerTest, ItemsAndCompanionsShareTheShowCoolDown) {
     LoadTables({{"language", "id  textCn\n827  Wait {0} s"}});
     UIManager::Inst().Init();

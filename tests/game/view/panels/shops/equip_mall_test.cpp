@@ -120,13 +120,15 @@ TEST_F(EquipMallPanelTest, ExchangeTabsShowTenPiecesEachAndWeighThemAgainstTheWo
     EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.1");
     EXPECT_EQ(ShownTexts(grid, "IconLvLab").size(), 10u);
 
-    Tap(tabs.Child(2));  // level 60: entries 10 to 19, the last four asking for level 100
-    const std::vector<std::string> levels = ShownTexts(grid, "IconLvLab");
-    EXPECT_THAT(levels, ElementsAre("Lv.30", "Lv.30", "Lv.60", "Lv.60", "Lv.60", "Lv.60", "Lv.100", "Lv.100", "Lv.100", "Lv.100"));
+    Tap(tabs.Child(2));  // level 60: entries 10 to 19, the second tier
+    EXPECT_THAT(ShownTexts(grid, "IconLvLab"), ElementsAre("Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10",
+                                                           "Lv.10", "Lv.10", "Lv.10"));
+    Tap(tabs.Child(5));  // level 120: the fifth tier, which asks for level 100
     EXPECT_EQ(TextIn(grid.Child(9)["limitLabel"]), "Needs 100");
 
+    Tap(tabs.Child(4));  // level 100: the fourth tier, of the worn sword's level
     link.TakeSent();
-    Tap(grid.Child(2)["BuyBtn"]);
+    Tap(grid.Child(0)["BuyBtn"]);
     const auto sent = link.Take<C2SExchangeItemMsg>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, ExchangeType::OrangeEquip);

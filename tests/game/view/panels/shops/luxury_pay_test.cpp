@@ -135,6 +135,7 @@ TEST_F(LuxuryPayTest, FundRowsFollowLevelsAndPlanRowsTheirRewardDays) {
     EXPECT_EQ(TextIn(FundPage()["GrowthFundTitles/IngotsLab"]), "88");
     EXPECT_EQ(TextIn(rows.Child(0)["Desc"]), "Reach level 10");
     EXPECT_TRUE(rows.Child(0)["ConditionLab"]->active());
+    EXPECT_EQ(TextIn(rows.Child(0)["ConditionLab"]), "Progress 25/10");  // the role's level of the step's
     EXPECT_FALSE(rows.Child(0)["ObtainBtn"]->active());
 
     Status(GrowthFund, 1, /*completed=*/true, /*claimed=*/false);

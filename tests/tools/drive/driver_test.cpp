@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "game/data/game_constant.h"
@@ -17,7 +18,11 @@ using testing::HasSubstr;
 
 class DriverTest : public testing::Test {
 protected:
-    DriverTest() { driver.Execute("login"); }
+    DriverTest() {
+        // The windows made here are no panel's, and their faults are on purpose: they belong in no gallery.
+        unsetenv("OMBRIX_GALLERY");
+        driver.Execute("login");
+    }
 
     /// Why a command fails; empty when it does not.
     std::string FailureOf(std::string_view line) {

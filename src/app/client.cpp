@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "engine/core/engine_root.h"
@@ -9,6 +11,19 @@
 
 namespace ombrix::app {
 namespace {
+
+/// The client makes and frees large blocks in bursts: pictures inflated on their way to the graphics device, the
+/// driver's buffers while a screen comes up. By default the C library raises the size from which it maps a block apart
+/// to that of each such block freed, so that the next ones come from the heap, where the holes that they leave stay
+/// resident: 8 MB at the login screen. Held at its first value, that size no longer moves, and a large block goes back
+/// to the system as it is freed. The top of the heap keeps a few megabytes free for the next frame, which would
+/// otherwise shrink and grow it hundreds of times a second on the field.
+void GiveLargeBlocksBack() {
+    constexpr int kMappedFrom = 128 << 10;
+    constexpr int kFreeKeptAtTop = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_TRIM_THRESHOLD, kFreeKeptAtTop);
+}
 
 void SetUpDevice(const Options& options) {
     if (!options.dataFolder.empty()) sys::Environment::SetDataFolder(options.dataFolder);
@@ -33,6 +48,7 @@ void RequireWritableDataFolder() {
 }  // namespace
 
 Client::Client(const Options& options, HostOptions hostOptions) {
+    GiveLargeBlocksBack();
     SetUpDevice(options);
     RequireWritableDataFolder();
     ConnectToServers(options);

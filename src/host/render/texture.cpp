@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include "host/base/log.h"
 #include "host/base/numbers.h"
@@ -35,6 +38,69 @@ SurfacePtr DecodeSurface(std::span<const u8> encoded) {
     SDL_RWclose(stream);
     if (!decoded) return decoded;
     return {SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+/// Big-endian, as both formats store their numbers.
+int Read16(std::span<const u8> bytes, size_t at) {
+    return bytes[at] << 8 | bytes[at + 1];
+}
+
+/// The width and height that a PNG file's header gives, once its signature and its last chunk show a whole file.
+std::optional<Vec2i> SizeOfPng(std::span<const u8> file) {
+    constexpr std::array<u8, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr std::array<u8, 8> kLastChunk = {0, 0, 0, 0, 'I', 'E', 'N', 'D'};
+    constexpr size_t kHeaderEnd = 24;
+    constexpr size_t kLastChunkBytes = 12;
+    if (file.size() < kHeaderEnd + kLastChunkBytes || !std::ranges::equal(file.first(8), kSignature)) {
+        return std::nullopt;
+    }
+    if (!std::ranges::equal(file.subspan(12, 4), std::string_view("IHDR")) ||
+        !std::ranges::equal(file.last(kLastChunkBytes).first(8), kLastChunk) || Read16(file, 16) != 0 ||
+        Read16(file, 20) != 0) {
+        return std::nullopt;  // a side of 65,536 or more is too large anyway
+    }
+    return Vec2i(Read16(file, 18), Read16(file, 22));
+}
+
+/// The width and height in a JPEG file's frame header, the first segment that starts a frame.
+std::optional<Vec2i> SizeOfJpeg(std::span<const u8> file) {
+    constexpr u8 kMarker = 0xFF;
+    constexpr u8 kStartOfImage = 0xD8;
+    if (file.size() < 4 || file[0] != kMarker || file[1] != kStartOfImage) return std::nullopt;
+
+    for (size_t at = 2; at + 4 <= file.size();) {
+        if (file[at] != kMarker) return std::nullopt;
+        const u8 marker = file[at + 1];
+        if (marker == kMarker) {  // fill
+            ++at;
+            continue;
+        }
+        // Markers without a length: restarts, and the temporary one.
+        const bool bare = (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+        if (bare) {
+            at += 2;
+            continue;
+        }
+        const size_t length = Read16(file, at + 2);
+        // The frame headers are C0 to CF but for the tables C4 and CC and the reserved C8.
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) {
+            if (length < 8 || at + 9 > file.size()) return std::nullopt;
+            return Vec2i(Read16(file, at + 7), Read16(file, at + 5));
+        }
+        if (length < 2 || marker == 0xD9 || marker == 0xDA) return std::nullopt;  // the end, or data before a frame
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+/// What a PNG or JPEG file's header says of its size, without decoding the picture; nothing for other bytes, a PNG
+/// that is cut short or a side of 0.
+std::optional<Vec2i> SizeOfImage(std::span<const u8> file) {
+    std::optional<Vec2i> size = SizeOfPng(file);
+    if (!size) size = SizeOfJpeg(file);
+    if (!size || size->x <= 0 || size->y <= 0) return std::nullopt;
+    return size;
 }
 
 void CopyRows(const u8* from, size_t fromPitch, u8* to, size_t toPitch, size_t rowBytes, int rows) {
@@ -78,19 +144,20 @@ const TexturePtr& Texture::White() {
 }
 
 bool Texture::LoadImage(std::span<const u8> encoded) {
-    const SurfacePtr surface = DecodeSurface(encoded);
-    if (!surface || surface->w > kMaxSide || surface->h > kMaxSide) {
-        console::Error(fmt::format("Cannot decode an image: {}", surface ? "too large" : SDL_GetError()));
+    // The header gives the size; the pixels are decoded only when they are first wanted, as a packed texture's are
+    // inflated: a run without a device never holds them, and one with a device only until it has them. Bytes that
+    // turn out damaged then are logged, and leave the picture transparent.
+    const std::optional<Vec2i> size = SizeOfImage(encoded);
+    if (!size || size->x > kMaxSide || size->y > kMaxSide) {
+        console::Error(fmt::format("Cannot decode an image: {}", size ? "too large" : "not a whole PNG or JPEG file"));
         return false;
     }
 
-    // The file is kept in place of the pixels, which are decoded again when they are first wanted, as a packed
-    // texture's are inflated: a run without a device never holds them, and one with a device only until it has them.
     _packed = std::make_shared<const std::vector<u8>>(encoded.begin(), encoded.end());
     _packedAsImage = true;
     _pixels.clear();
-    _width = surface->w;
-    _height = surface->h;
+    _width = size->x;
+    _height = size->y;
     _format = PixelFormat::Rgba8;
     Touch(0, _height);
     return true;

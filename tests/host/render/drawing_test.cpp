@@ -1,3 +1,4 @@
+#include "host/assets/rasterizer.h"
 #include "host/assets/template.h"
 #include "host/render/image_effect.h"
 #include "host/render/mesh_renderer.h"
@@ -46,6 +47,42 @@ TEST(TextureTest, APngComesBackAndDamagedBytesChangeNothing) {
     EXPECT_FALSE(texture.LoadImage(png));
     EXPECT_FALSE(texture.LoadImage({}));
     EXPECT_EQ(texture.width(), 2);
+}
+
+/// The size comes from the file's header; the pixels, from the whole file when they are first read. A file that is cut
+/// short is refused at once, and one whose picture turns out damaged gives a transparent picture of its size.
+TEST(TextureTest, AnImageFileIsSizedByItsHeaderAndDecodedWhenRead) {
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 40;
+    Texture halves(kWidth, kHeight);
+    std::vector<u8> rows;
+    for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+        const u8 top = pixel < kWidth * kHeight / 2 ? 255 : 0;
+        rows.insert(rows.end(), {top, 0, u8(255 - top), 255});
+    }
+    halves.SetPixels(0, 0, kWidth, kHeight, rows);
+
+    for (std::vector<u8> file : {halves.EncodePng(), EncodeJpeg(halves, 95)}) {
+        Texture texture(1, 1);
+        ASSERT_TRUE(texture.LoadImage(file));
+        EXPECT_EQ(texture.size(), Vec2(kWidth, kHeight));
+        EXPECT_THAT(texture.GetPixel(kWidth / 2, kHeight / 4), Looks(kRed));
+        EXPECT_THAT(texture.GetPixel(kWidth / 2, kHeight * 3 / 4), Looks(kBlue));
+
+        const std::vector<u8> whole = file;
+        for (const size_t kept : {size_t{0}, size_t{3}, size_t{30}}) {
+            file.assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(kept));
+            EXPECT_FALSE(texture.LoadImage(file)) << kept;
+        }
+        EXPECT_EQ(texture.width(), kWidth);
+    }
+
+    std::vector<u8> damaged = halves.EncodePng();
+    std::fill(damaged.begin() + 40, damaged.end() - 20, u8{0x5A});
+    Texture texture(1, 1);
+    ASSERT_TRUE(texture.LoadImage(damaged));
+    EXPECT_EQ(texture.GetPixel(kWidth / 2, kHeight / 4), kClear);
+    EXPECT_EQ(texture.pixels().size(), size_t{kWidth} * kHeight * 4);
 }
 
 constexpr int kPictureSide = 256;

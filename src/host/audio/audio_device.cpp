@@ -32,6 +32,9 @@ std::vector<u8> ToOutputFormat(const AudioClip& clip) {
     conversion.buf = bytes.data();
     conversion.len = SaturateCast<int>(clip.samples().size_bytes());
     bytes.resize(SDL_ConvertAudio(&conversion) == 0 ? conversion.len_cvt : 0);
+    // The conversion wants room for its widest step, several times the sound it gives: a long tune would hold it for
+    // as long as it plays.
+    bytes.shrink_to_fit();
     return bytes;
 }
 
@@ -75,6 +78,10 @@ Voice::~Voice() {
 
 void Voice::SetVolume(float volume) {
     if (_sound) Mix_VolumeChunk(&_sound->chunk, RoundHalfEven(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+size_t Voice::bytesInMemory() const {
+    return _sound ? _sound->bytes.capacity() : 0;
 }
 
 bool Voice::HasChannel() const {

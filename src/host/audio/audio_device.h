@@ -30,6 +30,8 @@ public:
     ~Voice();
 
     void SetVolume(float volume);
+    /// The sound as the device plays it: 16-bit stereo at 44.1 kHz.
+    size_t bytesInMemory() const;
 
 private:
     struct Sound;

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "host/audio/audio_device.h"
 #include "host/audio/audio_source.h"
 #include "host/audio/microphone.h"
 #include "support/host/widget_sampler.h"
@@ -57,6 +58,18 @@ TEST(AudioTest, TheMixerFollowsDistanceMutingAndDestruction) {
     EXPECT_EQ(Mix_GetChunk(0)->volume, 0);
     source->node().DestroyNow();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+/// A voice holds its clip converted for the device, and none of the room that the conversion took.
+TEST(AudioTest, AVoiceHoldsOnlyItsConvertedSound) {
+    const Host host(WithAudioDriver("dummy"));
+    constexpr int kFrequency = 11025;
+    const AudioClip second(std::vector(kFrequency, 0.5f), 1, kFrequency);
+    const Voice voice(second, false, 1);
+    ASSERT_EQ(Mix_Playing(-1), 1);
+
+    constexpr double kDeviceBytes = 44100 * 2 * 2;
+    EXPECT_NEAR(static_cast<double>(voice.bytesInMemory()), kDeviceBytes, kDeviceBytes / 100);
 }
 
 TEST(AudioTest, TheMicrophoneRecordsIntoAClipOfTheWantedLength) {

@@ -196,8 +196,9 @@ void XingJunAptitudePanel::ShowYuanMaiPanel() {
     page.Show("MaterialGroup", next != nullptr).Show("MaxLevel", next == nullptr);
     ShowAttrTables(page["GrowthAttrGrid"], page["AptitudeAttrGrid"], cur ? *cur : *next, level == 0, true);
 
-    // What the next point adds, over that point.
+    // What the next point adds, over that point; past the last vein there is no next point to describe.
     const u32 round = (level + 1) % kPointsPerRound;
+    page.Show("AttrGroup", next != nullptr);
     const ui::View nextPoint = page["AttrGroup"];
     nextPoint->SetLocalPosition(kNextPointPlaces[round]);
     const ui::View gains = nextPoint["AttrGrid"];

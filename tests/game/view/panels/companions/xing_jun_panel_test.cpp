@@ -436,6 +436,7 @@ TEST_F(XingJunAptitudePanelTest, TheNextVeinPointNamesWhatItAddsOverThatPoint) {
     Show({.numericals = {{XingJunYuanMaiLevel, kLuck, 9}}});
     Tap(panel["TogglesGroup/YuanMai"]);
     EXPECT_TRUE(Shown(Veins()["AttrGroup/AttrGrid"]).empty());
+    EXPECT_FALSE(Veins()["AttrGroup"]->active());
     EXPECT_TRUE(Veins()["MaxLevel"]->active());
     EXPECT_FALSE(Veins()["MaterialGroup"]->active());
     Audit(PanelEnum::XingJunAptitudePanel, "last-vein");

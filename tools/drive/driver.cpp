@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drive/forms.h"
+#include "host/application.h"
 #include "host/system/environment.h"
 
 namespace ombrix::drive {
@@ -14,6 +15,10 @@ constexpr u32 kDefaultTime = 1'767'780'000;
 constexpr u32 kDefaultSeed = 1;
 constexpr size_t kLogLinesKept = 12;
 constexpr int kSettleFrames = 4;
+/// On virtual time a wait is played at the game's own frame rate for this long, and beyond it at a rate whose frames
+/// the scene still takes whole, so that the hours of a day of contests pass at a fraction of the cost.
+constexpr i64 kFullRateMilliseconds = 120'000;
+constexpr int kLongWaitFrameRate = 4;
 
 constexpr const char* kScriptHelp = R"(
 A PATH starts with a panel's name: LoginPanel/Panel/BtnLogin. A step is a child's name, #2 for the third shown child,
@@ -21,6 +26,7 @@ or ~text for the first child that shows that text. "Quotes" keep blanks in a wor
 file may begin with its options: #! --role veteran
 Every line is checked before the first one plays. The first failure, uncaught error, or missing widget, text, sprite
 or template ends the run with exit status 1.
+Against the sandbox, what a wait or an until lasts beyond two minutes is played at 4 frames a second.
 )";
 
 void MakeRepeatable(app::Options& options) {
@@ -30,6 +36,24 @@ void MakeRepeatable(app::Options& options) {
     options.time.reset();
     options.seed = options.seed.value_or(kDefaultSeed);
 }
+
+/// Lowers the target frame rate for as long as it lives, unless the game sets one of its own meanwhile.
+class SlowerFrames {
+public:
+    explicit SlowerFrames(int framesPerSecond)
+        : _framesPerSecond(framesPerSecond), _before(Application::targetFrameRate()) {
+        Application::SetTargetFrameRate(framesPerSecond);
+    }
+    SlowerFrames(const SlowerFrames&) = delete;
+    SlowerFrames& operator=(const SlowerFrames&) = delete;
+    ~SlowerFrames() {
+        if (Application::targetFrameRate() == _framesPerSecond) Application::SetTargetFrameRate(_before);
+    }
+
+private:
+    int _framesPerSecond;
+    int _before;
+};
 
 }  // namespace
 
@@ -159,10 +183,19 @@ bool Driver::Play(std::span<const std::string> lines, std::string_view scriptNam
 }
 
 void Driver::Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition) {
-    if (!host().StepUntil([&] { return hasFault() || condition(); }, limitMilliseconds)) {
+    if (!Pass(limitMilliseconds, [&] { return hasFault() || condition(); })) {
         throw Failure("not so after {} ms: {}", limitMilliseconds, what);
     }
     FailOnFault();
+}
+
+bool Driver::Pass(i64 limitMilliseconds, const std::function<bool()>& condition) {
+    const i64 start = sys::Environment::uptimeMilliseconds();
+    if (host().StepUntil(condition, std::min(limitMilliseconds, kFullRateMilliseconds))) return true;
+    if (limitMilliseconds <= kFullRateMilliseconds || !sys::Environment::isTimeVirtual()) return false;
+
+    const SlowerFrames slower(kLongWaitFrameRate);
+    return host().StepUntil(condition, limitMilliseconds - (sys::Environment::uptimeMilliseconds() - start));
 }
 
 void Driver::Settle() {

@@ -84,6 +84,9 @@ private:
     void Kick(Words);
 
     void Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition);
+    /// Steps until the condition holds, false when the time runs out first. What lasts beyond a minute of virtual
+    /// time passes in fewer, longer frames.
+    bool Pass(i64 limitMilliseconds, const std::function<bool()>& condition);
     /// Lets what a command set off reach the sandbox, be answered and be shown.
     void Settle();
     Vec2 Reach(std::string_view path);

@@ -61,7 +61,7 @@ void Driver::Login(Words) {
 }
 
 void Driver::Wait(Words words) {
-    host().StepFor(ParseNumber(words[0]));
+    Pass(ParseNumber(words[0]), [] { return false; });
 }
 
 void Driver::Until(Words words) {

@@ -7,7 +7,9 @@
 
 #include "game/data/game_constant.h"
 #include "game/data/game_res_manager.h"
+#include "host/application.h"
 #include "host/scene/scene.h"
+#include "host/system/environment.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
 
@@ -107,6 +109,36 @@ TEST_F(DriverTest, AMistakeOfTheGameFailsTheCommandDuringWhichItHappens) {
     EXPECT_EQ(FailureOf("wait 100"), "");
     node->Find("Child");
     EXPECT_THAT(FailureOf("wait 100"), HasSubstr("Probe has no child"));
+}
+
+TEST_F(DriverTest, AWaitOnTheClockOfTheDayEndsOnTimeInFewerFrames) {
+    using sys::Environment;
+    const int frameRate = Application::targetFrameRate();
+    const Ref<Node> window = ui::Root::CreateWindow(std::string(kWindow), 1000);
+    Node::Create("Gone", window)->Add<ui::Label>()->SetText("Soon gone");
+
+    // Five minutes of waiting: the first two at the game's rate, the rest in longer frames. What comes to pass late
+    // in the wait still ends it within a frame.
+    const i64 goneAt = Environment::uptimeMilliseconds() + 300'000;
+    const u64 firstFrame = Scene::Inst().frameCount();
+    Scene::Inst().StartRoutine(window, [&] {
+        if (Environment::uptimeMilliseconds() < goneAt) return true;
+        ui::View(window).Hide("Gone");
+        return false;
+    });
+    EXPECT_EQ(FailureOf(In("until hidden W/Gone 3600000")), "");
+    EXPECT_LE(Environment::uptimeMilliseconds() - goneAt, 1000 / 4);
+    EXPECT_LT(Scene::Inst().frameCount() - firstFrame, 300u * frameRate * 2 / 3);
+    EXPECT_EQ(Application::targetFrameRate(), frameRate);
+
+    // A plain wait lasts its time, and a limit still fails.
+    const i64 start = Environment::uptimeMilliseconds();
+    EXPECT_THAT(FailureOf(In("until shown W/Gone 150000")), HasSubstr("not so after 150000 ms"));
+    EXPECT_EQ(Application::targetFrameRate(), frameRate);
+    driver.Execute("wait 130000");
+    EXPECT_GE(Environment::uptimeMilliseconds() - start, 280'000);
+    EXPECT_LT(Environment::uptimeMilliseconds() - start, 280'000 + 2 * 1000 / 4);
+    EXPECT_EQ(Application::targetFrameRate(), frameRate);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ ItemContainerType BagOf(BagTabType tab) {
 void BagPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, BagTabType::Equip), [this] { ShowTab(); });
     ShowTab();
-    AddTabPromptPoint(PromptType::EquipBagTab, _tabs.button(BagTabType::Equip));
-    AddTabPromptPoint(PromptType::ItemBagTab, _tabs.button(BagTabType::Item));
+    AddPromptPoint(PromptType::EquipBagTab, _tabs.button(BagTabType::Equip), 0, 0);
+    AddPromptPoint(PromptType::ItemBagTab, _tabs.button(BagTabType::Item), 0, 0);
     Listen<EventTypes::UpdateItem>(&BagPanel::UpdateItem);
     Listen<EventTypes::UpdateNumerical>(&BagPanel::UpdateNumerical);
 }

@@ -27,8 +27,8 @@ void GuardingPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], args.Get(0, GuardingTabType::Guarding), [this] { OnChangeTab(); });
     _tabs.SetGuard(CheckOpenFunc);
     ShowTab();
-    AddTabPromptPoint(PromptType::GuardingTab, _tabs.button(GuardingTabType::Guarding));
-    AddTabPromptPoint(PromptType::GodWeaponTab, _tabs.button(GuardingTabType::GodWeapon));
+    AddPromptPoint(PromptType::GuardingTab, _tabs.button(GuardingTabType::Guarding), 0, 0);
+    AddPromptPoint(PromptType::GodWeaponTab, _tabs.button(GuardingTabType::GodWeapon), 0, 0);
 }
 
 void GuardingPanel::Destroy() { SoundManager::Inst().ClearNPCSound(); }

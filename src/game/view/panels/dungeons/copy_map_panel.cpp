@@ -69,7 +69,7 @@ void CopyMapPanel::OnStart(const Args& args) {
     ShowTab();
 
     ForEachRow(panel()["ScrollView/TogglesGroup"], [this](Row tab, int index) {
-        if (index < static_cast<int>(kTabDots.size())) AddTabPromptPoint(kTabDots[index], tab);
+        if (index < static_cast<int>(kTabDots.size())) AddPromptPoint(kTabDots[index], tab, 0, 0);
     });
     AddGuides();
 

@@ -31,10 +31,10 @@ void PlayerPanel::OnStart(const Args& args) {
     _tabs.Bind(panel()["TogglesGroup"], tab, [this] { OnChangeTab(); });
     _tabs.SetGuard(CheckOpenFunc);
     ShowTab();
-    AddTabPromptPoint(PromptType::PlayerTab, _tabs.button(PlayerTabType::Role));
-    AddTabPromptPoint(PromptType::SkillTab, _tabs.button(PlayerTabType::Skill));
-    AddTabPromptPoint(PromptType::MountTab, _tabs.button(PlayerTabType::Mount));
-    AddTabPromptPoint(PromptType::WingTab, _tabs.button(PlayerTabType::Wing));
+    AddPromptPoint(PromptType::PlayerTab, _tabs.button(PlayerTabType::Role), 0, 0);
+    AddPromptPoint(PromptType::SkillTab, _tabs.button(PlayerTabType::Skill), 0, 0);
+    AddPromptPoint(PromptType::MountTab, _tabs.button(PlayerTabType::Mount), 0, 0);
+    AddPromptPoint(PromptType::WingTab, _tabs.button(PlayerTabType::Wing), 0, 0);
     AddGuides();
     panel().OnClick("RuleTipsBtn", [] { OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(kAdvanceRules)}); });
 

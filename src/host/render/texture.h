@@ -38,13 +38,14 @@ public:
     std::vector<u8> EncodePayload() const;
     std::shared_ptr<Asset> Copy() const override;
 
-    /// The picture in a PNG or JPEG file; null, with a log line, when the bytes are damaged.
+    /// The picture in a PNG or JPEG file; null, with a log line, for bytes that LoadImage refuses.
     static std::shared_ptr<Texture> FromImageFile(std::span<const u8> encoded);
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
 
-    /// Takes size and pixels from a PNG or JPEG file, which it keeps until the pixels change. Damaged bytes are logged
-    /// and change nothing.
+    /// Takes its size from a PNG or JPEG file's header and keeps the file, to decode the pixels from when they are
+    /// first wanted, until they change. A file without a sound header, or a PNG cut short, is logged and changes
+    /// nothing; a picture that turns out damaged when it is decoded is logged then, and stays transparent.
     bool LoadImage(std::span<const u8> encoded);
     std::vector<u8> EncodePng() const;
 

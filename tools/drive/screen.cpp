@@ -1,6 +1,7 @@
 #include "drive/screen.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "drive/script.h"
 #include "host/base/numbers.h"
@@ -15,10 +16,51 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Nodes = std::vector<Ref<Node>>;
 
+/// Every window, shown or hidden, in the order of the scene. A wait looks for its widget frame after frame while the
+/// field below goes on moving, so what was found below a node is kept with the node's revision, which changes with
+/// anything below it, and taken again for as long as that holds.
+class WindowIndex {
+public:
+    Nodes Find() {
+        Nodes windows;
+        for (Node* root : Scene::Inst().roots()) Collect(*root, windows);
+        if (_entries.size() > 2 * _entriesAfterSweep + kSweepSlack) Sweep();
+        return windows;
+    }
+
+private:
+    static constexpr size_t kSweepSlack = 1024;
+
+    struct Entry {
+        Ref<Node> node;
+        u32 revision = 0;
+        Nodes windows;
+    };
+
+    void Collect(Node& node, Nodes& windows) {
+        Entry& entry = _entries[node.id()];
+        if (!entry.node || entry.revision != node.revision()) {
+            Nodes below;
+            for (const Ref<ui::Root>& root : node.GetAll<ui::Root>()) below.push_back(root.node());
+            for (Node* child : node.childList()) Collect(*child, below);
+            entry = {node, node.revision(), std::move(below)};
+        }
+        windows.insert(windows.end(), entry.windows.begin(), entry.windows.end());
+    }
+
+    /// Forgets the nodes that are gone.
+    void Sweep() {
+        std::erase_if(_entries, [](const auto& entry) { return !entry.second.node; });
+        _entriesAfterSweep = _entries.size();
+    }
+
+    std::unordered_map<u32, Entry> _entries;  // by node id
+    size_t _entriesAfterSweep = 0;
+};
+
 Nodes Windows() {
-    Nodes windows;
-    for (const Ref<ui::Root>& root : Scene::Inst().GetAll<ui::Root>(true)) windows.push_back(root.node());
-    return windows;
+    static WindowIndex index;
+    return index.Find();
 }
 
 Ref<Node> Choose(Nodes nodes, std::string_view step) {

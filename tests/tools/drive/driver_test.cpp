@@ -111,6 +111,26 @@ TEST_F(DriverTest, AMistakeOfTheGameFailsTheCommandDuringWhichItHappens) {
     EXPECT_THAT(FailureOf("wait 100"), HasSubstr("Probe has no child"));
 }
 
+TEST_F(DriverTest, AWindowIsFoundWhereverAndWheneverItComesAndGoes) {
+    const auto found = [&] { return FailureOf(In("print W")).empty(); };
+    // Under a node that was already looked through: as a new child, and as a node that becomes a window.
+    const Ref<Node> holder = Node::Create("Holder");
+    ASSERT_FALSE(found());
+    const Ref<Node> window = Node::Create(std::string(kWindow), holder);
+    EXPECT_FALSE(found());
+    window->Add<ui::Root>();
+    EXPECT_TRUE(found());
+    window->DestroyNow();
+    EXPECT_FALSE(found());
+    const Ref<Node> another = ui::Root::CreateWindow(std::string(kWindow));
+    EXPECT_TRUE(found());
+    another->SetParent(holder);
+    EXPECT_TRUE(found());
+    another->SetParent(nullptr);
+    holder->DestroyNow();
+    EXPECT_TRUE(found());
+}
+
 TEST_F(DriverTest, AWaitOnTheClockOfTheDayEndsOnTimeInFewerFrames) {
     using sys::Environment;
     const int frameRate = Application::targetFrameRate();

@@ -42,12 +42,16 @@ void SceneTeamPanel::ShowTeamList() {
     const std::vector<TeamPtr>& teams = TeamManager::Inst().GetSceneTeamList();
     const ui::View grid = panel()[kGrid];
     grid->SetActive(!teams.empty());
+    // The note stands behind the list, where one team's card does not hide it.
+    panel().Show("ListGroup/EmptyNote", teams.empty());
     if (teams.empty()) return;
 
     ClearRows(grid);
+    int shown = 0;
     for (const TeamPtr& team : teams) {
         const std::vector<TeamMemberPtr>& members = team->GetTeamMemberDatas();
         if (members.empty()) continue;
+        ++shown;
         const Row row = AddRow(grid, "SceneTeamItem");
         row.Text("PowerLab", TextOf(kPowerNeeded, team->limitPower))
             .Text("TitleLab", TextOf(kTeamTitle, members.front()->name, members.size()));
@@ -62,6 +66,7 @@ void SceneTeamPanel::ShowTeamList() {
         });
         row.OnClick("JoinBtn", this, [this, teamID = team->teamID] { OnJoin(teamID); });
     }
+    panel().Show("ListGroup/EmptyNote", shown == 0);
 }
 
 void SceneTeamPanel::UpdateSceneTeamList(SceneRuleType ruleType) {

@@ -54,6 +54,7 @@ protected:
 TEST_F(SceneTeamTest, TheListDrawsTeamsWithMembersAndTheirEmptyPlaces) {
     const ui::View panel = OpenList();
     EXPECT_FALSE(panel["ListGroup/ScrollView/Grid"]->active());
+    EXPECT_TRUE(panel["ListGroup/EmptyNote"]->active());
 
     link.Push(S2CTeamListMsg{SceneRuleType::TroopsBattle,
                              {{1, {Member(11, "Lin"), Member(12, "Bo")}, 20'000}, {2, {}, 0}, {3, {Member(13, "Yun")}, 0}}});
@@ -72,6 +73,10 @@ TEST_F(SceneTeamTest, TheListDrawsTeamsWithMembersAndTheirEmptyPlaces) {
     EXPECT_EQ(ShownTexts(grid, "TitleLab").size(), 2u);
     link.Push(S2CTeamListMsg{SceneRuleType::TroopsBattle, {{3, {Member(13, "Yun")}, 0}}});
     EXPECT_THAT(ShownTexts(grid, "TitleLab"), ElementsAre("Yun's team (1/3)"));
+    // One card does not cover the middle of the list, where the note for no team stands.
+    EXPECT_FALSE(panel["ListGroup/EmptyNote"]->active());
+    link.Push(S2CTeamListMsg{SceneRuleType::TroopsBattle, {{2, {}, 0}}});
+    EXPECT_TRUE(panel["ListGroup/EmptyNote"]->active());
 }
 
 TEST_F(SceneTeamTest, JoiningIsRefusedForAFullTeamAndForTooLittlePower) {

@@ -8,6 +8,7 @@
 #include "game/types/event_types.h"
 #include "game/view/ui/hp_component.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
 #include "host/ui/widgets.h"
 #include "unit_fixture.h"
 
@@ -98,6 +99,35 @@ TEST_F(BattleUnits, ARidersNameSitsLowerWhetherItMountedBeforeOrAfterItGotItsBar
     EXPECT_EQ(nameHeight(*walker), -70);
     rider->component()->RideMount(0);
     EXPECT_EQ(nameHeight(*rider), -25);
+}
+
+TEST_F(BattleUnits, TheSaintesssTitleStandsOnThePartnersSoThatNeitherCoversTheOther) {
+    EnterMap();
+    constexpr u16 kPartner = 401, kSaintess = 501;
+    constexpr u32 kTitle = 3;
+    const auto titled = [](Ref<BattleUnit> unit) {
+        unit->SetTitleID(kTitle);
+        unit->CreateHPBar();
+        return unit;
+    };
+    const auto plate = [](const BattleUnit& unit) {
+        return ui::ScreenRect(*unit.hpComponent()->Find("Data/TopGroup/TitleIcon"));
+    };
+    const Ref<BattleUnit> partner = titled(AddMonster(31, kPartner, Cell(0, 1)));
+    const Ref<BattleUnit> saintess = titled(AddMonster(32, kSaintess, Cell(1, 1)));
+    Step();
+    const Rect rank = plate(*partner), aura = plate(*saintess);
+    ASSERT_FALSE(rank.empty());
+    ASSERT_FALSE(aura.empty());
+    ASSERT_LT(std::abs(aura.x - rank.x), rank.width);  // side by side, nearer than a plate is wide
+    EXPECT_TRUE(rank.Intersection(aura).empty());
+    EXPECT_FLOAT_EQ(aura.y, rank.max().y);
+
+    // Redrawing the title, or the whole bar, leaves it where it stood.
+    saintess->UpdateTitle();
+    saintess->hpComponent()->Init(saintess);
+    Step();
+    EXPECT_EQ(plate(*saintess), aura);
 }
 
 TEST_F(BattleUnits, ADeadMonsterIsAnnouncedAndNoLongerTargeted) {

@@ -55,6 +55,12 @@ std::string TitleIcon(const BattleUnit& unit) {
     return "";
 }
 
+/// The partner and the saintess walk side by side, nearer than their plates are wide: the saintess's plate stands one
+/// plate higher than where a title rests, so that neither covers the other.
+bool TitleStandsHigher(const BattleUnit& unit) {
+    return unit.monsterType() == MonsterType::XuanNv;
+}
+
 bool Rides(const PlayerUnit& player) {
     if (!player.isMainPlayer()) return player.mountShape() != 0;
     return player.GetNumerical(NumericalType::ShowSkin, NumericalType::MountLevel) != 0;
@@ -76,6 +82,7 @@ void HpComponent::Init(Ref<BattleUnit> owner) {
     _data = Find("Data");
     _topGroup = Find("Data/TopGroup");
     _titleIcon = Find<ui::Sprite>("Data/TopGroup/TitleIcon");
+    if (_titleIcon && !_titleRest) _titleRest = _titleIcon->node().localPosition();
     _hpGroup = Find("Data/TopGroup/HPGroup");
     _hpSprite = Find<ui::Sprite>("Data/TopGroup/HPGroup/HP");
     _bottomGroup = Find("Data/BottomGroup");
@@ -113,7 +120,11 @@ void HpComponent::UpdateTitle() {
     const std::string icon = TitleIcon(*_owner);
     _titleIcon->SetActive(!icon.empty());
     _titleIcon->SetSpriteName(icon);
-    if (!icon.empty()) _titleIcon->SnapToPixelSize();
+    if (icon.empty()) return;
+    _titleIcon->SnapToPixelSize();
+    Vec3 at = _titleRest.value_or(Vec3{});
+    if (TitleStandsHigher(*_owner)) at.y += _titleIcon->size().y;
+    _titleIcon->node().SetLocalPosition(at);
 }
 
 void HpComponent::UpdateHideTitle() {

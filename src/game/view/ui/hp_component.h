@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/view/ui/ui_component.h"
@@ -39,6 +40,7 @@ private:
     Ref<Node> _hpGroup;
     Ref<ui::Label> _labName;
     Ref<ui::Sprite> _titleIcon;
+    std::optional<Vec3> _titleRest;  // where the template rests the title on the health bar
     Ref<Node> _topGroup;
     Ref<Node> _bottomGroup;
 };

@@ -47,6 +47,7 @@ void PackageComponent::Init(PackageType type) {
     _packageType = type;
     _dynTaskData = nullptr;
     _showModel = ModelPreview(view("ModelShow"));
+    _standY = _showModel.holder() ? _showModel.holder()->localPosition().y : 0;
     OnClick("BottomGroup/BuyBtn", &PackageComponent::OnOpenPayPanel);
 
     const DCUiConfig* theme = DataConfigFactory::GetUiConfig(kThemeConfig, ToNumber(type));
@@ -164,8 +165,13 @@ void PackageComponent::ShowModel(u32 modelID) {
             }
             return;
         default: {
-            const Ref<Node> model = _showModel.Show(GameHelper::ShowItemModel(modelID, holder));
+            // The holder stands at the foot of the stage, where figures stand; wings, drawn about their middle, are
+            // raised into it, clear of the countdown at its foot.
+            constexpr float kWingLift = 90;
             const DCItem* item = DataConfigFactory::GetItem(modelID);
+            const bool wings = item && item->subType == ItemSubType::Wing;
+            _showModel.Place({.y = wings ? _standY + kWingLift : _standY});
+            const Ref<Node> model = _showModel.Show(GameHelper::ShowItemModel(modelID, holder));
             if (model || !item) return;
             page.Show("ShapeSprite").Sprite("ShapeSprite", item->icon);
             view().Hide("ModelShow");

@@ -38,6 +38,7 @@ private:
     static constexpr TextId kEndsIn{463};
     ActivityCountdown _timerObj{this, {CountdownFrame::Text(kEndsIn), DurationStyle::Clock}};
     ModelPreview _showModel;
+    float _standY = 0;  // where the holder's template puts it
 };
 
 }  // namespace ombrix

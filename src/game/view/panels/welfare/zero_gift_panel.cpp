@@ -36,6 +36,8 @@ constexpr std::string_view kRareBanner = "0YuanTitle3";
 
 const HolderPose kLargePose{.scale = 0.5F, .yaw = 45};
 const HolderPose kPose{.scale = 0.2F, .yaw = 135};
+/// The holder stands at the foot of the stage, where figures stand; wings, drawn about their middle, are raised into it.
+constexpr float kWingLift = 70;
 
 /// The login days that the rebate still waits for, no fewer than none; 0 without a login-day target.
 i64 DaysLeft(const DynTaskData& rebate) {
@@ -53,6 +55,7 @@ void ZeroYuanGiftPanel::OnStart(const Args&) {
     if (!_player) return;
     _tabType = kFreeTab;
     _showModel = ModelPreview(panel()["ModelShow"]);
+    _standY = _showModel.holder() ? _showModel.holder()->localPosition().y : 0;
 
     _tabs.Reset(_tabType, [this] {
         _tabType = _tabs.current();
@@ -133,11 +136,12 @@ void ZeroYuanGiftPanel::ShowModel(u32 itemID) {
     // The holder is sized before the model is made, which takes its size from it, and turned after, since making the
     // model turns it as well.
     const HolderPose& pose = _tabType == kLargeModelTab ? kLargePose : kPose;
-    _showModel.Place({.scale = pose.scale});
+    const DCItem* item = DataConfigFactory::GetItem(itemID);
+    const bool wings = item && item->subType == ItemSubType::Wing;
+    _showModel.Place({.scale = pose.scale, .y = wings ? _standY + kWingLift : _standY});
     const Ref<Node> model = _showModel.Show(GameHelper::ShowItemModel(itemID, _showModel.holder()));
     _showModel.Place({.yaw = pose.yaw});
 
-    const DCItem* item = DataConfigFactory::GetItem(itemID);
     if (model || !item) return;
     if (item->subType == ItemSubType::Title) {
         group.Show("ShapeTitle").Sprite("ShapeTitle", item->shape);

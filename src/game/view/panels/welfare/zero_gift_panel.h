@@ -29,6 +29,7 @@ private:
     DynTaskPtr _dynTaskData;     // the gift of the tab; null where the tab has none
     DynTaskPtr _rewardTaskData;  // its rebate; null where the gift has none
     ModelPreview _showModel;
+    float _standY = 0;  // where the holder's template puts it
 };
 
 }  // namespace ombrix

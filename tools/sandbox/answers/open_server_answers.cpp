@@ -2,6 +2,9 @@
 // recharge totals and streaks, the two beast challenges, the level, power and play goals and the group buys.
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
 
 #include "game/data/battle_rows.h"
 #include "game/types/battle_enums.h"
@@ -61,6 +64,26 @@ std::vector<StDynTaskData> WingTiers() {
     };
 }
 
+/// The group buys, a tier for each count of buyers, each paying more than the one before. A tier asks for a level
+/// (1), then for a first recharge (84), and from the second tier on for a larger one too. The first tier decides
+/// whether the tab shows.
+std::vector<StDynTaskData> GroupBuys() {
+    constexpr std::array kTiers{std::pair{FirstTuanGou10, 10}, std::pair{FirstTuanGou20, 20},
+                                std::pair{FirstTuanGou60, 60}, std::pair{FirstTuanGou100, 100},
+                                std::pair{FirstTuanGou200, 200}};
+    std::vector<StDynTaskData> rows;
+    for (size_t step = 0; step < kTiers.size(); ++step) {
+        const auto [type, buyers] = kTiers[step];
+        const std::string players = std::to_string(buyers) + " players recharge";
+        const auto more = [step](int base, int by) { return std::to_string(base + by * static_cast<int>(step)); };
+        rows.push_back(Header(type, "Group buy: " + std::to_string(buyers) + " buyers"));
+        rows.push_back(Row(type, 1, players, "1|=1", "$2|" + more(200, 100) + ";" + more(1001, 1) + "|5"));
+        rows.push_back(Row(type, 2, players + ", you too", "84|=1", "$1|" + more(100, 50) + ";1005|" + more(1, 1)));
+        if (step > 0) rows.push_back(Row(type, 3, players + " 100", "84|=1", "$1|" + more(200, 50) + ";1024|1"));
+    }
+    return rows;
+}
+
 std::vector<OfferedActivity> Activities() {
     std::vector<OfferedActivity> rows = {
         // Growth rewards: the veteran's lines stand at level 3. Targets: 25 a growth level, named by its line.
@@ -117,15 +140,6 @@ std::vector<OfferedActivity> Activities() {
          }()},
         {Open, Row(PlayMethodTarget, 2, "Top 20 in the arena", "14|=20", "$1|50")},
 
-        // The group buys: the first tier decides whether the tab shows. 84 is a first recharge, 1 the level.
-        {Open, Header(FirstTuanGou10, "Group buy: 10 buyers")},
-        {Open, Row(FirstTuanGou10, 1, "10 players recharge", "1|=1", "$2|200;1001|5")},
-        {Open, Row(FirstTuanGou10, 2, "10 players recharge, you too", "84|=1", "$1|100;1005|1")},
-        {Open, Header(FirstTuanGou20, "Group buy: 20 buyers")},
-        {Open, Row(FirstTuanGou20, 1, "20 players recharge", "1|=1", "$2|300;1002|5")},
-        {Open, Row(FirstTuanGou20, 2, "20 players recharge, you too", "84|=1", "$1|150;1005|2")},
-        {Open, Row(FirstTuanGou20, 3, "20 players recharge 100", "84|=1", "$1|250;1024|1")},
-
         // The beast challenges: `desc` the reward of each stage, `icon` the big gift, `mailContent` the beast.
         {Open, [] {
              StDynTaskData event = Header(ChiYanMo, "Fire Ape challenge",
@@ -144,6 +158,7 @@ std::vector<OfferedActivity> Activities() {
          }()},
     };
     for (StDynTaskData& tier : WingTiers()) rows.push_back({Open, std::move(tier)});
+    for (StDynTaskData& row : GroupBuys()) rows.push_back({Open, std::move(row)});
     return rows;
 }
 

@@ -1,3 +1,6 @@
+#include <string_view>
+#include <vector>
+
 #include "engine/event/event_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
@@ -213,6 +216,24 @@ TEST_F(PetPanelTest, AptitudeLightsOneStarMoreThanItsLevelAndAStrangerNone) {
     EXPECT_FALSE(Row(kMoonHare)["Level"]->active());
     EXPECT_NE(Row(kMoonHare).Find<ui::Sprite>("Icon")->tint(), kWhite);
     EXPECT_EQ(Row(kTigerCub).Find<ui::Sprite>("Icon")->tint(), kWhite);
+}
+
+// The Azure Dragon is a signature pet of a god grade: its card shows both marks besides its level, picture and stars.
+TEST_F(PetPanelTest, ACardsMarksStandClearOfOneAnotherAndOfItsPicture) {
+    constexpr u16 kAzureDragon = 308;
+    Show({.numericals = {{PetLevel, kAzureDragon, 1}, {PetAptitudeLevel, kAzureDragon, 4}}});
+    const ui::View card = Row(kAzureDragon);
+    ASSERT_TRUE(card);
+    host().Step();
+    const std::vector<std::string_view> parts = {"Level", "JueBanImg", "GodImg", "Icon", "StarGrid", "PetName"};
+    for (const std::string_view part : parts) ASSERT_TRUE(ui::IsShown(*card[part].node())) << part;
+    for (size_t one = 0; one < parts.size(); ++one) {
+        for (size_t other = one + 1; other < parts.size(); ++other) {
+            const Rect overlap =
+                ui::ScreenRect(*card[parts[one]].node()).Intersection(ui::ScreenRect(*card[parts[other]].node()));
+            EXPECT_TRUE(overlap.empty()) << parts[one] << " covers " << parts[other];
+        }
+    }
 }
 
 TEST_F(PetPanelTest, ASkillTabWithoutAnActivatedPetShowsHowToActivateTheFirst) {

@@ -47,6 +47,10 @@ std::shared_ptr<Asset> Assets::LoadAny(std::string_view path) {
     return asset;
 }
 
+std::shared_ptr<Asset> Assets::ReadAgain(std::string_view path) {
+    return IsSafePath(path) ? ReadResource(path) : nullptr;
+}
+
 void Assets::Provide(std::string path, std::shared_ptr<Asset> asset) {
     asset->SetPath(path);
     TheStore().provided.insert_or_assign(std::move(path), std::move(asset));

@@ -19,6 +19,8 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAny(path));
     }
     static std::shared_ptr<Asset> LoadAny(std::string_view path);
+    /// Decodes the resource's file anew, apart from what is loaded; null where it is absent or damaged.
+    static std::shared_ptr<Asset> ReadAgain(std::string_view path);
 
     /// Makes an asset built in code loadable under a path, ahead of any file, until `Clear`.
     static void Provide(std::string path, std::shared_ptr<Asset> asset);

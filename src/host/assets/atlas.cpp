@@ -33,6 +33,10 @@ std::shared_ptr<Atlas> Atlas::Decode(std::span<const u8> payload) {
     for (Record& record : FromPayload<std::vector<Record>>(payload)) {
         gfx::TexturePtr page = Assets::Load<gfx::Texture>(record.page);
         if (!page) throw DamagedAsset(fmt::format("its page {} is missing", record.page));
+        // A screen shows a few of the pages: the others keep nothing in memory until they are first drawn, when
+        // their files are read again.
+        page->LeavePackedBytesTo(
+            [path = record.page] { return std::dynamic_pointer_cast<const gfx::Texture>(Assets::ReadAgain(path)); });
         atlas->Add(std::move(record.name),
                    {std::move(page), record.x, record.y, record.width, record.height, record.border});
     }

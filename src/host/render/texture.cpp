@@ -189,8 +189,27 @@ size_t Texture::bytesInMemory() const {
     return _pixels.size() + (_packed ? _packed->size() : 0);
 }
 
+void Texture::LeavePackedBytesTo(Reread reread) {
+    if (!_packed || !_pixels.empty()) return;
+    _packed.reset();
+    _reread = std::move(reread);
+}
+
+void Texture::TakePackedBytesBack() const {
+    const std::shared_ptr<const Texture> fresh = std::exchange(_reread, nullptr)();
+    if (fresh && fresh->_packed && fresh->_width == _width && fresh->_height == _height && fresh->_format == _format) {
+        _packed = fresh->_packed;
+        _packedAsImage = fresh->_packedAsImage;
+        return;
+    }
+    console::Error(fmt::format("The pixels of the texture {} cannot be read again", path()));
+    _pixels.assign(static_cast<size_t>(_width) * _height * bytesPerPixel(), 0);
+}
+
 void Texture::Inflate() const {
     const size_t size = static_cast<size_t>(_width) * _height * bytesPerPixel();
+    if (_pixels.size() == size) return;
+    if (!_packed && _reread) TakePackedBytesBack();
     if (!_packed || _pixels.size() == size) return;
     if (!_packedAsImage) {
         _pixels = sys::Inflate(*_packed, size).value_or(sys::Bytes());

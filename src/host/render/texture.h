@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,6 +43,12 @@ public:
     static std::shared_ptr<Texture> FromImageFile(std::span<const u8> encoded);
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
+
+    /// Brings back a texture's packed bytes from where they came from: a texture of the same size and format.
+    using Reread = std::function<std::shared_ptr<const Texture>()>;
+    /// Lets go of the packed bytes until the pixels are first wanted, when `reread` brings them back, to be kept from
+    /// then on as if they had stayed. Only a texture that keeps packed bytes, and not its pixels, takes it.
+    void LeavePackedBytesTo(Reread reread);
 
     /// Takes its size from a PNG or JPEG file's header and keeps the file, to decode the pixels from when they are
     /// first wanted, until they change. A file without a sound header, or a PNG cut short, is logged and changes
@@ -95,6 +102,8 @@ private:
     };
 
     void Inflate() const;
+    /// Takes the packed bytes back through `_reread`; where they cannot be had, the picture stays transparent.
+    void TakePackedBytesBack() const;
     /// The pixels become the only copy, since they are about to change.
     void Unpack();
     void Touch(int firstRow, int endRow);
@@ -109,7 +118,8 @@ private:
     mutable std::vector<u8> _pixels;
     /// The source of the pixels until they change: deflated pixels, or a PNG or JPEG file.
     mutable std::shared_ptr<const std::vector<u8>> _packed;
-    bool _packedAsImage = false;
+    mutable bool _packedAsImage = false;
+    mutable Reread _reread;
     u64 _revision = 0;
     mutable Upload _upload;
 };

@@ -42,6 +42,7 @@ std::shared_ptr<Asset> Texture::Copy() const {
     copy->_pixels = _pixels;
     copy->_packed = _packed;
     copy->_packedAsImage = _packedAsImage;
+    copy->_reread = _reread;
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/assets/atlas.h"
 #include "host/assets/bundle.h"
 #include "host/assets/payload.h"
 #include "host/assets/scene_loader.h"
@@ -109,6 +110,35 @@ TEST_F(AssetsTest, ACopyOfATextureHasPixelsOfItsOwn) {
     EXPECT_NE(copy->id(), shared->id());
     EXPECT_EQ(copy->GetPixel(0, 0), (Color{0, 1, 1, 1}));
     EXPECT_EQ(shared->GetPixel(0, 0), kWhite);
+}
+
+/// Of an atlas's pages, only those drawn or read hold their bytes; the others are read again from their files when
+/// first wanted, and a page whose file has gone by then shows nothing and says so.
+TEST_F(AssetsTest, AnAtlasPageKeepsNothingUntilItsPixelsAreWanted) {
+    gfx::Texture page(4, 2);
+    std::ranges::fill(page.EditPixels(), 255);
+    page.SetPixels(3, 1, 1, 1, std::vector<u8>{0, 0, 255, 255});
+    for (const char* path : {"Atlases/Shown", "Atlases/Gone"}) Install(path, gfx::Texture::kKind, page.EncodePayload());
+    const std::vector<Atlas::Record> records = {
+        {.name = "Left", .page = "Atlases/Shown", .width = 2, .height = 2},
+        {.name = "Right", .page = "Atlases/Shown", .x = 2, .width = 2, .height = 2},
+        {.name = "Lost", .page = "Atlases/Gone", .width = 4, .height = 2}};
+    Install("Atlases/Index", Atlas::kKind, ToPayload(records));
+    const auto atlas = Assets::Load<Atlas>("Atlases/Index");
+
+    const gfx::TexturePtr shown = atlas->Find("Right")->texture;
+    EXPECT_EQ(shown, Assets::Load<gfx::Texture>("Atlases/Shown"));
+    EXPECT_EQ(shown->size(), Vec2(4, 2));
+    EXPECT_EQ(shown->bytesInMemory(), 0);
+    EXPECT_EQ(shown->GetPixel(3, 1), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(shown->GetPixel(0, 0), kWhite);
+    EXPECT_GT(shown->bytesInMemory(), 0);
+
+    sys::RemovePath(content / Assets::FileOf("Atlases/Gone"));
+    const gfx::TexturePtr lost = atlas->Find("Lost")->texture;
+    EXPECT_EQ(lost->GetPixel(3, 1), kClear);
+    EXPECT_EQ(lost->pixels().size(), size_t{4 * 2 * 4});
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("Atlases/Gone")));
 }
 
 TEST_F(AssetsTest, ALoadedSceneReplacesAllButWhatIsKept) {

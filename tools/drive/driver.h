@@ -84,7 +84,7 @@ private:
     void Kick(Words);
 
     void Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition);
-    /// Steps until the condition holds, false when the time runs out first. What lasts beyond a minute of virtual
+    /// Steps until the condition holds, false when the time runs out first. What lasts beyond two minutes of virtual
     /// time passes in fewer, longer frames.
     bool Pass(i64 limitMilliseconds, const std::function<bool()>& condition);
     /// Lets what a command set off reach the sandbox, be answered and be shown.

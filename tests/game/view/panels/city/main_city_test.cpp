@@ -4,6 +4,8 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/types/event_types.h"
 #include "host/input/input.h"
+#include "host/ui/hit_area.h"
+#include "host/ui/widget.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
@@ -65,6 +67,18 @@ TEST_F(MainCityTest, AnotherWindowTakesTheDrag) {
     OpenCity();
     Open(PanelEnum::GameSettingPanel);
     EXPECT_EQ(Drag(kSky, -200, 300), 0);
+}
+
+TEST_F(MainCityTest, TheBackRowTakesTapsOnlyOverItsBuildingsNotOnTheStreetBelow) {
+    OpenCity();
+    for (const char* building : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi", "BuildingView1/ImgMaoXian"}) {
+        SCOPED_TRACE(building);
+        const Rect own = ui::OwnRect(*city[building].node());
+        const Rect hit = ui::HitRect(*city[building].node());
+        EXPECT_GE(hit.y, own.y);
+        EXPECT_LE(hit.max().y, own.max().y);
+        EXPECT_GE(hit.height, 56);
+    }
 }
 
 TEST_F(MainCityTest, APackageShowsForAsLongAsThePlayersOfferLasts) {

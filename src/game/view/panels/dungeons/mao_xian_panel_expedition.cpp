@@ -222,10 +222,10 @@ void MaoXianPanel::OnClickStage(u32 stage) {
 void MaoXianPanel::OnClickChest(u32 stage) {
     if (IsClaimed(stage)) return AddBroadcast(TextOf(kChestOpened));
     if (Passed() >= stage) return Request(NumericalType::MiscNumerical, M::ExpeditionAskReward, stage);
-    // A chest further on is only looked at; without a band for the player's level there is nothing to show.
+    // A chest further on is looked at; without a band for the player's level the server is asked and answers.
     const Ref<PlayerUnit> player = MainPlayer();
     const DCDynamicEx* chest = player ? ChestFor(stage, player->level()) : nullptr;
-    if (!chest) return;
+    if (!chest) return Request(NumericalType::MiscNumerical, M::ExpeditionAskReward, stage);
     OpenPanel(PanelEnum::RewardShowPanel, {&chest->secondCapitals, TextOf(kChestPreview), u16{0}, kChestTitle});
 }
 

@@ -56,8 +56,8 @@ TEST_F(MaoXianPanelTest, AChestIsClaimedOnceWonAndOnlyLookedAtBefore) {
         {"won and open", 50, 8, kFirstSeven | 1 << 7, {}, false, {"This chest is already open"}},
         {"ahead, a band for the level", 50, 11, kFirstSeven, {}, true, {}},
         {"ahead, the last band", 120, 10, kFirstSeven, {}, true, {}},
-        // Looking at a chest further on never claims it, even without a band for the level.
-        {"ahead, no band for the level", 50, 10, kFirstSeven, {}, false, {}},
+        // Without a band for the level the server is asked for the chest, and its answer tells.
+        {"ahead, no band for the level", 50, 10, kFirstSeven, {"00 0B 04 04 85 47 00 0A 00 00 00"}, false, {}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

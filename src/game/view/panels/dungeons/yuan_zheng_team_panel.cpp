@@ -42,7 +42,7 @@ void YuanZhengTeamPanel::OnStart(const Args&) {
     _assistTypeList = expedition::AssistTypeList();
     ShowListView();
     Listen<EventTypes::UpdateExpeditionData>(&YuanZhengTeamPanel::ShowList);
-    panel().OnClick("CloseMask", this, [this] { OnCloseMask(); }).OnClick("SettingGroup/ConfirmBtn", this, [this] {
+    panel().OnClick("CloseMask", this, [this] { OnClosePanel(); }).OnClick("SettingGroup/ConfirmBtn", this, [this] {
         OnSave();
     });
 }
@@ -175,7 +175,8 @@ void YuanZhengTeamPanel::OnSave() {
     ShowListView();
 }
 
-void YuanZhengTeamPanel::OnCloseMask() {
+// The mask and the pill below it both go back one view: from a family's setting to the list, from the list out.
+void YuanZhengTeamPanel::OnClosePanel() {
     if (panel()["SettingGroup"]->active()) return ShowListView();
     UIManager::Inst().ClosePanel(PanelEnum::YuanZhengTeamPanel, true);
 }

@@ -26,7 +26,7 @@ private:
     void OnRemove(u16 templateID);
     void OnAdd(u16 monsterID);
     void OnSave();
-    void OnCloseMask();
+    void OnClosePanel() override;
 
     std::vector<NumericalType> _assistTypeList;
     NumericalType _tempType = NumericalType::Max;

@@ -177,7 +177,8 @@ TEST_F(ExpeditionDialogsTest, TheHeroAndTheSaintessKeepTheirPlacesAndAChoiceShow
     SetLineUp(0, {{PetLevel, kPet, 0, true}});
     MainPlayer()->expeditionData().assistPool[XuanNvLevel].push_back(
         std::make_shared<ExpeditionAssistData>(ExpeditionAssistData{XuanNvLevel, kSaintess, 100, false}));
-    const ui::View panel = Open(PanelEnum::YuanZhengTeamPanel)["Panel"];
+    const ui::View window = Open(PanelEnum::YuanZhengTeamPanel);
+    const ui::View panel = window["Panel"];
     const ui::View rows = panel["ChuzhanGroup/ScrollView/Grid"];
     const auto health = [](ui::View slot) { return slot.Find<ui::ProgressBar>("Hp")->value(); };
 
@@ -203,6 +204,15 @@ TEST_F(ExpeditionDialogsTest, TheHeroAndTheSaintessKeepTheirPlacesAndAChoiceShow
     Tap(rows.Child(1)["ConfirmBtn"]);
     EXPECT_FALSE(team.Child(0)["DeadIcon"]->active());
     EXPECT_FLOAT_EQ(health(team.Child(0)), 1);
+
+    // The pill under the window goes back one view as the mask does: to the list, then out.
+    Tap(window["CloseBtn"]);
+    EXPECT_TRUE(panel["ChuzhanGroup"]->active());
+    EXPECT_FALSE(panel["SettingGroup"]->active());
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::YuanZhengTeamPanel));
+    Tap(window["CloseBtn"]);
+    StepFor(1000);
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::YuanZhengTeamPanel));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The expedition: a road of stages fought one after another, whose wounds carry over from fight to fight.
 //
 // Each stage's rival is one of the road's guards with a few beasts, stronger the further the road goes. A win moves
-// the road on and costs everyone who fought a tenth of their health; a loss leaves the whole line-up down until it is
-// revived. Chests pay the band of the role's level; blessings are re-rolled in a fixed turn, so that runs repeat.
+// the road on, pays the rule's drops and costs everyone who fought a tenth of their health; a loss leaves the whole
+// line-up down until it is revived. Chests pay the band of the role's level; blessings are re-rolled in a fixed turn,
+// so that runs repeat.
 
 #include <algorithm>
 
@@ -145,6 +146,8 @@ void FightStage(Game& game, const DCSceneRule& rule) {
     const auto wound = [](u8 hp) {
         return static_cast<u8>(hp > kWoundsOfAWin ? hp - kWoundsOfAWin : std::min<u8>(hp, 1));
     };
+    // The result panel lists what has arrived by the end of the replay.
+    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index)->showDrops, TriggerType::PassCopymap);
     player.expeditionAskHp = wound(player.expeditionAskHp);
     for (StExpeditionAsk& ask : player.expeditionDatas) {
         ask.hp = wound(ask.hp);

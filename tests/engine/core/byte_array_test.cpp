@@ -82,6 +82,39 @@ TEST(ByteArray, TextsAndBlobs) {
     EXPECT_FALSE(bytes.hasError());
 }
 
+TEST(ByteArray, EveryTrailingNulIsDroppedButNoneWithin) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"61 62", "ab"},
+        {"61 62 00", "ab"},
+        {"61 62 00 00", "ab"},
+        {"61 62 00 00 00 00 00", "ab"},
+        {"00 00 00", ""},
+        {"61 00 62 00 00", std::string("a\0b", 3)},
+    };
+    for (const auto& [hex, text] : cases) {
+        const std::vector<u8> stored = FromHex(hex);
+
+        ByteArray fixed(stored);
+        EXPECT_EQ(fixed.ReadString(static_cast<i32>(stored.size())), text) << hex;
+        EXPECT_EQ(fixed.bytesAvailable(), 0) << hex;
+
+        ByteArray counted;
+        counted.WriteSize(static_cast<u32>(stored.size()));
+        counted.WriteBytes(stored);
+        counted.SetPosition(0);
+        EXPECT_EQ(counted.ReadString(), text) << hex;
+    }
+
+    // A short text fills the whole width with zeros, and reads back as itself.
+    ByteArray padded;
+    padded.WriteString("ab", 6);
+    padded.WriteUInt8(0x7F);
+    EXPECT_EQ(Hex(padded), "61 62 00 00 00 00 7F");
+    padded.SetPosition(0);
+    EXPECT_EQ(padded.ReadString(6), "ab");
+    EXPECT_EQ(padded.ReadUInt8(), 0x7F);
+}
+
 TEST(ByteArray, GrowsByDoubling) {
     ByteArray single;
     for (int i = 0; i < 33; ++i) single.WriteUInt8(1);

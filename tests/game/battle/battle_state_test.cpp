@@ -89,6 +89,35 @@ TEST_F(BattleStateTest, HpOnTheMapHasSixtyFourBitsAndStaysWithinItsBounds) {
     EXPECT_THAT(fallen, ElementsAre(kWolf));
 }
 
+TEST_F(BattleStateTest, AHitTakesAtMostTheHpLeftAndAHealAtMostTheMissingHp) {
+    constexpr u32 kTarget = kSceneWolf + 10, kAttacker = kSceneWolf + 11;
+    const auto place = [](u32 id) {
+        return BattleUnitManager::Inst().CreateBattleUnit<MonsterUnit>(BattleUnitType::Monster, id, 1, kWolf,
+                                                                       "Models/Attackers/1001");
+    };
+    const Ref<BattleUnit> wolf = place(kTarget);
+    place(kAttacker);
+    const struct {
+        u64 hp;
+        std::vector<i32> changes;
+        u64 left;
+    } cases[] = {
+        {80, {-79}, 1},
+        {80, {-80}, 0},
+        {80, {-81}, 0},
+        {80, {20}, 100},
+        {80, {21}, 100},
+        // The hit stops at 0 before the heal is added, and the heal then counts in full.
+        {80, {-150, 30}, 30},
+        {80, {40, -50}, 50},
+    };
+    for (const auto& [hp, changes, left] : cases) {
+        battle().OnSyncBattleUnitHP(kTarget, hp, 100);
+        for (const i32 change : changes) battle().OnSynDamage(kAttacker, kTarget, change, false);
+        EXPECT_EQ(wolf->curHP(), left) << hp << " changed by " << testing::PrintToString(changes);
+    }
+}
+
 TEST_F(BattleStateTest, ABuffIsAnnouncedOnceWhenItComesAndOnceWhenItGoes) {
     std::vector<bool> announced;
     AddListener<EventTypes::BuffIconEvent>(Owner(host()),

@@ -2,6 +2,7 @@
 
 #include "game/types/task_enums.h"
 #include "sandbox/answers.h"
+#include "sandbox/game.h"
 #include "sandbox/progress.h"
 
 namespace ombrix::sandbox {
@@ -13,6 +14,26 @@ using enum DynTaskType;
 constexpr u8 kLoginGiftTab = 7;
 // What the veteran has spent online today, for the test server's online gifts.
 constexpr u32 kVeteranOnlineSeconds = 40 * 60;
+// How often the time online is counted and told, as the online gifts follow it.
+constexpr u32 kOnlineTickSeconds = 60;
+constexpr u8 kOnlineGifts = 4;
+
+struct OnlineClock {
+    u32 countedUntil = 0;  ///< until when it has been counted; 0 before the first login
+};
+
+// Every role's time online grows while it plays; each login starts counting afresh from its own moment.
+void StartCounting(Game& game) {
+    game.role().State<OnlineClock>().countedUntil = game.now();
+}
+
+void CountOnlineTime(Game& game) {
+    u32& countedUntil = game.role().State<OnlineClock>().countedUntil;
+    if (countedUntil == 0 || game.now() < countedUntil + kOnlineTickSeconds) return;
+    CountDeed(game, TaskTargetType::OnlineTime, game.now() - countedUntil);
+    countedUntil = game.now();
+    for (u8 subtype = 1; subtype <= kOnlineGifts; ++subtype) SendActivityState(game, TextOnLineGift, subtype);
+}
 
 StDynTaskData Gift(DynTaskType type, u8 subtype, std::string name, std::string targets, std::string rewards) {
     return {.type = type, .subtype = subtype, .name = std::move(name), .targets = std::move(targets),
@@ -45,6 +66,8 @@ void AddWelfareAnswers(Answers& answers) {
         {ActivityState::Open, Gift(TextOnLineGift, 4, "Online 2 hours", "86|=7200", "$2|300")},
     });
     answers.OnVeteran([](Game& game) { RecordBest(game, TaskTargetType::OnlineTime, kVeteranOnlineSeconds); });
+    answers.OnEnter(StartCounting);
+    answers.OnUpdate(CountOnlineTime);
 }
 
 }  // namespace ombrix::sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/account_service.h"
 
+#include <utility>
+
 #include "engine/core/string_extension.h"
 #include "host/system/digest.h"
 #include "host/system/socket.h"
@@ -144,7 +146,14 @@ bool AccountService::IsLoginSignature(const std::string& signKey, const std::str
 OmbrixJson AccountService::RedeemGiftCode(const std::string& playerID, const std::string& code) {
     if (code != kGiftCode) return Result(kUnknownGiftCode);
     const std::lock_guard guard(_lock);
-    return Result(_playersWithGift.insert(playerID).second ? kGranted : kGiftAlreadyRedeemed);
+    if (!_playersWithGift.insert(playerID).second) return Result(kGiftAlreadyRedeemed);
+    _redeemed.push_back(playerID);
+    return Result(kGranted);
+}
+
+std::vector<std::string> AccountService::TakeRedeemed() {
+    const std::lock_guard guard(_lock);
+    return std::exchange(_redeemed, {});
 }
 
 }  // namespace ombrix::sandbox

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/network/ombrix_json.h"
 #include "game/net/http_config.h"
@@ -33,6 +34,8 @@ public:
     explicit AccountService(Options options) : _options(std::move(options)) {}
 
     OmbrixJson Answer(OmbrixWebApi api, Form form);
+    /// The players who have redeemed the gift code since the last call, for the game to hand them its pack.
+    std::vector<std::string> TakeRedeemed();
 
     /// Whether a service with this key gave `account` the login reply that `signature` encodes.
     static bool IsLoginSignature(const std::string& signKey, const std::string& account, const std::string& signature);
@@ -46,6 +49,7 @@ private:
     const Options _options;
     std::mutex _lock;
     std::set<std::string> _playersWithGift;
+    std::vector<std::string> _redeemed;
 };
 
 }  // namespace ombrix::sandbox

@@ -9,5 +9,7 @@ class Game;
 /// Puts a mail into the role's mailbox, `hoursAgo` before now, and tells the client. A mail without an id gets the
 /// next free one.
 void DeliverMail(Game& game, u32 hoursAgo, StMailData mail);
+/// The pack of the gift code that the bulletin names, by mail.
+void DeliverGiftCodePack(Game& game);
 
 }  // namespace ombrix::sandbox

@@ -1,6 +1,9 @@
 #include "sandbox/sandbox.h"
 
+#include "engine/core/string_extension.h"
 #include "host/system/digest.h"
+#include "sandbox/game.h"
+#include "sandbox/mailbox.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -24,6 +27,11 @@ Sandbox::Sandbox(const SandboxOptions& options)
       }) {}
 
 void Sandbox::Update() {
+    // The web service only grants a gift code; the game hands over what it gives.
+    for (const std::string& playerID : _webServer.accounts().TakeRedeemed()) {
+        Game& game = _gameServer.game();
+        if (StringExtension::ToUInt32(playerID) == game.role().player.id) DeliverGiftCodePack(game);
+    }
     _gameServer.Update();
 }
 

@@ -33,6 +33,7 @@ public:
 
     /// "http://127.0.0.1:PORT/"
     const std::string& root() const { return _root; }
+    AccountService& accounts() { return _accounts; }
 
 private:
     std::unique_ptr<httplib::Server> _server;

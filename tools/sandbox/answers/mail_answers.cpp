@@ -90,6 +90,16 @@ void DeliverMail(Game& game, u32 hoursAgo, StMailData mail) {
     game.Send(S2CAddMailMsg{{game.role().State<Inbox>().mails.back()}});
 }
 
+// What the bulletin's gift code gives.
+constexpr u16 kTravellersPack = 1046;
+
+void DeliverGiftCodePack(Game& game) {
+    DeliverMail(game, 0,
+                {.title = "Newcomer's pack",
+                 .content = "Your gift code has been redeemed. Enjoy the journey!",
+                 .attachList = {Money(MoneyType::Money, 20000), Money(MoneyType::BindDiamond, 200), Items(kTravellersPack, 1)}});
+}
+
 void AddMailAnswers(Answers& answers) {
     answers.OnBirth(DeliverWelcome);
     answers.OnVeteran(DeliverRewards);

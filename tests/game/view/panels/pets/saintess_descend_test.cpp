@@ -7,7 +7,7 @@
 namespace ombrix {
 namespace {
 
-constexpr u16 kDescent = 30001;
+constexpr u16 kDescent = 33409;  // the reward of VIP 9
 
 class SaintessDescendTest : public PanelTest {
 protected:

@@ -1,3 +1,4 @@
+#include "game/data/economy_rows.h"
 #include "game/net/messages/social_messages.h"
 #include "game/net/records/task_records.h"
 #include "game/player/task_manager.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr u16 kLevelReward = 33400;  // plus the level
 constexpr u16 kLevelGift = 6501;     // plus the level
-constexpr u16 kOtherReward = 30001;
 
 class VipPanelTest : public PanelTest {
 protected:
@@ -22,8 +22,6 @@ protected:
         TaskManager::Inst().Reset();
         MallManager::Reset();
         GiveMainPlayer({.vipLevel = 2});
-        // Another feature's reward shares the list; these tests keep to one reward a level.
-        TaskManager::Inst().RemoveTask(kOtherReward);
     }
 
     static void Reward(u16 level, bool completed, bool claimed = false) {
@@ -80,6 +78,16 @@ TEST_F(VipPanelTest, PagesOpenOnAWaitingRewardAndStopWhereTheLevelMayBrowse) {
     Page("VipNextBtn", 8);
     EXPECT_EQ(TextIn(panel["VipPrivilegeTitle"]), "VIP 8 privileges");
     EXPECT_FALSE(Shown("VipNextBtn"));
+}
+
+// The pages read a reward's level from its place in the list and from its row alike, so every reward of the list
+// must stand at its level's place.
+TEST_F(VipPanelTest, TheRewardListHoldsOneRewardALevelInOrder) {
+    const TaskList& rewards = TaskManager::Inst().GetTaskList(TaskType::Achievement, TaskSubType::VipReward);
+    ASSERT_FALSE(rewards.empty());
+    for (size_t place = 0; place < rewards.size(); ++place) {
+        EXPECT_EQ(rewards[place]->taskCfg()->tabIdx, place + 1) << "task " << rewards[place]->id();
+    }
 }
 
 TEST_F(VipPanelTest, AGiftShowsItsPricesAndIsBoughtOnlyWithinTheLevel) {

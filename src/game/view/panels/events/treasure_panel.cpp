@@ -108,7 +108,9 @@ void TreasurePanel::OnOpenMallPanel() {
 
 void TreasurePanel::UpdateNumerical(NumericalType type, Subtype subType) {
     if (type == NumericalType::NumericalMask && subType == NumericalMaskSubType::FirstTreasure) ShowFirstRewards();
-    if (type == NumericalType::MiscNumerical && subType == MiscType::TreasureLuckVal) ShowTreasurePanel();
+    // The draw counter decides the free single draw, so its mark follows the counter as well as the luck.
+    const bool drawsOrLuck = subType == MiscType::TreasureLuckVal || subType == kDraw.kind;
+    if (type == NumericalType::MiscNumerical && drawsOrLuck) ShowTreasurePanel();
 }
 
 void TreasurePanel::UpdateMoney(MoneyType type) {

@@ -54,7 +54,8 @@ void TreasureRewardPanel::InitBtn() {
     const ConfigCapital* cost = descent::DrawCost(_type, _subType);
     if (!cost) return;
     const bool free = IsRepeatFree();
-    const bool once = _subType == TreasureBtnType::Once;
+    // Only the ten draw draws ten; a coin draw is a single one, whatever its price.
+    const bool once = _subType != TreasureBtnType::Multiple;
     panel()[kButton]
         .Sprite("NeedcapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
         .Text("NeedCapitalLab", cost->count.value)

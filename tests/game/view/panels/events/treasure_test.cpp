@@ -111,6 +111,19 @@ TEST_F(TreasureTest, BonusLuckAndStarsFollowTheirUpdates) {
     EXPECT_TRUE(HasPanelOpened(PanelEnum::ReminderPanel));
 }
 
+TEST_F(TreasureTest, TheFreeMarkFollowsTheDrawCounterAlone) {
+    const ui::View once = OpenHunt(0, 0)["BuyBtns/Once"];
+    ASSERT_TRUE(once["Free"]->active());
+    // The day's free draw taken, with no change of luck: the button charges again and says so.
+    link.Push(S2CUpdateNumericalMsg{.type = MiscNumerical, .subtype = kHunt, .value = 1});
+    EXPECT_FALSE(once["Free"]->active());
+    EXPECT_TRUE(once["NeedCapitalLab"]->active());
+    EXPECT_EQ(TextIn(once["NeedCapitalLab"]), "100");
+    EXPECT_TRUE(once.Find<ui::Sprite>("")->enabled());
+    link.Push(S2CUpdateNumericalMsg{.type = MiscNumerical, .subtype = kHunt, .value = 0});
+    EXPECT_TRUE(once["Free"]->active());
+}
+
 
 struct RuleCase {
     MiscType kind;
@@ -196,6 +209,25 @@ TEST_F(TreasureRewardTest, DrawingAgainIsFreeOnlyForAFreeSingleDraw) {
     Tap(button["BuyBtn"]);
     EXPECT_THAT(link.TakeSent(), IsEmpty());
     EXPECT_TRUE(HasPanelOpened(PanelEnum::ReminderPanel));
+}
+
+TEST_F(TreasureRewardTest, DrawingAgainCountsTheDrawsOfItsButton) {
+    GiveMainPlayer({.level = 100, .numericals = {{MiscNumerical, ToNumber(MiscType::GodEquipTreasure), 1}}});
+    const struct {
+        TreasureBtnType button;
+        std::string_view caption, cost;
+    } cases[]{
+        {TreasureBtnType::Once, "Draw x1", "150"},
+        {TreasureBtnType::Multiple, "Draw x10", "1350"},
+        {TreasureBtnType::MoneyTreasure, "Draw x1", "30000"},  // a coin spin is a single one
+    };
+    for (const auto& c : cases) {
+        ClosePanel(PanelEnum::TreasureRewardPanel);
+        host().Step();
+        const ui::View button = Finish(MiscType::GodEquipTreasure, c.button, {Item(24001)})["TreasureBtn"];
+        EXPECT_EQ(TextIn(button["BuyBtn/PayMoney"]), c.caption) << ToNumber(c.button);
+        EXPECT_EQ(TextIn(button["NeedCapitalLab"]), c.cost) << ToNumber(c.button);
+    }
 }
 
 TEST_F(TreasureRewardTest, AFreeSingleDrawIsRepeatedWithoutCostOrQuestion) {

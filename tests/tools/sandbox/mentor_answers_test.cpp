@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/network/net_packet.h"
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages.h"
 #include "support/game/tables.h"
 #include "support/tools/veteran_game.h"
@@ -63,6 +64,24 @@ TEST_F(MentorAnswersTest, ABondIsMadeAndBrokenAndBreakingItBarsANewOne) {
     Mentoring(CancelRelationship, kLian);
     Ask(C2SResponseRecruitMsg{kLian, true});
     EXPECT_EQ(Value(MentorID), 0u);
+}
+
+TEST_F(MentorAnswersTest, ADailyTaskPaysTheTeachingRewardThatTheMentorWindowShowsBesideIt) {
+    const u16 levelTask = 32680;  // the veteran is past level 100
+    // The teaching row of the veteran's band of levels.
+    const DCDynamicEx* teaching = nullptr;
+    for (u32 band = 1; const DCDynamic* row = DataConfigFactory::GetDynamic(DynamicDataType::MentorTeachData, band); ++band) {
+        if (row->minValue <= role().player.level && role().player.level <= row->maxValue) {
+            teaching = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::MentorTeachData, band);
+        }
+    }
+    ASSERT_TRUE(teaching && teaching->firstCapitals.GetCapital());
+    const u64 coins = role().GetMoney(MoneyType::Money);
+    const u32 whetstones = role().CountItems(1001);
+
+    Ask(C2STaskRewardMsg{levelTask});
+    EXPECT_EQ(role().GetMoney(MoneyType::Money), coins + teaching->firstCapitals.GetCapital()->count.value);
+    EXPECT_EQ(role().CountItems(1001), whetstones);
 }
 
 }  // namespace

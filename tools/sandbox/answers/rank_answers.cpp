@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/relation_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
@@ -19,7 +20,9 @@ namespace {
 constexpr u32 kLastStage = 10;  // of the sample looks
 constexpr std::string_view kRedPacketCommand = "@redpacket";
 constexpr u16 kRedPacketAmount = 88;  // bound diamonds
+/// What worshipping in the rankings pays; the king contest's worship pays the reward its window shows.
 constexpr u32 kWorshipCoins = 5000;
+constexpr u64 kKingWorshipBit = 1;
 
 /// The companions that the rankings of companions show, by the place of their keeper.
 std::vector<u32> CompanionsOf(RankListType type) {
@@ -109,8 +112,14 @@ void Worship(Game& game, const C2SUpdateNumericalMsg& request) {
     const u64 mask = game.role().GetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward);
     const u64 bit = u64{1} << (request.value % 32);
     if ((mask & bit) != 0) return;
-    GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Money), .count = kWorshipCoins},
-               TriggerType::None);
+    const DCSceneRuleEx* king = DataConfigExtraFactory::GetSceneRuleEx(SceneRuleType::WangZheZhengBa, 1);
+    const ConfigCapital* kingReward = king ? king->firstPassIncomes.GetCapital() : nullptr;
+    if (request.value % 32 == kKingWorshipBit && kingReward) {
+        GiveAmount(game, AmountOf(*kingReward), TriggerType::None);
+    } else {
+        GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Money), .count = kWorshipCoins},
+                   TriggerType::None);
+    }
     game.SetNumerical(NumericalMask, NumericalMaskSubType::WorshipReward, mask | bit);
 }
 

@@ -158,6 +158,16 @@ void OfferBoxPrize(u32 prize, u32 openingsLeft) {
     }
 }
 
+/// The best arena place held so far, the new one included: 1 is the best and 0 is no place. The place before the
+/// change alone would show a best place worse than the current one after every climb.
+u32 BestRank(const Change& change) {
+    u32 best = 0;
+    for (const u32 rank : {change.player.arenaHistoryRank(), change.before, change.value}) {
+        if (rank != 0 && (best == 0 || rank < best)) best = rank;
+    }
+    return best;
+}
+
 /// What is to happen while the store still holds the old value.
 void BeforeStoring(const Change& change) {
     switch (change.type) {
@@ -170,7 +180,7 @@ void BeforeStoring(const Change& change) {
             Dispatch<EventTypes::EscortCompleteReward>();
             break;
         case NumericalType::MiscNumerical:
-            if (change.subtype == MiscType::ArenaRank) change.player.SetArenaHistoryRank(change.before);
+            if (change.subtype == MiscType::ArenaRank) change.player.SetArenaHistoryRank(BestRank(change));
             if (change.subtype == MiscType::XianShanBox && change.value == 0) {
                 OfferBoxPrize(change.player.GetNumerical(change.type, MiscType::XianShanAcquared), 0);
             }

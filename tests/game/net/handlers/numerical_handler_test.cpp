@@ -82,9 +82,11 @@ TEST_F(NumericalHandlerTest, SomeValuesActOnOtherState) {
     Set(TotemLevel, 100, 3);
     EXPECT_THAT(ShownNotices(), ElementsAre(HasSubstr("failed"), HasSubstr("+30%")));
 
-    Set(MiscNumerical, MiscType::ArenaRank, 80);
-    Set(MiscNumerical, MiscType::ArenaRank, 60);
-    EXPECT_EQ(MainPlayer()->arenaHistoryRank(), 80u);
+    // The best place is the lowest one held, the current one included.
+    for (const auto& [rank, best] : {std::pair{80u, 80u}, {60u, 60u}, {75u, 60u}, {0u, 60u}, {20u, 20u}}) {
+        Set(MiscNumerical, MiscType::ArenaRank, rank);
+        EXPECT_EQ(MainPlayer()->arenaHistoryRank(), best) << rank;
+    }
 
     Push(S2CEscortCompletedMsg{{{"Mo", true}}, 1, false});
     Set(EscortsRelated, EscortsSubType::EndTime, 0);

@@ -131,8 +131,8 @@ void EscortPanel::ShowEscortPanel() {
     if (ResultPending()) OpenResult();
 
     const ui::View group = panel()["EscortGroup"];
-    group.Text("EscortCountLab", escort::EscortsLeftText())
-        .Text("LootCountLab", TextOf(kLootsLeft, escort::LootsLeft(), escort::DailyLoots()));
+    group.Text("EscortCountLab", escort::EscortsLeftText());
+    ShowLootsLeft();
     ShowSelfEscortTime();
 
     UpdateEscortTime();
@@ -142,6 +142,10 @@ void EscortPanel::ShowEscortPanel() {
     group.Text("EscortBtn/Label", TextPart(kEscortCaptions, caption));
     ShowDoubleEscort();
     panel().OnClick(kFastComplete, this, [this] { OnFastComplete(); });
+}
+
+void EscortPanel::ShowLootsLeft() {
+    panel().Text("EscortGroup/LootCountLab", TextOf(kLootsLeft, escort::LootsLeft(), escort::DailyLoots()));
 }
 
 void EscortPanel::ShowSelfEscortTime() {
@@ -302,6 +306,8 @@ void EscortPanel::OnUpdateNumerical(NumericalType type, Subtype subtype) {
         // Drawing the road's view sends a request and starts its countdowns: only while it shows.
         if (IsShown(View::Escort)) ShowEscortPanel();
         ShowRemainingEscorts();
+    } else if (subtype == EscortsSubType::LootCount) {
+        ShowLootsLeft();  // a raid made from this window: only its count, without a new drawing of the road
     } else if (subtype == EscortsSubType::Grade) {
         ShowEscortSelectPanel();
     }

@@ -58,6 +58,7 @@ private:
     // The road (escort_panel.cpp)
 
     void ShowEscortPanel();
+    void ShowLootsLeft();
     void ShowSelfEscortTime();
     void UpdateSelfEscortTime(u32 end);
     void ShowDoubleEscort();

@@ -134,6 +134,11 @@ TEST_F(EscortTest, TheDaysCountsNeverShowLessThanNothingLeft) {
     const auto seen = link.TakeNumericals(NumericalType::EscortsRelated);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].subtype, ToNumber(S::Viewed));
+
+    // A raid made from the window counts down at once, and draws nothing else.
+    Set(S::LootCount, 2);
+    EXPECT_EQ(TextIn(window["EscortGroup/LootCountLab"]), "Raids left today: 2/4");
+    EXPECT_THAT(link.TakeNumericals(NumericalType::EscortsRelated), IsEmpty());
 }
 
 TEST_F(EscortTest, ARaidIsRefusedOnOnesOwnCartWhenTheDaysRaidsAreUsedAndOnACartRaidedBefore) {

@@ -56,7 +56,13 @@ void OpenWhenOpen(SceneRuleType rule, PanelEnum target, Args args = {}) {
 }  // namespace
 
 void ActivityPanel::OnStart(const Args&) {
-    if (MainPlayer()) InitActivity();
+    if (!MainPlayer()) return;
+    InitActivity();
+    // A cart sent out from the escort above the list: its count follows at once, and nothing else is drawn again.
+    Listen<EventTypes::UpdateNumerical>([this](NumericalType type, Subtype subtype) {
+        if (type != NumericalType::EscortsRelated || subtype != EscortsSubType::EscortCount) return;
+        panel()["ScrollView/Grid"].Child(ToNumber(Escort)).Text("Desc", GetActivityDesc(Escort));
+    });
 }
 
 void ActivityPanel::InitActivity() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/time/ombrix_time.h"
+#include "game/net/messages/item_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
@@ -88,6 +89,7 @@ TEST_F(ActivityHubTest, RowsFollowTheActivitiesAndTheTwoUnlistedOnesStayHidden) 
         }
     }
     EXPECT_EQ(TextIn(rows.Child(2)["Desc"]), "Take a cart to the western pass for coins. Escorts today: 2/3");
+    EXPECT_EQ(TextIn(rows.Child(2)["TimeLab"]), "Double pay 11:00-13:00, 22:00-23:00.");
     EXPECT_EQ(TextIn(rows.Child(1)["Desc"]), "Twenty questions on the lore of the realms. Entry fee: None");
     EXPECT_EQ(TextIn(rows.Child(4)["TimeLab"]), "Daily, 14:00 to 14:30.");
     EXPECT_EQ(SpriteIn(rows.Child(4)["ActivityType"]), "ImgActivityCloudNine");
@@ -98,6 +100,11 @@ TEST_F(ActivityHubTest, RowsFollowTheActivitiesAndTheTwoUnlistedOnesStayHidden) 
               DailyActivityType::SenLuoDian);
     EXPECT_EQ(OmbrixParamBinder::GetParams(rows.Child(0)["LinkLabel"]), nullptr);
     EXPECT_EQ(TextIn(rows.Child(7)["TimeLab"]), "Daily, 22:00 to 22:30.");
+
+    // A cart sent out from the escort above the list counts at once.
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::EscortsRelated, .subtype = 0, .value = 3});
+    Step();
+    EXPECT_EQ(TextIn(rows.Child(2)["Desc"]), "Take a cart to the western pass for coins. Escorts today: 3/3");
 }
 
 TEST_F(ActivityHubTest, EachControlOpensItsWindowAboveTheHub) {

@@ -1,5 +1,6 @@
 #include "engine/time/ombrix_time.h"
 #include "game/player/player_unit.h"
+#include "game/scene/scene_manager.h"
 #include "game/social/mail_manager.h"
 #include "game/view/panels/contests/city_war_panels.h"
 #include "game/view/ui/panel_kit.h"
@@ -90,6 +91,7 @@ void CrossWarOccupyPanel::OnStart(const Args& args) {
     ShowCityInfo();
     OnClick("Panel/AttackBtn", &CrossWarOccupyPanel::OnAttackCity);
     Listen<EventTypes::UpdateOccupyPlayer>(&CrossWarOccupyPanel::UpdateOccupyPlayer);
+    Listen<EventTypes::SyncCrossBattleCityInfo>(&CrossWarOccupyPanel::SyncCityCamp);
 }
 
 void CrossWarOccupyPanel::ShowCityInfo() {
@@ -110,6 +112,17 @@ void CrossWarOccupyPanel::UpdateOccupyPlayer(const std::vector<PlayerHeadData>& 
     _cityData->curHp = curHp;
     _cityData->maxHp = maxHp;
     ShowCityPlayers(panel(), *_cityData);
+    SyncCityCamp(SceneManager::Inst().GetCrossBattleCityInfoList());
+}
+
+void CrossWarOccupyPanel::SyncCityCamp(const std::vector<CrossBattleCityInfo>& list) {
+    // The holders' message names no camp: a free city just taken keeps camp 0 until the city list tells its new
+    // camp, and would go on saying that nobody holds it. Whichever of the two comes last draws the city as it is.
+    if (!_cityData) return;
+    const auto city = std::ranges::find(list, _cityData->index, &CrossBattleCityInfo::number);
+    if (city == list.end() || city->camp == _cityData->camp) return;
+    _cityData->camp = city->camp;
+    ShowCityInfo();
 }
 
 void CrossWarOccupyPanel::OnAttackCity() {

@@ -91,6 +91,7 @@ private:
 
     void ShowCityInfo();
     void UpdateOccupyPlayer(const std::vector<PlayerHeadData>& owners, u8 city, u64 curHp, u64 maxHp);
+    void SyncCityCamp(const std::vector<CrossBattleCityInfo>& list);
     void OnAttackCity();
 
     std::optional<CrossBattleCityData> _cityData;

@@ -212,6 +212,28 @@ TEST_F(CityWarTest, TheOccupyDialogShowsTheHoldersAndFollowsOnlyItsOwnCity) {
     EXPECT_EQ(TextIn(dialog["HpGroup/HpSlider/Value"]), "900/1000");
 }
 
+TEST_F(CityWarTest, AFreeCityJustTakenShowsItsHoldersWhicheverOfTheTwoMessagesComesFirst) {
+    for (const bool holdersFirst : {true, false}) {
+        SCOPED_TRACE(holdersFirst);
+        SceneManager::Inst().SetCrossBattleCityInfoList({});
+        const ui::View dialog = Open(PanelEnum::CrossWarOccupyPanel, {Value::Of(CityOf(1, 0, 0))})["Panel"];
+        const auto holders = [] {
+            Dispatch<EventTypes::UpdateOccupyPlayer>(std::vector<PlayerHeadData>{Holder("Linwei")}, u8{1}, u64{300},
+                                                     u64{1000});
+        };
+        const auto cities = [] {
+            SceneManager::Inst().SetCrossBattleCityInfoList({{.number = 1, .hp = 30, .camp = kHeaven}});
+            Dispatch<EventTypes::SyncCrossBattleCityInfo>(SceneManager::Inst().GetCrossBattleCityInfoList());
+        };
+        holdersFirst ? (holders(), cities()) : (cities(), holders());
+        EXPECT_EQ(TextIn(dialog["PlayerGroup/Player1/Name"]), "Linwei");
+        EXPECT_TRUE(IsShown(dialog["PlayerGroup/Player2/AddIcon"]));
+        EXPECT_EQ(TextIn(dialog["AttackBtn"]), "Occupy");
+        UIManager::Inst().ClosePanel(PanelEnum::CrossWarOccupyPanel, false);
+        Step();
+    }
+}
+
 TEST_F(CityWarTest, TheHeldCityCountsWholeMinutesAndAddsRecordsOfItsOwnAttacksOnly) {
     StepTo("2019-06-10 18:10:00");
     const u32 now = OmbrixTime::timestamp();

@@ -1,0 +1,195 @@
+// What the sandbox charges for a request of several at once, and where each of its daily caps stops, played by
+// requests against the sample game's veteran.
+
+#include <functional>
+
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
+#include "sandbox/purse.h"
+#include "support/tools/veteran_game.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using enum NumericalType;
+using M = MiscType;
+
+class ChargesAndCapsTest : public VeteranGameTest {
+protected:
+    Game& game() { return *_game; }
+    u64 Misc(M type) { return role().GetNumerical(MiscNumerical, type); }
+
+    static u32 VipPrivilege(const Role& role, PrivilegeType privilege) {
+        const DCVipEx* vip = DataConfigExtraFactory::GetVipEx(VIPLevel, role.player.vipLevel);
+        return vip ? vip->privileges.Get(privilege) : 0;
+    }
+};
+
+/// Every balance, and every item with its count.
+std::vector<u64> Wealth(const Role& role) {
+    std::vector<u64> wealth(role.player.money.begin(), role.player.money.end());
+    for (const StItemContainer& bag : role.bags) {
+        for (const StItemData& item : bag.items) wealth.insert(wealth.end(), {item.id, item.count});
+    }
+    return wealth;
+}
+
+/// A balance or a count of items in the role's hands.
+struct Holding {
+    std::optional<MoneyType> money;
+    u16 item = 0;
+
+    u64 Of(const Role& role) const { return money ? role.GetMoney(*money) : role.CountItems(item); }
+};
+
+TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
+    constexpr u16 kShards = 21301, kToken = 21201, kPlainRune = 3001, kBetterRune = 3002;
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        Holding paid;
+        u64 price;  // of one
+        Holding gained;
+        u64 gain;  // of one
+    } cases[] = {
+        {"goods of the escort shop",
+         [this] { Ask(C2SBuyGoodsMsg{501, 3}); },
+         {MoneyType::BindDiamond},
+         40,
+         {.item = 1011},
+         1},
+        {"an activity's pack",
+         [this] { Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, 3}); },
+         {MoneyType::Diamond},
+         300,
+         {.item = 1006},
+         10},
+        {"a sky god's token",
+         [this] { Ask(C2SExchangeItemMsg{ExchangeType::TianShen, kToken, 3}); },
+         {.item = kShards},
+         30,
+         {.item = kToken},
+         1},
+        {"runes",
+         [this] { Ask(C2SExchangeItemMsg{ExchangeType::Rune, kBetterRune, 3}); },
+         {.item = kPlainRune},
+         3,
+         {.item = kBetterRune},
+         1},
+    };
+    GrantItem(game(), kShards, 100);
+    GrantItem(game(), kPlainRune, 10);
+    for (const auto& [what, ask, paid, price, gained, gain] : cases) {
+        SCOPED_TRACE(what);
+        const u64 balance = paid.Of(role()), held = gained.Of(role());
+        ASSERT_GE(balance, 3 * price + 1) << "the veteran can pay for three and has some left";
+        ask();
+        EXPECT_EQ(paid.Of(role()), balance - 3 * price);
+        EXPECT_EQ(gained.Of(role()), held + 3 * gain);
+    }
+}
+
+TEST_F(ChargesAndCapsTest, APurchaseLimitCountsEveryPieceOfARequest) {
+    const struct {
+        const char* what;
+        std::function<void(u16 count)> buy;
+        u16 limit;
+        Holding gained;
+    } cases[] = {
+        {"goods", [this](u16 count) { Ask(C2SBuyGoodsMsg{502, count}); }, 3, {.item = 1012}},
+        {"an activity's pack",
+         [this](u16 count) { Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, count}); },
+         3,
+         {.item = 1012}},
+    };
+    for (const auto& [what, buy, limit, gained] : cases) {
+        SCOPED_TRACE(what);
+        const u64 held = gained.Of(role());
+        buy(limit + 1);
+        EXPECT_EQ(gained.Of(role()), held) << "one past the limit is refused whole";
+        buy(limit - 1);
+        const u64 belowLimit = gained.Of(role());
+        EXPECT_GT(belowLimit, held);
+        buy(2);
+        EXPECT_EQ(gained.Of(role()), belowLimit) << "two where one is left";
+        buy(1);
+        const u64 atLimit = gained.Of(role());
+        EXPECT_GT(atLimit, belowLimit) << "the last one";
+        buy(1);
+        EXPECT_EQ(gained.Of(role()), atLimit) << "past the limit";
+    }
+}
+
+TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
+    const auto numerical = [this](NumericalType type, u16 subtype, u32 value = 0) {
+        return [=, this] { Ask(C2SUpdateNumericalMsg{type, subtype, value}); };
+    };
+    const auto constant = [](ConstantType type) { return [=](const Role&) { return GameConstant::GetValue<u64>(type); }; };
+    const auto privilege = [](PrivilegeType type) { return [=](const Role& role) { return u64{VipPrivilege(role, type)}; }; };
+    const struct {
+        const char* what;
+        NumericalType counter;
+        u16 subtype;
+        std::function<u64(const Role&)> cap;
+        std::function<void()> ask;
+    } cases[] = {
+        {"money tree shakes", MiscNumerical, ToNumber(M::MoneyTreeDailyCount), privilege(PrivilegeType::MoneyTreeCount),
+         numerical(MiscNumerical, ToNumber(M::MoneyTreeDailyCount))},
+        {"coin exchanges", MiscNumerical, ToNumber(M::ExchangeMoneyCount), privilege(PrivilegeType::MoneyExchangeCount),
+         numerical(MiscNumerical, ToNumber(M::ExchangeMoneyCount))},
+        {"world boss challenges bought", MiscNumerical, ToNumber(M::AllPeopleBossBuyCcount),
+         privilege(PrivilegeType::AllPeopleBossBuyCount),
+         numerical(ClientUseUpdate, ToNumber(ClientUseUpdateType::AllPeopleBossBuyCount))},
+        {"expedition resets", MiscNumerical, ToNumber(M::ExpeditionAskReset),
+         privilege(PrivilegeType::XiYouYuanZhengResetCount), numerical(MiscNumerical, ToNumber(M::ExpeditionAskReset))},
+        {"king's contest matches bought", MiscNumerical, ToNumber(M::WangZheZhengBaBuyCount),
+         constant(ConstantType::WangZheZhengBaBuyCount),
+         numerical(ClientUseUpdate, ToNumber(ClientUseUpdateType::WangZheZhengBaBuyCount))},
+        {"guild donations", TroopsRelated, ToNumber(TroopsRelatedType::DonateCount),
+         constant(ConstantType::DonateMaxCount), numerical(TroopsRelated, ToNumber(TroopsRelatedType::DonateCount), 1)},
+        {"pedlar restocks", MiscNumerical, ToNumber(M::StationMallRefresh),
+         constant(ConstantType::StationMallRefreshCount),
+         [this] { Ask(C2SRefreshMallMsg{ToNumber(MallID::TroopsStation)}); }},
+        {"mystery shop deals", MiscNumerical, ToNumber(M::MysteryRefreshCount),
+         [](const Role&) {
+             const DCDynamic* limit = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType::MysteryRefreshPrice), 2);
+             return limit ? u64{limit->minValue} + limit->maxValue : 0;
+         },
+         [this] { Ask(C2SRefreshMallMsg{ToNumber(MallID::Mystery)}); }},
+        {"spirit child summons for coins", MiscNumerical, ToNumber(M::SummonSoulBoyCount),
+         constant(ConstantType::SummonSoulBoyMaxCount),
+         numerical(MiscNumerical, ToNumber(M::SummonSoulBoy), ToNumber(TreasureBtnType::MoneyTreasure))},
+        // Several wait, but only the last of the day passes.
+        {"gifts given to all", FriendCorrelation, 1, constant(ConstantType::MaxGiveCount),
+         [this] { Ask(C2SGiveGiftMsg{0}); }},
+        {"gifts collected from all", FriendCorrelation, 0, constant(ConstantType::MaxGetCount),
+         [this] { Ask(C2SGetGiftMsg{0}); }},
+        {"escorts", EscortsRelated, ToNumber(EscortsSubType::EscortCount), constant(ConstantType::EscortsMaxCount),
+         [this] {
+             // One escort at a time: the last one has arrived.
+             role().SetNumerical(EscortsRelated, EscortsSubType::EndTime, 0);
+             Ask(C2SStartEscortMsg{});
+         }},
+    };
+    for (const auto& [what, counter, subtype, capOf, ask] : cases) {
+        SCOPED_TRACE(what);
+        const u64 cap = capOf(role());
+        ASSERT_GE(cap, 1u);
+        const auto count = [&] { return role().GetNumerical(counter, subtype); };
+
+        role().SetNumerical(counter, subtype, cap - 1);
+        ask();
+        EXPECT_EQ(count(), cap) << "the last of the day";
+        const std::vector<u64> wealth = Wealth(role());
+        ask();
+        EXPECT_EQ(count(), cap) << "at the cap";
+        EXPECT_EQ(Wealth(role()), wealth) << "nothing is charged or given";
+
+        role().SetNumerical(counter, subtype, cap + 1);
+        ask();
+        EXPECT_EQ(count(), cap + 1) << "past the cap";
+    }
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

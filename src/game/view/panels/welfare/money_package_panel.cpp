@@ -112,8 +112,9 @@ void MoneyPackagePanel::ShowPackageInfo(bool preview) {
     panel().Show("TopGroup", preview);
 
     if (preview) {
-        if (const DynTaskPtr next = DynTaskManager::Inst().GetDynTask(package.type, package.subtype + 1))
-            ShowNextPackage(*next);
+        const DynTaskPtr next = DynTaskManager::Inst().GetDynTask(package.type, package.subtype + 1);
+        if (next) ShowNextPackage(*next);
+        else panel()["TopGroup"].Hide("PowerLab");
     }
     ShowPackageModel(package);
     _timerObj.Show(_dynTaskData, group.Find<ui::Label>("TimeLab"));
@@ -124,7 +125,10 @@ void MoneyPackagePanel::ShowNextPackage(const DynTaskData& next) {
     // The pictures of the package previewed before go, as the shown package's do.
     top.Hide("TopGroup/SpriteTitle").Hide("TopGroup/SpriteModel");
     const std::vector<std::string> icon = PackageTextParts(next.icon);
-    if (!icon.empty()) top.Text("PowerLab", Format(TextPart(kPackageTexts, PackagePart::NextPower), icon[kPowerPart]));
+    // A package that names no power shows none, rather than the figure of the package previewed before.
+    const bool hasPower = !icon.empty() && !icon[kPowerPart].empty();
+    top.Show("PowerLab", hasPower);
+    if (hasPower) top.Text("PowerLab", Format(TextPart(kPackageTexts, PackagePart::NextPower), icon[kPowerPart]));
     if (icon.size() <= kItemPart) return;
 
     const u16 itemID = StringExtension::ToUInt16(icon[kItemPart]);

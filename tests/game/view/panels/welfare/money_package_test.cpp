@@ -155,6 +155,19 @@ TEST_F(MoneyPackagePanelTest, ThePreviewOfANextPackageWithoutAnItemStillCountsDo
     EXPECT_EQ(TextIn(bottom["TimeLab"]), "Time left: 13:59:59");
 }
 
+TEST_F(MoneyPackagePanelTest, ANextPackageWithoutPowerShowsNoneOfThePreviousOne) {
+    Define(26, kOnSale, "3600;60;1201");
+    Define(27, kOnSale, "7200;300;1252");
+    Define(28, kOnSale, "");
+    OpenPanel();
+    ASSERT_EQ(TextIn(panel["TopGroup/PowerLab"]), "Next: power 7200");
+    Bought(26);
+    Step();
+    ASSERT_EQ(TextIn(bottom["TitleLab"]), "Package 27");
+    EXPECT_FALSE(panel["TopGroup/PowerLab"]->active());
+    EXPECT_TRUE(panel["TopGroup"]->active());
+}
+
 TEST_F(MoneyPackagePanelTest, TheSpiritChildPackageStandsAloneAndOtherUpdatesRedrawIt) {
     Define(kSoulBoy, kOnSale, "8800;488;1202");
     Define(26);

@@ -48,7 +48,9 @@ void DiscountGiftPanel::ShowTaskData(Row row, const DynTaskPtr& pack) {
                 .Sprite("CurrentPrice/CapitalIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true));
         }
     }
-    const bool bought = pack->task()->rewardCount != 0;
+    // A pack of a limit is bought up only at its limit: "Bought 1 of 2" leaves one to buy.
+    const u32 times = pack->task()->rewardCount;
+    const bool bought = pack->maxCount != 0 ? times >= pack->maxCount : times != 0;
     GameHelper::EnableControl(row["HasBtn"], false);
     row.Show("HasBtn", bought).Show("BuyBtn", !bought);
     GameHelper::ShowCapitalData(row["RewardGrid"], extra.rewards,

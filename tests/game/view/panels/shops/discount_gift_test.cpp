@@ -28,13 +28,14 @@ protected:
         StepTo("2019-06-10 22:00");
     }
 
-    void Define(u8 subtype, std::string name, std::string price = "$1|60", std::string days = "o1-o7") {
+    void Define(u8 subtype, std::string name, std::string price = "$1|60", std::string days = "o1-o7",
+                u32 limit = 1) {
         DynTaskManager::Inst().UpdateDynTaskData({{.type = kFate,
                                                    .subtype = subtype,
                                                    .name = std::move(name),
                                                    .needCapitals = std::move(price),
                                                    .rewards = "1001|5",
-                                                   .maxCount = 1,
+                                                   .maxCount = limit,
                                                    .limitServerTime = std::move(days),
                                                    .icon = "3",
                                                    .desc = "Fate Discount Week"}});
@@ -77,6 +78,28 @@ TEST_F(DiscountGiftPanelTest, BoughtUpPacksGoLastAndCountWhatWasTaken) {
     EXPECT_FALSE(second["BuyBtn"]->active());
     EXPECT_EQ(TextIn(grid.Child(0)["LabBuyCount"]), "Bought 0 of 1");
     EXPECT_TRUE(grid.Child(0)["BuyBtn"]->active());
+}
+
+TEST_F(DiscountGiftPanelTest, APackIsBoughtUpOnlyAtItsLimit) {
+    Define(1, "Twice", "$1|60", "o1-o7", /*limit=*/2);
+    Define(2, "Unlimited", "$1|60", "o1-o7", /*limit=*/0);
+    OpenPanel();
+    Bought(1, 1);
+    Bought(2, 1);
+    const struct {
+        const char* name;
+        const char* count;
+        bool boughtUp;
+    } rows[]{{"Twice", "Bought 1 of 2", false}, {"Unlimited", "Bought 1 of 0", true}};
+    for (int index = 0; index < 2; ++index) {
+        const ui::View row = grid.Child(index);
+        ASSERT_EQ(TextIn(row["LabName"]), rows[index].name);
+        EXPECT_EQ(TextIn(row["LabBuyCount"]), rows[index].count);
+        EXPECT_EQ(row["HasBtn"]->active(), rows[index].boughtUp) << rows[index].name;
+        EXPECT_EQ(row["BuyBtn"]->active(), !rows[index].boughtUp) << rows[index].name;
+    }
+    Bought(1, 2);
+    EXPECT_TRUE(grid.Child(1)["HasBtn"]->active()) << "the second purchase ends it";
 }
 
 TEST_F(DiscountGiftPanelTest, BuyingAsksForOneAndAShorterListHidesAndUnbindsItsLastRow) {

@@ -283,7 +283,9 @@ void PromptManager::UpdateNumericalPrompt(NumericalType type, Subtype subType) {
 }
 
 void PromptManager::UpdateDynTaskPrompt(DynTaskType type) {
-    UpdatePrompts(Lookup(kActivities, type), false);
+    // A claim changes nothing else that would redraw the dots, so the status redraws them itself: the tab of a gift
+    // that was just claimed kept its dot.
+    UpdatePrompts(Lookup(kActivities, type), true);
 }
 
 void PromptManager::BossPrompt() {

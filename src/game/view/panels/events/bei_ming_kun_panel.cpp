@@ -125,12 +125,16 @@ void BeiMingKunPanel::ShowJigsaw() {
     if (!_jigsawPage) return;
 
     const u32 pieces = Pieces();
-    ForEachRow(_jigsawPage["DebrisGrid"], [this, pieces](Row piece, int index) {
+    bool missing = false;
+    ForEachRow(_jigsawPage["DebrisGrid"], [this, pieces, &missing](Row piece, int index) {
         // Greyed, a missing piece still answers a tap with where it comes from.
         GameHelper::EnableControl(piece.Find<ui::Sprite>(""), HasPiece(pieces, index));
+        missing = missing || !HasPiece(pieces, index);
         OmbrixParamBinder::BindParams(piece, {index});
         piece.OnClick(this, [this](Ref<Node> node) { OnShowJigsawTips(node); });
     });
+    // The hint tells how to find a missing piece, so it goes once none is missing.
+    _jigsawPage.Show("Hint", missing);
 
     const DynTaskPtr jigsaw = DynTaskManager::Inst().GetDynTask(kGathering, kJigsaw);
     if (!jigsaw) return;

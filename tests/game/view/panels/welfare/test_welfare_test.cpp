@@ -67,6 +67,17 @@ TEST_F(TestWelfareTest, LoginGiftsShowFirstAndOnlyADoneOneCanBeClaimed) {
     EXPECT_EQ(claims.front().subtype, 1);
 }
 
+TEST_F(TestWelfareTest, ATabLosesItsDotWithTheClaimOfItsLastGift) {
+    Gift(TextLoginGift, 0, "Login gifts", /*completed=*/false);
+    Gift(TextLoginGift, 1, "Day one", /*completed=*/true);
+    link.Push(S2CDynTaskStatusMsg{{{.status = {.type = TextLoginGift, .subtype = 1, .completed = true}}}});
+    const ui::View dot = OpenGifts()["Toggles/Grid/Login/PromptComponent"];
+    ASSERT_TRUE(IsShown(dot));
+    link.Push(
+        S2CDynTaskStatusMsg{{{.status = {.type = TextLoginGift, .subtype = 1, .completed = true, .rewardStatus = true}}}});
+    EXPECT_FALSE(IsShown(dot));
+}
+
 TEST_F(TestWelfareTest, TheOnlineTabCountsTheLongestTimeAndSortsClaimedGiftsLast) {
     Gift(TextOnLineGift, 1, "Ten minutes", true, /*claimed=*/true, 600);
     Gift(TextOnLineGift, 2, "An hour", false, false, 2400);

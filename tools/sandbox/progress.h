@@ -57,6 +57,9 @@ void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
 void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking);
 /// The definition of an offered activity, as given; null when nothing offers it.
 const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype);
+/// When an offered activity's sale ends, as the client counts it down today; 0 when nothing offers it or it has no
+/// end to come.
+u32 RunningUntil(Game& game, DynTaskType type, u8 subtype);
 /// How often an offered activity has been bought or claimed; 0 when nothing offers it.
 u32 TimesTaken(Game& game, DynTaskType type, u8 subtype);
 /// Tells the client the state of one offered activity, in a message of its own, as the server does when only that one

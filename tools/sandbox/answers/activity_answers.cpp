@@ -165,6 +165,14 @@ const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype) {
     return activity ? &activity->definition : nullptr;
 }
 
+u32 RunningUntil(Game& game, DynTaskType type, u8 subtype) {
+    const Activity* activity = FindActivity(game, type, subtype);
+    if (!activity) return 0;
+    ServerTimerGroup days;
+    if (!days.Parse(DefinitionOf(game, *activity).limitServerTime)) return 0;
+    return days.GetNextTimeSpan(game.serverOpenTime(), 0, game.now()).end;
+}
+
 u32 TimesTaken(Game& game, DynTaskType type, u8 subtype) {
     const Activity* activity = FindActivity(game, type, subtype);
     return activity ? activity->takenCount : 0;

@@ -14,9 +14,6 @@ namespace {
 using enum ActivityState;
 using enum DynTaskType;
 
-constexpr u32 kDay = 24 * 60 * 60;
-// How long the city offers a personal pack after the role first sees it.
-constexpr u32 kPersonalPackDays = 3;
 // The city's activity tab that shows the opening-server packages' button.
 constexpr u8 kMoneyPackagesTab = 2;
 
@@ -119,9 +116,10 @@ std::vector<OfferedActivity> GiftPacks() {
 void AddGiftPacksAnswers(Answers& answers) {
     answers.OnVeteran([](Game& game) {
         AddActivities(game, GiftPacks());
-        // The god soul packs come to the city as a personal offer for a few days.
+        // The god soul packs come to the city as a personal offer for as long as their first pack is on sale, so that
+        // the city's button and the pack count down to the same end.
         const u32 key = ToNumber(ShenHunGiFt) << 8 | 1;
-        game.role().SetNumerical(NumericalType::PersonalPackTime, key, game.now() + kPersonalPackDays * kDay);
+        game.role().SetNumerical(NumericalType::PersonalPackTime, key, RunningUntil(game, ShenHunGiFt, 1));
     });
 }
 

@@ -36,7 +36,8 @@ private:
     PackageTapType _tabType = PackageTapType::One;
     DynTaskPtr _dynTaskData;  // the selected pack; null until a tab is built
     static constexpr TextId kEndsIn{463};
-    ActivityCountdown _timerObj{this, {CountdownFrame::Text(kEndsIn), DurationStyle::Clock}};
+    // Days and hours while days are left, as the city's button counts: a clock alone would leave them out.
+    ActivityCountdown _timerObj{this, {CountdownFrame::Text(kEndsIn), DurationStyle::DaysOrClock}};
     ModelPreview _showModel;
     float _standY = 0;  // where the holder's template puts it
 };

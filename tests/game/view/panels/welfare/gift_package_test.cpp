@@ -94,7 +94,8 @@ TEST_F(PackagePageTest, TabsFollowTheThemeAndTheFirstPackIsShownWithItsTabLit) {
     EXPECT_FALSE(SpriteIn(page["CurrentPrice/CapitalIcon"]).empty());
     EXPECT_TRUE(page["ShowImg"]->active()) << "god soul packs show their picture, not a model";
     EXPECT_FALSE(page["RewardShape"]->active());
-    EXPECT_EQ(TextIn(page["ActivationTime"]), "Ends in 14:00:00");
+    // Six days and fourteen hours are left: a clock alone would say fourteen hours.
+    EXPECT_EQ(TextIn(page["ActivationTime"]), "Ends in 6天14时");
 
     Tap(tabs().Child(3));
     EXPECT_EQ(TextIn(page["CurrentPrice/CapitalCount"]), "¥98");

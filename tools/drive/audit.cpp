@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <regex>
 
 #include "host/render/screen.h"
@@ -32,6 +34,43 @@ bool LeavesScreen(const Node& node, const Rect& rect) {
     const bool inside = rect.x >= -kEdgeAllowed && rect.y >= -kEdgeAllowed &&
                         rect.max().x <= Screen::kWidth + kEdgeAllowed && rect.max().y <= Screen::kHeight + kEdgeAllowed;
     return !inside && !IsClipped(node);
+}
+
+/// The surfaces that hold a group of widgets; whatever stands on one is drawn within its border.
+constexpr std::array kSurfaces{"Card", "Well", "Stage", "Plate"};
+
+bool IsSurface(const Node& node) {
+    const Ref<ui::Sprite> sprite = node.Get<ui::Sprite>();
+    return sprite && sprite->enabled() && std::ranges::find(kSurfaces, sprite->spriteName()) != kSurfaces.end();
+}
+
+Rect OnScreen(const Node& node, const Rect& local) {
+    return ui::Translate(ui::TransformRect(local, ui::UiMatrix(node)), ui::UiToScreen({0, 0}));
+}
+
+/// What a node draws itself, in screen pixels, as far as clipping lets it show: its text, else its picture.
+Rect DrawnRect(const Node& node) {
+    Rect drawn;
+    if (const auto label = node.Get<ui::Label>(); label && label->enabled() && !label->plainText().empty()) {
+        drawn = OnScreen(node, label->textRect());
+    } else if (const auto sprite = node.Get<ui::Sprite>();
+               sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > 0) {
+        drawn = OnScreen(node, sprite->rect());
+    } else if (const auto texture = node.Get<ui::Texture>(); texture && texture->enabled()) {
+        drawn = OnScreen(node, texture->rect());
+    } else {
+        return {};
+    }
+    for (const Ref<ui::Panel>& panel : node.GetAllInParents<ui::Panel>()) {
+        if (panel->enabled() && panel->clips()) drawn = drawn.Intersection(OnScreen(panel->node(), panel->rect()));
+    }
+    return drawn.empty() ? Rect{} : drawn;
+}
+
+/// How far `inner` reaches past the edges of `outer`, in pixels, at the most.
+float Overhang(const Rect& inner, const Rect& outer) {
+    return std::max(
+        {outer.x - inner.x, inner.max().x - outer.max().x, outer.y - inner.y, inner.max().y - outer.max().y});
 }
 
 /// Whether the screen's edge runs through what a label prints.
@@ -74,8 +113,24 @@ private:
         if (ui::IsShown(node)) {
             if (const auto label = node.Get<ui::Label>()) CheckText(node, *label);
             if (ui::IsControl(node)) CheckControl(node);
+            if (IsSurface(node)) CheckWithin(node, OnScreen(node, node.Get<ui::Sprite>()->rect()), node);
         }
         for (const Node* child : node.childList()) Visit(*child);
+    }
+
+    /// Everything drawn on a surface stays inside its border, even where a list clips the surface itself.
+    void CheckWithin(const Node& surface, const Rect& border, const Node& node) {
+        for (const Node* child : node.childList()) {
+            if (!child->activeInHierarchy() || child->doomed() || !ui::IsShown(*child)) continue;
+            // A panel of positive depth is raised over the whole window, as a pointer that guides a tap is.
+            if (const auto raised = child->Get<ui::Panel>(); raised && raised->enabled() && raised->depth() > 0)
+                continue;
+            const Rect drawn = DrawnRect(*child);
+            if (const float out = drawn.empty() ? 0 : Overhang(drawn, border); out > kEdgeAllowed) {
+                Report(*child, fmt::format("runs {:.0f} px out of {}", out, surface.path()));
+            }
+            CheckWithin(surface, border, *child);
+        }
     }
 
     void CheckText(const Node& node, const ui::Label& label) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/assets/atlas.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
 #include "support/host/widget_sampler.h"
@@ -14,7 +15,10 @@ using testing::IsEmpty;
 
 class AuditTest : public testing::Test {
 protected:
-    AuditTest() { ProvideSamplerSprites(); }
+    AuditTest() {
+        ProvideSamplerSprites();
+        ProvideSprite("Card", *TryFindSprite("Box"));
+    }
 
     static Ref<Node> PutButton(Ref<Node> parent, std::string name, Vec2 position, std::string size = "100 60") {
         const Ref<Node> button = Put(parent, name, position, "Sprite Button", {{"sprite", "Box"}, {"size", size}});
@@ -77,6 +81,24 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
 
     sheet->Get<ui::Sprite>()->SetSize({60, 60});
     EXPECT_THAT(Findings(), ElementsAre("W/Page: overlaps W/Sheet/Question"));
+}
+
+TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
+    const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
+    Put(card, "Fits", {-100, 0}, "Label", {{"text", "Lv.1"}});
+    Put(card, "Badge", {190, 90}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+    const Ref<Node> row = Put(card, "Row", {0, -60}, "Widget", {{"size", "400 60"}});
+    Put(row, "Join", {200, 0}, "Label", {{"text", "Join"}});
+    // What draws nothing, and a pointer raised over the window, may stand anywhere.
+    Put(card, "TapArea", {}, "Sprite", {{"sprite", "Box"}, {"size", "500 300"}, {"color", "FFFFFF00"}});
+    Put(Put(card, "Guide", {}, "Panel", {{"depth", "90"}}), "Hand", {0, 150}, "Sprite",
+        {{"sprite", "Disc"}, {"size", "72"}});
+    // A list clips its rows to the card.
+    const Ref<Node> list = Put(card, "List", {}, "Panel", {{"size", "380 180"}, {"clip", "true"}});
+    Put(list, "FarRow", {0, -300}, "Label", {{"text", "Row 9"}});
+
+    EXPECT_THAT(Findings(),
+                ElementsAre("W/Card/Badge: runs 10 px out of W/Card", "W/Card/Row/Join: runs 20 px out of W/Card"));
 }
 
 }  // namespace

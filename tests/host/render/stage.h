@@ -49,12 +49,13 @@ protected:
         return host.Screenshot()->GetPixel(pixel.x, camera->pixelHeight() - 1 - pixel.y);
     }
 
-    /// With OMBRIX_GALLERY set, saves the screen there as NAME.png, to be looked at.
+    /// With OMBRIX_TEST_PICTURES set, saves the screen there as NAME.png, to be looked at. The gallery holds the
+    /// game's panels only, so these stay out of it.
     void Keep(std::string_view name) {
-        const char* gallery = std::getenv("OMBRIX_GALLERY");
-        if (!gallery) return;
-        sys::CreateFolder(gallery);
-        EXPECT_TRUE(host.SaveScreenshot(fmt::format("{}/{}.png", gallery, name)));
+        const char* folder = std::getenv("OMBRIX_TEST_PICTURES");
+        if (!folder) return;
+        sys::CreateFolder(folder);
+        EXPECT_TRUE(host.SaveScreenshot(fmt::format("{}/{}.png", folder, name)));
     }
 
     console::Capture faults{[](console::Level level, std::string_view text) {

@@ -78,9 +78,10 @@ TEST_F(SamplerTest, DrawsFillsAndClippingAndAnswersTouches) {
     Tap(buy);
     EXPECT_EQ(PlainText(*sampler->Find("Status")), "Bought Pill 40");
     EXPECT_EQ(ColorAt(buy, {-50, 0}), "E0B354");
-    if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
-        sys::CreateFolder(gallery);
-        EXPECT_TRUE(host.SaveScreenshot(sys::Path(gallery) / "WidgetSampler.png"));
+    // No panel of the game, so no picture for the gallery.
+    if (const char* folder = std::getenv("OMBRIX_TEST_PICTURES")) {
+        sys::CreateFolder(folder);
+        EXPECT_TRUE(host.SaveScreenshot(sys::Path(folder) / "WidgetSampler.png"));
     }
 }
 

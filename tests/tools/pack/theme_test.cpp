@@ -23,8 +23,10 @@ TEST_P(ThemeTest, DrawsItsSampleWithoutCuttingText) {
     }
     const Color margin = host.Screenshot()->GetPixel(22, 600);
     EXPECT_LT(glm::distance(Vec3(margin.r, margin.g, margin.b) * 255.0f, Vec3(0xF8, 0xEF, 0xD8)), 3) << "no parchment";
-    if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
-        EXPECT_TRUE(host.SaveScreenshot(sys::Path(gallery) / ("Theme" + GetParam() + ".png")));
+    // No panel of the game, so no picture for the gallery.
+    if (const char* folder = std::getenv("OMBRIX_TEST_PICTURES")) {
+        sys::CreateFolder(folder);
+        EXPECT_TRUE(host.SaveScreenshot(sys::Path(folder) / ("Theme" + GetParam() + ".png")));
     }
 }
 

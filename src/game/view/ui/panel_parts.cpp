@@ -14,9 +14,15 @@
 
 namespace ombrix {
 
-void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost) {
+void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost, const CostLook& look) {
     icon.Sprite("", GameHelper::GetItemIcon(cost, /*isSmall=*/true));
-    amount.Text("", cost.count.value);
+    const std::string words = Format(look.pattern, look.amount.value_or(cost.count.value));
+    const bool lacking = look.markLacking && !CanPay(cost);
+    amount.Text("", lacking ? GameHelper::GetColorText(words, TextColor::kLacking) : words);
+}
+
+bool CanPay(const ConfigCapital& cost, u64 times) {
+    return GameHelper::GetMaterialCount(cost) >= u64{cost.count.value} * times;
 }
 
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material) {

@@ -129,9 +129,10 @@ void EquipMallPanel::ShowMall() {
     }
     MallManager::SortGoodsList(goods);
     _goodsGroup->SetActive(true);
-    if (!_needCapital) {
+    if (!_currency) {
+        // The list price of the first listed goods.
         const auto first = std::ranges::find_if(goods, [](const GoodsPtr& article) { return mall::IsListed(*article); });
-        if (first != goods.end()) _needCapital = (*first)->originalPrice();
+        if (first != goods.end()) _currency = (*first)->originalPrice();
     }
     mall::FillGoodsRows(
         _goodsGroup, "EquipMallItem", goods, "BuyBtn", this,
@@ -147,15 +148,18 @@ void EquipMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
 
     mall::ShowGoodsItem(row, *item, *itemRow);
     row.Text("IconLvLab", LevelText(std::max<u32>(1, itemRow->level)));
+    // The list price is the number shown, beside the icon of what is paid.
+    const ConfigCapital* listPrice = goods->originalPrice();
     if (const ConfigCapital* price = goods->discountPrice()) {
-        row.Sprite("NeedMaterialIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true));
+        ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *price,
+                 {.markLacking = true, .amount = listPrice ? std::optional<u64>(listPrice->count.value) : std::nullopt});
+    } else if (listPrice) {
+        row.Text("NeedNumLab", listPrice->count.value);
     }
-    // The list price is the number shown.
-    if (const ConfigCapital* listPrice = goods->originalPrice()) row.Text("NeedNumLab", listPrice->count.value);
     OmbrixParamBinder::BindParams(row["IconItem"], {u32{item->id}});
     row.OnClick("IconItem", [](Ref<Node> icon) { mall::OpenTips(icon); });
 
-    const bool soldOut = goods->maxBuyCount() != 0 && goods->buyCount() == goods->maxBuyCount();
+    const bool soldOut = goods->isSoldOut();
     row.Show("BuyBtn", !soldOut).Show("BuyMaxImg", soldOut);
     row.Show("Unmet", itemRow->level >= player->level());
     std::string line = goods->mallGoodsCfgEx() ? UnmetCondition(goods->mallGoodsCfgEx()->needNumerical, *player) : "";
@@ -194,9 +198,8 @@ void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {
         .Text("IconLvLab", LevelText(itemRow.level))
         .Show("Unmet", itemRow.level >= player->level());
     if (const ConfigCapital* material = terms.materials.GetCapital()) {
-        if (!_needCapital) _needCapital = material;
-        row.Sprite("NeedMaterialIcon", GameHelper::GetItemIcon(*material, /*isSmall=*/true))
-            .Text("NeedNumLab", material->count.value);
+        if (!_currency) _currency = material;
+        ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *material);
     }
 
     std::string line = UnmetCondition(terms.needNumerical, *player);
@@ -221,7 +224,7 @@ void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {
 }
 
 void EquipMallPanel::ShowCapital() {
-    mall::ShowCurrency(_materialIcon, _materialLabel, _needCapital);
+    mall::ShowCurrency(_materialIcon, _materialLabel, _currency);
     panel().Show("LinkLabel/Prompt", !MainPlayer()->itemContainer().GetOrangeEquipDic().empty());
 }
 

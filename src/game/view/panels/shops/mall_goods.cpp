@@ -89,15 +89,16 @@ void SortSoldOutLast(GoodsList& goods) {
     });
 }
 
-const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods,
-                                   std::string_view button, Owner owner,
-                                   const std::function<void(const GoodsPtr&, Row)>& fill,
-                                   const std::function<void(Ref<Node>)>& onBuy) {
-    const ConfigCapital* currency = nullptr;
+const ConfigCapital* CurrencyOf(const GoodsList& goods) {
+    const auto first = std::ranges::find_if(goods, [](const GoodsPtr& article) { return IsListed(*article); });
+    return first != goods.end() ? (*first)->discountPrice() : nullptr;
+}
+
+void FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods, std::string_view button, Owner owner,
+                   const std::function<void(const GoodsPtr&, Row)>& fill, const std::function<void(Ref<Node>)>& onBuy) {
     int index = 0;
     for (const GoodsPtr& article : goods) {
         if (!IsListed(*article)) continue;
-        if (index == 0) currency = article->discountPrice();
         const Row row = ReuseRow(grid, index++, item);
         fill(article, row);
         OmbrixParamBinder::BindParams(row, {article->id()});
@@ -105,7 +106,61 @@ const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const G
         row.OnClick(button, owner, onBuy);
     }
     HideRowsFrom(grid, index, Unbind("", button));
-    return currency;
+}
+
+std::string LimitLine(const GoodsData& goods, const GoodsRow& layout) {
+    const ConfigCapital* condition = Condition(goods);
+    if (!MeetsCondition(goods)) {
+        if (!condition) return {};
+        const std::string line = ConditionLine(*condition, layout.words);
+        return layout.markUnmet && !line.empty() ? GameHelper::GetColorText(line, TextColor::kLacking) : line;
+    }
+    return goods.isLimitBuy() ? TextOf(layout.boughtOfLimit, goods.buyCount(), goods.maxBuyCount()) : std::string();
+}
+
+void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout) {
+    const ConfigCapital* item = goods.itemData();
+    const DCItem* itemRow = item ? DataConfigFactory::GetItem(item->id) : nullptr;
+    if (!itemRow) return;
+
+    if (layout.item == GoodsRow::Item::Frame) {
+        ShowGoodsItem(row, *item, *itemRow);
+        OmbrixParamBinder::BindParams(row["IconItem"], {u32{item->id}});
+        row.OnClick("IconItem", [](Ref<Node> icon) { OpenTips(icon); });
+    } else {
+        row.TextColor(layout.name, kWhite).Text(layout.name, GameHelper::GetItemName(*item, /*needColor=*/true));
+        GameHelper::ShowItemData(row["IconItem"], *item, {.isShowName = false, .isShowCount = true, .isShowTips = true});
+    }
+    if (const ConfigCapital* price = goods.discountPrice()) {
+        ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true});
+    }
+
+    const bool soldOut = goods.isSoldOut();
+    const bool unmet = !MeetsCondition(goods);
+    const bool limitShown = layout.limitShown == GoodsRow::Limit::WhilePurchasesLeft
+                                ? unmet || (goods.maxBuyCount() != 0 && !soldOut)
+                                : !soldOut && (unmet || goods.isLimitBuy());
+    row.Text(layout.limit, LimitLine(goods, layout)).Show(layout.limit, limitShown).Show("SellOut", soldOut);
+    if (!layout.buyButton.empty()) row.Show(layout.buyButton, !soldOut);
+}
+
+void ShowPricesIn(ui::View grid, MoneyType changed, const GoodsRow& layout) {
+    ForEachRow(grid, [&](Row row, int) {
+        const ui::View button = layout.buyButton.empty() ? row : row[layout.buyButton];
+        const GoodsPtr goods = OmbrixParamBinder::GetParam<GoodsPtr>(button, 0);
+        const ConfigCapital* price = goods && row->active() ? goods->discountPrice() : nullptr;
+        if (IsCurrency(price, changed)) {
+            ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true});
+        }
+    });
+}
+
+Row RowOf(ui::View grid, u16 goodsID) {
+    for (int index = 0; index < grid->childCount(); ++index) {
+        const Row row = grid.Child(index);
+        if (row->active() && OmbrixParamBinder::GetParam<u32>(row, 0) == goodsID) return row;
+    }
+    return {};
 }
 
 void ShowGoodsItem(Row row, const ConfigCapital& item, const DCItem& itemRow) {

@@ -6,6 +6,7 @@
 #include "engine/time/timer_manager.h"
 #include "game/social/mall_data.h"
 #include "game/types/player_enums.h"
+#include "game/types/text_id.h"
 #include "game/view/ui/rows.h"
 
 // What the shop windows share: which goods they list, the goods' conditions, the currency line and the score line.
@@ -35,13 +36,51 @@ GoodsList ShownGoods(u16 mallID, ui::View grid, void (*sort)(GoodsList&));
 /// Goods still on sale first, then the sold-out ones; by id within each.
 void SortSoldOutLast(GoodsList& goods);
 
+/// The currency of a list: the selling price of its first listed goods; null when none is listed.
+const ConfigCapital* CurrencyOf(const GoodsList& goods);
+
 /// One row of the template `item` for each listed goods, bound with the goods id, and its `button` bound with the
 /// goods and set to `onBuy`. Rows left over are hidden and lose their goods, so that no purchase answer finds them.
-/// Gives the price of the first goods listed; null when none is.
-const ConfigCapital* FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods,
-                                   std::string_view button, Owner owner,
-                                   const std::function<void(const GoodsPtr&, Row)>& fill,
-                                   const std::function<void(Ref<Node>)>& onBuy);
+void FillGoodsRows(ui::View grid, std::string_view item, const GoodsList& goods, std::string_view button, Owner owner,
+                   const std::function<void(const GoodsPtr&, Row)>& fill, const std::function<void(Ref<Node>)>& onBuy);
+
+/// Where a shop's goods row shows each part, and the few rules in which the shops' rows differ.
+struct GoodsRow {
+    enum class Item { Frame, Cell };       // the main shop's own frame, icon and count; or a whole item cell
+    enum class Limit { WhilePurchasesLeft, WhileOnSale };
+    Item item = Item::Frame;
+    std::string_view name = "IconName";
+    std::string_view priceIcon = "NeedMaterialIcon";
+    std::string_view priceAmount = "NeedNumLab";
+    std::string_view limit = "limitLabel";
+    /// The row's buy button, hidden while the goods are sold out; empty where the whole row buys.
+    std::string_view buyButton = "BuyBtn";
+    /// "Bought {0}/{1}", as the shop words it.
+    TextId boughtOfLimit{351};
+    ConditionWords words = ConditionWords::Main;
+    /// When the limit line shows: the main shop shows it for a failed condition and while limited goods have
+    /// purchases left; the single shop for a failed condition and limited goods, but never once they are sold out.
+    Limit limitShown = Limit::WhilePurchasesLeft;
+    /// A failed condition in the lacking colour.
+    bool markUnmet = false;
+};
+
+/// The layouts of the main shop's and the single shop's rows.
+inline constexpr GoodsRow kMainRow{};
+inline constexpr GoodsRow kSingleRow{.item = GoodsRow::Item::Cell, .name = "ItemName", .priceIcon = "MatericalIcon",
+                                     .priceAmount = "MatericalCount", .limit = "LimitLabel", .buyButton = {},
+                                     .boughtOfLimit = TextId{295}, .words = ConditionWords::Single,
+                                     .limitShown = GoodsRow::Limit::WhileOnSale, .markUnmet = true};
+
+/// A goods row: the item, its name, the price in the lacking colour while the player cannot pay it, the limit or
+/// condition line and the sold-out mark. Nothing changes for goods without an item that the tables know.
+void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout);
+/// The line under goods: a failed condition worded, else for limited goods of a refreshable shop what is bought.
+std::string LimitLine(const GoodsData& goods, const GoodsRow& layout);
+/// Shows each shown row's price again whose goods are paid in that money, bound on `button` (or the row).
+void ShowPricesIn(ui::View grid, MoneyType changed, const GoodsRow& layout);
+/// The shown row bound with this goods id; an empty view when none is.
+Row RowOf(ui::View grid, u16 goodsID);
 
 /// A goods row's item cell and name, in the main shop's manner: quality frame, icon, count, and the coloured name.
 void ShowGoodsItem(Row row, const ConfigCapital& item, const DCItem& itemRow);

@@ -13,7 +13,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kBoughtOfLimit{351};
 constexpr TextId kCurrencySources{592};
 /// The shops that may have a tab here.
 constexpr u16 kFirstTabMall = 1;
@@ -21,10 +20,6 @@ constexpr u16 kLastTabMall = 19;
 constexpr u32 kScoreTick = 1'000;
 
 constexpr std::string_view kGoodsView = "ItemListGroup/ScrollView";
-
-bool SoldOut(const GoodsData& goods) {
-    return goods.maxBuyCount() != 0 && goods.buyCount() >= goods.maxBuyCount();
-}
 
 }  // namespace
 
@@ -81,10 +76,11 @@ void MallPanel::OnChangeMall(Ref<Node> tab) {
     _curMallID = id;
     ShowMall();
     ShowScore();
-    _linkLabel.Text("", TextPart(kCurrencySources, OmbrixParamBinder::GetParam<i32>(tab, 1)));
 }
 
 void MallPanel::ShowMall() {
+    // Where the selected shop's currency comes from, from the first shop shown on.
+    _linkLabel.Text("", TextPart(kCurrencySources, _curMallID));
     _goodsGroup->SetActive(false);
     const DCMall* shop = DataConfigFactory::GetMall(_curMallID);
     if (!shop) return;
@@ -97,64 +93,41 @@ void MallPanel::ShowMall() {
 }
 
 void MallPanel::ShowGoodsList() {
-    _needCapital = nullptr;
+    _currency = nullptr;
     panel().Find<ui::ScrollView>(kGoodsView)->ResetPosition();
     const GoodsList goods = mall::ShownGoods(_curMallID, _goodsGroup, &MallManager::SortGoodsList);
     if (goods.empty()) return;
-    _needCapital = mall::FillGoodsRows(_goodsGroup, "MallGoodsItem", goods, "BuyBtn", this, &MallPanel::ShowMallGoods,
-                                       [this](Ref<Node> button) { OnBuy(button); });
+    _currency = mall::CurrencyOf(goods);
+    mall::FillGoodsRows(_goodsGroup, "MallGoodsItem", goods, "BuyBtn", this, &MallPanel::ShowMallGoods,
+                        [this](Ref<Node> button) { OnBuy(button); });
     if (const auto list = _goodsGroup.Find<ui::Grid>("")) list->Reposition();
     ShowCapital();
 }
 
 void MallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
-    const ConfigCapital* item = goods ? goods->itemData() : nullptr;
-    const DCItem* itemRow = item ? DataConfigFactory::GetItem(item->id) : nullptr;
-    if (!itemRow) return;
-
-    mall::ShowGoodsItem(row, *item, *itemRow);
-    if (const ConfigCapital* price = goods->discountPrice()) {
-        row.Sprite("NeedMaterialIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true)).Text("NeedNumLab", price->count.value);
-    }
-    const bool soldOut = goods->maxBuyCount() != 0 && goods->buyCount() == goods->maxBuyCount();
-    row.Show("BuyBtn", !soldOut).Show("SellOut", soldOut);
-
-    const ConfigCapital* condition = mall::Condition(*goods);
-    const bool met = mall::MeetsCondition(*goods);
-    const bool hasLeft = goods->maxBuyCount() != 0 && goods->buyCount() < goods->maxBuyCount();
-    std::string line;
-    if (!met && condition) {
-        line = mall::ConditionLine(*condition, mall::ConditionWords::Main);
-    } else if (met && goods->isLimitBuy()) {
-        line = TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount());
-    }
-    row.Show("limitLabel", !met || hasLeft).Text("limitLabel", line);
-
-    OmbrixParamBinder::BindParams(row["IconItem"], {u32{item->id}});
-    row.OnClick("IconItem", [](Ref<Node> icon) { mall::OpenTips(icon); });
+    if (goods) mall::ShowGoodsRow(row, *goods, mall::kMainRow);
 }
 
 void MallPanel::ShowCapital() {
-    mall::ShowCurrency(_materialIcon, _materialLabel, _needCapital);
+    mall::ShowCurrency(_materialIcon, _materialLabel, _currency);
 }
 
 void MallPanel::UpdateMoney(MoneyType type) {
-    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
+    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    // Goods of another currency than the first's may stand in the same list.
+    mall::ShowPricesIn(_goodsGroup, type, mall::kMainRow);
 }
 
 void MallPanel::BuyGoodsSuccess(u16 goodsID) {
     const MallData* mall = MallManager::Inst().GetMallData(_curMallID);
     if (!mall) return;
-    for (int index = 0; index < _goodsGroup->childCount(); ++index) {
-        const Row row = _goodsGroup.Child(index);
-        if (OmbrixParamBinder::GetParam<u32>(row, 0) != goodsID) continue;
-        const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
-        if (goods && SoldOut(*goods)) {
-            ShowMall();  // the sold-out goods move to the end
-        } else {
-            ShowMallGoods(goods, row);
-        }
-        return;
+    const Row row = mall::RowOf(_goodsGroup, goodsID);
+    if (!row) return;
+    const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
+    if (goods && goods->isSoldOut()) {
+        ShowMall();  // the sold-out goods move to the end
+    } else {
+        ShowMallGoods(goods, row);
     }
 }
 
@@ -192,9 +165,8 @@ void MallPanel::OnBuy(Ref<Node> button) {
 }
 
 void MallPanel::OnGetMaterial() {
-    if (!_needCapital) return;
-    OpenPanel(PanelEnum::MaterialObtainPanel,
-              {u32{_needCapital->id}, u32{_needCapital->subType}, _needCapital->type});
+    if (!_currency) return;
+    OpenPanel(PanelEnum::MaterialObtainPanel, {u32{_currency->id}, u32{_currency->subType}, _currency->type});
 }
 
 void MallPanel::OnClose() {

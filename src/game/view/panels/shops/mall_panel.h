@@ -39,7 +39,8 @@ private:
     void OnClose();
 
     u16 _curMallID = 0;
-    const ConfigCapital* _needCapital = nullptr;
+    /// What the listed goods are paid in: the selling price of the first; null when nothing is listed.
+    const ConfigCapital* _currency = nullptr;
     mall::RefreshTimes _refreshTimes{this};
     TimerHandle _refreshTimer;
     ui::View _tabGroup;

@@ -25,6 +25,9 @@ constexpr u16 kLaterRefresh = 2;
 
 using enum MysteryMallTabType;
 
+/// Where a dealt row shows its selling price; the whole card buys it.
+constexpr mall::GoodsRow kDealtRow{.priceIcon = "DiscountPriceIcon", .priceAmount = "DiscountPriceCount", .buyButton = {}};
+
 u64 RefreshesMade() {
     return MainPlayer()->GetNumerical(NumericalType::MiscNumerical, MiscType::MysteryRefreshCount);
 }
@@ -132,10 +135,10 @@ void MysteryMallPanel::ShowGoodsList() {
     if (!grid) return;
     mall::SortSoldOutLast(goods);
     const std::string_view item = _tabType == MysteryMall ? "MysteryMallGoodsItem" : "ScoreMallItem";
-    const ConfigCapital* first = mall::FillGoodsRows(
+    if (!_currency) _currency = mall::CurrencyOf(goods);
+    mall::FillGoodsRows(
         grid, item, goods, {}, this, [this](const GoodsPtr& article, Row row) { ShowMallGoods(article, row); },
         &MysteryMallPanel::OnBuy);
-    if (!_needCapital) _needCapital = first;
 }
 
 void MysteryMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
@@ -150,21 +153,17 @@ void MysteryMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
         return;
     }
     if (const ConfigCapital* listPrice = goods->originalPrice()) {
-        row.Sprite("OriginalPriceIcon", GameHelper::GetItemIcon(*listPrice, /*isSmall=*/true))
-            .Text("OriginalPriceCount", listPrice->count.value);
+        ShowCost(row["OriginalPriceIcon"], row["OriginalPriceCount"], *listPrice);
     }
-    if (price) {
-        row.Sprite("DiscountPriceIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true))
-            .Text("DiscountPriceCount", price->count.value);
-    }
+    if (price) ShowCost(row[kDealtRow.priceIcon], row[kDealtRow.priceAmount], *price, {.markLacking = true});
     row.Text("LimitLabel", TextOf(kRowLimit, goods->buyCount(), goods->maxBuyCount()))
         .Sprite("DiscountPrice", Format("DiscountPrice{0}", goods->discount()))
-        .Show("SellOut", goods->maxBuyCount() != 0 && goods->buyCount() == goods->maxBuyCount());
+        .Show("SellOut", goods->isSoldOut());
 }
 
 void MysteryMallPanel::ShowCapital() {
     if (!_mysteryPage) return;
-    mall::ShowCurrency(_mysteryPage["MaterialIcon"], _mysteryPage["MaterialNumLab"], _needCapital);
+    mall::ShowCurrency(_mysteryPage["MaterialIcon"], _mysteryPage["MaterialNumLab"], _currency);
     _mysteryPage.Text("ScoreLab", TextOf(kPoints, MainPlayer()->GetMoney(MoneyType::MysteryMall)));
 }
 
@@ -174,8 +173,9 @@ void MysteryMallPanel::ShowScoreCapital() {
 }
 
 void MysteryMallPanel::UpdateMoney(MoneyType type) {
-    if (!_needCapital || _needCapital->type != CapitalType::Money) return;
-    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
+    if (!_currency || _currency->type != CapitalType::Money) return;
+    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    if (_tabType == MysteryMall && _mysteryPage) mall::ShowPricesIn(_mysteryPage["ScrollView/Grid"], type, kDealtRow);
     if (type == MoneyType::MysteryMall && _tabType == ScoreMall) ShowScoreCapital();
 }
 
@@ -226,9 +226,8 @@ void MysteryMallPanel::BuyGoods(u16 goodsID) {
             if (!bound || bound->id() != goodsID || !goods) continue;
             row.Show("LimitLabel", goods->isLimitBuy());
             if (goods->isLimitBuy()) row.Text("LimitLabel", TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount()));
-            const bool soldOut = goods->maxBuyCount() != 0 && goods->buyCount() == goods->maxBuyCount();
-            row.Show("SellOut", soldOut);
-            if (soldOut) ShowGoodsList();  // the sold-out goods move to the end
+            row.Show("SellOut", goods->isSoldOut());
+            if (goods->isSoldOut()) ShowGoodsList();  // the sold-out goods move to the end
             break;
         }
     }

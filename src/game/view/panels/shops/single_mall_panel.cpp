@@ -9,17 +9,12 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kBoughtOfLimit{295};
 constexpr u32 kScoreTick = 1'000;
 /// The shops with a score line here, the guild's refresh countdown among them; the others show none.
 bool HasScoreLine(u16 mallID) {
     return (mallID >= ToNumber(MallID::Troops) && mallID <= ToNumber(MallID::Arena) &&
             mallID != ToNumber(MallID::TroopsWelfare)) ||
            (mallID >= ToNumber(MallID::Material) && mallID <= ToNumber(MallID::BaShiYiNan));
-}
-
-bool SoldOut(const GoodsData& goods) {
-    return goods.maxBuyCount() != 0 && goods.buyCount() >= goods.maxBuyCount();
 }
 
 }  // namespace
@@ -62,58 +57,33 @@ void SingleMallPanel::ShowMall() {
 void SingleMallPanel::ShowGoodsList() {
     const GoodsList goods = mall::ShownGoods(_mallID, _goodsGroup, &mall::SortSoldOutLast);
     if (goods.empty()) return;
-    const ConfigCapital* first = mall::FillGoodsRows(_goodsGroup, "SingleMallItem", goods, "Bg", this,
-                                                     &SingleMallPanel::ShowMallGoods, &SingleMallPanel::OnBuy);
-    if (!_needCapital) _needCapital = first;
+    if (!_currency) _currency = mall::CurrencyOf(goods);
+    mall::FillGoodsRows(_goodsGroup, "SingleMallItem", goods, "Bg", this, &SingleMallPanel::ShowMallGoods,
+                        &SingleMallPanel::OnBuy);
     ShowCapital();
 }
 
 void SingleMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
-    const ConfigCapital* item = goods ? goods->itemData() : nullptr;
-    if (!item || !DataConfigFactory::GetItem(item->id)) return;
-
-    row.TextColor("ItemName", kWhite).Text("ItemName", GameHelper::GetItemName(*item, /*needColor=*/true));
-    GameHelper::ShowItemData(row["IconItem"], *item, {.isShowName = false, .isShowCount = true, .isShowTips = true});
-    if (const ConfigCapital* price = goods->discountPrice()) {
-        row.Sprite("MatericalIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true))
-            .Text("MatericalCount", price->count.value);
-    }
-
-    const ConfigCapital* condition = mall::Condition(*goods);
-    const bool met = mall::MeetsCondition(*goods);
-    std::string line;
-    if (met && goods->isLimitBuy()) {
-        line = TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount());
-    } else if (!met && condition) {
-        row.TextColor("LimitLabel", kWhite);
-        line = mall::ConditionLine(*condition, mall::ConditionWords::Single);
-    }
-    const bool soldOut = SoldOut(*goods);
-    row.Text("LimitLabel", line)
-        .Show("LimitLabel", !soldOut && (!met || goods->isLimitBuy()))
-        .Show("SellOut", soldOut);
+    if (goods) mall::ShowGoodsRow(row, *goods, mall::kSingleRow);
 }
 
 void SingleMallPanel::ShowCapital() {
-    mall::ShowCurrency(panel()["MoneyGroup/MaterialIcon"], panel()["MoneyGroup/MaterialNumLab"], _needCapital);
+    mall::ShowCurrency(panel()["MoneyGroup/MaterialIcon"], panel()["MoneyGroup/MaterialNumLab"], _currency);
 }
 
 void SingleMallPanel::UpdateMoney(MoneyType type) {
-    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
+    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    mall::ShowPricesIn(_goodsGroup, type, mall::kSingleRow);
 }
 
 void SingleMallPanel::BuyGoods(u16 goodsID) {
     const MallData* mall = MallManager::Inst().GetMallData(_mallID);
     if (!mall) return;
-    for (int index = 0; index < _goodsGroup->childCount(); ++index) {
-        const Row row = _goodsGroup.Child(index);
-        const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
-        if (OmbrixParamBinder::GetParam<u32>(row, 0) != goodsID || !goods) continue;
-        row.Show("LimitLabel", goods->isLimitBuy());
-        if (goods->isLimitBuy()) row.Text("LimitLabel", TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount()));
-        row.Show("SellOut", SoldOut(*goods));
-        if (SoldOut(*goods)) ShowGoodsList();  // the sold-out goods move to the end
-        break;
+    const Row row = mall::RowOf(_goodsGroup, goodsID);
+    const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
+    if (row && goods) {
+        ShowMallGoods(goods, row);
+        if (goods->isSoldOut()) ShowGoodsList();  // the sold-out goods move to the end
     }
     ShowCapital();
 }

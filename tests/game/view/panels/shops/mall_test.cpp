@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "game/net/messages/item_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "game/social/mall_manager.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -23,6 +26,7 @@ constexpr std::string_view kGuildGoods = R"(
     394  3       $Contribution|10  1004|1  0            #MiscNumerical|5|27  0
     395  3       $Contribution|10  1005|1  0            -                    1
     396  3       $Contribution|10  1006|1  0            #MiscNumerical|3|40  0
+    397  3       $Diamond|50       1005|1  0            -                    0
     491  4       $Contribution|10  1001|1  0            -                    0
 )";
 
@@ -61,6 +65,12 @@ protected:
     }
 
     std::vector<std::string> Names() { return ShownTexts(grid, "IconName"); }
+
+    /// Whether a row's price reads in the lacking colour.
+    bool PriceLacks(std::string_view itemName) {
+        const std::string text = RowOf(itemName)["NeedNumLab"].Find<ui::Label>("")->text();
+        return text.find(TextColor::kLacking) != std::string::npos;
+    }
 
     FakeLink link;
     ui::View panel;
@@ -127,6 +137,33 @@ TEST_F(MallPanelTest, TheLastPurchaseMovesGoodsToTheEnd) {
     EXPECT_THAT(Names(), ElementsAre("Whetstone", "Forging Ore", "Refining Flame"));
     EXPECT_TRUE(RowOf("Refining Flame")["SellOut"]->active());
     EXPECT_FALSE(RowOf("Refining Flame")["BuyBtn"]->active());
+}
+
+TEST_F(MallPanelTest, PricesShowWhatThePlayerCannotPayAsTheMoneyChanges) {
+    OpenShop(MallID::Troops);
+    ListGoods(MallID::Troops, {{391, 0}, {397, 0}});
+    EXPECT_FALSE(PriceLacks("Whetstone"));
+    EXPECT_TRUE(PriceLacks("Amber Essence"));
+    EXPECT_EQ(TextIn(RowOf("Amber Essence")["NeedNumLab"]), "50");
+
+    // The second currency of the list is not the one on the currency line, and its rows are drawn again all the same.
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Diamond, .money = 50});
+    Step();
+    EXPECT_FALSE(PriceLacks("Amber Essence"));
+
+    // What a purchase spends turns the rows priced in it.
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Contribution, .money = 5});
+    link.Push(S2CMallBuyMsg{391, 1});
+    Step();
+    EXPECT_TRUE(PriceLacks("Whetstone"));
+    EXPECT_EQ(TextIn(panel["MaterialNumLab"]), "5");
+}
+
+TEST_F(MallPanelTest, TheCurrencyLinkNamesTheShopShownFromTheStart) {
+    OpenShop(MallID::Diamond);
+    EXPECT_EQ(TextIn(panel["LinkLabel"]), "Top up");
+    Tap(panel["PageListGroup/ScrollView/Grid"].Child(2));  // the guild, third of the displayed shops
+    EXPECT_EQ(TextIn(panel["LinkLabel"]), "Donate");
 }
 
 TEST_F(MallPanelTest, BuyingChecksTheConditionFirst) {

@@ -2,6 +2,8 @@
 
 #include "game/net/messages/social_messages.h"
 #include "game/social/mall_manager.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -53,6 +55,10 @@ TEST_F(SingleMallPanelTest, ArenaGoodsSortSoldOutLastAndWordTheirConditions) {
     EXPECT_FALSE(last["LimitLabel"]->active());
     EXPECT_EQ(TextIn(grid.Child(0)["LimitLabel"]), "Bought 1 of 5");
     EXPECT_EQ(TextIn(grid.Child(1)["LimitLabel"]), "Arena rank 100 or better");
+    // A failed condition reads in the lacking colour on the light card, whatever the label's own colour.
+    const ui::View unmet = grid.Child(1)["LimitLabel"];
+    EXPECT_NE(unmet.Find<ui::Label>("")->text().find(TextColor::kLacking), std::string::npos);
+    EXPECT_EQ(unmet.Find<ui::Label>("")->color(), grid.Child(0)["LimitLabel"].Find<ui::Label>("")->color());
     EXPECT_EQ(TextIn(panel["MoneyGroup/MaterialNumLab"]), "1000");
     EXPECT_EQ(TextIn(panel["ScoreLab"]), "Arena rank: 500");
 

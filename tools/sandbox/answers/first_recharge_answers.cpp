@@ -1,7 +1,7 @@
 // The first recharge of all time and of each day, the luxury recharge tiers, and the growth fund and the investment
-// plan bought for diamonds. The gift of the first recharge waits for every role, since none has recharged yet (the
-// veteran's VIP experience came without recharge points); the others are a newcomer's offers, which the veteran took
-// long ago.
+// plan bought for diamonds. The gift of the first recharge waits for the newcomer; the veteran, at VIP 6, recharged
+// and took it long ago. The daily tiers come to both; the other offers are a newcomer's, which the veteran took long
+// ago too.
 
 #include "engine/core/format.h"
 #include "game/net/messages/task_messages.h"
@@ -94,11 +94,13 @@ std::vector<OfferedActivity> PlanDays() {
 void OfferFirstRechargeGift(Game& game) {
     OfferedActivity gift = FirstRechargeGift();
     AddActivity(game, std::move(gift.definition), gift.state);
+    if (game.isVeteran()) MarkActivityClaimed(game, FirstChargeFive, 1);
+    AddActivities(game, DailyFirstRecharges());
 }
 
 void OfferToNewcomer(Game& game) {
     if (game.isVeteran()) return;
-    for (auto* table : {&DailyFirstRecharges, &LuxuryTiers, &FundSteps, &PlanDays}) AddActivities(game, table());
+    for (auto* table : {&LuxuryTiers, &FundSteps, &PlanDays}) AddActivities(game, table());
 }
 
 struct Investments {

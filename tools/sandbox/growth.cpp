@@ -169,10 +169,24 @@ Attributes AttributesOf(const Role& role) {
         AddAttributes(sum, level->attributes);
     for (const StEquipData& worn : role.player.equips) AddWornAttributes(sum, role, worn);
     AddSoulGems(sum, role);
+    AddFateStones(sum, role);
     for (const auto& [type, attributes] : AttributesByType(role)) {
         for (const auto& [attribute, value] : attributes) sum[attribute] += value;
     }
     return sum;
+}
+
+void AddFateStones(Attributes& sum, const Role& role) {
+    using enum NumericalType;
+    for (const StEquipData& worn : role.player.equips) {
+        if (worn.gridType < EquipType::MingGe1 || worn.gridType >= EquipType::YellowMingGeMax) continue;
+        if (worn.equipData.sn == 0) continue;
+        const u16 id = worn.equipData.id;
+        if (const auto* level = DataConfigExtraFactory::GetNumericalEx(MingGeUpgradeLevel, id, worn.equipData.level))
+            AddAttributes(sum, level->attributes);
+        const u64 strength = role.GetNumerical(MingGeIntensifyLevel, worn.gridType);
+        if (const auto* slot = GrowthRow(MingGeIntensifyLevel, id, strength)) AddAttributes(sum, slot->attributes);
+    }
 }
 
 void SendAttributes(Game& game) {

@@ -32,8 +32,11 @@ bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach = 
 bool Advance(Game& game, NumericalType type, Subtype subtype);
 
 void AddAttributes(Attributes& sum, const OmbrixDataFunc& list);
-/// Those of the level, the worn items, the companions and the current row of every numerical.
+/// Those of the level, the worn items, the fate stones, the companions and the current row of every numerical.
 Attributes AttributesOf(const Role& role);
+
+/// Those of the stones in the fate slots: the row of each stone's level and of its slot's strengthening.
+void AddFateStones(Attributes& sum, const Role& role);
 
 void SendAttributes(Game& game);
 /// Works out the attributes and the fight power, in all and by numerical type, and sends what has changed.

@@ -143,6 +143,31 @@ TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     EXPECT_EQ(Get(FightPower), power + 500);
 }
 
+// The fate window redraws its power when it hears of a stone's new level, so the power comes first; and the hero's
+// power counts the stones in the slots too.
+TEST_F(SampleGame, AFateStoneRisesAfterItsPowerAndTheHerosPowerRisesWithIt) {
+    LogIn(RoleKind::Veteran);
+    const u64 fate = Get(FightPower, MingGeIntensifyLevel);
+    const u64 hero = Get(FightPower);
+    ASSERT_NE(fate, 0);
+    _game->TakeOutgoing();
+
+    Ask(C2SMingGeUpgradeMsg{.type = EquipType::MingGe1});
+    std::vector<std::string> told;
+    for (Frame& frame : _game->TakeOutgoing()) {
+        ByteArray body(std::move(frame));
+        OmbrixNetHeader header;
+        header.Read(body);
+        if (header.key() == S2CMingGeUpgradeMsg::kKey) told.push_back("level");
+        if (header.key() != S2CUpdateNumericalMsg::kKey) continue;
+        const auto update = ReadMessage<S2CUpdateNumericalMsg>(body);
+        if (update.type == FightPower && update.subtype == ToNumber(MingGeIntensifyLevel)) told.push_back("power");
+    }
+    EXPECT_THAT(told, testing::ElementsAre("power", "level"));
+    EXPECT_GT(Get(FightPower, MingGeIntensifyLevel), fate);
+    EXPECT_NEAR(Get(FightPower) - hero, Get(FightPower, MingGeIntensifyLevel) - fate, 1);
+}
+
 // A level costs the experience of the next level's row, the need the bar shows. Up to the last automatic level the
 // game levels the role by itself and carries the surplus; above it only the role's level-up request does.
 TEST_F(SampleGame, ExperiencePaysForLevelsAsTheBarShowsThem) {

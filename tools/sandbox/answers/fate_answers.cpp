@@ -63,18 +63,11 @@ StEquipData* WornIn(Role& role, EquipType slot) {
 /// The attributes of the stones' levels and of their slots' strengthening.
 void UpdateFatePower(Game& game) {
     Attributes sum;
-    Role& role = game.role();
-    for (const StEquipData& worn : role.player.equips) {
-        if (worn.gridType < E::MingGe1 || worn.gridType >= E::YellowMingGeMax || worn.equipData.sn == 0) continue;
-        const u16 id = worn.equipData.id;
-        if (const auto* level = DataConfigExtraFactory::GetNumericalEx(MingGeUpgradeLevel, id, worn.equipData.level))
-            AddAttributes(sum, level->attributes);
-        const u64 strength = role.GetNumerical(MingGeIntensifyLevel, worn.gridType);
-        if (const auto* slot = DataConfigExtraFactory::GetNumericalEx(MingGeIntensifyLevel, id, strength))
-            AddAttributes(sum, slot->attributes);
-    }
+    AddFateStones(sum, game.role());
     const u64 power = GameHelper::CalculateFightPower(sum);
-    if (role.GetNumerical(FightPower, MingGeIntensifyLevel) != power) game.SetNumerical(FightPower, MingGeIntensifyLevel, power);
+    if (game.role().GetNumerical(FightPower, MingGeIntensifyLevel) != power) {
+        game.SetNumerical(FightPower, MingGeIntensifyLevel, power);
+    }
 }
 
 void Upgrade(Game& game, const C2SMingGeUpgradeMsg& request) {
@@ -86,6 +79,8 @@ void Upgrade(Game& game, const C2SMingGeUpgradeMsg& request) {
     const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(line, stone.id, level + 1);
     if (!next || !Pay(game, next->materials, kTrigger)) return;
     ++level;
+    // The new power goes first, so that the fate window redraws its header with it when it hears of the level.
+    UpdateFatePower(game);
     game.Send(S2CMingGeUpgradeMsg{.type = request.type, .level = level, .awaken = request.awaken});
 }
 

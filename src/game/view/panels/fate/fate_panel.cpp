@@ -77,6 +77,8 @@ void FatePanel::UpdateNumerical(NumericalType type, Subtype subtype) {
     if ((type == MingGeIntensifyExp || type == MingGeIntensifyLevel) && _fatePanel) {
         _fatePanel.Show("IntensifyBtn/Prompt", prompt::FateIntensify());
     }
+    // The power may come after the change that it follows from, such as a stone set in a slot.
+    if (type == FightPower && subtype == fate::kPowerSubtype && _fatePanel) ShowFatePower();
     if (_tabs.current() == FateTabType::Fate && _fatePanel) {
         const EquipType first = IsGoldenShown() ? EquipType::YellowMingGe1 : EquipType::MingGe1;
         ForEachRow(ShownGroup(), [&](Row slot, int index) {

@@ -44,6 +44,7 @@ private:
     ui::View ShownGroup() const;
     void CanEquipList();
     void ShowFatePanel();
+    void ShowFatePower();
     void ShowSlot(Row slot, EquipType type);
     void ShowSelectFate();
     void OnSelectCommonFate(EquipType slot);

@@ -81,10 +81,14 @@ void FatePanel::CanEquipList() {
     _equipList = fate::SlottableStones(IsGoldenShown());
 }
 
+void FatePanel::ShowFatePower() {
+    ShowPower(_fatePanel["FightPowerComponent"], MainNumerical(NumericalType::FightPower, fate::kPowerSubtype));
+}
+
 void FatePanel::ShowFatePanel() {
     if (!_fatePanel) return;
     CanEquipList();
-    ShowPower(_fatePanel["FightPowerComponent"], MainNumerical(NumericalType::FightPower, 115));
+    ShowFatePower();
 
     const bool golden = IsGoldenShown();
     _fatePanel.Show("AwakeBtn", golden)

@@ -7,6 +7,7 @@
 
 #include "game/player/item_data.h"
 #include "game/types/item_enums.h"
+#include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
 #include "host/ui/view.h"
 
@@ -27,6 +28,9 @@ inline constexpr std::array kSlots{EquipType::MingGe1,       EquipType::MingGe2,
 /// The golden slots, which take stones of the top quality.
 inline constexpr std::array kGoldenSlots{EquipType::YellowMingGe1, EquipType::YellowMingGe2, EquipType::YellowMingGe3,
                                          EquipType::YellowMingGe4, EquipType::YellowMingGe5, EquipType::YellowMingGe6};
+
+/// The subtype of the fate stones' fight power, kept with the slots' strengthening.
+inline constexpr NumericalType kPowerSubtype = NumericalType::MingGeIntensifyLevel;
 
 /// A golden slot, which takes stones of the top quality.
 constexpr bool IsGolden(EquipType slot) {

@@ -151,6 +151,15 @@ TEST_F(FatePanelsTest, TheSubPanelsOfStonesNeedAStoneInASlot) {
     EXPECT_FALSE(HasPanelOpened(PanelEnum::FateIntensifyPanel));
 }
 
+TEST_F(FatePanelsTest, ThePowerRedrawsWhenItComesAfterTheStone) {
+    GiveMainPlayer({.level = 120, .numericals = {{FightPower, MingGeIntensifyLevel, 100}},
+                    .equips = {{E::MingGe1, kPurpleValour}}});
+    const ui::View page = Open(PanelEnum::FatePanel)["Panel/FatePanelGroup/FatePanelComponent"];
+    ASSERT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z100");
+    Update(FightPower, MingGeIntensifyLevel, 250);
+    EXPECT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z250");
+}
+
 TEST_F(FatePanelsTest, NewsOfStonesLeavesTheUnseenSlotPageUnmade) {
     GiveMainPlayer({.level = 120, .items = {{kBlueWard, 1, ItemContainerType::MingGeBag}}});
     const ui::View window = Open(PanelEnum::FatePanel, {FateTabType::Rebellious})["Panel"];

@@ -81,6 +81,11 @@ void Decompose(IsTipsType tips, std::vector<StUseItem> list, bool high) {
 
 void OpenTips(const ItemData& item) { GameHelper::ShowTips(item.id(), item.count()); }
 
+/// A fate stone always goes whole, so its count has no buttons; a soul gem's count can be chosen.
+void ShowCountButtons(ui::View count, bool gems) {
+    count.Show("BtnSubOne", gems).Show("BtnAddOne", gems);
+}
+
 u32 ShownCount(ui::View label) {
     const std::string text = label.Find<ui::Label>("")->text();
     return static_cast<u32>(std::strtoul(text.c_str(), nullptr, 10));
@@ -134,9 +139,10 @@ void YuHunResolvePanel::ShowYuHunItem() {
         const bool filled = index < static_cast<int>(_selectItemList.size());
         slot.Show("Add", !filled)
             .Show("ItemIcon", filled)
-            .Show("SelectCount", filled && gems)
+            .Show("SelectCount", filled)
             .Show("CountLab", filled)
             .Show("ResolveCount", filled);
+        ShowCountButtons(slot["SelectCount"], gems);
         if (!filled) {
             slot.Sprite("", kEmptySlot);
             return;
@@ -260,8 +266,8 @@ void YuHunResolveSelectPanel::OnUpdateItem(ui::View row, int index) {
         .Text("IconItem/Count", item->count())
         .Text("ItemName", GameHelper::GetColorText(item->name(), TextPart(kQualityColors, item->quality())))
         .Text("SelectCount/Label", count)
-        .Show("Toggle/Select", picked)
-        .Show("SelectCount", IsGems(_type));
+        .Show("Toggle/Select", picked);
+    ShowCountButtons(row["SelectCount"], IsGems(_type));
     ShowItemAttr(row, *item, count);
     const ItemPtr held = _itemList[index];
     row.OnClick("Toggle", this, [this, row, index] { OnChangeQuality(row, index); })

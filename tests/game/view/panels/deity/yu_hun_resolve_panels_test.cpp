@@ -111,6 +111,12 @@ TEST_F(ResolveTest, AFateStoneSlotShowsWhatItsLevelYieldsOnceAndGoesWhole) {
     // Not multiplied by the count; the golden stone has no row at its level, so it shows no yield.
     EXPECT_EQ(TextIn(panel["ResolveItemGroup/Slot1/ResolveCount"]), "Fate Dust：7");
     EXPECT_EQ(TextIn(panel["ResolveItemGroup/Slot2/ResolveCount"]), "");
+    // Its count shows, without the buttons that choose one.
+    const ui::View count = panel["ResolveItemGroup/Slot1/SelectCount"];
+    EXPECT_TRUE(count->active());
+    EXPECT_EQ(TextIn(count["Label"]), "2");
+    EXPECT_FALSE(count["BtnSubOne"]->active());
+    EXPECT_FALSE(count["BtnAddOne"]->active());
     Tap(panel["ResolveBtn"]);
     EXPECT_EQ(TakeSent(), (Sent{{1, 0}, {2, 0}}));
 }

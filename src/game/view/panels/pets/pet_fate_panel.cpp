@@ -117,7 +117,8 @@ void PetFatePanel::OpenTips(u16 monsterID) {
 
 void PetFatePanel::ShowPower() {
     i64 power = 0;
-    for (u32 set = 1; DataConfigFactory::GetNumerical(Luckychance, set, 1); ++set) {
+    // From the first set that the list shows, numbered 0, so that every set shown as activated counts.
+    for (u32 set = 0; DataConfigFactory::GetNumerical(Luckychance, set, 1); ++set) {
         if (IsActivated(set)) power += PowerOf(SetRow(set));
     }
     ombrix::ShowPower(panel()["FightPowerComponent"], power);

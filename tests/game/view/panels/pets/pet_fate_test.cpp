@@ -72,7 +72,7 @@ TEST_F(PetFateTest, ASlotWhoseCompanionTheTablesDoNotKnowIsLeftEmpty) {
     EXPECT_FALSE(HasPanelOpened(PanelEnum::TipsPanel)) << "the slot still opened the tips of the set shown before";
 }
 
-TEST_F(PetFateTest, TheHeaderCountsTheActivatedSetsFromTheFirstOn) {
+TEST_F(PetFateTest, TheHeaderCountsEveryActivatedSetThatTheListShows) {
     const auto power = [](u32 set) {
         return GameHelper::CalculateFightPower(DataConfigExtraFactory::GetNumericalEx(Luckychance, set, 1)->attributes);
     };
@@ -80,8 +80,9 @@ TEST_F(PetFateTest, TheHeaderCountsTheActivatedSetsFromTheFirstOn) {
         std::vector<u32> activated;
         i64 power;
     };
-    // The set numbered 0 only opens the list; the header leaves it out.
-    for (const Case& c : {Case{{}, 0}, Case{{0}, 0}, Case{{1, 6}, power(1) + power(6)}, Case{{0, 2}, power(2)}}) {
+    // The list begins with the set numbered 0.
+    for (const Case& c :
+         {Case{{}, 0}, Case{{0}, power(0)}, Case{{1, 6}, power(1) + power(6)}, Case{{0, 2}, power(0) + power(2)}}) {
         TestRole role;
         for (const u32 set : c.activated) role.numericals.push_back({Luckychance, set, 1});
         const ui::View panel = Show(role, YuanfenTabType::BeiDouQiXing);

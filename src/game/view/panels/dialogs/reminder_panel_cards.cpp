@@ -54,7 +54,12 @@ void AddStoneAttrs(AttrMap& sum, const ItemData& stone, EquipType slot) {
 
 void AddAwakenedAttrs(AttrMap& sum, const ItemData& stone) {
     const u32 awakened = stone.awakenLevel();
-    AddRowAttrs(sum, NumericalType::MingGeUpgradeLevel, awakened != 0 ? awakened : stone.id(), 1);
+    // The awakening's row is under the stone's id like its levels'; before any, its first level's row counts.
+    if (awakened != 0) {
+        AddRowAttrs(sum, NumericalType::MingGeAwakenLevel, stone.id(), awakened);
+    } else {
+        AddRowAttrs(sum, NumericalType::MingGeUpgradeLevel, stone.id(), 1);
+    }
     for (const u16 skillID : stone.skills()) {
         const DCSkillEx* skill = DataConfigExtraFactory::GetSkillEx(skillID);
         if (!skill) continue;

@@ -26,6 +26,7 @@ protected:
             type                  subtype  level  name      attributes        incomes
             MingGeUpgradeLevel    65001    0,1    -         HP|100;DC|10      -
             MingGeIntensifyLevel  65001    2      -         HP|5;PhysicDef|7  -
+            MingGeAwakenLevel     65001    3      -         HP|40             -
             250                   0        0      Sky Gate  -                 $Money|900;1001|3
         )"}});
         GiveMainPlayer();
@@ -134,6 +135,10 @@ TEST_F(ReminderTest, FateStonesAreSummed) {
     ASSERT_EQ(lines->childCount(), 3);
     EXPECT_EQ(TextIn(lines.Child(0)), "HP+305");  // the yellow stone counts twice
     Audit(kPanel, "fate");
+
+    // Awakened, the yellow stone counts its awakening's row in place of its first level's.
+    MainPlayer()->GetEquip(EquipType::YellowMingGe1)->SetAwakenLevel(3);
+    EXPECT_EQ(TextIn(Show(ReminderType::MingGeAttr, "")["AttrGroup"].Child(0)), "HP+245");
 }
 
 TEST_F(ReminderTest, APetsNameIsCheckedBeforeItIsSent) {

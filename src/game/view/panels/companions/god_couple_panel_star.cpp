@@ -154,7 +154,7 @@ void GodCouplePanel::ShowQiyuanTips() {
     _tipsPanel["CurLevelGroup"]->SetLocalX(nextTierEx ? kTierColumnX : 0);
     _tipsPanel.Text("CurLevel", TextOf(kTierNeeds, FirstNeed(tierEx)));
     ShowAttrPairs(_tipsPanel["CurLevelGroup/AttrGroup"], _tipsPanel["NextLevelGroup/AttrGroup"], tierEx, nextTierEx,
-                  tier == 0);
+                  tier == 0, NextRows::BesideCurrent);
     if (!nextTierEx) return;
     _tipsPanel.Text("ConditionGroup/PowerLab", TextOf(kNextTierNeeds, FirstNeed(nextTierEx)))
         .Text("ConditionGroup/AttrLab", TextOf(kLevelsNow, MainNumerical(XianLvLevel, 0)));

@@ -296,13 +296,14 @@ bool GodPanel::ShowActivationCost(ui::View inactive, const DCMonsterEx& god) {
 }
 
 void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
-                   bool curZero) {
+                   bool curZero, NextRows nextRows) {
     const auto curAttrs = (cur ? cur : next)->attributes.attributes();
     const auto nextAttrs = next ? next->attributes.attributes() : decltype(curAttrs){};
     ForEachRow(curGrid, [&](Row row, int index) {
         const Row nextRow = nextGrid.Child(index);
         const bool hasCur = index < static_cast<int>(curAttrs.size());
-        const bool hasNext = index < static_cast<int>(nextAttrs.size());
+        const bool hasNext =
+            index < static_cast<int>(nextAttrs.size()) && (hasCur || nextRows == NextRows::OfTheirOwn);
         row.Show("", hasCur);
         if (hasCur) row.Text("", GameHelper::GetAttrText(curAttrs[index], AttrSignType::Plus, curZero));
         if (!nextRow) return;

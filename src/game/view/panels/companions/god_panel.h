@@ -15,10 +15,13 @@ struct DCMonster;
 struct DCMonsterEx;
 struct DCNumericalEx;
 
+/// Whether a next row may stand where the current level has no attribute of that place.
+enum class NextRows : u8 { OfTheirOwn, BesideCurrent };
+
 /// Row i of each grid shows attribute i of its level; the rows past them are hidden, so that no line of another god or
 /// level stays. Without `cur`, the current rows name the next level's attributes.
 void ShowAttrPairs(ui::View curGrid, ui::View nextGrid, const DCNumericalEx* cur, const DCNumericalEx* next,
-                   bool curZero);
+                   bool curZero, NextRows nextRows = NextRows::OfTheirOwn);
 
 /// A companion skill's tips, or the notice that it is still locked; nothing for an unknown skill.
 void ShowCompanionSkillTips(u32 skillID);

@@ -59,7 +59,8 @@ void GodPanel::ShowBreakThroughPanel() {
     ShowPower(panel()["TopGroup/FightPowerComponent"], power);
 
     // A row with nothing to show is hidden, so that no line of another god stays.
-    ShowAttrPairs(page["CurrentAttr/AttrGrid"], page["NextAttr/AttrGrid"], cur, next, grade == 0);
+    ShowAttrPairs(page["CurrentAttr/AttrGrid"], page["NextAttr/AttrGrid"], cur, next, grade == 0,
+                  NextRows::BesideCurrent);
     page.Text("CurrentAttr", GradeTitle(*god, grade));
     if (!next) return;
 

@@ -249,6 +249,18 @@ TEST_F(GodCouplePanelTest, SuitTiersBeforeTheFirstAndAtTheLast) {
     Audit(PanelEnum::GodCouplePanel, "last-tier");
 }
 
+TEST_F(GodCouplePanelTest, ANextTierLineStandsOnlyBesideALineOfTheCurrentTier) {
+    LoadSampleTables({{"numerical", R"(
+        type      subtype                    level  needNumerical    attributes
+        SuitAttr  NumericalType.XianLvLevel  1      #XianLvLevel|10  HP|700
+        SuitAttr  NumericalType.XianLvLevel  2      #XianLvLevel|20  HP|1400;DC|110
+    )"}});
+    Show({.numericals = {{SuitAttr, ToNumber(XianLvLevel), 1}}});
+    Tap(Top()["BtnGroup/FateBtn"]);
+    EXPECT_EQ(ShownTexts(Tips()["CurLevelGroup/AttrGroup"], ""), (std::vector<std::string>{"HP +700"}));
+    EXPECT_EQ(ShownTexts(Tips()["NextLevelGroup/AttrGroup"], ""), (std::vector<std::string>{"HP +1400"}));
+}
+
 TEST_F(GodCouplePanelTest, StageTabsNeedTheirFunctionsAndLeavingOneStopsItsAutomaticAdvance) {
     // The magic circle opens at level 24, the immortal rank at 26.
     Show({.level = 25}, {Tab::XianWei});

@@ -98,9 +98,9 @@ bool UpgradeComponent::isEarlyAscension() const {
 }
 
 void UpgradeComponent::ShowMaterial() {
-    const u32 shownLevel = std::max(1u, level());
-    const DCNumericalEx* next = RowAt(shownLevel + 1);
-    if (!next && !RowAt(shownLevel)) return;
+    // The next row is the one that a step reaches, also from level 0, where the current one is level 1's.
+    const DCNumericalEx* next = RowAt(level() + 1);
+    if (!next && !RowAt(std::max(1u, level()))) return;
     view().Show("MaterialGroup", next != nullptr).Show("MaxLevel", !next);
     if (!next) return;
 
@@ -148,7 +148,7 @@ bool UpgradeComponent::CanUpgrade() {
 }
 
 bool UpgradeComponent::IsTips(NumericalType type) {
-    const DCNumericalEx* next = RowAt(std::max(1u, level()) + 1);
+    const DCNumericalEx* next = RowAt(level() + 1);
     if (!next) return false;
     if (!auto_buy::IsNeeded(next->materials)) return true;
 

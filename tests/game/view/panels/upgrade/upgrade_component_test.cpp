@@ -83,6 +83,21 @@ TEST_F(UpgradeComponentTest, ALevelGainedWithAutoBuyEndsBothSwitches) {
     EXPECT_EQ(StepsAfterPause(), 0u);
 }
 
+TEST_F(UpgradeComponentTest, FromLevel0TheBarAndTheCostAreThoseOfTheLevelAStepReaches) {
+    LoadSampleTables({{"numerical", R"(
+        type                subtype  level  needValue             materials
+        TotemZhenLingLevel  1        1      #TotemZhenLingExp|20  1303|1
+        TotemZhenLingLevel  1        2      #TotemZhenLingExp|40  1303|3
+    )"}});
+    Start({.items = {{kEmber, 2}}});
+    EXPECT_EQ(TextIn(buttons["Exp/Label"]), "0/20");
+    EXPECT_TRUE(buttons["BtnUpgarde/Prompt"]->active());
+    Update(TotemZhenLingLevel, 1, 1);
+    widget->Init(TotemZhenLingLevel, 1, false);
+    EXPECT_EQ(TextIn(buttons["Exp/Label"]), "0/40");
+    EXPECT_FALSE(buttons["BtnUpgarde/Prompt"]->active());
+}
+
 TEST_F(UpgradeComponentTest, TheFirstAscensionStageHasNoBarAndGoesOnByLevels) {
     LoadSampleTables({{"numerical", R"(
         type                 subtype  level  materials

@@ -54,10 +54,11 @@ StPlayer RecordOf(const TestRole& role) {
 std::vector<StItemContainer> BagsOf(const TestRole& role) {
     std::vector<StItemContainer> bags;
     size_t sn = 0;
-    for (const auto& [id, count, type] : role.items) {
+    for (const auto& [id, count, type, level] : role.items) {
         const auto found = std::ranges::find(bags, type, &StItemContainer::type);
         StItemContainer& bag = found != bags.end() ? *found : bags.emplace_back(StItemContainer{type, {}});
         bag.items.push_back(ItemRecord(++sn, id, count));
+        bag.items.back().level = level;
     }
     return bags;
 }

@@ -23,6 +23,7 @@ struct TestRole {
         u16 id = 0;
         u16 count = 1;
         ItemContainerType bag = ItemContainerType::ItemBag;
+        u16 level = 0;  ///< The server's, as fly-up pieces have it.
     };
     struct Worn {
         EquipType slot{};

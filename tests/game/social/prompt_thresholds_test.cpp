@@ -1,0 +1,101 @@
+// Each dot that counts something, tried at the count that lights it and at one fewer.
+
+#include "game/net/records/task_records.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/social/friend_manager.h"
+#include "game/social/prompts/companion_prompts.h"
+#include "game/social/prompts/fate_prompts.h"
+#include "game/social/prompts/saintess_prompts.h"
+#include "game/types/friend_data.h"
+#include "support/game/prompt_fixture.h"
+
+namespace ombrix {
+namespace {
+
+using D = DynTaskType;
+using N = NumericalType;
+using P = PromptType;
+using PromptThresholdTest = PromptConditionTest;
+
+constexpr u16 kPet = 301;
+constexpr u16 kRedStone = 20, kFlyUpPiece = 30;
+constexpr u32 kMergeFee = 500;
+
+const InlineTable kItems{"item", R"(
+    id  type    subType  quality
+    20  MingGe  1        Red
+    30  Equip   130      Red
+)"};
+
+std::vector<TestRole::Item> Pieces(u16 id, int count, ItemContainerType bag, u16 level = 0) {
+    return std::vector<TestRole::Item>(count, {id, 1, bag, level});
+}
+
+TEST_F(PromptThresholdTest, FatePetsAndCompanionsLightAtTheirCountAndNotOneShort) {
+    LoadTables({kItems,
+                {"numerical", "type  subtype  level  stage  materials\nPetAptitudeLevel  301  1  5  -"},
+                {"dynamic", "type  subtype  dataValue\nXuanNvFeiShengEquip  4  500"}});
+    const auto rich = [](u64 money) { return std::vector<TestRole::Balance>{{MoneyType::Money, money}}; };
+    const auto pieces = [](int count) { return Pieces(kFlyUpPiece, count, ItemContainerType::EquipBag, 3); };
+    const struct {
+        const char* what;
+        std::function<bool()> check;
+        TestRole role;
+        bool isLit;
+    } cases[] = {
+        {"three red stones make a golden one", prompt::FateSynthesise,
+         {.items = Pieces(kRedStone, 3, ItemContainerType::MingGeBag)}, true},
+        {"two do not", prompt::FateSynthesise, {.items = Pieces(kRedStone, 2, ItemContainerType::MingGeBag)}, false},
+        {"aptitude one below its top", [] { return prompt::PetZiZhi(kPet); },
+         {.numericals = {{N::PetAptitudeLevel, kPet, 4}}}, true},
+        {"aptitude at its top", [] { return prompt::PetZiZhi(kPet); }, {.numericals = {{N::PetAptitudeLevel, kPet, 5}}},
+         false},
+        {"three fly-up pieces and more than the fee", prompt::FeiShengCompound,
+         {.money = rich(kMergeFee + 1), .items = pieces(3)}, true},
+        {"two pieces", prompt::FeiShengCompound, {.money = rich(kMergeFee + 1), .items = pieces(2)}, false},
+        {"exactly the fee", prompt::FeiShengCompound, {.money = rich(kMergeFee), .items = pieces(3)}, false},
+    };
+    for (const auto& [what, check, role, isLit] : cases) {
+        GiveMainPlayer(role);
+        EXPECT_EQ(check(), isLit) << what;
+    }
+}
+
+TEST_F(PromptThresholdTest, EventsAndFriendsLightWhileTheirCountIsBelowItsLimit) {
+    LoadTables({{"constant", "type  value\nPanTaoFreeCount  2\nMaxGetCount  3"}});
+    const auto fan = std::make_shared<FriendData>();
+    fan->id = 7;
+    fan->type = FriendType::Fans;
+    fan->giveStatus = FriendGiveType::CanGet;
+    FriendManager::Inst().RecverAddFriend(FriendType::Fans, fan);
+    const auto misc = [](MiscType counter, u32 value) {
+        return TestRole{.numericals = {{N::MiscNumerical, counter, value}}};
+    };
+    const auto received = [](u32 gifts) { return TestRole{.numericals = {{N::FriendCorrelation, 0, gifts}}}; };
+    Check({
+        {"the last free watering", P::Watering, true, misc(MiscType::PeentoTreasure, 1)},
+        {"none left", P::Watering, false, misc(MiscType::PeentoTreasure, 2)},
+        {"the last gift of the day", P::FansTab, true, received(2)},
+        {"every gift taken", P::FansTab, false, received(3)},
+    });
+    FriendManager::Inst().RecverDeleteFriend(FriendType::Fans, fan->id);
+}
+
+TEST_F(PromptThresholdTest, AnExchangeLightsUntilItsLastTimeIsTaken) {
+    LoadTables({});
+    DynTaskManager::Inst().Reset();
+    DynTaskManager::Inst().UpdateDynTaskData(
+        {{.type = D::PeachWarterExchange, .subtype = 1, .needCapitals = "$0|5", .maxCount = 3}});
+    const DynTaskPtr offer = DynTaskManager::Inst().GetDynTask(D::PeachWarterExchange, 1);
+    ASSERT_TRUE(offer);
+    const TestRole rich{.money = {{MoneyType::Money, 5}}};
+    offer->task()->rewardCount = 2;
+    EXPECT_TRUE(IsLitFor(rich, P::PeachExchange)) << "one exchange left";
+    EXPECT_FALSE(IsLitFor({.money = {{MoneyType::Money, 4}}}, P::PeachExchange)) << "one coin short";
+    offer->task()->rewardCount = 3;
+    EXPECT_FALSE(IsLitFor(rich, P::PeachExchange)) << "all taken";
+    DynTaskManager::Inst().Reset();
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -6,6 +6,7 @@
 #include "game/social/prompts/companion_prompts.h"
 #include "game/social/prompts/fate_prompts.h"
 #include "game/social/prompts/saintess_prompts.h"
+#include "game/social/prompts/sky_god_prompts.h"
 #include "game/types/friend_data.h"
 #include "support/game/prompt_fixture.h"
 
@@ -59,6 +60,46 @@ TEST_F(PromptThresholdTest, FatePetsAndCompanionsLightAtTheirCountAndNotOneShort
         GiveMainPlayer(role);
         EXPECT_EQ(check(), isLit) << what;
     }
+}
+
+TEST_F(PromptThresholdTest, ASacredBeastIsFedUntilItsExperienceIsFullAndThenRisesOnItsNeeds) {
+    constexpr u16 kGod = 601, kFodder = 1001;
+    LoadTables({{"item", "id  type  subType\n1001  Item  Normal"}, {"monster", "id  type  level\n601  TianShen  3"},
+                {"numerical", R"(
+        type            subtype  level  needValue         materials  needNumerical
+        ShengShouLevel  0        1      #ShengShouExp|10  1001|1     #Level|5
+    )"}});
+    const auto beast = [](u32 exp, u16 level, bool fed) {
+        TestRole role{.level = level, .numericals = {{N::TianShenLevel, kGod, 1}, {N::ShengShouExp, kGod, exp}}};
+        if (fed) role.items = {{kFodder}};
+        return role;
+    };
+    const struct {
+        const char* what;
+        TestRole role;
+        bool isLit;
+    } cases[] = {
+        {"one short of full, with fodder", beast(9, 1, true), true},
+        {"one short of full, level enough but no fodder", beast(9, 5, false), false},
+        {"full, with fodder but below the level", beast(10, 4, true), false},
+        {"full, at the level", beast(10, 5, false), true},
+    };
+    for (const auto& [what, role, isLit] : cases) {
+        GiveMainPlayer(role);
+        EXPECT_EQ(prompt::SkyGodShengShou(kGod), isLit) << what;
+    }
+}
+
+TEST_F(PromptThresholdTest, FloorsAreLeftToSweepWhileFewerAreSweptThanPassed) {
+    LoadTables({});
+    const auto floors = [](u32 passed, u32 swept) {
+        return TestRole{.numericals = {{N::MiscNumerical, MiscType::XiangYaoChuMoPassCount, passed},
+                                       {N::MiscNumerical, MiscType::XiangYaoChuMoCount, swept}}};
+    };
+    Check({
+        {"one left", P::XiangYaoChuMoTab, true, floors(3, 2)},
+        {"all swept", P::XiangYaoChuMoTab, false, floors(3, 3)},
+    });
 }
 
 TEST_F(PromptThresholdTest, EventsAndFriendsLightWhileTheirCountIsBelowItsLimit) {

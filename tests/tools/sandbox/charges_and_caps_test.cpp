@@ -191,5 +191,25 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
     }
 }
 
+TEST_F(ChargesAndCapsTest, TheLastFreePickOfTheDayIsFreeAndTheNextIsPaid) {
+    constexpr MiscType kPicks = M::PeentoTreasure;
+    const auto pick = [this] {
+        Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(kPicks), ToNumber(TreasureBtnType::Once)});
+    };
+    const u64 free = GameConstant::GetValue<u64>(ConstantType::PanTaoFreeCount);
+    const ConfigCapital* price = DrawPrice(ToNumber(kPicks), ToNumber(TreasureBtnType::Once));
+    ASSERT_TRUE(price && free >= 1);
+    const Holding paid{MoneyType{price->subType}};
+
+    role().SetNumerical(MiscNumerical, kPicks, free - 1);
+    const u64 balance = paid.Of(role());
+    pick();
+    EXPECT_EQ(Misc(kPicks), free);
+    EXPECT_EQ(paid.Of(role()), balance) << "the last free one";
+    pick();
+    EXPECT_EQ(Misc(kPicks), free + 1);
+    EXPECT_EQ(paid.Of(role()), balance - price->count.value) << "the first paid one";
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

@@ -34,16 +34,31 @@ std::vector<u64> Wealth(const Role& role) {
     return wealth;
 }
 
-/// A balance or a count of items in the role's hands.
+/// A balance, a count of items or a numerical in the role's hands.
 struct Holding {
     std::optional<MoneyType> money;
     u16 item = 0;
+    std::optional<std::pair<NumericalType, u16>> numerical;
 
-    u64 Of(const Role& role) const { return money ? role.GetMoney(*money) : role.CountItems(item); }
+    u64 Of(const Role& role) const {
+        if (numerical) return role.GetNumerical(numerical->first, numerical->second);
+        return money ? role.GetMoney(*money) : role.CountItems(item);
+    }
 };
+
+u32 SerialOf(const Role& role, u16 itemID) {
+    for (const StItemContainer& bag : role.bags) {
+        for (const StItemData& item : bag.items) {
+            if (item.id == itemID) return item.sn;
+        }
+    }
+    return 0;
+}
 
 TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
     constexpr u16 kShards = 21301, kToken = 21201, kPlainRune = 3001, kBetterRune = 3002;
+    constexpr u16 kCoinPouch = 1041, kMountPill = 1024;
+    constexpr u16 kMountLine = ToNumber(MountLevel);
     const struct {
         const char* what;
         std::function<void()> ask;
@@ -76,9 +91,23 @@ TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
          3,
          {.item = kBetterRune},
          1},
+        {"coin pouches opened",
+         [this] { Ask(C2SUseItemMsg{SerialOf(role(), kCoinPouch), 3}); },
+         {.item = kCoinPouch},
+         1,
+         {MoneyType::Money},
+         2000},
+        {"mount pills taken",
+         [this] { Ask(C2SUpdateNumericalMsg{AttributeDan, kMountLine, 3}); },
+         {.item = kMountPill},
+         1,
+         {.numerical = std::pair(AttributeDan, kMountLine)},
+         1},
     };
     GrantItem(game(), kShards, 100);
     GrantItem(game(), kPlainRune, 10);
+    GrantItem(game(), kCoinPouch, 5);
+    GrantItem(game(), kMountPill, 5);
     for (const auto& [what, ask, paid, price, gained, gain] : cases) {
         SCOPED_TRACE(what);
         const u64 balance = paid.Of(role()), held = gained.Of(role());

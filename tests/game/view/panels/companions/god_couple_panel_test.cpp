@@ -228,13 +228,13 @@ TEST_F(GodCouplePanelTest, SuitTiersBeforeTheFirstAndAtTheLast) {
     Tap(Top()["BtnGroup/FateBtn"]);
     ASSERT_TRUE(panel["TipsGroup"]->active());
     // No row for tier 0: the first tier's attributes with nothing yet, beside the first tier itself.
-    EXPECT_EQ(TextIn(Tips()["CurLevel"]), "Weapon spirit Lv.0");
+    EXPECT_EQ(TextIn(Tips()["CurLevel"]), "Lv.0");
     EXPECT_EQ(ShownTexts(Tips()["CurLevelGroup/AttrGroup"], ""),
               (std::vector<std::string>{"HP +0", "Attack +0", "Defence +0"}));
     EXPECT_EQ(ShownTexts(Tips()["NextLevelGroup/AttrGroup"], ""),
               (std::vector<std::string>{"HP +700", "Attack +55", "Defence +20"}));
     EXPECT_EQ(TextIn(Tips()["ConditionGroup/PowerLab"]), "Next tier at 10 companion levels in all");
-    EXPECT_EQ(TextIn(Tips()["ConditionGroup/AttrLab"]), "Your divine weapons' levels: 7");
+    EXPECT_EQ(TextIn(Tips()["ConditionGroup/AttrLab"]), "Levels in all: 7");
     EXPECT_EQ(Tips().Find<ui::Widget>("Bg")->height(), 400);
     Tap(Tips()["CloseMask"]);
     EXPECT_FALSE(panel["TipsGroup"]->active());
@@ -244,7 +244,7 @@ TEST_F(GodCouplePanelTest, SuitTiersBeforeTheFirstAndAtTheLast) {
     EXPECT_FALSE(Tips()["NextLevelGroup"]->active());
     EXPECT_FALSE(Tips()["ConditionGroup"]->active());
     EXPECT_EQ(Tips().Find<ui::Widget>("Bg")->height(), 220);
-    EXPECT_EQ(TextIn(Tips()["CurLevel"]), "Weapon spirit Lv.50");
+    EXPECT_EQ(TextIn(Tips()["CurLevel"]), "Lv.50");
     EXPECT_EQ(TextIn(Tips()["CurLevelGroup/AttrGroup"].Child(0)), "HP +3500");
     Audit(PanelEnum::GodCouplePanel, "last-tier");
 }

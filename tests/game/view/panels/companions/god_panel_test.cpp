@@ -197,9 +197,9 @@ TEST_F(GodPanelTest, ResonanceTipsAtTheFirstAndTheLastLevel) {
     Tap(panel["TogglesGroup/BaoQi"]);
     Tap(Vessels()["ResonanceBtn"]);
     const ui::View tips = Top()["QiLingTipsGroup/QiLingTipsComponent"];
-    EXPECT_EQ(TextIn(tips["CurLevel"]), "Weapon spirit Lv.1");
+    EXPECT_EQ(TextIn(tips["CurLevel"]), "Lv.1");
     EXPECT_EQ(TextIn(tips["ConditionGroup/PowerLab"]), "Next resonance at 6 vessel levels");
-    EXPECT_EQ(TextIn(tips["ConditionGroup/AttrLab"]), "Your divine weapons' levels: 4");
+    EXPECT_EQ(TextIn(tips["ConditionGroup/AttrLab"]), "Levels in all: 4");
     EXPECT_TRUE(tips["NextLevelGroup"]->active());
 
     Update(SuitAttr, ToNumber(TianShenBaoQiLevel), 5);

@@ -108,7 +108,7 @@ TEST_F(DivineWeaponPanelTest, TheSpiritTipsShortenAtTheTopLevel) {
         const ui::View panel = OpenPanelOf(PanelEnum::ShenQiJiLingPanel, {kHalberd});
         Tap(panel["QiLingBtn"]);
         const ui::View tips = panel["TipsGroup/QiLingTipsComponent"];
-        EXPECT_EQ(TextIn(tips["CurLevel"]), Format("Weapon spirit Lv.{0}", c.spirit));
+        EXPECT_EQ(TextIn(tips["CurLevel"]), Format("Lv.{0}", c.spirit));
         EXPECT_EQ(tips["NextLevelGroup"]->active(), c.next);
         EXPECT_EQ(tips["ConditionGroup"]->active(), c.next);
         EXPECT_EQ(tips.Find<ui::Widget>("Bg")->height(), c.height);
@@ -119,7 +119,7 @@ TEST_F(DivineWeaponPanelTest, TheSpiritTipsShortenAtTheTopLevel) {
         if (c.next) {
             EXPECT_EQ(TextIn(tips["ConditionGroup/PowerLab"]),
                       Format("The next level needs {0} weapon levels", (c.spirit + 1) * 4));
-            EXPECT_EQ(TextIn(tips["ConditionGroup/AttrLab"]), "Your divine weapons' levels: 6");
+            EXPECT_EQ(TextIn(tips["ConditionGroup/AttrLab"]), "Levels in all: 6");
         }
         // The fourth line has no attribute on either side.
         EXPECT_TRUE(tips["CurLevelGroup/AttrGroup"].Child(3)->active());

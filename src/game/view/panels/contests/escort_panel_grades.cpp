@@ -33,8 +33,7 @@ const DCDynamicEx* UpgradeCosts() {
 void ShowUpgradeCost(ui::View button, const OmbrixDataFunc& costs) {
     const ConfigCapital* cost = costs.GetCapital();
     if (!cost || cost->type != CapitalType::Money) return;
-    button.Sprite("CostIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, /*isSmall=*/true))
-        .Text("CostLab", cost->count.value);
+    ShowCost(button["CostIcon"], button["CostLab"], *cost);
 }
 
 }  // namespace

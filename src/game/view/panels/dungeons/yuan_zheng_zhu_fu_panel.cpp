@@ -117,10 +117,7 @@ void YuanZhengShuShengPanel::ShowOffer() {
     if (!goods || !goods->itemData()) return;
     GameHelper::ShowItemData(panel()["IconItem"], *goods->itemData(), {.isShowName = false, .isShowCount = true});
     const auto showPrice = [this](std::string_view icon, std::string_view count, const ConfigCapital* price) {
-        if (!price) return;
-        panel()
-            .Sprite(icon, GameHelper::GetItemIcon(price->id, price->subType, price->type, /*isSmall=*/true))
-            .Text(count, price->count.value);
+        if (price) ShowCost(panel()[icon], panel()[count], *price);
     };
     showPrice("OriginalPriceIcon", "OriginalPriceCount", goods->originalPrice());
     showPrice("DiscountPriceIcon", "DiscountPriceCount", goods->discountPrice());

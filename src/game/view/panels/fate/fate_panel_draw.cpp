@@ -26,9 +26,7 @@ const DCDynamicEx* PriceOf(u16 stage) {
 
 void ShowPrice(ui::View icon, ui::View count, const DCDynamicEx* price) {
     const ConfigCapital* cost = price ? price->firstCapitals.GetCapital() : nullptr;
-    if (!cost) return;
-    icon.Sprite("", GameHelper::GetItemIcon(*cost, /*isSmall=*/true));
-    count.Text("", std::to_string(cost->count.value));
+    if (cost) ShowCost(icon, count, *cost);
 }
 
 const RecordList& Records() {

@@ -74,9 +74,7 @@ void TroopsExchangePanel::ShowPanel() {
         UpdateTime(endTime);
     }
     if (const ConfigCapital* cost = RefreshCost()) {
-        panel()["RefreshGroup"]
-            .Sprite("CostIcon", GameHelper::GetItemIcon(*cost, /*isSmall=*/true))
-            .Text("CostLab", cost->count.value);
+        ShowCost(panel()["RefreshGroup/CostIcon"], panel()["RefreshGroup/CostLab"], *cost);
     }
     ShowRefreshCount();
 }

@@ -124,8 +124,7 @@ void TroopsCreatePanel::ShowLevels() {
         if (!row || !terms) return;
         tab.Text("MemberLab", TextOf(kMemberCap, row->memberCount));
         if (const ConfigCapital* price = terms->needMoney.GetCapital()) {
-            tab.Sprite("PriceIcon", GameHelper::GetItemIcon(price->id, price->subType, price->type, /*isSmall=*/true))
-                .Text("PriceLab", price->count.value);
+            ShowCost(tab["PriceIcon"], tab["PriceLab"], *price);
         }
         for (const ConfigCapital* term : terms->needNumerical.capitals()) {
             if (term->subType == ToNumber(NumericalType::Level)) {
@@ -235,9 +234,7 @@ void TroopSelectNoticePanel::OnConfirm() {
 void TroopsChangeNamePanel::OnStart(const Args&) {
     _priceList = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::ChangeTroopsNamePrice));
     if (const ConfigCapital* price = _priceList.GetCapital()) {
-        panel()
-            .Sprite("PriceIcon", GameHelper::GetItemIcon(price->id, price->subType, price->type, /*isSmall=*/true))
-            .Text("PriceLab", price->count.value);
+        ShowCost(panel()["PriceIcon"], panel()["PriceLab"], *price);
     }
     OnClick("Panel/ConfirmBtn", &TroopsChangeNamePanel::OnConfirm);
 }

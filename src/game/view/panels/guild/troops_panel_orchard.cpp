@@ -56,8 +56,7 @@ void TroopsPanel::InitOrchardPanel() {
         }
         peach.Text("ValueLab", TextOf(kPeachValue, row->dataValue));
         if (const ConfigCapital* price = rowEx->firstCapitals.GetCapital()) {
-            peach.Sprite("PriceIcon", GameHelper::GetItemIcon(price->id, price->subType, price->type, /*isSmall=*/true))
-                .Text("PriceLab", price->count.value);
+            ShowCost(peach["PriceIcon"], peach["PriceLab"], *price);
         }
         peach.OnClick("UseBtn", this, [this, n] { OnUsePeach(n); });
     });

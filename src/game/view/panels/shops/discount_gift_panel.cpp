@@ -44,8 +44,7 @@ void DiscountGiftPanel::ShowTaskData(Row row, const DynTaskPtr& pack) {
     const DynTaskDataEx& extra = *pack->taskEx;
     if (!pack->needCapitals.empty()) {
         if (const ConfigCapital* price = extra.needCapitals.GetCapital()) {
-            row.Text("CurrentPrice/CapitalCount", price->count.value)
-                .Sprite("CurrentPrice/CapitalIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true));
+            ShowCost(row["CurrentPrice/CapitalIcon"], row["CurrentPrice/CapitalCount"], *price);
         }
     }
     // A pack of a limit is bought up only at its limit: "Bought 1 of 2" leaves one to buy.

@@ -94,9 +94,7 @@ void GiveFlowersPanel::ShowMoneyCount() {
     const ConfigCapital& price = *_goodData->discountPrice();
     const i64 missing = i64{_count} - BagCount(_selectItem);
     _matericalCount = auto_buy::IsOn() && missing > 0 ? static_cast<u32>(price.count.value * missing) : 0;
-    panel()
-        .Text("PriceGroup/Count", _matericalCount)
-        .Sprite("PriceGroup/Icon", GameHelper::GetItemIcon(price, /*isSmall=*/true));
+    ShowCost(panel()["PriceGroup/Icon"], panel()["PriceGroup/Count"], price, {.amount = _matericalCount});
 }
 
 u32 GiveFlowersPanel::AffordCount() const {

@@ -60,7 +60,7 @@ void ZhuangXiuPanel::ShowHouseReweard(ui::View view) {
         const i64 price = paid && paid->subType == cost->subType ? i64{cost->count.value} - paid->count.value
                                                                  : i64{cost->count.value};
         _money = static_cast<u32>(std::max<i64>(price, 0));
-        view.Sprite("CostGroup/Icon", GameHelper::GetItemIcon(*cost, /*isSmall=*/true)).Text("CostGroup/Count", _money);
+        ShowCost(view["CostGroup/Icon"], view["CostGroup/Count"], *cost, {.amount = _money});
     }
     if (!next->secondCapitals.GetCapital()) return;
     ForEachRow(view["RewardGroup"], [&](Row slot, int index) {

@@ -133,10 +133,8 @@ void PackagePanel::ShowSpecialOfferInfo() {
 
     if (const auto full = PackageTextPart(bag.desc, kFullPricePart)) top.Text("OriginalPrice/CapitalCount", *full);
     if (const ConfigCapital* price = bag.taskEx->needCapitals.GetCapital()) {
-        const std::string icon = GameHelper::GetItemIcon(*price, /*isSmall=*/true);
-        top.Text("CurrentPrice/CapitalCount", price->count.value)
-            .Sprite("CurrentPrice/CapitalIcon", icon)
-            .Sprite("OriginalPrice/CapitalIcon", icon);
+        ShowCost(top["CurrentPrice/CapitalIcon"], top["CurrentPrice/CapitalCount"], *price);
+        top.Sprite("OriginalPrice/CapitalIcon", GameHelper::GetItemIcon(*price, /*isSmall=*/true));
     }
     if (const auto power = PackageTextPart(bag.icon, kPowerPart))
         top.Text("FightPowerComponent/PowerValue", "z" + *power);

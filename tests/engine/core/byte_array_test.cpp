@@ -83,6 +83,7 @@ TEST(ByteArray, TextsAndBlobs) {
 }
 
 TEST(ByteArray, EveryTrailingNulIsDroppedButNoneWithin) {
+    // clang-format off
     const std::pair<const char*, std::string> cases[] = {
         {"61 62", "ab"},
         {"61 62 00", "ab"},
@@ -91,6 +92,7 @@ TEST(ByteArray, EveryTrailingNulIsDroppedButNoneWithin) {
         {"00 00 00", ""},
         {"61 00 62 00 00", std::string("a\0b", 3)},
     };
+    // clang-format on
     for (const auto& [hex, text] : cases) {
         const std::vector<u8> stored = FromHex(hex);
 

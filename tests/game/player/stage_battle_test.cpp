@@ -40,12 +40,21 @@ TEST(StageFormulas, DamageIsAsWorkedOutByHand) {
         {"saturation", {{DC, 2'000'000'000}, {PVEDamage, 2'000'000'000}}, {}, 4'000'000'001, 4'294'967'295},
         // Each reduction below exceeds what it reduces: its clamp at 0 comes before the next term is added.
         {"piercing beyond the defence", {{DC, 100}, {IgnoreDef, 700}}, {{PhysicDef, 600}}, 101, 202},
-        {"defence above attack, bonuses still count", {{DC, 10}, {PVEDamage, 30}, {SuperadditionDamage, 4}},
-         {{PhysicDef, 600}}, 35, 70},
-        {"resisted PVE, amplification still counts", {{DC, 100}, {PVEDamage, 10}, {AmplifyDamage, 20}},
-         {{PVEDamageReduce, 50}}, 121, 242},
-        {"resisted PVE and piercing together", {{DC, 100}, {IgnoreDef, 10}, {PVEDamage, 10}, {AmplifyDamage, 20}},
-         {{PhysicDef, 50}, {IgnoreDefReduce, 40}, {PVEDamageReduce, 50}}, 71, 142},
+        {"defence above attack, bonuses still count",
+         {{DC, 10}, {PVEDamage, 30}, {SuperadditionDamage, 4}},
+         {{PhysicDef, 600}},
+         35,
+         70},
+        {"resisted PVE, amplification still counts",
+         {{DC, 100}, {PVEDamage, 10}, {AmplifyDamage, 20}},
+         {{PVEDamageReduce, 50}},
+         121,
+         242},
+        {"resisted PVE and piercing together",
+         {{DC, 100}, {IgnoreDef, 10}, {PVEDamage, 10}, {AmplifyDamage, 20}},
+         {{PhysicDef, 50}, {IgnoreDefReduce, 40}, {PVEDamageReduce, 50}},
+         71,
+         142},
     };
     for (const auto& [what, attacker, target, plain, critical] : cases) {
         EXPECT_EQ(HitDamage(Fighter(attacker), Fighter(target), false), plain) << what;

@@ -44,15 +44,23 @@ TEST_F(PromptThresholdTest, FatePetsAndCompanionsLightAtTheirCountAndNotOneShort
         TestRole role;
         bool isLit;
     } cases[] = {
-        {"three red stones make a golden one", prompt::FateSynthesise,
-         {.items = Pieces(kRedStone, 3, ItemContainerType::MingGeBag)}, true},
+        {"three red stones make a golden one",
+         prompt::FateSynthesise,
+         {.items = Pieces(kRedStone, 3, ItemContainerType::MingGeBag)},
+         true},
         {"two do not", prompt::FateSynthesise, {.items = Pieces(kRedStone, 2, ItemContainerType::MingGeBag)}, false},
-        {"aptitude one below its top", [] { return prompt::PetZiZhi(kPet); },
-         {.numericals = {{N::PetAptitudeLevel, kPet, 4}}}, true},
-        {"aptitude at its top", [] { return prompt::PetZiZhi(kPet); }, {.numericals = {{N::PetAptitudeLevel, kPet, 5}}},
+        {"aptitude one below its top",
+         [] { return prompt::PetZiZhi(kPet); },
+         {.numericals = {{N::PetAptitudeLevel, kPet, 4}}},
+         true},
+        {"aptitude at its top",
+         [] { return prompt::PetZiZhi(kPet); },
+         {.numericals = {{N::PetAptitudeLevel, kPet, 5}}},
          false},
-        {"three fly-up pieces and more than the fee", prompt::FeiShengCompound,
-         {.money = rich(kMergeFee + 1), .items = pieces(3)}, true},
+        {"three fly-up pieces and more than the fee",
+         prompt::FeiShengCompound,
+         {.money = rich(kMergeFee + 1), .items = pieces(3)},
+         true},
         {"two pieces", prompt::FeiShengCompound, {.money = rich(kMergeFee + 1), .items = pieces(2)}, false},
         {"exactly the fee", prompt::FeiShengCompound, {.money = rich(kMergeFee), .items = pieces(3)}, false},
     };
@@ -64,7 +72,8 @@ TEST_F(PromptThresholdTest, FatePetsAndCompanionsLightAtTheirCountAndNotOneShort
 
 TEST_F(PromptThresholdTest, ASacredBeastIsFedUntilItsExperienceIsFullAndThenRisesOnItsNeeds) {
     constexpr u16 kGod = 601, kFodder = 1001;
-    LoadTables({{"item", "id  type  subType\n1001  Item  Normal"}, {"monster", "id  type  level\n601  TianShen  3"},
+    LoadTables({{"item", "id  type  subType\n1001  Item  Normal"},
+                {"monster", "id  type  level\n601  TianShen  3"},
                 {"numerical", R"(
         type            subtype  level  needValue         materials  needNumerical
         ShengShouLevel  0        1      #ShengShouExp|10  1001|1     #Level|5
@@ -99,6 +108,41 @@ TEST_F(PromptThresholdTest, FloorsAreLeftToSweepWhileFewerAreSweptThanPassed) {
     Check({
         {"one left", P::XiangYaoChuMoTab, true, floors(3, 2)},
         {"all swept", P::XiangYaoChuMoTab, false, floors(3, 3)},
+    });
+}
+
+TEST_F(PromptThresholdTest, TheGuildsGuardTotemsAndATreasureBoxLightAtTheirCount) {
+    LoadTables({{"item", "id  type  subType\n1001  Item  Normal"}, {"numerical", R"(
+        type                subtype  level  materials
+        TroopsRelated       6        1      1001|100
+        TotemZhenLingLevel  1,2      1      -
+    )"}});
+    const auto guard = [](u32 exp) {
+        return TestRole{.numericals = {{N::TroopsRelated, TroopsRelatedType::TroopsGuardExp, exp}}};
+    };
+    // Positions opened and filled, and totems fit for the formation.
+    const auto formation = [](u32 opened, u32 filled, u32 fit) {
+        TestRole role{.numericals = {{N::TotemZhenWeiCount, 0, opened}}};
+        for (u32 position = 0; position < filled; ++position)
+            role.numericals.push_back({N::TotemZhenWeiCount, 100 + position, 1});
+        for (u32 totem = 1; totem <= 2; ++totem) {
+            role.numericals.push_back({N::TotemLevel, totem, totem <= fit ? 31u : 30u});
+            role.numericals.push_back({N::TotemZhenLingLevel, totem, 1});
+        }
+        return role;
+    };
+    const auto box = [](std::string_view opensAt) {
+        return TestRole{.numericals = {{N::MiscNumerical, MiscType::XianShanBox, 1},
+                                       {N::MiscNumerical, MiscType::XianShanBoxTime, LocalTime(opensAt)}}};
+    };
+    Check({
+        {"the guard's experience is full", P::TroopsGroudTab, true, guard(100)},
+        {"one short", P::TroopsGroudTab, false, guard(99)},
+        {"a free position and a totem for it", P::TotemZhenLingTab, true, formation(2, 1, 2)},
+        {"every opened position filled", P::TotemZhenLingTab, false, formation(1, 1, 2)},
+        {"every fit totem placed", P::TotemZhenLingTab, false, formation(2, 1, 1)},
+        {"a box that opens this minute", P::XianShanXunBaoTab, true, box(kStartTime)},
+        {"a minute later", P::XianShanXunBaoTab, false, box("2019-06-10 09:01")},
     });
 }
 

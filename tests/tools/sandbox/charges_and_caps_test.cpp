@@ -68,37 +68,49 @@ TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
         u64 gain;  // of one
     } cases[] = {
         {"goods of the escort shop",
-         [this] { Ask(C2SBuyGoodsMsg{501, 3}); },
+         [this] {
+             Ask(C2SBuyGoodsMsg{501, 3});
+         },
          {MoneyType::BindDiamond},
          40,
          {.item = 1011},
          1},
         {"an activity's pack",
-         [this] { Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, 3}); },
+         [this] {
+             Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, 3});
+         },
          {MoneyType::Diamond},
          300,
          {.item = 1006},
          10},
         {"a sky god's token",
-         [this] { Ask(C2SExchangeItemMsg{ExchangeType::TianShen, kToken, 3}); },
+         [this] {
+             Ask(C2SExchangeItemMsg{ExchangeType::TianShen, kToken, 3});
+         },
          {.item = kShards},
          30,
          {.item = kToken},
          1},
         {"runes",
-         [this] { Ask(C2SExchangeItemMsg{ExchangeType::Rune, kBetterRune, 3}); },
+         [this] {
+             Ask(C2SExchangeItemMsg{ExchangeType::Rune, kBetterRune, 3});
+         },
          {.item = kPlainRune},
          3,
          {.item = kBetterRune},
          1},
         {"coin pouches opened",
-         [this] { Ask(C2SUseItemMsg{SerialOf(role(), kCoinPouch), 3}); },
+         [this] {
+             Ask(C2SUseItemMsg{SerialOf(role(), kCoinPouch), 3});
+         },
          {.item = kCoinPouch},
          1,
          {MoneyType::Money},
          2000},
         {"mount pills taken",
-         [this] { Ask(C2SUpdateNumericalMsg{AttributeDan, kMountLine, 3}); },
+         [this] {
+             Ask(C2SUpdateNumericalMsg{AttributeDan, kMountLine, 3});
+         },
          {.item = kMountPill},
          1,
          {.numerical = std::pair(AttributeDan, kMountLine)},
@@ -125,9 +137,16 @@ TEST_F(ChargesAndCapsTest, APurchaseLimitCountsEveryPieceOfARequest) {
         u16 limit;
         Holding gained;
     } cases[] = {
-        {"goods", [this](u16 count) { Ask(C2SBuyGoodsMsg{502, count}); }, 3, {.item = 1012}},
+        {"goods",
+         [this](u16 count) {
+             Ask(C2SBuyGoodsMsg{502, count});
+         },
+         3,
+         {.item = 1012}},
         {"an activity's pack",
-         [this](u16 count) { Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, count}); },
+         [this](u16 count) {
+             Ask(C2SDynTaskBuyMsg{DynTaskType::MingGeDiscount, 4, count});
+         },
          3,
          {.item = 1012}},
     };
@@ -153,8 +172,12 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
     const auto numerical = [this](NumericalType type, u16 subtype, u32 value = 0) {
         return [=, this] { Ask(C2SUpdateNumericalMsg{type, subtype, value}); };
     };
-    const auto constant = [](ConstantType type) { return [=](const Role&) { return GameConstant::GetValue<u64>(type); }; };
-    const auto privilege = [](PrivilegeType type) { return [=](const Role& role) { return u64{VipPrivilege(role, type)}; }; };
+    const auto constant = [](ConstantType type) {
+        return [=](const Role&) { return GameConstant::GetValue<u64>(type); };
+    };
+    const auto privilege = [](PrivilegeType type) {
+        return [=](const Role& role) { return u64{VipPrivilege(role, type)}; };
+    };
     const struct {
         const char* what;
         NumericalType counter;

@@ -153,6 +153,23 @@ TEST_F(FactionWarTest, ARestartedCountDoesNotRunOutOfTicks) {
     EXPECT_TRUE(Matching());
 }
 
+TEST_F(FactionWarTest, ASearchThatTheServerRefusesEndsAutomaticMatching) {
+    PlayerManager::Inst().SetClientValues(SaveValuesType::AutoMatchXianMo, true);
+    const ui::View panel = OpenWar();
+    StepFor(5000);
+    ASSERT_TRUE(Matching());
+    link.Take<C2SStartMatchMsg>();
+    link.Push(S2CMatchStausMsg{MatchStatus::Failed});
+    Step();
+    EXPECT_FALSE(Matching());
+    EXPECT_EQ(AutoLabel(panel), "Auto match");
+    EXPECT_FALSE(IsShown(panel["ButtonGroup/AutoBtn/Selected"]));
+    EXPECT_FALSE(PlayerManager::Inst().GetClientValues(SaveValuesType::AutoMatchXianMo));
+    StepFor(10'000);
+    EXPECT_FALSE(Matching());
+    EXPECT_TRUE(link.Take<C2SStartMatchMsg>().empty());
+}
+
 TEST_F(FactionWarTest, RecordsTellStreaksAndTheNewestStandsFirst) {
     struct Case {
         bool isEnd;

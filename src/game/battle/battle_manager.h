@@ -126,8 +126,13 @@ public:
     // ---- Rankings (battle_manager_ranks.cpp). Each answer replaces the one before. ----
 
     void RequestDamageRank(SceneRuleType type, u8 index);
-    void SetDamageRankData(const std::vector<StSceneRankData>& list, const StSceneRankData& selfData);
+    /// `type` and `index` name the ranking that the answer holds, as the request named it.
+    void SetDamageRankData(const std::vector<StSceneRankData>& list, const StSceneRankData& selfData,
+                           SceneRuleType type = {}, u16 index = 0);
     void CleanDamageRankList();
+    /// Whether the ranking held is the answer for this one. A window of several rankings draws only the answer for
+    /// the one it shows: the answer for the one shown before may arrive after it has been left.
+    bool IsDamageRankOf(SceneRuleType type, u16 index) const { return _damageRankOf == std::pair{type, index}; }
     /// Sorts the ranking by place.
     const std::vector<DamageRankData>& GetDamageRankList();
     /// In the order of arrival, until `GetDamageRankList` has sorted it; null past the end.
@@ -248,6 +253,7 @@ private:
 
     std::vector<DamageRankData> _damageRankList;
     DamageRankData _selfDamageRank;
+    std::pair<SceneRuleType, u16> _damageRankOf{};
     std::vector<DefierData> _xianMoFightTopList;
     u32 _xianMoFightPlayerScore = 0;
 

@@ -32,15 +32,18 @@ void BattleManager::RequestDamageRank(SceneRuleType type, u8 index) {
     BattleMsgSender::RequestDamageRank(type, index);
 }
 
-void BattleManager::SetDamageRankData(const std::vector<StSceneRankData>& list, const StSceneRankData& selfData) {
+void BattleManager::SetDamageRankData(const std::vector<StSceneRankData>& list, const StSceneRankData& selfData,
+                                      SceneRuleType type, u16 index) {
     CleanDamageRankList();
     std::ranges::transform(list, std::back_inserter(_damageRankList), ToRank);
     _selfDamageRank = ToRank(selfData);
+    _damageRankOf = {type, index};
 }
 
 void BattleManager::CleanDamageRankList() {
     _damageRankList.clear();
     _selfDamageRank = {};
+    _damageRankOf = {};
 }
 
 const std::vector<DamageRankData>& BattleManager::GetDamageRankList() {

@@ -86,7 +86,7 @@ void SceneMsgRecver::OnUpdateBossDataMsg(const S2CUpdateBossDataMsg& msg) {
 }
 
 void SceneMsgRecver::OnSceneRankMsg(const S2CSceneRankMsg& msg) {
-    BattleManager::Inst().SetDamageRankData(msg.datas, msg.selfData);
+    BattleManager::Inst().SetDamageRankData(msg.datas, msg.selfData, msg.ruleType, msg.index);
     Dispatch<EventTypes::UpdateDamageRank>();
 }
 

@@ -57,6 +57,7 @@ class CloudNineRankedPanel final : public OmbrixUIPanel<CloudNineRankedPanel> {
 private:
     void OnStart(const Args& args) override;
 
+    u16 RankingIndex() const;
     void RequestRank() const;
     void UpdateDamageRank();
     void ShowSingleList();

@@ -92,12 +92,17 @@ void CloudNineRankedPanel::OnStart(const Args&) {
     RequestRank();
 }
 
+u16 CloudNineRankedPanel::RankingIndex() const {
+    return _tabType == ClouldRankType::WeekRank ? kWeekRanking : kSingleRanking;
+}
+
 void CloudNineRankedPanel::RequestRank() const {
-    const u16 index = _tabType == ClouldRankType::WeekRank ? kWeekRanking : kSingleRanking;
-    SceneManager::Inst().RequestDamageRank(SceneRuleType::CloudNine, index);
+    SceneManager::Inst().RequestDamageRank(SceneRuleType::CloudNine, RankingIndex());
 }
 
 void CloudNineRankedPanel::UpdateDamageRank() {
+    // The answer for the tab shown before may come after the switch: it is not this tab's ranking.
+    if (!BattleManager::Inst().IsDamageRankOf(SceneRuleType::CloudNine, RankingIndex())) return;
     if (_tabType == ClouldRankType::WeekRank) {
         ShowWeekList();
     } else {

@@ -157,7 +157,9 @@ void ImmortalEvilRankPanel::OnStart(const Args&) {
     panel().Text("TitleLab", TextPart(kRankingTitles, 0));
     BattleManager::Inst().RequestDamageRank(kWar, static_cast<u8>(RankingIndex(XianMoFightRankType::SingleRank)));
     ShowRankInfo();
-    Listen<EventTypes::UpdateDamageRank>(&ImmortalEvilRankPanel::ShowRankInfo);
+    Listen<EventTypes::UpdateDamageRank>([this] {
+        if (BattleManager::Inst().IsDamageRankOf(kWar, RankingIndex(_tabs.current()))) ShowRankInfo();
+    });
 }
 
 void ImmortalEvilRankPanel::OnChangeTab() {

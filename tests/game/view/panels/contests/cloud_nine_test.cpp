@@ -213,6 +213,10 @@ TEST_F(CloudNineTest, TheWeeklyTabShowsItsBandsWithTheirHoldersAndOnlyATabChange
     asked = link.Take<C2SSceneRankMsg>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].ruleIndex, 3);
+    // The last climb's answer coming late is not the week's.
+    Rank(2, {Climber(1, "Mo", 99)}, Climber(1, "Mo", 99));
+    EXPECT_THAT(ShownTexts(ranked["ScrollView/Grid"], "NameLab"), ElementsAre("Lian", "Bao", "Shen", "Yue", "Tao"));
+    EXPECT_EQ(TextIn(ranked["OwnRankLab"]), "5");
     // Fewer holders than one-place bands: the third shows its place in the name and no score.
     Rank(3, {Climber(1, "Lian", 480), Climber(2, "Bao", 390)});
     EXPECT_THAT(ShownTexts(ranked["ScrollView/Grid"], "RankLab"), ElementsAre("1", "2", "3", "4-10", "11-50"));

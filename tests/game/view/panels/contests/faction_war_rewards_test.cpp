@@ -43,8 +43,9 @@ protected:
         Step();
     }
 
-    void Rank(size_t entries, u16 ownPlace = 0) {
-        S2CSceneRankMsg ranking{.ruleType = SceneRuleType::XianMoDaZhan, .index = 1};
+    /// A ranking of the evening (index 1) or of the week (index 2).
+    void Rank(size_t entries, u16 ownPlace = 0, u16 index = 1) {
+        S2CSceneRankMsg ranking{.ruleType = SceneRuleType::XianMoDaZhan, .index = index};
         for (size_t i = 0; i < entries; ++i) {
             ranking.datas.push_back({static_cast<u32>(20000 + i), static_cast<u16>(i + 1), 3, Format("P{0}", i + 1),
                                      JobType::XianZu, SexType::Male, 500 - i * 10, 0});
@@ -150,8 +151,19 @@ TEST_F(FactionWarRewardsTest, AnEmptyRankingIsAskedForOnlyAtTheStartAndOnATabCha
     ASSERT_EQ(week.size(), 1u);
     EXPECT_EQ(week[0].ruleIndex, 2);
     EXPECT_EQ(TextIn(panel["TitleLab"]), "This week's ranking");
-    Rank(0);
+    Rank(0, 0, 2);
     EXPECT_TRUE(Asked().empty());
+}
+
+TEST_F(FactionWarRewardsTest, AnAnswerForTheTabLeftBeforeIsNotShownUnderTheNewOne) {
+    const ui::View panel = Open(PanelEnum::ImmortalEvilRankPanel)["Panel"];
+    Tap(panel["TogglesGroup/WeekRank"]);
+    Rank(20, 15, 1);  // the evening's, asked for at the opening
+    EXPECT_TRUE(ShownTexts(panel["ScrollView/Grid"], "NameLab").empty());
+    EXPECT_EQ(TextIn(panel["OwnGroup/RankLab"]), "0");
+    Rank(5, 3, 2);
+    EXPECT_EQ(ShownTexts(panel["ScrollView/Grid"], "NameLab").size(), 5u);
+    EXPECT_EQ(TextIn(panel["OwnGroup/RankLab"]), "3");
 }
 
 }  // namespace

@@ -177,8 +177,10 @@ void ArenaPanel::MatchStep() {
     if (!_isInMatching) return;
     const std::vector<DefierData>& opponents = PlayerManager::Inst().GetDefierList(SceneRuleType::WangZheZhengBa);
     const auto count = static_cast<int>(opponents.size());
-    if (_matchUpdateIndex + 1 == count) return StartMatchCountdown();
-    if (_matchUpdateIndex >= count) return;
+    // New opponents may arrive while the search runs. A shorter list ends the walk where it stands, and one without
+    // anybody ends the search: waiting for the walk's next step would have kept the tab searching for good.
+    if (count == 0) return CancelMatch();
+    if (_matchUpdateIndex + 1 >= count) return StartMatchCountdown();
 
     _kingContent.Show("EnemyGroup/StageGroup");
     const DefierData& opponent = opponents[++_matchUpdateIndex];

@@ -107,6 +107,27 @@ TEST_F(KingContestTest, ASearchOverThreeStepsCountsDownAndEntersOnceThenStops) {
     EXPECT_EQ(TextIn(tab["EnemyGroup/NameLab"]), "");
 }
 
+TEST_F(KingContestTest, OpponentsThatChangeDuringTheSearchEndItWhereItStands) {
+    struct Case {
+        size_t later;
+        bool countsDown;
+    };
+    for (const Case& test : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(test.later);
+        Offer(4);
+        const ui::View tab = Tab();
+        Tap(tab["MatchGroup/MatchBtn"]);
+        StepFor(2 * 800 + 200);
+        ASSERT_TRUE(tab["SearchBg"]->active());
+        Offer(test.later);  // fewer than the walk has passed
+        StepFor(800);
+        EXPECT_EQ(tab["CountdownLab"]->active(), test.countsDown);
+        EXPECT_FALSE(tab["SearchBg"]->active());
+        UIManager::Inst().ClosePanel(PanelEnum::ArenaPanel, false);
+        Step();
+    }
+}
+
 TEST_F(KingContestTest, ATabSwitchDuringTheCountdownEntersNothing) {
     Offer(1);
     const ui::View tab = Tab();

@@ -117,7 +117,10 @@ void MainPanel::UpdateLimitActivityBtn(const LimitActivityButton& activity, bool
         .Show("TimeLabel", !running)
         .Text("TimeLabel", TextOf(kStartsAt, GameHelper::GetDateFormatEx(nextStart, DateStyle::HourMinute)));
 
-    if (running && alert && activity.type != LimitActivityType::XianDaoHui && !BattleManager::Inst().IsInBattle()) {
+    // A player already in the activity's scene is where the page would send them, so it does not cover their screen.
+    const bool isThere = SceneManager::Inst().GetCurSceneType() == activity.rule;
+    if (running && alert && activity.type != LimitActivityType::XianDaoHui && !BattleManager::Inst().IsInBattle() &&
+        !isThere) {
         OpenPanel(PanelEnum::LimitActivityPanel, {activity.type});
     }
 }

@@ -243,6 +243,26 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
     }
 }
 
+TEST_F(ChargesAndCapsTest, TheMysteryShopsFirstDealOfTheDayHasAPriceOfItsOwn) {
+    const auto priceOf = [](u16 row) {
+        const DCDynamicEx* cost =
+            DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::MysteryRefreshPrice), row);
+        return cost ? cost->firstCapitals.GetCapital() : nullptr;
+    };
+    const std::pair<u32, u16> cases[] = {{0, 1}, {1, 2}, {2, 2}};  // deals made today, and the row that prices the next
+    for (const auto& [made, row] : cases) {
+        const ConfigCapital* price = priceOf(row);
+        ASSERT_TRUE(price) << row;
+        const Holding paid{MoneyType{price->subType}};
+        role().SetNumerical(MiscNumerical, M::MysteryRefreshCount, made);
+        const u64 balance = paid.Of(role());
+        Ask(C2SRefreshMallMsg{ToNumber(MallID::Mystery)});
+        EXPECT_EQ(paid.Of(role()), balance - price->count.value) << made << " made";
+        EXPECT_EQ(Misc(M::MysteryRefreshCount), made + 1);
+    }
+    EXPECT_NE(priceOf(1)->count.value, priceOf(2)->count.value) << "the sample prices tell the rows apart";
+}
+
 TEST_F(ChargesAndCapsTest, TheLastFreePickOfTheDayIsFreeAndTheNextIsPaid) {
     constexpr MiscType kPicks = M::PeentoTreasure;
     const auto pick = [this] {

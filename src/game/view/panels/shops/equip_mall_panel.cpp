@@ -129,10 +129,10 @@ void EquipMallPanel::ShowMall() {
     }
     MallManager::SortGoodsList(goods);
     _goodsGroup->SetActive(true);
-    if (!_currency) {
+    if (!_needCapital) {
         // The list price of the first listed goods.
         const auto first = std::ranges::find_if(goods, [](const GoodsPtr& article) { return mall::IsListed(*article); });
-        if (first != goods.end()) _currency = (*first)->originalPrice();
+        if (first != goods.end()) _needCapital = (*first)->originalPrice();
     }
     mall::FillGoodsRows(
         _goodsGroup, "EquipMallItem", goods, "BuyBtn", this,
@@ -198,7 +198,7 @@ void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {
         .Text("IconLvLab", LevelText(itemRow.level))
         .Show("Unmet", itemRow.level >= player->level());
     if (const ConfigCapital* material = terms.materials.GetCapital()) {
-        if (!_currency) _currency = material;
+        if (!_needCapital) _needCapital = material;
         ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *material);
     }
 
@@ -224,7 +224,7 @@ void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {
 }
 
 void EquipMallPanel::ShowCapital() {
-    mall::ShowCurrency(_materialIcon, _materialLabel, _currency);
+    mall::ShowCurrency(_materialIcon, _materialLabel, _needCapital);
     panel().Show("LinkLabel/Prompt", !MainPlayer()->itemContainer().GetOrangeEquipDic().empty());
 }
 

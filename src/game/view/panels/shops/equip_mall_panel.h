@@ -40,7 +40,7 @@ private:
     /// 0 for the mall tab, k for the exchange tab of level START_LEVEL + (k - 1) x LEVEL_GAP.
     i32 _curSelectIdx = 0;
     /// The first price shown since opening, a goods' list price or an exchange's material; it stays while open.
-    const ConfigCapital* _currency = nullptr;
+    const ConfigCapital* _needCapital = nullptr;
     ui::View _tabGroup;
     ui::View _goodsGroup;
     ui::View _materialIcon;

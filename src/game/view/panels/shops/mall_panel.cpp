@@ -93,11 +93,11 @@ void MallPanel::ShowMall() {
 }
 
 void MallPanel::ShowGoodsList() {
-    _currency = nullptr;
+    _needCapital = nullptr;
     panel().Find<ui::ScrollView>(kGoodsView)->ResetPosition();
     const GoodsList goods = mall::ShownGoods(_curMallID, _goodsGroup, &MallManager::SortGoodsList);
     if (goods.empty()) return;
-    _currency = mall::CurrencyOf(goods);
+    _needCapital = mall::CurrencyOf(goods);
     mall::FillGoodsRows(_goodsGroup, "MallGoodsItem", goods, "BuyBtn", this, &MallPanel::ShowMallGoods,
                         [this](Ref<Node> button) { OnBuy(button); });
     if (const auto list = _goodsGroup.Find<ui::Grid>("")) list->Reposition();
@@ -109,11 +109,11 @@ void MallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
 }
 
 void MallPanel::ShowCapital() {
-    mall::ShowCurrency(_materialIcon, _materialLabel, _currency);
+    mall::ShowCurrency(_materialIcon, _materialLabel, _needCapital);
 }
 
 void MallPanel::UpdateMoney(MoneyType type) {
-    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
     // Goods of another currency than the first's may stand in the same list.
     mall::ShowPricesIn(_goodsGroup, type, mall::kMainRow);
 }
@@ -165,8 +165,8 @@ void MallPanel::OnBuy(Ref<Node> button) {
 }
 
 void MallPanel::OnGetMaterial() {
-    if (!_currency) return;
-    OpenPanel(PanelEnum::MaterialObtainPanel, {u32{_currency->id}, u32{_currency->subType}, _currency->type});
+    if (!_needCapital) return;
+    OpenPanel(PanelEnum::MaterialObtainPanel, {u32{_needCapital->id}, u32{_needCapital->subType}, _needCapital->type});
 }
 
 void MallPanel::OnClose() {

@@ -40,7 +40,7 @@ private:
 
     u16 _curMallID = 0;
     /// What the listed goods are paid in: the selling price of the first; null when nothing is listed.
-    const ConfigCapital* _currency = nullptr;
+    const ConfigCapital* _needCapital = nullptr;
     mall::RefreshTimes _refreshTimes{this};
     TimerHandle _refreshTimer;
     ui::View _tabGroup;

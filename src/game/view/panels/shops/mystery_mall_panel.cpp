@@ -135,7 +135,7 @@ void MysteryMallPanel::ShowGoodsList() {
     if (!grid) return;
     mall::SortSoldOutLast(goods);
     const std::string_view item = _tabType == MysteryMall ? "MysteryMallGoodsItem" : "ScoreMallItem";
-    if (!_currency) _currency = mall::CurrencyOf(goods);
+    if (!_needCapital) _needCapital = mall::CurrencyOf(goods);
     mall::FillGoodsRows(
         grid, item, goods, {}, this, [this](const GoodsPtr& article, Row row) { ShowMallGoods(article, row); },
         &MysteryMallPanel::OnBuy);
@@ -163,7 +163,7 @@ void MysteryMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
 
 void MysteryMallPanel::ShowCapital() {
     if (!_mysteryPage) return;
-    mall::ShowCurrency(_mysteryPage["MaterialIcon"], _mysteryPage["MaterialNumLab"], _currency);
+    mall::ShowCurrency(_mysteryPage["MaterialIcon"], _mysteryPage["MaterialNumLab"], _needCapital);
     _mysteryPage.Text("ScoreLab", TextOf(kPoints, MainPlayer()->GetMoney(MoneyType::MysteryMall)));
 }
 
@@ -173,8 +173,8 @@ void MysteryMallPanel::ShowScoreCapital() {
 }
 
 void MysteryMallPanel::UpdateMoney(MoneyType type) {
-    if (!_currency || _currency->type != CapitalType::Money) return;
-    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    if (!_needCapital || _needCapital->type != CapitalType::Money) return;
+    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
     if (_tabType == MysteryMall && _mysteryPage) mall::ShowPricesIn(_mysteryPage["ScrollView/Grid"], type, kDealtRow);
     if (type == MoneyType::MysteryMall && _tabType == ScoreMall) ShowScoreCapital();
 }

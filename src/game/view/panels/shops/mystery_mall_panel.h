@@ -45,7 +45,7 @@ private:
     MysteryMallTabType _tabType = MysteryMallTabType::MysteryMall;
     u16 _mallID = 0;
     /// The selling price of the first goods listed since opening; it stays while the window is open.
-    const ConfigCapital* _currency = nullptr;
+    const ConfigCapital* _needCapital = nullptr;
     /// An empty list is asked for once each time a page is shown, not again from the answer it brings.
     bool _listAsked = false;
     mall::RefreshTimes _refreshTimes{this};

@@ -57,7 +57,7 @@ void SingleMallPanel::ShowMall() {
 void SingleMallPanel::ShowGoodsList() {
     const GoodsList goods = mall::ShownGoods(_mallID, _goodsGroup, &mall::SortSoldOutLast);
     if (goods.empty()) return;
-    if (!_currency) _currency = mall::CurrencyOf(goods);
+    if (!_needCapital) _needCapital = mall::CurrencyOf(goods);
     mall::FillGoodsRows(_goodsGroup, "SingleMallItem", goods, "Bg", this, &SingleMallPanel::ShowMallGoods,
                         &SingleMallPanel::OnBuy);
     ShowCapital();
@@ -68,11 +68,11 @@ void SingleMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) {
 }
 
 void SingleMallPanel::ShowCapital() {
-    mall::ShowCurrency(panel()["MoneyGroup/MaterialIcon"], panel()["MoneyGroup/MaterialNumLab"], _currency);
+    mall::ShowCurrency(panel()["MoneyGroup/MaterialIcon"], panel()["MoneyGroup/MaterialNumLab"], _needCapital);
 }
 
 void SingleMallPanel::UpdateMoney(MoneyType type) {
-    if (mall::IsCurrency(_currency, type)) ShowCapital();
+    if (mall::IsCurrency(_needCapital, type)) ShowCapital();
     mall::ShowPricesIn(_goodsGroup, type, mall::kSingleRow);
 }
 

@@ -32,7 +32,7 @@ private:
 
     u16 _mallID = 0;
     /// The price of the first goods listed since opening; it stays while the window is open.
-    const ConfigCapital* _currency = nullptr;
+    const ConfigCapital* _needCapital = nullptr;
     mall::RefreshTimes _refreshTimes{this};
     TimerHandle _refreshTimer;
     ui::View _goodsGroup;

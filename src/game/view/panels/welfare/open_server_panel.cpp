@@ -7,6 +7,7 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_unit.h"
 #include "game/view/panels/welfare/gift_package_parts.h"
+#include "game/view/panels/welfare/open_server_activity.h"
 #include "game/view/panels/welfare/growth_rank_page.h"
 #include "game/view/panels/welfare/growth_rank_types.h"
 #include "game/view/ui/panel_kit.h"
@@ -179,7 +180,7 @@ OpenServerTabType OpenServerPanel::DecideTabs(OpenServerTabType current) {
         ShowRewardBtn(Task::OpenAdvanceReward, button);
     if (const Row button = decide(AdvanceRank, ranking != Task::Max)) {
         const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(ranking, kHeader);
-        if (const auto sprite = header ? PackageTextPart(header->icon, 1) : std::nullopt) button.Sprite("", *sprite);
+        if (const auto sprite = header ? open_server::RankingTabSprite(*header) : std::nullopt) button.Sprite("", *sprite);
     }
     decide(DiscountMall, OnCheckBtnShow(Task::DiscountMall, false));
     decide(LeijiCharge, OnCheckBtnShow(Task::AddUpCharge, false));
@@ -322,7 +323,7 @@ void OpenServerPanel::ShowAdvanceReward() {
     auto line = static_cast<NumericalType>(0);
     for (const auto& [key, target] : _dynTaskData->taskEx->targets) line = static_cast<NumericalType>(key >> 16 & 0xff);
     const Ref<PlayerUnit> player = MainPlayer();
-    page.Text("CurrentLevel", Format(_dynTaskData->icon, player ? player->GetNumerical(line, 0) : 0));
+    page.Text("CurrentLevel", Format(open_server::ProgressPattern(*_dynTaskData), player ? player->GetNumerical(line, 0) : 0));
     OmbrixParamBinder::BindParams(page["GotoBtn"], {line});
 }
 
@@ -352,7 +353,7 @@ void OpenServerPanel::ShowSharedList(DynTaskType type) {
                                GameHelper::GetNumberStrFormat(player ? player->fightPower() : 0, kPowerDigits));
             break;
         case Task::PlayMethodTarget:
-            if (_dynTaskData) caption = Format(_dynTaskData->icon, _curValue);
+            if (_dynTaskData) caption = Format(open_server::ProgressPattern(*_dynTaskData), _curValue);
             break;
         default: break;
     }
@@ -420,7 +421,7 @@ void OpenServerPanel::ShowMallData(Row row, const DynTaskPtr& activity) {
     const DynTaskDataEx& extra = *activity->taskEx;
     const ConfigCapital* goods = extra.rewards.GetCapital();
     const ConfigCapital* price = extra.needCapitals.GetCapital();
-    const u32 formerPrice = StringExtension::ToUInt32(activity->icon);
+    const u32 formerPrice = open_server::FormerPrice(*activity);
     const Ref<PlayerUnit> player = MainPlayer();
     const bool allowed = player && player->itemContainer().CheckItemByList(extra.needNumerial, false);
 

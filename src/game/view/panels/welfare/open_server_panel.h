@@ -16,6 +16,12 @@ namespace ombrix {
 /// The opening-server celebration: growth rewards, the growth ranking, a discount shop, recharge totals and streaks,
 /// two beast challenges, level, power and play goals, and the group buys, one tab each while its event runs.
 /// Argument: the `OpenServerTabType` to show first, else the growth rewards.
+///
+/// The tables, the templates and the tabs name some events each their own way: the recharge totals are the tab
+/// `LeijiCharge`, the activity `AddUpCharge` and the page "AccumulateGroup"; the group buys are the `TuanGou` tabs and
+/// activities on the page "FirstRechargeGroupBuyGroup"; the beast challenges are the tabs `ChiYanMo` and
+/// `JinChiDaPeng`, which `ShowShenShou` draws on the page "ChiYanMoPanelComponent". What an activity's `icon` text
+/// holds on each tab is in open_server_activity.h.
 class OpenServerPanel final : public OmbrixUIPanel<OpenServerPanel> {
 public:
     static void Describe(ClassBuilder<OpenServerPanel> type);

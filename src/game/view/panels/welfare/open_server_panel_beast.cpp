@@ -6,6 +6,7 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/scene_manager.h"
+#include "game/view/panels/welfare/open_server_activity.h"
 #include "game/view/panels/welfare/open_server_panel.h"
 #include "game/view/ui/panel_kit.h"
 #include "game/view/ui/param_binder.h"
@@ -62,7 +63,7 @@ void OpenServerPanel::ShowShenShou() {
     }
     if (_curSelectItem) Row(_curSelectItem).Show("Opt");
 
-    const OmbrixDataFunc gift = OmbrixDataFunc::FromText(event->icon);
+    const OmbrixDataFunc gift = open_server::BeastGift(*event);
     if (const ConfigCapital* capital = gift.GetCapital()) {
         GameHelper::ShowItemData(page["TopGroup/GiftRewards/IconItem"], *capital,
                                  {.isShowName = true, .isShowCount = true, .isShowTips = true});

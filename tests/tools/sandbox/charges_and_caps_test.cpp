@@ -5,6 +5,7 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "sandbox/battle.h"
 #include "sandbox/purse.h"
 #include "support/tools/veteran_game.h"
 
@@ -211,6 +212,17 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
         {"spirit child summons for coins", MiscNumerical, ToNumber(M::SummonSoulBoyCount),
          constant(ConstantType::SummonSoulBoyMaxCount),
          numerical(MiscNumerical, ToNumber(M::SummonSoulBoy), ToNumber(TreasureBtnType::MoneyTreasure))},
+        {"star realm challenges", MiscNumerical, ToNumber(M::XingXiuHuanJingCount),
+         [](const Role& role) {
+             // The free ones and those bought for the stage that comes next.
+             const u64 stage = role.GetNumerical(MiscNumerical, M::XingXiuHuanJingIndex);
+             return GameConstant::GetValue<u64>(ConstantType::XingXiuHuanJingFreeCount) +
+                    role.GetNumerical(RuleBuyCount, RuleKey(SceneRuleType::XingXiuHuanJing, static_cast<u32>(stage)));
+         },
+         [this] {
+             const u64 stage = Misc(M::XingXiuHuanJingIndex) + 1;
+             Ask(C2SSceneRuleEnterMsg{SceneRuleType::XingXiuHuanJing, static_cast<u16>(stage)});
+         }},
         // Several wait, but only the last of the day passes.
         {"gifts given to all", FriendCorrelation, 1, constant(ConstantType::MaxGiveCount),
          [this] { Ask(C2SGiveGiftMsg{0}); }},

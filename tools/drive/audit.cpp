@@ -113,23 +113,59 @@ private:
         if (ui::IsShown(node)) {
             if (const auto label = node.Get<ui::Label>()) CheckText(node, *label);
             if (ui::IsControl(node)) CheckControl(node);
-            if (IsSurface(node)) CheckWithin(node, OnScreen(node, node.Get<ui::Sprite>()->rect()), node);
+            if (IsSurface(node)) CheckSurface(node);
         }
         for (const Node* child : node.childList()) Visit(*child);
     }
 
+    /// What stands on a surface: its children, or, for a bare surface laid behind its siblings as their backdrop,
+    /// the siblings that come after it and reach onto it.
+    void CheckSurface(const Node& surface) {
+        const Rect border = OnScreen(surface, surface.Get<ui::Sprite>()->rect());
+        CheckWithin(surface, border, surface, false);
+        const Ref<Node> parent = surface.parent();
+        if (!parent || std::ranges::any_of(surface.childList(), [](const Node* child) { return IsStanding(*child); })) {
+            return;
+        }
+        bool after = false;
+        _covered = false;
+        for (const Node* sibling : parent->childList()) {
+            if (after && IsStanding(*sibling)) CheckWithin(surface, border, *sibling, true);
+            after = after || sibling == &surface;
+        }
+        _covered = false;
+    }
+
+    static bool IsStanding(const Node& node) {
+        if (!node.activeInHierarchy() || node.doomed() || !ui::IsShown(node)) return false;
+        // A panel of positive depth is raised over the whole window, as a pointer that guides a tap is.
+        const auto raised = node.Get<ui::Panel>();
+        return !raised || !raised->enabled() || raised->depth() <= 0;
+    }
+
     /// Everything drawn on a surface stays inside its border, even where a list clips the surface itself.
-    void CheckWithin(const Node& surface, const Rect& border, const Node& node) {
+    void CheckWithin(const Node& surface, const Rect& border, const Node& node, bool self) {
+        if (_covered) return;
+        if (self) CheckDrawn(surface, border, node);
         for (const Node* child : node.childList()) {
-            if (!child->activeInHierarchy() || child->doomed() || !ui::IsShown(*child)) continue;
-            // A panel of positive depth is raised over the whole window, as a pointer that guides a tap is.
-            if (const auto raised = child->Get<ui::Panel>(); raised && raised->enabled() && raised->depth() > 0)
-                continue;
-            const Rect drawn = DrawnRect(*child);
-            if (const float out = drawn.empty() ? 0 : Overhang(drawn, border); out > kEdgeAllowed) {
-                Report(*child, fmt::format("runs {:.0f} px out of {}", out, surface.path()));
+            if (IsStanding(*child)) CheckWithin(surface, border, *child, true);
+        }
+    }
+
+    void CheckDrawn(const Node& surface, const Rect& border, const Node& node) {
+        const Rect drawn = DrawnRect(node);
+        if (drawn.empty()) return;
+        if (!node.IsWithin(surface)) {
+            // What stands beside a backdrop, clear of it, is not on it. A layer laid over the whole of it hides it
+            // from all that is drawn later.
+            if (drawn.Intersection(border).empty()) return;
+            if (Overhang(border, drawn) <= 0) {
+                _covered = true;
+                return;
             }
-            CheckWithin(surface, border, *child);
+        }
+        if (const float out = Overhang(drawn, border); out > kEdgeAllowed) {
+            Report(node, fmt::format("runs {:.0f} px out of {}", out, surface.path()));
         }
     }
 
@@ -197,6 +233,7 @@ private:
 
     std::vector<Text> _texts;
     std::vector<std::string> _findings;
+    bool _covered = false;  // while the siblings of a backdrop are checked: once one has been laid over it
 };
 
 }  // namespace

@@ -101,5 +101,18 @@ TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
                 ElementsAre("W/Card/Badge: runs 10 px out of W/Card", "W/Card/Row/Join: runs 20 px out of W/Card"));
 }
 
+TEST_F(AuditTest, FindsWhatRunsOffTheCardLaidBehindIt) {
+    const Ref<Node> stage = Put(window, "Stage", {0, 300}, "Widget", {{"size", "200 300"}});
+    Put(stage, "Backdrop", {}, "Sprite", {{"sprite", "Card"}, {"size", "200 300"}});
+    Put(stage, "Rewards", {0, -120}, "Sprite", {{"sprite", "Box"}, {"size", "192 40"}});
+    Put(stage, "Glow", {0, 20}, "Sprite", {{"sprite", "Disc"}, {"size", "240"}});
+    Put(stage, "Beside", {200, 0}, "Label", {{"text", "Next"}});
+    // A choice laid over the whole page, with its own card, stands above the backdrop.
+    Put(stage, "Mask", {}, "Sprite", {{"sprite", "Box"}, {"size", "720 1280"}, {"color", "0C2124A0"}});
+    Put(stage, "Choice", {0, 200}, "Sprite", {{"sprite", "Box"}, {"size", "600 200"}});
+
+    EXPECT_THAT(Findings(), ElementsAre("W/Stage/Glow: runs 20 px out of W/Stage/Backdrop"));
+}
+
 }  // namespace
 }  // namespace ombrix::drive

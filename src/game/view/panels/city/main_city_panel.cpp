@@ -92,6 +92,7 @@ void MainCityPanel::OnStart(const Args&) {
     ShowPrivateChatBtn();
     TimerGroupTrigger(SceneManager::Inst().GetAcrossTeamStartGroup());
 
+    OmbrixInput::AddListener(OmbrixInputType::TouchDown, this, &MainCityPanel::OnTouchDown);
     OmbrixInput::AddListener(OmbrixInputType::TouchMove, this, &MainCityPanel::OnTouch);
     OmbrixInput::AddListener(OmbrixInputType::TouchMove, this, &MainCityPanel::OnTouchMove);
     OmbrixInput::AddListener(OmbrixInputType::TouchUp, this, &MainCityPanel::OnTouchUp);

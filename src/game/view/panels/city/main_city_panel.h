@@ -43,6 +43,7 @@ private:
 
     // Scrolling (main_city_panel_scroll.cpp)
     static void DescribeScrolling(ClassBuilder<MainCityPanel> type);
+    void OnTouchDown(i32 touchID);
     void OnTouch(i32 touchID);
     void OnTouchMove(i32 touchID);
     void OnTouchUp(i32 touchID);
@@ -87,6 +88,7 @@ private:
     std::map<u32, TimerHandle> _activityTimerDic;
 
     std::map<i32, Vec3> _touchPosPool;  // the touches that scroll, and where each was last
+    std::map<i32, bool> _touchOnCity;   // whether each touch that is down began on the city rather than a button
     bool _isDraging = false;
     float _moveValue = 0;  // what the buildings still have to travel; positive is to the right
     u64 _time = 0;         // when the latest of those touches began, in milliseconds

@@ -48,8 +48,16 @@ void MainCityPanel::DescribeScrolling(ClassBuilder<MainCityPanel> type) {
         .Property("moveValueReduce", &MainCityPanel::_moveValueReduce);
 }
 
+// Where a touch goes down decides whether it scrolls, not where its first move takes it: a drag that sets out on a
+// button never scrolls, and one that sets out on the city scrolls all the way, over whatever it passes.
+void MainCityPanel::OnTouchDown(i32 touchID) {
+    _touchOnCity[touchID] = IsPointerOnCity();
+}
+
 void MainCityPanel::OnTouch(i32 touchID) {
-    if (_touchPosPool.contains(touchID) || !IsPointerOnCity()) return;
+    if (_touchPosPool.contains(touchID)) return;
+    // A touch that went down before the city opened is judged where it first moves.
+    if (!_touchOnCity.try_emplace(touchID, IsPointerOnCity()).first->second) return;
     _time = OmbrixTime::millitimestamp();
     _touchPosPool[touchID] = OmbrixInput::GetTouchPosition(touchID);
 }
@@ -64,6 +72,7 @@ void MainCityPanel::OnTouchMove(i32 touchID) {
 }
 
 void MainCityPanel::OnTouchUp(i32 touchID) {
+    _touchOnCity.erase(touchID);
     if (_touchPosPool.erase(touchID) == 0) return;
     if (OmbrixTime::millitimestamp() - _time <= kLongestFlickMilliseconds) {
         _moveValue = std::clamp(_moveValue * kFlickBoost, -_moveValueMax, _moveValueMax);

@@ -5,6 +5,7 @@
 #include "game/types/event_types.h"
 #include "host/input/input.h"
 #include "host/ui/hit_area.h"
+#include "host/ui/inspect.h"
 #include "host/ui/widget.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -78,6 +79,53 @@ TEST_F(MainCityTest, TheBackRowTakesTapsOnlyOverItsBuildingsNotOnTheStreetBelow)
         EXPECT_GE(hit.y, own.y);
         EXPECT_LE(hit.max().y, own.max().y);
         EXPECT_GE(hit.height, 56);
+    }
+}
+
+TEST_F(MainCityTest, EveryBuildingTakesTapsOnItsSign) {
+    OpenCity();
+    for (const char* building : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi", "BuildingView1/ImgMaoXian",
+                                 "BuildingView/ImgAuction", "BuildingView/ImgBoss", "BuildingView/ImgTroops",
+                                 "BuildingView/ImgAcross"}) {
+        SCOPED_TRACE(building);
+        const Rect sign = ui::ScreenRect(*city[building]["Sign"].node());
+        const Rect hit = ui::ScreenRect(*city[building].node());
+        EXPECT_GE(sign.x, hit.x);
+        EXPECT_GE(sign.y, hit.y);
+        EXPECT_LE(sign.max().x, hit.max().x);
+        EXPECT_LE(sign.max().y, hit.max().y);
+    }
+}
+
+TEST_F(MainCityTest, WhereATouchGoesDownDecidesWhetherItScrolls) {
+    // The bosses' cave spans x 378 to 618 at this height; each drag goes 400 pixels left in eight moves, and the first
+    // move only starts the scroll.
+    struct Case {
+        const char* what;
+        Vec2 from;
+        float scrolled;
+    };
+    const Case kCases[]{
+        {"from the cave, and off it", {498, 480}, 0},
+        {"from the street, over the cave", {640, 480}, -350},
+        {"from the street, clear of it", {700, 900}, -350},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        OpenCity();
+        const float before = XOf("BuildingView");
+        Input::PostPointerDown(c.from);
+        StepFor(40);
+        for (int move = 1; move <= 8; ++move) {
+            Input::PostPointerMove(c.from - Vec2(50 * move, 0));
+            StepFor(40);
+        }
+        StepFor(300);
+        Input::PostPointerUp(c.from - Vec2(400, 0));
+        StepFor(4000);
+        EXPECT_NEAR(XOf("BuildingView") - before, c.scrolled, 2);
+        UIManager::Inst().ClosePanel(PanelEnum::MainCityPanel);
+        StepFor(100);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/campaign_messages.h"
+#include "game/net/messages/item_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/net/messages/task_messages.h"
 #include "sandbox/battle.h"
@@ -200,53 +201,68 @@ void SweepLevel(Game& game, const DCSceneRule& rule) {
     game.AddNumerical(RuleEnterCount, RuleKey(rule.type, rule.index), 1);
 }
 
-void SweepMaterials(Game& game, u16 index) {
+bool SweepMaterials(Game& game, u16 index) {
+    bool swept = false;
     for (u16 level = 1;; ++level) {
         const DCSceneRule* rule = DataConfigFactory::GetSceneRule(SceneRuleType::MaterialCopymap, level);
-        if (!rule) return;
+        if (!rule) return swept;
         if (index != 0 && level != index) continue;
         const u32 key = RuleKey(rule->type, rule->index);
         const bool isFree = game.role().GetNumerical(RuleEnterCount, key) < rule->freeEnterCount;
         if (index == 0) {
             // The free runs of the dungeons that have been fought often enough.
-            if (isFree && game.role().GetNumerical(RuleEntered, key) >= kEntriesBeforeSweeps) SweepLevel(game, *rule);
+            if (isFree && game.role().GetNumerical(RuleEntered, key) >= kEntriesBeforeSweeps) {
+                SweepLevel(game, *rule);
+                swept = true;
+            }
         } else if (!isFree && Pay(game, TermsOf(*rule).rapidMaterials, TriggerType::Rapid)) {
             SweepLevel(game, *rule);
+            swept = true;
         }
     }
 }
 
-void SweepTreasure(Game& game) {
+bool SweepTreasure(Game& game) {
+    bool swept = false;
     const u64 pass = Misc(game, MiscType::TreasureMapPassCount);
     for (u16 level = 1; level <= pass; ++level) {
         const DCSceneRule* rule = DataConfigFactory::GetSceneRule(SceneRuleType::TreasureMap, level);
         if (!rule || game.role().GetNumerical(TreasureMapTodayEnter, level) != 0) continue;
         Grant(game, TermsOf(*rule).rapidIncomes, TriggerType::Rapid);
         game.SetNumerical(TreasureMapTodayEnter, level, 1);
+        swept = true;
     }
     // The map is drawn again on its counters, which a sweep leaves as they were.
     SetMisc(game, MiscType::TreasureMapCount, Misc(game, MiscType::TreasureMapCount));
+    return swept;
 }
 
-void SweepClimb(Game& game, SceneRuleType type) {
+bool SweepClimb(Game& game, SceneRuleType type) {
     const Climb climb = ClimbOf(type);
     const u64 best = Misc(game, climb.best);
+    const bool swept = Misc(game, climb.today) < best;
     for (u64 level = Misc(game, climb.today) + 1; level <= best; ++level) {
         if (const DCSceneRule* rule = DataConfigFactory::GetSceneRule(type, level)) {
             Grant(game, TermsOf(*rule).showDrops, TriggerType::Rapid);
         }
     }
-    if (Misc(game, climb.today) < best) SetMisc(game, climb.today, best);
+    if (swept) SetMisc(game, climb.today, best);
+    return swept;
 }
 
-void Sweep(Game& game, const C2SRapidMsg& request) {
+bool SweepAny(Game& game, const C2SRapidMsg& request) {
     switch (request.ruleType) {
         case SceneRuleType::MaterialCopymap: return SweepMaterials(game, request.ruleIndex);
         case SceneRuleType::TreasureMap: return SweepTreasure(game);
         case SceneRuleType::YongChuangTianTing:
         case SceneRuleType::XiangYaoChuMo: return SweepClimb(game, request.ruleType);
-        default: return;
+        default: return false;
     }
+}
+
+/// A sweep that swept something ends with the notice of its end, on which the client lists what it brought.
+void Sweep(Game& game, const C2SRapidMsg& request) {
+    if (SweepAny(game, request)) game.Send(S2CTriggerNotifyMsg{TriggerType::Rapid, true});
 }
 
 void ClaimStarChests(Game& game, const C2SUpdateNumericalMsg&) {

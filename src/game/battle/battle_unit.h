@@ -167,8 +167,8 @@ public:
 
     // Walking
 
-    /// Walks to a grid cell, with the followers trailing. The scene, not `send`, decides whether the server is told.
-    /// False when the unit may not walk; the callback then never runs.
+    /// Walks to a grid cell, with the followers trailing. The server is told of it unless `send` is false or the scene
+    /// keeps walks to itself. False when the unit may not walk; the callback then never runs.
     bool Move(Vec2i targetGridPos, MoveCallback callback = {}, bool send = true);
     /// Walks along waypoints, in map pixels, that the server has sent.
     void OnSyncMove(std::vector<Vec2> list);

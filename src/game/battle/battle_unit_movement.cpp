@@ -17,7 +17,7 @@ constexpr float kFollowerGap = 1.5f;
 
 }  // namespace
 
-bool BattleUnit::Move(Vec2i targetGridPos, MoveCallback callback, bool) {
+bool BattleUnit::Move(Vec2i targetGridPos, MoveCallback callback, bool send) {
     const SceneData* scene = SceneManager::Inst().GetCurSceneData();
     if (_isAttacking || dead() || !scene) return false;
     const DCSceneRule* rule = SceneManager::Inst().GetCurSceneRule();
@@ -38,7 +38,7 @@ bool BattleUnit::Move(Vec2i targetGridPos, MoveCallback callback, bool) {
     LeadFollowers(SceneData::WorldPosToPixelPos(position()));
 
     _moveCall = std::move(callback);
-    if (!rule->copymap && !BattleManager::Inst().IsInBattle()) SceneMsgSender::SendMove(_battleUnitID, _moveList);
+    if (send && !rule->copymap && !BattleManager::Inst().IsInBattle()) SceneMsgSender::SendMove(_battleUnitID, _moveList);
     OnMove();
     PlayAction(ActionType::Move);
     return true;

@@ -1,5 +1,6 @@
 #include "game/player/player_manager.h"
 #include "game/scene/monster_manager.h"
+#include "game/view/ui/ui_manager.h"
 #include "unit_fixture.h"
 
 namespace ombrix {
@@ -47,6 +48,13 @@ TEST_F(Walking, AWalkIsReportedTakesItsTimeAndEndsStanding) {
 TEST_F(Walking, CopyMapsAreNotToldOfWalks) {
     EnterMap({.copymap = true});
     WalkTo(Cell(2, 0));
+    EXPECT_TRUE(player->isMoving());
+    EXPECT_THAT(link.Take<C2SMoveMsg>(), IsEmpty());
+}
+
+TEST_F(Walking, AWalkThatIsNotToBeSentIsKeptFromTheServer) {
+    EnterMap();
+    ASSERT_TRUE(player->Move(Cell(2, 0), {}, /*send=*/false));
     EXPECT_TRUE(player->isMoving());
     EXPECT_THAT(link.Take<C2SMoveMsg>(), IsEmpty());
 }
@@ -156,6 +164,21 @@ TEST_F(Walking, AutoChallengeWalksToTheNearestLivingBossBeforeItAsksForTheBattle
     StepFor(1000);
     EXPECT_THAT(link.Take<C2SBattleAttackMsg>(), IsEmpty());
     EXPECT_THAT(link.Take<C2SUpdateNumericalMsg>(), SizeIs(1)) << "a guardian that is named takes a turn instead";
+}
+
+TEST_F(Walking, SwitchedOffTheBossFieldsAutomaticFightEndsItsWalkAndAsksForNoBattle) {
+    EnterMap({.rule = SceneRuleType::CrossBoss});
+    AddMonster(13, TestMap::kBoss, Cell(5, 0));
+    const Ref<Node> scene = UIManager::Inst().GetPanelObject(PanelEnum::ScenePanel);
+    ASSERT_TRUE(scene);
+    const Ref<Node> automatic = scene->Find("Panel/BottomGroup/FunctionGroup/AutoChallenge");
+    ASSERT_TRUE(automatic->Click());
+    EXPECT_TRUE(player->isMoving());
+    ASSERT_TRUE(automatic->Click());
+    EXPECT_FALSE(player->isMoving());
+    StepFor(1000);
+    EXPECT_THAT(link.Take<C2SBattleAttackMsg>(), IsEmpty());
+    EXPECT_NE(CellOf(*player), Cell(5, 0));
 }
 
 }  // namespace

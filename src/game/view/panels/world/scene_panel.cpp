@@ -80,11 +80,23 @@ bool ScenePanel::FlipSwitch(ui::View button, SaveValuesType setting) {
 }
 
 void ScenePanel::OnAutoChallenge(ui::View button) {
-    if (FlipSwitch(button, SaveValuesType::AutoChallengeBoss) && MainPlayer()) MainPlayer()->StartAI();
+    SetAutomatic(FlipSwitch(button, SaveValuesType::AutoChallengeBoss));
 }
 
 void ScenePanel::OnAutoTroopsTask(ui::View button) {
-    if (FlipSwitch(button, SaveValuesType::AutoTroopsTask) && MainPlayer()) MainPlayer()->StartAI();
+    SetAutomatic(FlipSwitch(button, SaveValuesType::AutoTroopsTask));
+}
+
+// Switched off, the walk that the automatic mode set out on ends where the player stands, and with it the fight that
+// its arrival would have asked for.
+void ScenePanel::SetAutomatic(bool on) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    if (!player) return;
+    if (on) {
+        player->StartAI();
+    } else {
+        player->StopMove();
+    }
 }
 
 void ScenePanel::OnExit() {

@@ -36,6 +36,7 @@ private:
     void OnAutoChallenge(ui::View button);
     void OnAutoRevive(ui::View button) { FlipSwitch(button, SaveValuesType::AutoRevive); }
     void OnAutoTroopsTask(ui::View button);
+    void SetAutomatic(bool on);
     void OnExit();
     void OnShowTips();
     void OnHelpShowTips();

@@ -92,6 +92,7 @@ void TeamComponent::Init(SceneRuleType type, u16 idx) {
     }
     _ruleIdx = idx;
     _ruleType = type;
+    _hasLeft = false;
     _fullStartTime = kFullStartSeconds;
     _autoJoinTime = kAutoJoinSeconds;
     _autoStartTime = kAutoStartSeconds;
@@ -151,7 +152,8 @@ void TeamComponent::ShowTeamRoom() {
     BattleManager::Inst().RequestTeamRoom(_ruleType, _ruleIdx);
     if (isTribulation()) return;
 
-    _isAutoJoin = GetSurplusCount() != 0;
+    // A room that the player has just left is not joined again behind his back.
+    _isAutoJoin = !_hasLeft && GetSurplusCount() != 0;
     widget.Show(Format("{0}/Mark", kAutoJoinGroup), _isAutoJoin);
     if (!_isAutoJoin) return;
     ArmAutoJoin();
@@ -314,6 +316,7 @@ void TeamComponent::Flip(bool& on, std::string_view group, TimerHandle& timer, v
 }
 
 void TeamComponent::OnSelectAutoJoin() {
+    _hasLeft = false;
     Flip(_isAutoJoin, kAutoJoinGroup, _autoJoinTimer, &TeamComponent::ArmAutoJoin);
 }
 
@@ -346,6 +349,7 @@ void TeamComponent::OnKick(u32 playerID) {
 }
 
 void TeamComponent::OnExitTeam() {
+    _hasLeft = true;
     BattleManager::Inst().QuitTeamRoom(_ruleType);
 }
 

@@ -85,6 +85,7 @@ private:
     bool _isOpen = false;
     bool _isSweep = false;
     bool _isAutoJoin = false;
+    bool _hasLeft = false;  // the player left a room by the button: no joining by itself until he ticks it again
     bool _isAutoStart = false;
     bool _isFullStart = false;
     i32 _autoJoinTime = 0;

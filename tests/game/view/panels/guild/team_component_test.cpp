@@ -210,6 +210,22 @@ TEST_F(TeamComponentTest, AMemberSeesNoStartAndLeavingOrBeingRemovedReturnsToThe
     EXPECT_THAT(Joins(), ElementsAre(0));  // the auto-join countdown was armed again
 }
 
+TEST_F(TeamComponentTest, ARoomThePlayerLeavesByTheButtonIsNotJoinedAgainByItself) {
+    Show();
+    EnterRoom({Member(2, true), Member(kOwnID)});
+    Tap(team["InRoomGroup/ExitBtn"]);
+    link.Push(S2CQuitTeamRoomMsg{kOwnID, false});
+    EXPECT_TRUE(IsShown("NoRoomGroup"));
+    EXPECT_FALSE(IsShown("NoRoomGroup/AutoJoinGroup/Mark"));
+    StepFor(6'000);
+    EXPECT_THAT(Joins(), IsEmpty());
+
+    // Ticked again, it joins as before.
+    Tap(team["NoRoomGroup/AutoJoinGroup"]);
+    StepFor(5'500);
+    EXPECT_THAT(Joins(), ElementsAre(0));
+}
+
 TEST_F(TeamComponentTest, LeavingThePageStopsEveryCountdownButKeepsTheView) {
     Show();
     EnterRoom({Member(kOwnID, true), Member(2), Member(3)});

@@ -16,6 +16,11 @@ constexpr TextId kFled{399};
 
 /// A field boss flees this long before its next revival.
 constexpr u32 kFleeBeforeRebirth = 300;
+
+/// Never before the start of time, even for a revival that the server has not set.
+u32 FleeTime(const BossData& boss) {
+    return static_cast<u32>(std::max<i64>(i64{boss.rebirth} - kFleeBeforeRebirth, 0));
+}
 constexpr ClipShift kFieldClip{.lowerLeft = {0, 60}, .upperRight = {0, 60}};
 
 }  // namespace
@@ -53,8 +58,7 @@ void BossPanel::ShowYeWaiBossRow(Row row, const DCSceneRule& rule, const BossDat
         .Show("TopGroup/EnterBtn", reached)
         .Text("TopGroup/Xiacishuaxin/Lab", GameHelper::GetDateFormatEx(boss.rebirth, DateStyle::Clock))
         .Text("TopGroup/Taopao/Lab", boss.status != 0 ? TextPart(kFled, 0)
-                                                      : GameHelper::GetDateFormatEx(boss.rebirth - kFleeBeforeRebirth,
-                                                                                    DateStyle::Clock));
+                                                      : GameHelper::GetDateFormatEx(FleeTime(boss), DateStyle::Clock));
     ShowBossHp(row, boss);
 
     const u16 index = rule.index;

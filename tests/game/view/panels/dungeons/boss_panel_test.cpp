@@ -6,6 +6,7 @@
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
+#include "game/view/ui/game_helper.h"
 #include "game/view/ui/rows.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -214,7 +215,11 @@ TEST_F(BossPanelTest, TheFieldListStopsAtTheFirstBossTheServerHasNotToldOf) {
     EXPECT_EQ(_link.Take<C2SBossDataMsg>().size(), 1);
     StBossData killed = Boss(SceneRuleType::FieldBoss, 1, 0);
     killed.status = 1;
-    _link.Push(S2CBossDataMsg{SceneRuleType::FieldBoss, {killed, Boss(SceneRuleType::FieldBoss, 2)}});
+    StBossData present = Boss(SceneRuleType::FieldBoss, 2);
+    present.rebirth = 120;
+    _link.Push(S2CBossDataMsg{SceneRuleType::FieldBoss, {killed, present}});
+    // A revival less than five minutes after the start of time flees at that start, not in the far future.
+    EXPECT_EQ(TextIn(grid.Child(0)["TopGroup/Taopao/Lab"]), GameHelper::GetDateFormatEx(0, DateStyle::Clock));
     EXPECT_THAT(ShownTexts(grid, "BottomGroup/Title/Lab"), ElementsAre("Dune Wyrm Lv.80", "Bandit Warlord Lv.40"));
     const Row fallen = grid.Child(1);
     EXPECT_EQ(TextIn(fallen["TopGroup/Taopao/Lab"]), "Not fleeing");

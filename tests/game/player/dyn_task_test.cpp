@@ -139,6 +139,23 @@ TEST_F(DynTaskTest, SoldOutOffersGoLastAndFinishTheirPackage) {
     EXPECT_TRUE(activities().CheckPackageReward(PackageType::ShenHun));
 }
 
+TEST_F(DynTaskTest, AnOfferIsTakenUpOnlyAtItsLastTime) {
+    const struct {
+        u32 maxCount;
+        u32 taken;
+        bool isReward;
+    } cases[] = {{3, 2, false}, {3, 3, true}, {1, 0, false}, {1, 1, true}, {0, 5, false}};
+    // A definition stays until the next role, so the cases start from none.
+    activities().Reset();
+    for (u8 subtype = 1; const auto& [maxCount, taken, isReward] : cases) {
+        Define(subtype, [&](auto& it) { it.maxCount = maxCount; });
+        Take(kType, subtype, taken);
+        EXPECT_EQ(activities().GetDynTask(kType, subtype)->isReward(), isReward) << taken << " of " << maxCount;
+        ++subtype;
+    }
+    activities().Reset();
+}
+
 TEST_F(DynTaskTest, APurchaseIsSentOnlyWhenItCanBePaid) {
     PlayerUnit& player = GiveMainPlayer({.money = {{MoneyType::Diamond, 99}}});
     FakeLink link;

@@ -168,6 +168,24 @@ TEST_F(SampleGame, AFateStoneRisesAfterItsPowerAndTheHerosPowerRisesWithIt) {
     EXPECT_NEAR(Get(FightPower) - hero, Get(FightPower, MingGeIntensifyLevel) - fate, 1);
 }
 
+TEST_F(SampleGame, AFateStoneBreaksDownIntoTheDustOfItsLevelRow) {
+    constexpr u16 kFateDust = 20990;
+    LogIn(RoleKind::Veteran);
+    const std::vector<StItemData>& stones =
+        std::ranges::find(role().bags, ItemContainerType::MingGeBag, &StItemContainer::type)->items;
+    const auto stone = std::ranges::find_if(stones, [](const StItemData& item) { return item.level > 1; });
+    ASSERT_NE(stone, stones.end());
+    const u32 sn = stone->sn;
+    const u64 yield = DataConfigExtraFactory::GetNumericalEx(MingGeUpgradeLevel, stone->id, stone->level)
+                          ->needNumerical.GetCapital()->count.value;
+    const u64 dust = role().CountItems(kFateDust);
+
+    Ask(C2SDecomposeItemMsg{.itemSNs = {{sn, 0}}});
+    EXPECT_EQ(role().FindItem(sn), nullptr);
+    EXPECT_EQ(role().CountItems(kFateDust), dust + yield);
+    EXPECT_GT(yield, 0);
+}
+
 // A level costs the experience of the next level's row, the need the bar shows. Up to the last automatic level the
 // game levels the role by itself and carries the surplus; above it only the role's level-up request does.
 TEST_F(SampleGame, ExperiencePaysForLevelsAsTheBarShowsThem) {

@@ -1,4 +1,5 @@
-// Wearing, using, selling, smelting and decomposing items, by the columns of the item table.
+// Wearing, using, selling, smelting and decomposing items, by the columns of the item table; fate stones break down
+// by the row of their level.
 
 #include "game/data/data_config_extra_factory.h"
 #include "sandbox/game.h"
@@ -70,9 +71,23 @@ void Smelt(Game& game, const C2SSmeltItemMsg& request) {
     game.Send(S2CTriggerNotifyMsg{TriggerType::SmeltItem, true});
 }
 
+/// A fate stone gives what the row of its level names, so that one raised high is worth more; false for other items.
+bool BreakStone(Game& game, StUseItem use) {
+    const StItemData* stone = game.role().FindItem(use.sn);
+    const DCItem* row = stone ? DataConfigFactory::GetItem(stone->id) : nullptr;
+    if (!row || row->type != ItemType::MingGe || use.count > stone->count) return false;
+    const u16 count = use.count != 0 ? use.count : stone->count;
+    const DCNumericalEx* level =
+        DataConfigExtraFactory::GetNumericalEx(NumericalType::MingGeUpgradeLevel, stone->id, stone->level);
+    game.SetItemCount(use.sn, static_cast<u16>(stone->count - count), TriggerType::DecomposeItem);
+    if (level) Grant(game, level->needNumerical, TriggerType::DecomposeItem, count);
+    return true;
+}
+
 void Decompose(Game& game, const C2SDecomposeItemMsg& request) {
-    for (const StUseItem& use : request.itemSNs)
-        Convert(game, use, &DCItemEx::decomposeCapitals, TriggerType::DecomposeItem);
+    for (const StUseItem& use : request.itemSNs) {
+        if (!BreakStone(game, use)) Convert(game, use, &DCItemEx::decomposeCapitals, TriggerType::DecomposeItem);
+    }
     game.Send(S2CTriggerNotifyMsg{TriggerType::DecomposeItem, true});
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/net/messages/item_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
@@ -169,6 +170,7 @@ void Sweep(Game& game, const C2SRapidMsg& request) {
         request.ruleType != SceneRuleType::XianShanXunBao) {
         return;
     }
+    bool swept = false;
     for (u16 index = 1; const DCSceneRule* rule = DataConfigFactory::GetSceneRule(request.ruleType, index); ++index) {
         if (!isPersonal && index != request.ruleIndex) continue;
         const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule->type, index);
@@ -182,7 +184,10 @@ void Sweep(Game& game, const C2SRapidMsg& request) {
         }
         Grant(game, terms.showDrops, TriggerType::Rapid);
         game.AddNumerical(RuleEnterCount, key, 1);
+        swept = true;
     }
+    // As every sweep that swept something, it ends with the notice on which the client lists what it brought.
+    if (swept) game.Send(S2CTriggerNotifyMsg{TriggerType::Rapid, true});
 }
 
 /// The box: 0 opens the held one, 1 buys a new one, which waits for the player to take it or give it up.

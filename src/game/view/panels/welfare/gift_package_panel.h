@@ -33,7 +33,8 @@ private:
     u32 _tabIdx = 1;          // the special offer shown, which is its subtype
     DynTaskPtr _dynTaskData;  // the special offer shown; null while none is
     static constexpr TextId kOfferEndsIn{496};  // part 0 frames an offer's time left
-    ActivityCountdown _timerObj{this, {CountdownFrame::Part(kOfferEndsIn, 0), DurationStyle::Clock}};
+    // Days and hours while days are left, as on the pack page: a clock alone would leave them out.
+    ActivityCountdown _timerObj{this, {CountdownFrame::Part(kOfferEndsIn, 0), DurationStyle::DaysOrClock}};
     ModelPreview _showModel;
     ui::View _packagePanel;
     ui::View _specialOfferPackagePanel;

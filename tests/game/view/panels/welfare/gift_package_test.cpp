@@ -182,7 +182,7 @@ TEST_F(SpecialOfferTest, PagingShowsEachBagWithItsArrowsWindowAndPreview) {
     EXPECT_EQ(TextIn(top()["FightPowerComponent/PowerValue"]), "z5200");
     EXPECT_EQ(TextIn(top()["OriginalPrice/CapitalCount"]), "1280");
     EXPECT_EQ(TextIn(top()["CurrentPrice/CapitalCount"]), "128");
-    EXPECT_EQ(TextIn(top()["ActivationTime"]), "Offer ends in 14:00:00");
+    EXPECT_EQ(TextIn(top()["ActivationTime"]), "Offer ends in 6天14时");
     EXPECT_TRUE(offer["ModelShow"]->active()) << "a mount has a model";
     EXPECT_FALSE(offer["BottomGroup/ShapeImg"]->active());
 

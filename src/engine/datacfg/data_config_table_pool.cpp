@@ -48,6 +48,7 @@ bool DataConfigTablePool::Init() {
     }
     _dataConfigBytes.emplace();
     _damaged = false;
+    ++_generation;
 
     std::optional<ByteArray> package = std::exchange(_dataBytes, std::nullopt);
     if (package && Split(*package)) {

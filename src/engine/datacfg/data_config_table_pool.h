@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/byte_array.h"
@@ -37,6 +38,9 @@ public:
     void Finish() { _dataConfigBytes.reset(); }
     /// Whether anything since Init was unreadable. A table without a block is not damage.
     bool damaged() const { return _damaged; }
+    /// Whether the tables have loaded since the load that `seen` holds, which then holds this one: a list made of
+    /// rows is made again then, since the rows it holds have gone.
+    bool ReloadedSince(u32& seen) const { return std::exchange(seen, _generation) != _generation; }
 
     void UseStorage(bool value) { _useLocalStorage = value; }
 
@@ -112,6 +116,7 @@ private:
     std::optional<ByteArray> _dataBytes;
     bool _useLocalStorage = true;
     bool _damaged = false;
+    u32 _generation = 0;
 };
 
 }  // namespace ombrix

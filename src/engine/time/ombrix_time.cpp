@@ -72,6 +72,8 @@ std::string OmbrixDate::ToString() const {
 void OmbrixTime::SetServerTime(u32 serverTime) {
     serverClock.serverTime = serverTime;
     serverClock.syncUptime = Environment::uptimeMilliseconds();
+    // Back on the device's clock, the next synchronisation is a first one again.
+    if (serverTime == 0) serverClock.lastTS = serverClock.lastMilliTS = 0;
 }
 
 u32 OmbrixTime::timestamp() {

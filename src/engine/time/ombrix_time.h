@@ -44,7 +44,7 @@ public:
     /// The days of each month, January at 1, in a common year.
     static constexpr std::array<u16, 13> MONTH_DAYS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-    /// Bases the clock on the server's time; 0 returns it to the device's clock.
+    /// Bases the clock on the server's time; 0 returns it to the device's clock, as it was before the first one.
     static void SetServerTime(u32 serverTime);
     /// Now. Once synchronised it never goes back: after an earlier server time it stands still until that catches up.
     static u32 timestamp();

@@ -1,6 +1,7 @@
 #include "game/battle/skill_manager.h"
 
 #include "engine/core/format.h"
+#include "engine/datacfg/data_config_table_pool.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/player/player_unit.h"
@@ -8,7 +9,9 @@
 namespace ombrix {
 
 void SkillManager::ListSkills() {
-    if (!_skillCfgs.empty()) return;
+    if (!DataConfigTablePool::Inst().ReloadedSince(_listedTables)) return;
+    _skillCfgs.clear();
+    _numSkills.clear();
     for (const DCSkill* skill : DataConfigFactory::GetAllSkill()) {
         const DCSkillEx* parsed = DataConfigExtraFactory::GetSkillEx(skill->id);
         if (!parsed) continue;

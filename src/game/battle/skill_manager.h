@@ -13,7 +13,7 @@
 namespace ombrix {
 
 /// The skills by job and by growth feature, and the skill effects of the battle being shown. Its lists are made on
-/// first use, which must come after the tables have loaded.
+/// first use after the tables have loaded.
 class SkillManager : public OmbrixSingleton<SkillManager> {
 public:
     using Skills = std::vector<const DCSkill*>;
@@ -40,6 +40,7 @@ private:
     std::map<JobType, Skills> _skillCfgs;
     std::map<NumericalType, Skills> _numSkills;
     std::vector<std::unique_ptr<SkillEffect>> _skillEffects;
+    u32 _listedTables = 0;  // the generation of the tables that the lists were made of
 };
 
 }  // namespace ombrix

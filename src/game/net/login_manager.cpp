@@ -150,11 +150,16 @@ void LoginManager::ReLogin() {
     PlatformManager::Inst().CloseHttp();
     PlatformManager::Inst().Destroy();
 
+    ForgetWorldAndRole();
+    OpenPanel(PanelEnum::LoginPanel);
+}
+
+// The world goes before the panels, since leaving a battle opens its result.
+void LoginManager::ForgetWorldAndRole() {
     ClearWorld();
     UIManager::Inst().CloseAllPanel(true);
     UIManager::Inst().Destory();
     ForgetRole();
-    OpenPanel(PanelEnum::LoginPanel);
 }
 
 }  // namespace ombrix

@@ -35,6 +35,10 @@ public:
 
     /// Ends the session, forgets all that was the role's, and opens the login panel.
     void ReLogin();
+    /// The part of `ReLogin` that clears the scene, the battle and the units, closes every panel, and forgets the
+    /// role: the account, the main player, tasks, fights, mail, chat, contacts, team, guild, purchases and red dots.
+    /// It leaves the connections alone. Whatever refers to table rows goes with it, so tables may load anew after.
+    static void ForgetWorldAndRole();
     /// From `ReLogin` until the next successful login, a lost connection is no news.
     bool GetRelogin() const { return _relogin; }
     void SetRelogin(bool relogin) { _relogin = relogin; }

@@ -120,6 +120,8 @@ void PlayerManager::ForgetRemovedPlayers() {
 void PlayerManager::ResetRole() {
     RemoveMainPlayer();
     _role = {};
+    _settingDic.clear();  // the scene switches were the last user's
+    _autoChallengeDic.clear();
     _showItemCD.Cancel();
     _lookMasterCD.Cancel();
 }

@@ -242,7 +242,9 @@ private:
     OrderedMap<SaveValuesType, bool> _settingDic;
     OrderedMap<SceneRuleType, bool> _autoChallengeDic;
 
-    // Grouped on first use.
+    // Grouped on first use after the tables have loaded.
+    void ForgetGroupsOfOldTables();
+    u32 _groupedTables = 0;
     RowGroups<DynamicDataType, DCDynamic> _dynamics;
     RowGroups<ExchangeType, DCExchange> _exchangeDic;
     RowGroups<YuanfenTabType, DCNumerical> _yuanfenDic;

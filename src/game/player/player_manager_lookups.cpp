@@ -1,4 +1,5 @@
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/data_config_table_pool.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/player/player_manager.h"
 #include "game/view/ui/game_helper.h"
@@ -28,7 +29,16 @@ u32 PlayerManager::GetNextPrivilegeLevel(PrivilegeType type) const {
     return 0;
 }
 
+void PlayerManager::ForgetGroupsOfOldTables() {
+    if (!DataConfigTablePool::Inst().ReloadedSince(_groupedTables)) return;
+    _dynamics.clear();
+    _exchangeDic.clear();
+    _yuanfenDic.clear();
+    _treasureMapDic.clear();
+}
+
 const DCDynamic* PlayerManager::GetDynamicData(DynamicDataType type, u32 value) {
+    ForgetGroupsOfOldTables();
     if (_dynamics.empty()) {
         for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) _dynamics[row->type].push_back(row);
     }
@@ -48,6 +58,7 @@ const DCDynamicEx* PlayerManager::GetDynamicDataEx(DynamicDataType type, u32 val
 }
 
 const std::vector<const DCExchange*>& PlayerManager::GetExchangeList(ExchangeType type) {
+    ForgetGroupsOfOldTables();
     std::vector<const DCExchange*>& rows = _exchangeDic[type];
     if (rows.empty()) {
         std::ranges::copy_if(DataConfigFactory::GetAllExchange(), std::back_inserter(rows),
@@ -58,6 +69,7 @@ const std::vector<const DCExchange*>& PlayerManager::GetExchangeList(ExchangeTyp
 }
 
 const std::vector<const DCNumerical*>& PlayerManager::GetYuanfenList(YuanfenTabType type) {
+    ForgetGroupsOfOldTables();
     if (_yuanfenDic.empty()) {
         for (u32 bond = 0; std::in_range<u16>(bond); ++bond) {
             const DCNumerical* row = DataConfigFactory::GetNumerical(NumericalType::Luckychance, bond, 1);
@@ -69,6 +81,7 @@ const std::vector<const DCNumerical*>& PlayerManager::GetYuanfenList(YuanfenTabT
 }
 
 const std::vector<const DCSceneRule*>& PlayerManager::GetTreasureMapList(u32 chapter) {
+    ForgetGroupsOfOldTables();
     if (_treasureMapDic.empty()) {
         for (u32 index = 1; std::in_range<u16>(index); ++index) {
             const DCSceneRule* row = DataConfigFactory::GetSceneRule(SceneRuleType::TreasureMap, index);

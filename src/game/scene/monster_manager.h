@@ -74,8 +74,9 @@ private:
     OrderedMap<u32, Ref<MonsterUnit>> _monsterDic;
     std::map<MonsterType, MonsterRows> _monsterCfgDic;
     std::map<u32, MonsterRows> _petAtlasDic;
-    bool _typesListed = false;
-    bool _atlasListed = false;
+    // The generations of the tables that the lists were made of.
+    u32 _typesListed = 0;
+    u32 _atlasListed = 0;
     // The battleUnitID in each slot.
     OrderedMap<u8, u32> _fomalhautMonsterDic;
     OrderedMap<u16, u32> _troopsWarMonsterDic;

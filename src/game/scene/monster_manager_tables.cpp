@@ -1,3 +1,4 @@
+#include "engine/datacfg/data_config_table_pool.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/player/player_unit.h"
@@ -48,20 +49,18 @@ const DCItem* FirstMaterialOf(const DCMonster& row) {
 }  // namespace
 
 MonsterManager::MonsterRows& MonsterManager::RowsOfType(MonsterType type) {
-    if (!_typesListed) {
-        for (const DCMonster* row : DataConfigFactory::GetAllMonster()) {
-            _monsterCfgDic[row->type].push_back(row);
-            _typesListed = true;
-        }
+    if (DataConfigTablePool::Inst().ReloadedSince(_typesListed)) {
+        _monsterCfgDic.clear();
+        for (const DCMonster* row : DataConfigFactory::GetAllMonster()) _monsterCfgDic[row->type].push_back(row);
     }
     return _monsterCfgDic[type];
 }
 
 const MonsterManager::MonsterRows& MonsterManager::GetPetAtlasList(u32 type) {
-    if (!_atlasListed) {
+    if (DataConfigTablePool::Inst().ReloadedSince(_atlasListed)) {
+        _petAtlasDic.clear();
         for (const DCMonster* row : GetMonsterListByType(MonsterType::Pet)) {
             if (const DCItem* item = FirstMaterialOf(*row)) _petAtlasDic[item->groupType].push_back(row);
-            _atlasListed = true;
         }
     }
     return _petAtlasDic[type];

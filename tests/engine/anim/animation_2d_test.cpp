@@ -42,8 +42,14 @@ protected:
         StepFor(1000);
     }
 
-    static Ref<RenderAnimation2DObject> Make(std::string_view path = "Hero", i32 layer = 1000) {
-        return RenderManager::Inst().CreateRenderAnimation2DObject(path, layer, false);
+    // The managers outlive the test, so the test removes what it made, and the frames go with their users.
+    ~Animation2DTest() override {
+        for (const Ref<RenderAnimation2DObject>& made : _made) RenderManager::Inst().RemoveRenderObject(made);
+        AnimationManager::Inst().ClearAllAnim2DDatas();
+    }
+
+    Ref<RenderAnimation2DObject> Make(std::string_view path = "Hero", i32 layer = 1000) {
+        return _made.emplace_back(RenderManager::Inst().CreateRenderAnimation2DObject(path, layer, false));
     }
     static gfx::SpriteRenderer& RendererOf(const Ref<RenderAnimation2DObject>& object) {
         return *object->referGameObj()->Get<gfx::SpriteRenderer>();
@@ -59,6 +65,9 @@ protected:
         }
         return shown;
     }
+
+private:
+    std::vector<Ref<RenderAnimation2DObject>> _made;
 };
 
 TEST_F(Animation2DTest, BothLayoutsGiveTheSameFrames) {

@@ -12,6 +12,7 @@ protected:
         cameras.SetCameraTarget(target);
         target->SetPosition({10, 0, 0});
     }
+    ~CameraTest() override { cameras.RemoveCamera(1); }
 
     CameraManager& cameras = CameraManager::Inst();
     Ref<Node> rig = Node::Create("Rig");

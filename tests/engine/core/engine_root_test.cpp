@@ -59,7 +59,7 @@ TEST_F(RootTest, DrivesAnEntryFoundInAnyModuleInFrameOrder) {
     Step(0);
     EXPECT_EQ(TakeTrace(), "create start frame after ");
 
-    AddListener<SystemEventType::AcrossDay>([] { trace += "day "; });
+    AddListener<SystemEventType::AcrossDay>(this, [] { trace += "day "; });
     StepTo("2019-06-10 23:59:59");
     Step(990);
     TakeTrace();
@@ -77,6 +77,8 @@ TEST_F(RootTest, WithoutItsEntryItLogsAndRunsNoLateCalls) {
     OmbrixLateCall::Call(Tracing("call"));
     Step();
     EXPECT_EQ(TakeTrace(), "");
+    OmbrixLateCall::RunAll();  // else the next root would run it
+    EXPECT_EQ(TakeTrace(), "call");
 }
 
 TEST_F(RootTest, ALateCallsOwnPostsJoinThePassButAnotherThreadsWait) {
@@ -105,11 +107,11 @@ TEST_F(RootTest, AFailingLateCallNeitherRepeatsNorLosesOthers) {
 }
 
 TEST_F(RootTest, RaisesTheCalendarEventsOncePerChange) {
-    AddListener<SystemEventType::AcrossYear>([] { trace += "Y"; });
-    AddListener<SystemEventType::AcrossMonth>([] { trace += "M"; });
-    AddListener<SystemEventType::AcrossDay>([] { trace += "D"; });
-    AddListener<SystemEventType::AcrossWeek>([] { trace += "W"; });
-    AddListener<SystemEventType::AcrossCompleted>([](u32 ts) { trace += ts == OmbrixTime::timestamp() ? "." : "?"; });
+    AddListener<SystemEventType::AcrossYear>(this, [] { trace += "Y"; });
+    AddListener<SystemEventType::AcrossMonth>(this, [] { trace += "M"; });
+    AddListener<SystemEventType::AcrossDay>(this, [] { trace += "D"; });
+    AddListener<SystemEventType::AcrossWeek>(this, [] { trace += "W"; });
+    AddListener<SystemEventType::AcrossCompleted>(this, [](u32 ts) { trace += ts == OmbrixTime::timestamp() ? "." : "?"; });
 
     const std::pair<const char*, const char*> steps[] = {
         {"2019-06-10 23:59:59", ""},    {"2019-06-11 00:00:00", "D."},    {"2019-06-16 23:59:59", "D."},

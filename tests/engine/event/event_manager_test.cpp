@@ -17,7 +17,10 @@ OMBRIX_EVENT(ClashingEvent::Numbered, u32);
 
 namespace {
 
-struct Speaker {
+// Tracked, so that what it hears ends with it.
+struct Speaker : Tracked {
+    explicit Speaker(std::string& heard) : heard(heard) {}
+
     std::string& heard;
 
     void SayA() { heard += 'a'; }
@@ -39,7 +42,10 @@ private:
     std::string& _heard;
 };
 
-TEST(EventManager, RunsListenersInOrderAndRemovesTheLatestEqualOne) {
+/// Lambdas name the test as their owner, so that they end with it.
+class EventManagerTest : public testing::Test, public Tracked {};
+
+TEST_F(EventManagerTest, RunsListenersInOrderAndRemovesTheLatestEqualOne) {
     std::string heard;
     Speaker speaker{heard};
     Speaker stranger{heard};
@@ -55,11 +61,11 @@ TEST(EventManager, RunsListenersInOrderAndRemovesTheLatestEqualOne) {
     EXPECT_EQ(heard, "ab");
 }
 
-TEST(EventManager, ADispatchRunsTheListenersItBeganWith) {
+TEST_F(EventManagerTest, ADispatchRunsTheListenersItBeganWith) {
     std::string heard;
     Speaker speaker{heard};
     ListenerID first{};
-    first = AddListener<TestEvent::Plain>([&] {
+    first = AddListener<TestEvent::Plain>(this, [&] {
         EventManager::Inst().RemoveListener(first);
         RemoveListener<TestEvent::Plain>(&speaker, &Speaker::SayA);
         AddListener<TestEvent::Plain>(&speaker, &Speaker::SayB);
@@ -71,10 +77,10 @@ TEST(EventManager, ADispatchRunsTheListenersItBeganWith) {
     EXPECT_EQ(heard, "ab");
 }
 
-TEST(EventManager, ListenersEndWithTheirOwnerEvenInsideADispatch) {
+TEST_F(EventManagerTest, ListenersEndWithTheirOwnerEvenInsideADispatch) {
     std::string heard;
     const Ref<Node> node = Node::Create("Nameplate");
-    AddListener<TestEvent::Renamed>([&](u16 id, const std::string&) {
+    AddListener<TestEvent::Renamed>(this, [&](u16 id, const std::string&) {
         if (id == 8) node->DestroyNow();
     });
     node->Add<Nameplate>(heard);
@@ -85,23 +91,23 @@ TEST(EventManager, ListenersEndWithTheirOwnerEvenInsideADispatch) {
     EXPECT_EQ(EventManager::Inst().listenerCount(), 1);
 }
 
-TEST(EventManager, AFailingHandlerEndsTheDispatch) {
+TEST_F(EventManagerTest, AFailingHandlerEndsTheDispatch) {
     bool reached = false;
-    AddListener<SystemEventType::AcrossDay>([] { throw std::runtime_error("broken"); });
-    AddListener<SystemEventType::AcrossDay>([&] { reached = true; });
+    AddListener<SystemEventType::AcrossDay>(this, [] { throw std::runtime_error("broken"); });
+    AddListener<SystemEventType::AcrossDay>(this, [&] { reached = true; });
     EXPECT_THROW(Dispatch<SystemEventType::AcrossDay>(0), std::runtime_error);
     EXPECT_FALSE(reached);
 }
 
-TEST(EventManager, OneNumberHasOneSignatureAtATime) {
+TEST_F(EventManagerTest, OneNumberHasOneSignatureAtATime) {
     int calls = 0;
-    const ListenerID plain = AddListener<TestEvent::Plain>([&] { ++calls; });
-    EXPECT_THROW(AddListener<ClashingEvent::Numbered>([](u32) {}), std::bad_cast);
+    const ListenerID plain = AddListener<TestEvent::Plain>(this, [&] { ++calls; });
+    EXPECT_THROW(AddListener<ClashingEvent::Numbered>(this, [](u32) {}), std::bad_cast);
     Dispatch<ClashingEvent::Numbered>(5);
     EXPECT_EQ(calls, 0);
 
     EventManager::Inst().RemoveListener(plain);
-    AddListener<ClashingEvent::Numbered>([&](u32 number) { calls += static_cast<int>(number); });
+    AddListener<ClashingEvent::Numbered>(this, [&](u32 number) { calls += static_cast<int>(number); });
     EXPECT_THROW(Dispatch<TestEvent::Plain>(), std::bad_cast);
     Dispatch<ClashingEvent::Numbered>(5);
     EXPECT_EQ(calls, 5);

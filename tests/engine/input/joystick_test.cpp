@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A stick of radius 100 at pixel (200, 200), whose base may move 80 either way.
-class JoystickTest : public EngineTest, public Tracked {
+class JoystickTest : public EngineTest {
 public:
     JoystickTest() {
         stick->uiCamera = gfx::Camera::CreateForUi();

@@ -137,6 +137,7 @@ protected:
         CameraManager::Inst().AddCamera(camera);
         CameraManager::Inst().SetCamera(camera);
     }
+    ~TerrainDrawingTest() override { CameraManager::Inst().RemoveCamera(camera); }
 
     /// A map with clips of 256 pixels, all of which have a picture.
     void Draw(u16 width, u16 height) {

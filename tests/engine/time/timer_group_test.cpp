@@ -19,11 +19,11 @@ TimestampSpan Span(std::string_view begin, std::string_view end) {
 class TimeRuleTest : public EngineTest {
 protected:
     TimeRuleTest() {
-        AddListener<SystemEventType::TimerGroupStart>([this] { _events += '('; });
-        AddListener<SystemEventType::TimerGroupEnd>([this] { _events += ')'; });
-        AddListener<SystemEventType::TimerGroupTrigger>([this] { _events += '!'; });
-        AddListener<SystemEventType::ServerTimerGroupStart>([this] { _events += '('; });
-        AddListener<SystemEventType::ServerTimerGroupEnd>([this] { _events += ')'; });
+        AddListener<SystemEventType::TimerGroupStart>(this, [this] { _events += '('; });
+        AddListener<SystemEventType::TimerGroupEnd>(this, [this] { _events += ')'; });
+        AddListener<SystemEventType::TimerGroupTrigger>(this, [this] { _events += '!'; });
+        AddListener<SystemEventType::ServerTimerGroupStart>(this, [this] { _events += '('; });
+        AddListener<SystemEventType::ServerTimerGroupEnd>(this, [this] { _events += ')'; });
     }
 
     /// The events raised by jumping to a time and staying there for a few frames.
@@ -135,7 +135,7 @@ TEST_F(TimeRuleTest, AStartedGroupFollowsItsWindowsAndTriggers) {
     const auto group = groups.GetGroup(id);
     EXPECT_EQ(group->ToString(),
               "near time span: 2019-06-10 08:00:00 => 2019-06-10 12:00:00, near trigger: 2019-06-10 18:00:00");
-    AddListener<SystemEventType::TimerGroupEnd>([&](u32 ended) {
+    AddListener<SystemEventType::TimerGroupEnd>(this, [&](u32 ended) {
         EXPECT_EQ(ended, id);
         EXPECT_EQ(group->nearBeginTime(), LocalTime("2019-06-11 08:00"));
     });
@@ -206,7 +206,7 @@ TEST_F(TimeRuleTest, StoppingWithdrawsAnOpeningThatIsAlreadyPosted) {
     Parsed("[*][*][*][8:00-12:00]")->Start();  // and dropped at once
     EXPECT_EQ(EventsAt("2019-06-11 09:00"), "");
 
-    AddListener<SystemEventType::TimerGroupStart>([&] { calendar->Stop(); });
+    AddListener<SystemEventType::TimerGroupStart>(this, [&] { calendar->Stop(); });
     calendar->Start();
     EXPECT_EQ(EventsAt("2019-06-12 09:00"), "(");
 }

@@ -9,10 +9,11 @@ namespace {
 
 using testing::ElementsAre;
 
+// The timers name the test as their owner, so that none outlives it.
 class TimerTest : public EngineTest {
 protected:
     TimerHandle Add(char mark, u32 delay, u32 repeat) {
-        return timers.AddListener([this, mark] { _marks += mark; }, delay, repeat);
+        return timers.AddListener({this, [this, mark] { _marks += mark; }}, delay, repeat);
     }
 
     /// The marks of the timers that run in the next frame.
@@ -43,7 +44,7 @@ TEST_F(TimerTest, RunsInDueOrderOncePerFrameWithoutCatchingUp) {
 }
 
 TEST_F(TimerTest, ANewTimerWaitsForTheNextFrameUnlessALateCallAddsIt) {
-    timers.AddListener([this] { Add('t', 0, 1); }, 0, 1);
+    timers.AddListener({this, [this] { Add('t', 0, 1); }}, 0, 1);
     OmbrixLateCall::Call([this] { Add('l', 0, 1); });
     EXPECT_EQ(RunAfter(10), "l");
     EXPECT_EQ(RunAfter(10), "t");
@@ -53,11 +54,11 @@ TEST_F(TimerTest, ACallbackMayRemoveItselfAndOthersThatAreDue) {
     const TimerHandle victim = Add('v', 20, 1);
     TimerHandle self;
     self = timers.AddListener(
-        [&, mark = std::string(100, 's')] {
+        {this, [&, mark = std::string(100, 's')] {
             CancelTimer(self);
             timers.RemoveListener(victim);
             Add(mark.back(), 0, 1);
-        },
+        }},
         10, kForever);
     EXPECT_EQ(RunAfter(50), "");
     EXPECT_EQ(RunAfter(50), "s");
@@ -76,7 +77,7 @@ TEST_F(TimerTest, RemovingWithExecRunsALiveOrFinishedTimerOnceMore) {
 }
 
 TEST_F(TimerTest, AFailingTimerEndsThePassAndIsNotRearmed) {
-    timers.AddListener([] { throw std::runtime_error("broken"); }, 10, kForever);
+    timers.AddListener({this, [] { throw std::runtime_error("broken"); }}, 10, kForever);
     Add('a', 20, 1);
     EXPECT_EQ(RunAfter(50), "");
     EXPECT_EQ(RunAfter(50), "a");

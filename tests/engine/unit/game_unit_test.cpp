@@ -7,11 +7,19 @@ namespace {
 
 class WorldUnits : public EngineTest {
 protected:
+    // The render manager outlives the test, so the test removes what it made.
+    ~WorldUnits() override {
+        for (const Ref<RenderObject>& made : _made) renders.RemoveRenderObject(made);
+    }
+
     /// The one kind of render object that needs no content.
-    Ref<RenderObject> NewRenderObject() { return renders.CreateRenderTerrain2DObject(); }
+    Ref<RenderObject> NewRenderObject() { return _made.emplace_back(renders.CreateRenderTerrain2DObject()); }
 
     RenderManager& renders = RenderManager::Inst();
     GameUnitManager& units = GameUnitManager::Inst();
+
+private:
+    std::vector<Ref<RenderObject>> _made;
 };
 
 TEST_F(WorldUnits, RenderObjectsAreFoundByIdAndKindUntilRemoved) {
@@ -20,16 +28,17 @@ TEST_F(WorldUnits, RenderObjectsAreFoundByIdAndKindUntilRemoved) {
 
     const Ref<RenderObject> first = NewRenderObject();
     const Ref<Node> node = first->referGameObj();
+    const u32 id = first->id();
     NewRenderObject();
-    EXPECT_EQ(renders.GetRenderObject(1), first);
-    EXPECT_FALSE(renders.GetRenderObject<RenderStaticObject>(1));
+    EXPECT_EQ(renders.GetRenderObject(id), first);
+    EXPECT_FALSE(renders.GetRenderObject<RenderStaticObject>(id));
 
     renders.RemoveRenderObject(first);
-    renders.RemoveRenderObject(1);
+    renders.RemoveRenderObject(id);
     Step();
     EXPECT_FALSE(first);
     EXPECT_FALSE(node);
-    EXPECT_EQ(NewRenderObject()->id(), 3u);
+    EXPECT_EQ(NewRenderObject()->id(), id + 2);
 }
 
 TEST_F(WorldUnits, TimedRotationAddsUpToItsAngleAndRestartsFromWhereItIs) {

@@ -106,7 +106,7 @@ TEST_F(WebLoginTest, OnlyResultZeroSignsIn) {
     const std::string granted = R"({"result":0,"account":"abc"})";
     Start({kNoNewNote, "<html>", R"({"account":"abc"})", R"({"result":"no"})", R"({"result":4})", granted});
     int refusals = 0;
-    AddListener<EventTypes::LoginResultString>([&] { ++refusals; });
+    AddListener<EventTypes::LoginResultString>(this, [&] { ++refusals; });
     account().userName = "mei";
 
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -190,7 +190,7 @@ TEST_F(WebLoginTest, TheFirstLoginOfARoleIsReportedAsItsCreation) {
 TEST_F(WebLoginTest, RefusalsBecomeNoticesOrNothing) {
     FakeLink link;
     std::vector<u32> gathers;
-    AddListener<EventTypes::Gather>([&](u32 time) { gathers.push_back(time); });
+    AddListener<EventTypes::Gather>(this, [&](u32 time) { gathers.push_back(time); });
     link.Push(S2CTroopsErrorMsg{TroopsResult::BannerMaxLevel});
     link.Push(S2CSceneErrorMsg{SceneResult::InterruptGather});
     EXPECT_THAT(ShownNotices(), IsEmpty());

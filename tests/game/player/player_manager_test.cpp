@@ -65,6 +65,8 @@ TEST_F(PlayerManagerTest, NothingOfARoleIsLeftForTheNext) {
     manager.UpdataEscortData({});
     manager.OnSetMatchPlanData(SceneRuleType::XianDaoHui, {});
     manager.LookForMentor();
+    manager.SetClientValues(SaveValuesType::AutoChallengeBoss, true);
+    manager.SetSceneAutoChallenge(SceneRuleType::TroopsBoss, true);
 
     manager.ResetRole();
 
@@ -74,6 +76,8 @@ TEST_F(PlayerManagerTest, NothingOfARoleIsLeftForTheNext) {
     EXPECT_FALSE(manager.GetOfflineData());
     EXPECT_THAT(manager.GetEscortDic(), IsEmpty());
     EXPECT_EQ(manager.OnGettMatchPlanDataList(SceneRuleType::XianDaoHui), nullptr);
+    EXPECT_FALSE(manager.GetClientValues(SaveValuesType::AutoChallengeBoss));
+    EXPECT_FALSE(manager.GetSceneAutoChallenge(SceneRuleType::TroopsBoss));
     manager.LookForMentor();
     EXPECT_THAT(link.Take<C2SLookForMentorMsg>(), SizeIs(2));
 }
@@ -107,6 +111,11 @@ TEST_F(PlayerManagerTest, ADynamicRowCoversItsRangeOrEverythingAbove) {
     EXPECT_EQ(manager.GetDynamicData(DynamicDataType::MentorTeachData, 15)->subtype, 2);
     EXPECT_EQ(manager.GetDynamicData(DynamicDataType::MentorTeachData, 21), nullptr);
     EXPECT_EQ(manager.GetDynamicData(DynamicDataType::SkillUpgradeData, 15)->subtype, 1);
+
+    // Tables that load anew replace the rows that were grouped.
+    LoadTables({{"dynamic", "type  subtype  minValue  maxValue\nMentorTeachData  3  11  30"}});
+    EXPECT_EQ(manager.GetDynamicData(DynamicDataType::MentorTeachData, 21)->subtype, 3);
+    EXPECT_EQ(manager.GetDynamicData(DynamicDataType::SkillUpgradeData, 15), nullptr);
 }
 
 TEST_F(PlayerManagerTest, ALookIsAnItemOrElseAConfigRow) {

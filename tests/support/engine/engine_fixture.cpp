@@ -6,6 +6,8 @@
 #include "engine/core/script_type.h"
 #include "engine/storage/storage.h"
 #include "engine/time/ombrix_time.h"
+#include "host/application.h"
+#include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/system/environment.h"
 #include "host/system/worker.h"
@@ -43,8 +45,12 @@ EngineTest::EngineTest()
           const std::scoped_lock lock(_logMutex);
           _log[level].emplace_back(line);
       }) {
+    // As the host does when it starts: no finger stays down from the test before.
+    Application::Reset();
+    Input::Reset();
     Environment::SetUtcOffsetSeconds(8 * kSecondsPerHour);
     Environment::UseVirtualTime(i64{LocalTime(kStartTime)} * 1000);
+    OmbrixTime::SetServerTime(0);  // no server has set the clock yet
     Environment::SetRandomSeed(1);
     Environment::SetDataFolder(dataFolder());
     sys::SetLockstep(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/base/log.h"
+#include "host/scene/ref.h"
 #include "host/system/files.h"
 
 namespace ombrix {
@@ -19,8 +20,9 @@ namespace ombrix {
 u32 LocalTime(std::string_view text);
 
 /// Runs the engine root, without the game, on virtual time in the zone UTC+8 and with a data folder of its own. It
-/// starts at `kStartTime`, a Monday. A fault on the console fails the test.
-class EngineTest : public testing::Test {
+/// starts at `kStartTime`, a Monday. A fault on the console fails the test. A test may name itself the owner of what it
+/// listens to or schedules, which then ends with it.
+class EngineTest : public testing::Test, public Tracked {
 protected:
     static constexpr std::string_view kStartTime = "2019-06-10 09:00";
     static constexpr i64 kFrameMilliseconds = 40;

@@ -7,6 +7,7 @@
 #include "engine/datacfg/data_config_table_pool.h"
 #include "engine/datacfg/string_data_parser.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/net/login_manager.h"
 #include "host/assets/assets.h"
 #include "pack/pack.h"
 #include "pack/tables/table_packer.h"
@@ -25,10 +26,14 @@ std::string ToTsv(std::string_view rows) {
     return tsv;
 }
 
+// The managers keep rows of the tables that go, so they forget the last role first, as at a user switch, and once
+// more after, so that the lists they make of the tables are made of the new ones.
 void LoadPackage(ByteArray package) {
+    LoginManager::ForgetWorldAndRole();
     DataConfigTablePool::Inst().Load(std::move(package));
     if (!DataConfigFactory::Load()) throw std::runtime_error("the tables did not load");
     DataConfigExtraFactory::Load();
+    LoginManager::ForgetWorldAndRole();
 }
 
 void PackAndLoad(std::vector<pack::TableSource> sources, const std::vector<InlineTable>& tables) {

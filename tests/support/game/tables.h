@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// Tables for tests. Loading drops the tables and rows that were loaded before.
+// Tables for tests. Loading drops the tables and rows that were loaded before, and with them the world and the role
+// that the managers keep, as a user switch does.
 namespace ombrix {
 
 /// Rows written inside a test, in the notation of docs/tables.md. Two or more blanks separate cells as a tab does,

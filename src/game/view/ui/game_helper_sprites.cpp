@@ -1,6 +1,7 @@
 #include "game/view/ui/game_helper.h"
 
 #include "engine/core/format.h"
+#include "engine/datacfg/data_config_table_pool.h"
 #include "engine/datacfg/string_data_parser.h"
 #include "game/data/data_config_factory.h"
 
@@ -58,7 +59,9 @@ std::string GameHelper::GetLockRes(bool locked) {
 
 std::span<const DCUiConfig* const> GameHelper::GetUIConfigData(Subtype type) {
     static std::map<u32, std::vector<const DCUiConfig*>> rowsByType;
-    if (rowsByType.empty()) {
+    static u32 listedTables = 0;
+    if (DataConfigTablePool::Inst().ReloadedSince(listedTables)) {
+        rowsByType.clear();
         for (const DCUiConfig* row : DataConfigFactory::GetAllUiConfig()) rowsByType[row->type].push_back(row);
     }
     const auto found = rowsByType.find(type);

@@ -37,8 +37,8 @@ protected:
 
     /// Notes each raising as `name` and the payload's numbers, enumerations and texts.
     template <EventTypes kEvent>
-    static void Hear(const std::string& name) {
-        AddListener<kEvent>([name](const auto&... payload) { Note(name, {Printable(payload)...}); });
+    void Hear(const std::string& name) {
+        AddListener<kEvent>(this, [name](const auto&... payload) { Note(name, {Printable(payload)...}); });
     }
 
     /// Notes each opening of these panels as their name and arguments, which the panels then do not get. It must

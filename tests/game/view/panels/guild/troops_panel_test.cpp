@@ -80,7 +80,7 @@ protected:
 
 TEST_F(TroopsPanelTest, OpensOnTheAskedTabAndOnlyLeavingTheDungeonsStopsTheTeamTimers) {
     int stops = 0;
-    AddListener<EventTypes::ClearTeamTimer>([&] { ++stops; });
+    AddListener<EventTypes::ClearTeamTimer>(this, [&] { ++stops; });
     const ui::View hub = OpenHub({}, {2});
     EXPECT_EQ(TextIn(hub["TitleLab"]), "Guild Skills");
     for (const auto& [tab, on] : {std::pair{"Hall", false}, {"Pass", false}, {"Skill", true}, {"Orchard", false}}) {

@@ -210,7 +210,7 @@ TEST_F(FlowersWithoutGoodsTest, NothingCanBeBoughtOrAfforded) {
 
 TEST_F(MarriagePanelsTest, AGiftNoticeSaysWhetherMoreWaitAndOpensTheNextOnlyThen) {
     int nextOpenings = 0;
-    AddListener<EventTypes::UpdataGiveFlower>([&] { ++nextOpenings; });
+    AddListener<EventTypes::UpdataGiveFlower>(this, [&] { ++nextOpenings; });
     Married();
     const auto gift = std::make_shared<GiveFlowerData>(GiveFlowerData{kRose, 9});
     for (const auto& [waiting, caption] : {std::pair{1u, "Done"}, {2u, "Next"}}) {
@@ -229,7 +229,7 @@ TEST_F(MarriagePanelsTest, AGiftNoticeSaysWhetherMoreWaitAndOpensTheNextOnlyThen
 
 TEST_F(MarriagePanelsTest, AWhisperToTheSpouseWaitsForTheirCardAndTakesTheGiftOut) {
     std::vector<std::shared_ptr<GiveFlowerData>> takenOut;
-    AddListener<EventTypes::GiveFlower>([&](const std::shared_ptr<GiveFlowerData>& gift) { takenOut.push_back(gift); });
+    AddListener<EventTypes::GiveFlower>(this, [&](const std::shared_ptr<GiveFlowerData>& gift) { takenOut.push_back(gift); });
     PlayerUnit& player = Married({}, {}, 0, /*withCard=*/false);
     const auto gift = std::make_shared<GiveFlowerData>(GiveFlowerData{kRose, 9});
     const ui::View panel = Open(PanelEnum::MarriageProposalPanel, {gift, 1u})["Panel"];

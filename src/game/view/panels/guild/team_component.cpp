@@ -237,6 +237,8 @@ void TeamComponent::ExitTeamRoom() {
 
 void TeamComponent::JoinTeamRoom() {
     CancelTimer(_autoJoinTimer);
+    // In a room again, however he got there: being removed from it later joins by itself as before.
+    if (OwnRoom()) _hasLeft = false;
     if (IsOnScreen()) ShowTeamInfo();
 }
 

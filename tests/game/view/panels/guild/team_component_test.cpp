@@ -224,6 +224,16 @@ TEST_F(TeamComponentTest, ARoomThePlayerLeavesByTheButtonIsNotJoinedAgainByItsel
     Tap(team["NoRoomGroup/AutoJoinGroup"]);
     StepFor(5'500);
     EXPECT_THAT(Joins(), ElementsAre(0));
+
+    // Left by the button, then in a room again by his own choice: being removed from it joins by itself again.
+    EnterRoom({Member(2, true), Member(kOwnID)});
+    Tap(team["InRoomGroup/ExitBtn"]);
+    link.Push(S2CQuitTeamRoomMsg{kOwnID, false});
+    EnterRoom({Member(3, true), Member(kOwnID)});
+    link.Push(S2CQuitTeamRoomMsg{kOwnID, true});
+    EXPECT_TRUE(IsShown("NoRoomGroup/AutoJoinGroup/Mark"));
+    StepFor(5'500);
+    EXPECT_THAT(Joins(), ElementsAre(0));
 }
 
 TEST_F(TeamComponentTest, LeavingThePageStopsEveryCountdownButKeepsTheView) {

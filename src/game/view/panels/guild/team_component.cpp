@@ -155,6 +155,8 @@ void TeamComponent::ShowTeamRoom() {
     // A room that the player has just left is not joined again behind his back.
     _isAutoJoin = !_hasLeft && GetSurplusCount() != 0;
     widget.Show(Format("{0}/Mark", kAutoJoinGroup), _isAutoJoin);
+    // Left unticked, its label is at rest as after unticking it, not where a countdown broken off by a room stood.
+    if (_hasLeft) widget.Text(kAutoJoinGroup, TextOf(kAutoJoinIn, kAutoJoinSeconds));
     if (!_isAutoJoin) return;
     ArmAutoJoin();
 }

@@ -212,11 +212,13 @@ TEST_F(TeamComponentTest, AMemberSeesNoStartAndLeavingOrBeingRemovedReturnsToThe
 
 TEST_F(TeamComponentTest, ARoomThePlayerLeavesByTheButtonIsNotJoinedAgainByItself) {
     Show();
+    StepFor(2'000);  // the countdown is under way when he joins a room himself
     EnterRoom({Member(2, true), Member(kOwnID)});
     Tap(team["InRoomGroup/ExitBtn"]);
     link.Push(S2CQuitTeamRoomMsg{kOwnID, false});
     EXPECT_TRUE(IsShown("NoRoomGroup"));
     EXPECT_FALSE(IsShown("NoRoomGroup/AutoJoinGroup/Mark"));
+    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Joining by itself in 5 s");  // at rest, as when unticked
     StepFor(6'000);
     EXPECT_THAT(Joins(), IsEmpty());
 

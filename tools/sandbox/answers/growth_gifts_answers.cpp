@@ -59,11 +59,13 @@ std::vector<OfferedActivity> ZeroGifts() {
         {Open, Rebate(2, 34, "$1|98")},
         {Open, ZeroGift(3, "Blade Gift", "Sold out this season", 1222, "$1|198", "1222|1;1004|20")},
         {Open, Rebate(3, 35, "$1|198")},
-        {Open, ZeroGift(4, "Guard Gift", "Sold out this season", 1232, "$1|298", "1232|1;1005|20")},
+        // The fourth tab shows a model larger and side on than the others, too large for any of ours: its gift is
+        // the title, which shows its banner instead.
+        {Open, ZeroGift(4, "Title Gift", "Sold out this season", 1252, "$1|298", "1252|1;1011|30")},
         {Open, Rebate(4, 36, "$1|298")},
         {NotBegun, ZeroGift(5, "Robe Gift", "On sale from tomorrow", 1242, "$1|398", "1242|1;1006|20")},
         {NotBegun, Rebate(5, 38, "$1|398")},
-        {EndingSoon, ZeroGift(6, "Title Gift", "Sold out this season", 1252, "$1|648", "1252|1;1011|30")},
+        {EndingSoon, ZeroGift(6, "Guard Gift", "Sold out this season", 1232, "$1|648", "1232|1;1005|20")},
         {EndingSoon, Rebate(6, 38, "$1|648")},
     };
 }

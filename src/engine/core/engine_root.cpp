@@ -91,6 +91,7 @@ void OmbrixEngineRoot::Init() {
 
 const ScriptType* OmbrixEngineRoot::FindEntryType() const {
     const std::string& name = _settings.entryName;
+    if (name.empty()) return nullptr;
     for (const std::string_view module : {ScriptType::kGameModule, ScriptType::kDefaultModule}) {
         if (const ScriptType* type = ScriptType::Find(module, name)) return type;
     }

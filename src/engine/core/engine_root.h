@@ -19,6 +19,7 @@ struct ScriptType;
 class OmbrixEngineRoot : public OmbrixEngineComponent {
 public:
     struct Settings {
+        /// Empty for none: then the root runs the engine's own steps alone, as a benchmark of them wants.
         std::string entryName = "Ombrix.Root.Entry.GameEntry";
         /// Behaviour-tree ticks per second; 0 ticks them every frame.
         u32 aiMaxFrame = 0;

@@ -18,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 using RootTest = EngineTest;
 
 std::string trace;
@@ -79,6 +80,12 @@ TEST_F(RootTest, WithoutItsEntryItLogsAndRunsNoLateCalls) {
     EXPECT_EQ(TakeTrace(), "");
     OmbrixLateCall::RunAll();  // else the next root would run it
     EXPECT_EQ(TakeTrace(), "call");
+
+    TakeLog(console::Level::Warning);
+    Scene::Inst().Quit();
+    OmbrixEngineRoot::Launch({.entryName = ""});
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "none was asked for";
+    EXPECT_THAT(TakeLog(console::Level::Warning), IsEmpty());
 }
 
 TEST_F(RootTest, ALateCallsOwnPostsJoinThePassButAnotherThreadsWait) {

@@ -79,7 +79,8 @@ std::string GameHelper::GetDateStr(u32 time, DurationStyle type) {
         case DurationStyle::TotalClock: return ClockText(time / kSecondsPerHour, minutes, seconds);
         case DurationStyle::LargestUnit: return LargestUnitText(duration);
         case DurationStyle::DaysOrClock:
-            return days >= 2 ? Format("{0}天{1}时", days, hours) : ClockText(hours, minutes, seconds);
+            // Below two days the clock counts the day left in its hours: 26 hours read 26:00:00, not 02:00:00.
+            return days >= 2 ? Format("{0}天{1}时", days, hours) : ClockText(time / kSecondsPerHour, minutes, seconds);
         case DurationStyle::ChineseClock:
             return Format("{0}小时{1}分钟{2}秒", Padded(hours), Padded(minutes), Padded(seconds));
         default: return WordsText(duration, type);

@@ -27,7 +27,7 @@ enum class DurationStyle : i32 {
     DayClock = 6,       // 01:02:03:04
     TotalClock = 7,     // 26:03:04
     LargestUnit = 9,    // 1d: days, hours or minutes
-    DaysOrClock = 10,   // days and hours from two days on, else as Clock
+    DaysOrClock = 10,   // days and hours from two days on, else as TotalClock
     ChineseClock = 11,  // 02小时03分钟04秒
 };
 

@@ -41,8 +41,10 @@ protected:
         SceneManager::Inst().InitTimerGroup();
     }
 
-    /// Enters a floor; its display opens once the map has loaded.
+    /// Enters a floor from the field, as a player does; its display opens once the map has loaded.
     ui::View EnterFloor(u16 floor) {
+        // The main screen stands before the war: entering the war's scene puts away its field buttons.
+        if (!UIManager::Inst().GetPanelObject(PanelEnum::MainPanel)) Open(PanelEnum::MainPanel);
         link.Push(S2CSceneEnterMsg{.battleUnitID = 1, .ruleType = kWar, .index = floor, .pos = {1296, 1296}});
         SceneManager::Inst().InitCamera();
         SceneManager::Inst().OnSceneLoaded(kTerrain, true);

@@ -13,7 +13,31 @@ inline constexpr std::string_view kEnough = "009500";
 inline constexpr std::string_view kLacking = "DB0000";
 // The caption of a claim or recharge button while it can be pressed, and once it has been claimed.
 inline constexpr std::string_view kUsable = "751600";
-inline constexpr std::string_view kClaimed = "666666";
+inline constexpr std::string_view kClaimed = "666666";  // also what is closed or not in force
+inline constexpr std::string_view kWhite = "FFFFFF";
+
+// The fixed colours that single windows give their markup and labels, named for what they mark there.
+// Not yet activated: a look, a form, a saintess's outfit, a meridian not reached.
+inline constexpr std::string_view kInactive = "70838B";
+// A stage not reached, on the god equipment and the role's overlays; and the one reached.
+inline constexpr std::string_view kUnreached = "909090";
+inline constexpr std::string_view kReached = "06B459";
+// A look whose level is not reached yet.
+inline constexpr std::string_view kLevelUnreached = "4A6C8D";
+// A suit piece or overlay worn, on the dark tips; and a suit's state once it is active.
+inline constexpr std::string_view kWorn = "A8D7E7";
+inline constexpr std::string_view kSuitActive = "06fe00";
+// Progress short of its goal and at it, on the dark field windows and the main screen's tasks; red is also a friend
+// who is offline.
+inline constexpr std::string_view kRed = "FF0000";
+inline constexpr std::string_view kGoalReached = "4FEC02";
+inline constexpr std::string_view kTaskCompleted = "38E943";
+// Enough of a material for a star, on the companion's dark card.
+inline constexpr std::string_view kStarEnough = "0CFF00";
+// A bonus of refining or collecting, in the tips.
+inline constexpr std::string_view kBonus = "00ff00";
+// An opened magic weapon slot of the saintess.
+inline constexpr std::string_view kSlotOpen = "9C00FF";
 }  // namespace TextColor
 
 /// How a duration is written. The examples are of one day, two hours, three minutes and four seconds; the styles that

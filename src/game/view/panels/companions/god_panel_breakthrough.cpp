@@ -18,8 +18,8 @@ constexpr TextId kNeedLevel{482};
 constexpr TextId kLevelTooLow{483};
 constexpr Vec3 kCurrentWithNext{-184, -96, 0};
 constexpr Vec3 kCurrentAlone{0, -96, 0};
-constexpr std::string_view kMetColor = "009500";
-constexpr std::string_view kUnmetColor = "DB0000";
+constexpr std::string_view kMetColor = TextColor::kEnough;
+constexpr std::string_view kUnmetColor = TextColor::kLacking;
 
 const DCNumericalEx* BreakThroughRow(u16 id, u32 level) {
     return DataConfigExtraFactory::GetNumericalEx(TianShenbreakthroughLevel, id, level);

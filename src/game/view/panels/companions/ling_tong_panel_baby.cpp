@@ -20,9 +20,9 @@ constexpr ReminderType kBaptizeDetails = ReminderType::BaptizaTips;
 constexpr std::array kSlots{BattleInSetting1, BattleInSetting2, BattleInSetting3, BattleInSetting4};
 constexpr Vec3 kCurrentWithNext{-160, 136, 0};
 constexpr Vec3 kCurrentAlone{0, 136, 0};
-constexpr std::string_view kAttrColor = "006080";
-constexpr std::string_view kValueColor = "009500";
-constexpr std::string_view kLackColor = "DB0000";
+constexpr std::string_view kAttrColor = TextColor::kNeutral;
+constexpr std::string_view kValueColor = TextColor::kEnough;
+constexpr std::string_view kLackColor = TextColor::kLacking;
 
 }  // namespace
 

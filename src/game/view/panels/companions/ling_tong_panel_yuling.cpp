@@ -29,7 +29,7 @@ constexpr u32 kSuitConfig = 940;
 constexpr u32 kSlotFactor = 1000;
 constexpr u32 kUnopenedNextLevel = 5;
 constexpr u32 kStepMilliseconds = 100;
-constexpr std::string_view kAttrColor = "006080";
+constexpr std::string_view kAttrColor = TextColor::kNeutral;
 constexpr Vec3 kSlotCurrentWithNext{-160, 104, 0};
 constexpr Vec3 kSlotCurrentAlone{0, 104, 0};
 constexpr Vec3 kSkillWithNext{-175, -123, 0};

@@ -18,8 +18,8 @@ constexpr TextId kYuanMaiLevel{517};
 constexpr TextId kTitles{3042};  // by tab
 constexpr std::array kTabDots{PromptType::XingJunZiZhiTab, PromptType::XingJunJueWuTab, PromptType::XingJunYuanMaiTab};
 constexpr std::array kTracks{XingJunAptitudeLevel, XingJunJueWuLevel, XingJunYuanMaiLevel};
-constexpr std::string_view kAttrColor = "006080";
-constexpr std::string_view kValueColor = "009500";
+constexpr std::string_view kAttrColor = TextColor::kNeutral;
+constexpr std::string_view kValueColor = TextColor::kEnough;
 /// The points of the origin veins come in threes; the group that names the next point's gain stands over it.
 constexpr u32 kPointsPerRound = 3;
 constexpr std::array kNextPointPlaces{Vec3{121, 63, 0}, Vec3{-126, 63, 0}, Vec3{-5, 63, 0}};  // by the next point

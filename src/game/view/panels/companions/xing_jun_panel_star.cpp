@@ -20,8 +20,8 @@ constexpr Vec3 kXianQiCurrentWithNext{-142, 0, 0};
 constexpr Vec3 kXianQiCurrentAlone{0, 0, 0};
 // The star cost stands on a dark plate, in the colours made for it.
 constexpr std::string_view kStarCostPattern = "[{0}]{1}[-][F0E814]/{2}[-]";
-constexpr std::string_view kStarCostShort = "DB0000";
-constexpr std::string_view kStarCostEnough = "0CFF00";
+constexpr std::string_view kStarCostShort = TextColor::kLacking;
+constexpr std::string_view kStarCostEnough = TextColor::kStarEnough;
 
 const DCNumerical* StarStep(u32 level) {
     return DataConfigFactory::GetNumerical(XingJunStarLevel, kSharedRows, level);

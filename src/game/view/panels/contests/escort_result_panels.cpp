@@ -19,8 +19,8 @@ constexpr TextId kRewardCaptions{277};
 constexpr TextId kFightCaptions{278};
 constexpr TextId kNoGuild{280};
 
-constexpr std::string_view kGain = "009500";
-constexpr std::string_view kLoss = "db0000";
+constexpr std::string_view kGain = TextColor::kEnough;
+constexpr std::string_view kLoss = TextColor::kLacking;
 /// The finest cart loses nothing to raids.
 constexpr u32 kSafeGrade = 5;
 

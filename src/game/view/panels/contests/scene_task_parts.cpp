@@ -22,7 +22,8 @@ SceneTask ShownSceneTask(const TaskList& tasks) {
 }
 
 std::string SceneTaskProgress(const SceneTask& shown) {
-    return Format("[{0}]{1}/[009500]{2}", shown.cur < shown.max ? "FF0000" : "009500", shown.cur, shown.max);
+    const std::string_view colour = shown.cur < shown.max ? TextColor::kRed : TextColor::kEnough;
+    return Format("[{0}]{1}/[009500]{2}", colour, shown.cur, shown.max);
 }
 
 void ClaimSceneTask(const TaskPtr& task) {

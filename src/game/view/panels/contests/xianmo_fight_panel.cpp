@@ -31,8 +31,8 @@ constexpr Subtype kBuffStacks{89};
 
 constexpr std::string_view kRedName = "[db0000]{0}[-]";
 constexpr std::string_view kBlueName = "[0806FB]{0}[-]";
-constexpr std::string_view kBelowGoal = "FF0000";
-constexpr std::string_view kGoalMet = "009500";
+constexpr std::string_view kBelowGoal = TextColor::kRed;
+constexpr std::string_view kGoalMet = TextColor::kEnough;
 constexpr std::string_view kTaskProgress = "[{0}]{1}/[009500]{2}";
 constexpr std::string_view kEvil = "ImgEvil";
 constexpr std::string_view kImmortal = "ImgImmortal";

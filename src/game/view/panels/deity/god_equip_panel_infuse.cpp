@@ -17,8 +17,8 @@ constexpr TextId kCompleteSet{116};
 
 /// The infusion exp that fills the bar.
 constexpr u32 kFullExp = 30;
-constexpr std::string_view kReached = "06B459";
-constexpr std::string_view kUnreached = "909090";
+constexpr std::string_view kReached = TextColor::kReached;
+constexpr std::string_view kUnreached = TextColor::kUnreached;
 /// The subtypes of `SuitAttr` that belong to god equipment: the infusion totals and the complete set.
 constexpr Subtype kInfuseSuit{ToNumber(RedEquipInfuseSoul)};
 constexpr Subtype kCompleteSuit{2};

@@ -13,8 +13,8 @@ constexpr TextId kUnreachedSet{106};
 constexpr TextId kCurrentLevel{107};
 constexpr TextId kSlotLevel{108};
 
-constexpr std::string_view kActive = "009500";
-constexpr std::string_view kInactive = "666666";
+constexpr std::string_view kActive = TextColor::kEnough;
+constexpr std::string_view kInactive = TextColor::kClaimed;
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr TextId kTitles{3022};
 /// The addition is named after the first characters of the weapon's name.
 constexpr size_t kNameHead = 3;
 
-constexpr LevelAttrStyle kSourceStyle{.attrColor = "006080", .valueColor = "009500"};
+constexpr LevelAttrStyle kSourceStyle{.attrColor = TextColor::kNeutral, .valueColor = TextColor::kEnough};
 
 float Share(i64 value, u32 cap) {
     return cap != 0 ? static_cast<float>(value) / static_cast<float>(cap) : 0.f;

@@ -20,7 +20,7 @@ constexpr TextId kAwakenStage{229};
 constexpr float kCurrentBesideNextX = -193;
 constexpr float kColumnY = -126;
 
-constexpr LevelAttrStyle kAwakenStyle{.attrColor = "006080", .valueColor = "009500"};
+constexpr LevelAttrStyle kAwakenStyle{.attrColor = TextColor::kNeutral, .valueColor = TextColor::kEnough};
 
 const DCNumericalEx* OfferingRow(u32 weaponID, u32 level) {
     return DataConfigExtraFactory::GetNumericalEx(ShenQiJiLing, weaponID, level);

@@ -92,7 +92,7 @@ u32 CopyMapPanel::XingXiuChallengesLeft() const {
 
 void CopyMapPanel::ShowXingXiuChallengeInfo() {
     const u32 left = XingXiuChallengesLeft();
-    const std::string count = GameHelper::GetColorText(std::to_string(left), left != 0 ? "009500" : "db0000");
+    const std::string count = GameHelper::GetColorText(std::to_string(left), left != 0 ? TextColor::kEnough : TextColor::kLacking);
     _xingXiuPage.Text(
         "TopGroup/ChallengeCount",
         TextOf(kChallengesLeft, count, GameConstant::GetValue<u32>(ConstantType::XingXiuHuanJingFreeCount)));

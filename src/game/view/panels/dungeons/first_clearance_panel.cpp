@@ -11,7 +11,7 @@ namespace {
 constexpr TextId kClaimLabels{461};
 constexpr u32 kClaimPart = 1;
 constexpr u32 kNotYetPart = 3;
-constexpr std::string_view kClaimableColor = "751600";
+constexpr std::string_view kClaimableColor = TextColor::kUsable;
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void YeWaiBossPanel::Draw() {
         const u32 needed = _material->count.value;
         bottom.Sprite("LingpaiCount", GameHelper::GetItemIcon(*_material, true))
             .Text("LingpaiCount/Lab",
-                  Format("[{0}]{1}[-][{2}]/{3}[-]", owned < needed ? "db0000" : "009500", owned, "009500", needed))
+                  Format("[{0}]{1}[-][{2}]/{3}[-]", owned < needed ? TextColor::kLacking : TextColor::kEnough, owned, TextColor::kEnough, needed))
             .Show("LingpaiCount/AddBtn", owned < needed);
     }
 

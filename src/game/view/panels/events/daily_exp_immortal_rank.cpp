@@ -14,7 +14,7 @@ constexpr TextId kActivityNeeded{2440};  // 244 is the mailbox's
 constexpr TextId kWhereActivityComes{245};
 
 /// Have-versus-need on this page: a brighter green than elsewhere, for the dark card behind it.
-constexpr std::string_view kRankEnough = "4FEC02";
+constexpr std::string_view kRankEnough = TextColor::kGoalReached;
 
 const DCNumericalEx* RankRow(u32 rank) {
     return DataConfigExtraFactory::GetNumericalEx(NumericalType::PlayerXianWei, 0, rank);

@@ -17,7 +17,7 @@ constexpr TextId kFillAllPlaces{213};
 
 /// Figures in the neutral colour, values in that of a bonus.
 std::string AttrLine(const ConfigAttribute* attr) {
-    return GameHelper::GetAttrText(attr, AttrSignType::Plus, /*valueZero=*/false, "006080", "009500");
+    return GameHelper::GetAttrText(attr, AttrSignType::Plus, /*valueZero=*/false, TextColor::kNeutral, TextColor::kEnough);
 }
 
 const ItemMap& CrimsonStones() {

@@ -18,8 +18,8 @@ constexpr u16 kShop = ToNumber(MallID::TroopsStation);
 constexpr TextId kRefreshQuestion{583};
 constexpr TextId kNoRefreshesLeft{900};
 constexpr std::string_view kPriceLine = "[006080]{0}{1}";
-constexpr std::string_view kNoneLeft = "DB0000";
-constexpr std::string_view kSomeLeft = "009500";
+constexpr std::string_view kNoneLeft = TextColor::kLacking;
+constexpr std::string_view kSomeLeft = TextColor::kEnough;
 constexpr u32 kTick = 1'000;
 /// The rows that the window has room for; goods beyond them are not shown.
 constexpr int kGoodsRows = 6;

@@ -14,8 +14,8 @@ using enum TroopsRelatedType;
 
 constexpr TextId kTitles{3033};
 constexpr std::string_view kDailyName = "[006080]{0}({1}/{2})";
-constexpr std::string_view kBelowTarget = "DB0000";
-constexpr std::string_view kAtTarget = "009500";
+constexpr std::string_view kBelowTarget = TextColor::kLacking;
+constexpr std::string_view kAtTarget = TextColor::kEnough;
 
 constexpr std::array kTabDots{PromptType::TroopsGroudTab, PromptType::TroopsDailyReward};
 

@@ -226,7 +226,8 @@ void TroopsWarScenePanel::ShowTask() {
     if (const DCTask* row = task.taskCfg()) {
         group.Text("Condition", row->name).Text("LabDesc", Format(row->desc, cur));
     }
-    group.Text("Completed", Format("[{0}]{1}/[4FEC02]{2}", cur < max ? "FF0000" : "4FEC02", cur, max));
+    const std::string_view colour = cur < max ? TextColor::kRed : TextColor::kGoalReached;
+    group.Text("Completed", Format("[{0}]{1}/[4FEC02]{2}", colour, cur, max));
     const ConfigCapital* reward = task.taskCfgEx() ? task.taskCfgEx()->rewards.GetCapital() : nullptr;
     if (reward) {
         group.Text("AwardNum", std::to_string(reward->count.value))

@@ -18,9 +18,9 @@ constexpr float kTaskRestX = 30;
 constexpr u32 kClaimDelayMs = 300;
 
 std::string ProgressText(const TaskData& task) {
-    if (task.completed) return Format("[38E943]({0})[-]", TextOf(kCompleted));
+    if (task.completed) return GameHelper::GetColorText(Format("({0})", TextOf(kCompleted)), TextColor::kTaskCompleted);
     const TaskProgress progress = task.firstProgress() ? *task.firstProgress() : TaskProgress();
-    return Format("[FF0000]({0}/{1})[-]", progress.curValue, progress.maxValue);
+    return GameHelper::GetColorText(Format("({0}/{1})", progress.curValue, progress.maxValue), TextColor::kRed);
 }
 
 void ShowReward(ui::View icon, ui::View count, const ConfigCapital* reward) {

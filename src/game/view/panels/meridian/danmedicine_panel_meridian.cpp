@@ -11,7 +11,7 @@ constexpr NumericalType kMeridian = NumericalType::MeridianVessel;
 constexpr TextId kNodeNames{93};
 constexpr TextId kStageName{94};
 constexpr TextId kStepOrBreakthrough{96};
-constexpr std::string_view kUnreachedColor = "70838B";
+constexpr std::string_view kUnreachedColor = TextColor::kInactive;
 
 /// Each node stands for one level of the stage.
 void ShowNodes(ui::View group, u32 stage, u32 level) {

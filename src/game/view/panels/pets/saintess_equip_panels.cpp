@@ -40,7 +40,7 @@ const DCNumericalEx* LevelRow(EquipType slot, u32 level) {
 
 /// "have/need" in green, or in red when short.
 std::string HaveNeed(u64 have, u64 need) {
-    return Format("{0}[006080]/{1}[-]", GameHelper::GetColorText(std::to_string(have), have < need ? "DB0000" : "009500"),
+    return Format("{0}[006080]/{1}[-]", GameHelper::GetColorText(std::to_string(have), have < need ? TextColor::kLacking : TextColor::kEnough),
                   need);
 }
 

@@ -21,8 +21,8 @@ constexpr u16 kSlotNames = 109;          // UI configuration: the instruments' n
 constexpr u16 kLockCosts = 9;            // dynamic rows: the price of k locks
 constexpr u16 kBaptizeMaterials = 7;     // dynamic rows of the re-roll materials
 constexpr u16 kInstrumentMaterials = 3;  // their subtype for the instruments
-constexpr auto kOpenColor = "9C00FF";
-constexpr auto kClosedColor = "666666";
+constexpr auto kOpenColor = TextColor::kSlotOpen;
+constexpr auto kClosedColor = TextColor::kClaimed;
 constexpr auto kLockedSprite = "ImgSuoGuan";
 constexpr auto kOpenSprite = "ImgSuoKai";
 

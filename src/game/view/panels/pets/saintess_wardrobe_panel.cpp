@@ -14,8 +14,8 @@ using enum NumericalType;
 constexpr TextId kUpButton{724};  // part 0 activates, part 1 raises
 constexpr TextId kAllPower{725};
 constexpr TextId kActiveCount{726};
-constexpr auto kActiveColor = "009500";
-constexpr auto kInactiveColor = "70838B";
+constexpr auto kActiveColor = TextColor::kEnough;
+constexpr auto kInactiveColor = TextColor::kInactive;
 
 const std::vector<u32>& OutfitIDs() {
     return MainPlayer()->GetAllItemDatas(ItemType::Item, ToNumber(ItemSubType::XuanNv));

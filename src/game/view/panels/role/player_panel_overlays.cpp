@@ -8,8 +8,8 @@ namespace {
 constexpr TextId kSuitCondition{119};
 constexpr TextId kSuitPower{121};
 constexpr u32 kEquipSuit = 1;  // the subtype of `SuitAttr`
-constexpr std::string_view kActiveColor = "A8D7E7";
-constexpr std::string_view kInactiveColor = "909090";
+constexpr std::string_view kActiveColor = TextColor::kWorn;
+constexpr std::string_view kInactiveColor = TextColor::kUnreached;
 
 /// In pairs, as the two columns show them.
 constexpr auto kAttrList = [] {
@@ -80,7 +80,7 @@ void PlayerPanel::ShowSuitTips() {
         ShowSuitLevel(tips["CurLevelGroup"], std::max(level, 1u), isActive ? kActiveColor : kInactiveColor);
     if (!power) return;
     tips.Text("CurLevelGroup/Active", GameHelper::GetColorText(TextPart(CommonText::kActivation, isActive ? 1 : 0),
-                                                               isActive ? TextColor::kEnough : "FFFFFF"));
+                                                               isActive ? TextColor::kEnough : TextColor::kWhite));
 
     // What the next level would add; at the top, what this one gives.
     i64 figure = isActive ? *power : 0;

@@ -13,9 +13,8 @@ constexpr TextId kWholeSetAt{99};
 constexpr u32 kRuneSuitLevels = 10;
 /// The smallest size that reads well on a phone.
 constexpr int kAttrFontSize = 20;
-constexpr std::string_view kPlainColor = "A8D7E7";
-constexpr std::string_view kActiveState = "[06fe00]{0}[-]";
-constexpr std::string_view kInactiveState = "[A8D7E7]{0}[-]";
+constexpr std::string_view kPlainColor = TextColor::kWorn;
+
 
 std::string_view EmblemOf(NumericalType kind) {
     switch (kind) {
@@ -68,7 +67,7 @@ void SuitTipsPanel::ShowEmblem(u32 level) {
         .Sprite("SuitIcon", EmblemOf(_numType))
         .Show("SuitLvGroup", isActive)
         .Text("SuitLvGroup/SuitLvLab", Format("{0}j", level))
-        .Text("ActiveStage", Format(isActive ? kActiveState : kInactiveState, state));
+        .Text("ActiveStage", GameHelper::GetColorText(state, isActive ? TextColor::kSuitActive : TextColor::kWorn));
     GameHelper::EnableControl(panel()["SuitIcon"].node(), isActive);
 }
 

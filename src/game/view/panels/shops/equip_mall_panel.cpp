@@ -29,7 +29,7 @@ constexpr TextId kPowerGain{147};
 constexpr TextId kMallTab{346};
 constexpr TextId kConditionWords{350};
 constexpr TextId kBoughtOfLimit{351};
-constexpr std::string_view kGain = "009500";
+constexpr std::string_view kGain = TextColor::kEnough;
 /// Worn slots past this one hold no gear whose power a new piece is weighed against.
 constexpr u32 kLastWeighedSlot = 9;
 

@@ -31,8 +31,8 @@ constexpr TextId kNothingLeftToCollect{53};
 constexpr TextId kPageOfPages{63};
 constexpr TextId kEndDeleting{806};
 
-constexpr std::string_view kOnlineColor = "009500";
-constexpr std::string_view kOfflineColor = "ff0000";
+constexpr std::string_view kOnlineColor = TextColor::kEnough;
+constexpr std::string_view kOfflineColor = TextColor::kRed;
 
 /// Under `FriendCorrelation`.
 constexpr Subtype kGiftsCollectedToday = 0;

@@ -16,8 +16,8 @@ constexpr TextId kStyleNames{149};
 constexpr TextId kConditionUnmet{843};
 constexpr TextId kNoFinerStyle{329};
 
-constexpr std::string_view kShortColor = "db0000";
-constexpr std::string_view kEnoughColor = "009500";
+constexpr std::string_view kShortColor = TextColor::kLacking;
+constexpr std::string_view kEnoughColor = TextColor::kEnough;
 
 const DCNumericalEx* HouseRow(MarriageSubtype line, u32 level) {
     return DataConfigExtraFactory::GetNumericalEx(NumericalType::MarriageData, line, static_cast<u16>(level));

@@ -140,7 +140,7 @@ void TipsPanel::ShowMingGeData() {
     FillRows(card["AttrGroup"], "MingGeAttr", attrs, [](Row line, const ConfigAttribute* attr) {
         const AttributeType type = AttributeTypeOf(*attr);
         const std::string value = GameHelper::GetAttrValueString(type, attr->value);
-        line.Text("", GameHelper::GetColorText(Format("{0} +{1}", GameHelper::GetAttrName(type), value), "00ff00"));
+        line.Text("", GameHelper::GetColorText(Format("{0} +{1}", GameHelper::GetAttrName(type), value), TextColor::kBonus));
     });
     ResizeCard(card, kFrameHeight + kLineHeight * std::max(1, Count(attrs)));
 }
@@ -170,12 +170,12 @@ void TipsPanel::ShowTuJianAttrs(ui::View card) const {
 
     const ui::View ordinary = card["OrdinaryAttr/AttrGroup"];
     const ui::View upgrade = card["UpgradeAttr/AttrGroup"];
-    GameHelper::ShowAttr(ordinary, _itemData->itemCfgEx()->attributes, {.color = "ffffff"});
+    GameHelper::ShowAttr(ordinary, _itemData->itemCfgEx()->attributes, {.color = TextColor::kWhite});
     const u32 stars = MainNumerical(NumericalType::TuJianStar, _itemID);
     const EquipQuality quality = _itemData->itemCfg()->quality;
     if (const auto* row =
             DataConfigExtraFactory::GetNumericalEx(NumericalType::TuJianStar, quality, std::max(1u, stars))) {
-        GameHelper::ShowAttr(upgrade, row->attributes, {.isZero = stars == 0, .color = "ffffff"});
+        GameHelper::ShowAttr(upgrade, row->attributes, {.isZero = stars == 0, .color = TextColor::kWhite});
     }
 
     card["UpgradeAttr"]->SetLocalY(static_cast<float>(-kLineHeight * ordinary->childCount()));

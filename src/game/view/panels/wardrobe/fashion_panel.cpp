@@ -13,8 +13,8 @@ namespace {
 constexpr TextId kMemberPower{83};
 constexpr TextId kMembersNeeded{117};
 constexpr TextId kStagePower{118};
-constexpr std::string_view kInactiveColor = "70838B";
-constexpr std::string_view kUnreachedColor = "4A6C8D";
+constexpr std::string_view kInactiveColor = TextColor::kInactive;
+constexpr std::string_view kUnreachedColor = TextColor::kLevelUnreached;
 
 /// Shows one skin of a suit and gives its fight power. Unlike other conditions, those of a suit name their numerical in
 /// `id`.

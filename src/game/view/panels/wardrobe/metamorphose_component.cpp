@@ -14,7 +14,7 @@ constexpr std::string_view kTemplate = "MetamorphoseComponent";
 constexpr TextId kActivatedCount{77};
 constexpr TextId kTotalPower{78};
 constexpr TextId kActivateOrRaise{724};
-constexpr std::string_view kInactiveColor = "70838B";
+constexpr std::string_view kInactiveColor = TextColor::kInactive;
 
 struct SkinKind {
     NumericalType numType{};

@@ -19,8 +19,8 @@ constexpr TextId kLoginDays{318};
 constexpr TextId kLoginStep{608};
 constexpr TextId kRechargeFirst{542};
 
-constexpr std::string_view kUsable = "751600";
-constexpr std::string_view kUnusable = "666666";
+constexpr std::string_view kUsable = TextColor::kUsable;
+constexpr std::string_view kUnusable = TextColor::kClaimed;
 
 // The daily rows of the template: the VIP login and the day's recharge; every other one is a plain login.
 constexpr int kVipRow = 1;

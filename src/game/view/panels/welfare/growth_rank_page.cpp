@@ -19,7 +19,7 @@ using enum GrowthLookKind;
 
 constexpr TextId kNobody{480};
 constexpr TextId kPower{485};
-constexpr std::string_view kNeutral = "006080";
+constexpr std::string_view kNeutral = TextColor::kNeutral;
 constexpr std::string_view kNeutralMark = "[006080]";
 constexpr Subtype kHeader = 0;
 constexpr Subtype kTopTier = 1;  // also the holder of the ranking

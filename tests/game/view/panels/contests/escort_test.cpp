@@ -436,8 +436,8 @@ TEST_F(EscortTest, TheArrivalPaysTheRewardLessEachRobberyDoubledInTheDoubleWindo
         bool isDouble;
         std::string_view coins, gems;
     };
-    for (const Case& test : {Case{1, 2, false, "[009500]20000[-] [db0000]-4000[-]", "[009500]2[-] "},
-                             Case{1, 2, true, "[009500]40000[-] [db0000]-8000[-]", "[009500]4[-] "},
+    for (const Case& test : {Case{1, 2, false, "[009500]20000[-] [DB0000]-4000[-]", "[009500]2[-] "},
+                             Case{1, 2, true, "[009500]40000[-] [DB0000]-8000[-]", "[009500]4[-] "},
                              Case{5, 2, false, "[009500]100000[-] ", "[009500]10[-] "},
                              Case{3, 0, false, "[009500]60000[-] ", "[009500]6[-] "}}) {
         SCOPED_TRACE(test.coins);

@@ -34,7 +34,7 @@ Verdict TroopsGroudTab() {
 }
 
 bool CanBuy(const GoodsPtr& goods) {
-    const bool isSoldOut = goods->isLimitBuy() && goods->buyCount() == goods->maxBuyCount();
+    const bool isSoldOut = goods->isLimitBuy() && goods->isSoldOut();
     return !isSoldOut && goods->mallGoodsCfgEx() && IsHeld(goods->mallGoodsCfgEx()->discountPrice);
 }
 

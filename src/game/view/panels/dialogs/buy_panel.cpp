@@ -21,8 +21,7 @@ i64 MostToBuy(const GoodsData& goods) {
 }
 
 std::string LimitText(const GoodsData& goods) {
-    const bool usedUp = goods.buyCount() >= goods.maxBuyCount();
-    return usedUp ? TextOf(kSoldOut) : TextOf(kBoughtOfLimit, goods.buyCount(), goods.maxBuyCount());
+    return goods.isSoldOut() ? TextOf(kSoldOut) : TextOf(kBoughtOfLimit, goods.buyCount(), goods.maxBuyCount());
 }
 
 }  // namespace

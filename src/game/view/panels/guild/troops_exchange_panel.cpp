@@ -150,7 +150,7 @@ void TroopsExchangePanel::ShowGoodsData(Row row, const GoodsData& goods) {
         line.Text("", Format(kPriceLine, name,
                              GameHelper::GetMaterialStr(price->count.value, price->id, 0, CapitalType::Item)));
     });
-    row.Show("ExchangeBtn/Disabled", goods.isLimitBuy() && goods.buyCount() == goods.maxBuyCount());
+    row.Show("ExchangeBtn/Disabled", goods.isLimitBuy() && goods.isSoldOut());
 }
 
 void TroopsExchangePanel::OnExchange(Ref<Node> button) {

@@ -200,7 +200,7 @@ bool VipPanel::GiftPrompt(bool above) const {
     return std::ranges::any_of(Gifts(), [&](const GoodsPtr& gift) {
         const i64 level = GiftLevel(*gift);
         const bool onThatSide = above ? level > _curVipLv : level >= 0 && level < _curVipLv;
-        return onThatSide && gift->maxBuyCount() != 0 && gift->buyCount() < gift->maxBuyCount() &&
+        return onThatSide && gift->maxBuyCount() != 0 && !gift->isSoldOut() &&
                std::cmp_greater_equal(_player->vipLevel(), level);
     });
 }

@@ -13,11 +13,11 @@ namespace {
 
 using enum RankListType;
 
-constexpr TextId kTabNames{60};     // by kind
-constexpr TextId kPlace{61};        // {0}
+constexpr TextId kTabNames{60};  // by kind
+constexpr TextId kPlace{61};     // {0}
 constexpr TextId kUnranked{62};
-constexpr TextId kPage{63};         // {0}/{1}
-constexpr TextId kNameColors{182};  // by place from 1; part 4 below the third
+constexpr TextId kPage{63};            // {0}/{1}
+constexpr TextId kNameColors{182};     // by place from 1; part 4 below the third
 constexpr TextId kValueCaptions{918};  // power, level
 
 constexpr RankListType kShownKinds = MingGe;  // the last kind with a tab
@@ -159,6 +159,8 @@ void RankingPanel::RequestRankList() {
 
 void RankingPanel::OnChangeTab() {
     _tabType = _tabs.current();
+    // A tab chosen at the row's edge is scrolled whole into view.
+    if (const Row tab = _tabs.button(_tabType)) Find<ui::ScrollView>("Panel/TabScrollView")->Reveal(*tab.node());
     ShowTab();
 }
 
@@ -253,9 +255,9 @@ void RankingPanel::ShowPlayer(const RankListData& entry) {
             const Ref<PlayerUnit> player = MainPlayer();
             if (!player) break;
             model.Place(kFigurePose);
-            const Ref<Node> figure = model.Show(player->CreateShowModel(
-                model.holder(), entry.job, entry.sex, static_cast<i32>(entry.godWeaponID),
-                static_cast<i32>(entry.wingID), static_cast<i32>(entry.fashionID), 0));
+            const Ref<Node> figure = model.Show(
+                player->CreateShowModel(model.holder(), entry.job, entry.sex, static_cast<i32>(entry.godWeaponID),
+                                        static_cast<i32>(entry.wingID), static_cast<i32>(entry.fashionID), 0));
             if (const auto unit = NodeAs<BattleUnitComponent>(figure)) {
                 unit->EquipWeapon(PlayerManager::GetShapeResName(UIConfigType::GodWeapon, entry.godWeaponID));
                 unit->EquipWing(PlayerManager::GetShapeResName(UIConfigType::Wing, entry.wingID));
@@ -282,16 +284,16 @@ void RankingPanel::ShowPlayer(const RankListData& entry) {
         }
         case Mount:
             model.Place(kMountPose);
-            model.Show(BattleUnitManager::Inst().CreateShowModel(model.holder(), BattleUnitType::Monster,
-                                                                 entry.extraShapeID,
-                                                                 ShapeOf(UIConfigType::Mount, entry.extraShapeID),
-                                                                 ModelType::Mounts, /*showParticle=*/true));
+            model.Show(BattleUnitManager::Inst().CreateShowModel(
+                model.holder(), BattleUnitType::Monster, entry.extraShapeID,
+                ShapeOf(UIConfigType::Mount, entry.extraShapeID), ModelType::Mounts, /*showParticle=*/true));
             break;
         case FaZhen:
         case TongLing:
         case HuaNian: {
             model.Place(kAperturePose);
-            if (const DCUiConfig* aperture = DataConfigFactory::GetUiConfig(ApertureConfig(entry.type), entry.extraLevel)) {
+            if (const DCUiConfig* aperture =
+                    DataConfigFactory::GetUiConfig(ApertureConfig(entry.type), entry.extraLevel)) {
                 model.ShowLook(aperture->res, ModelType::Apertures);
             }
             ShowsCompanion(second, entry.extraShapeID);
@@ -309,7 +311,8 @@ void RankingPanel::ShowPlayer(const RankListData& entry) {
         }
         default: break;
     }
-    GameHelper::SetTextColor(pedestal.Find<ui::Label>("Plinth/NameLab"), TextPart(kNameColors, entry.rankIdx), entry.name);
+    GameHelper::SetTextColor(pedestal.Find<ui::Label>("Plinth/NameLab"), TextPart(kNameColors, entry.rankIdx),
+                             entry.name);
 }
 
 void RankingPanel::ShowOwnInfo() {

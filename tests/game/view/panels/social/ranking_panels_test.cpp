@@ -5,6 +5,7 @@
 #include "game/social/rank_list_manager.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -54,9 +55,7 @@ protected:
         link.Push(S2CRankListMsg{kServer, type, std::move(rows)});
     }
 
-    static std::vector<std::string> RowNames(ui::View panel) {
-        return ShownTexts(panel["ListGroup/Grid"], "Name");
-    }
+    static std::vector<std::string> RowNames(ui::View panel) { return ShownTexts(panel["ListGroup/Grid"], "Name"); }
 
     static int ModelsOn(ui::View panel, int pedestal) {
         return panel["PedestalGroup/Pedestal" + std::to_string(pedestal) + "/Models/ModelShow"]->childCount();
@@ -151,6 +150,18 @@ TEST_F(RankingPanelTest, AShorterOrEmptyKindLeavesNoRowOfTheLastOne) {
     EXPECT_THAT(link.Take<C2SRankListMsg>(), IsEmpty());
     Tap(panel["TabScrollView/TabGroup"].Child(ToNumber(RankListType::FightPower)));
     EXPECT_EQ(RowNames(panel).size(), 8u);
+}
+
+TEST_F(RankingPanelTest, ATabChosenAtTheRowsEdgeScrollsWholeIntoView) {
+    const ui::View panel = OpenRanking();
+    const ui::View row = panel["TabScrollView"];
+    const ui::View mounts = panel["TabScrollView/TabGroup"].Child(ToNumber(RankListType::Mount));
+    ASSERT_GT(ui::ScreenRect(*mounts.node()).max().x, ui::ScreenRect(*row.node()).max().x);
+    Tap(mounts);
+    host().Step();
+    const Rect shown = ui::ScreenRect(*mounts.node());
+    EXPECT_LE(shown.max().x, ui::ScreenRect(*row.node()).max().x + 1);
+    EXPECT_GE(shown.x, ui::ScreenRect(*row.node()).x - 1);
 }
 
 TEST_F(RankingPanelTest, ALateAnswerIsNotAskedForTwice) {
@@ -254,7 +265,8 @@ TEST_F(RankingTabsTest, AServerShortOfItsOpenDayHidesTheTabsThatWaitForIt) {
     )"}});
     const auto tabs = [this](u32 openDay) {
         GiveMainPlayer({.level = 60});
-        PlayerManager::Inst().GetAccountData()->serverOpenTime = OmbrixTime::timestamp() - (openDay - 1) * kSecondsPerDay;
+        PlayerManager::Inst().GetAccountData()->serverOpenTime =
+            OmbrixTime::timestamp() - (openDay - 1) * kSecondsPerDay;
         const ui::View group = Open(PanelEnum::RankingPanel)["Panel/TabScrollView/TabGroup"];
         std::vector<bool> shown;
         for (const RankListType type : {RankListType::XuanNv, RankListType::TianShen, RankListType::LingTong,

@@ -24,7 +24,16 @@ protected:
     void Ask(auto request) { _game->Receive(BuildFrame(std::move(request))); }
     Role& role() { return _game->role(); }
 
+    /// Logs the veteran in afresh on a clock of the test's own, which stands at `start` and moves with `_now`.
+    void UseClock(u32 start) {
+        _now = start;
+        _game.emplace(GameOptions{.role = RoleKind::Veteran, .clock = [this] { return _now; }});
+        Ask(C2SPlayerLoginMsg{});
+        _game->TakeOutgoing();
+    }
+
     std::optional<Game> _game;
+    u32 _now = 0;
 };
 
 }  // namespace ombrix::sandbox

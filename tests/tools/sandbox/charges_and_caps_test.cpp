@@ -17,6 +17,9 @@ using M = MiscType;
 
 class ChargesAndCapsTest : public VeteranGameTest {
 protected:
+    // Twenty minutes past an hour: no shop's restock time falls on it, which would make the pedlar's restock free.
+    ChargesAndCapsTest() { UseClock(1'560'000'000); }
+
     Game& game() { return *_game; }
     u64 Misc(M type) { return role().GetNumerical(MiscNumerical, type); }
 

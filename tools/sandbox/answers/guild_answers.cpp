@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/time/timer_group.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
@@ -187,12 +188,24 @@ void StockVeteranForPedlar(Game& game) {
     GrantItem(game, kStationSeal, 3, TriggerType::Troops);
 }
 
+// How late the window's own request for the scheduled restock may come after its time.
+constexpr u32 kScheduleGrace = 5;
+
+/// Whether a restock is asked for at one of the times of the shop's schedule.
+bool IsScheduledRestock(Game& game, const DCMall& shop) {
+    TimerGroup schedule;
+    const u32 now = game.now();
+    return schedule.Parse(shop.refreshTime) && schedule.HasTrigger(now > kScheduleGrace ? now - kScheduleGrace : 0, now);
+}
+
 /// The pedlar restocks like any shop; a restock also costs its refresh materials and counts towards the day's limit.
-/// The sandbox cannot tell one at the scheduled time from the player's own, so it charges every one that is paid for.
+/// The window asks for the restock of each time of the schedule by itself, with the same request: one that comes at
+/// such a time is the schedule's, free and not counted.
 void ChargePedlarRestock(Game& game, const C2SRefreshMallMsg& request) {
     constexpr u16 kPedlar = ToNumber(MallID::TroopsStation);
     const DCMallEx* shop = DataConfigExtraFactory::GetMallEx(kPedlar);
-    if (request.mallID != kPedlar || !shop) return;
+    const DCMall* schedule = DataConfigFactory::GetMall(kPedlar);
+    if (request.mallID != kPedlar || !shop || (schedule && IsScheduledRestock(game, *schedule))) return;
     const u64 used = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::StationMallRefresh);
     if (used >= GameConstant::GetValue(ConstantType::StationMallRefreshCount)) return;
     if (!Pay(game, shop->refreshMaterials, TriggerType::Troops)) return;

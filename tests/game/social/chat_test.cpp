@@ -21,7 +21,7 @@ protected:
         : SocialTest({{"item", "id  name  type  quality\n60001  Peach  Item  Green\n60002  Sabre  Equip  Yellow"},
                       {"bad_word", "id  content\n60001  gadzooks"},
                       {"monster", "id  name  level\n60001  Tiger  1"}}) {
-        AddListener<EventTypes::ChatEvent>(Owner{}, [this](const ChatPtr& line) { heard.push_back(line->message); });
+        AddListener<EventTypes::ChatEvent>(this, [this](const ChatPtr& line) { heard.push_back(line->message); });
     }
 
     static ChatManager& chat() { return ChatManager::Inst(); }

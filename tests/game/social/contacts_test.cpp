@@ -46,8 +46,8 @@ TEST_F(ContactsTest, ListsMergeAndFillUp) {
 TEST_F(ContactsTest, AGiftIsAnnouncedOnce) {
     std::vector<std::string> events;
     link.Push(S2CSyncFriendListMsg{{{.id = 2, .giveStatus = FriendGiveType::CanGet}, {.id = 3}}, FriendType::Fans});
-    AddListener<EventTypes::UpdateFriendList>(Owner{}, [&] { events.push_back("list"); });
-    AddListener<EventTypes::UpdateFriendGiveStatus>(Owner{}, [&] { events.push_back("one"); });
+    AddListener<EventTypes::UpdateFriendList>(this, [&] { events.push_back("list"); });
+    AddListener<EventTypes::UpdateFriendGiveStatus>(this, [&] { events.push_back("one"); });
 
     for (const std::vector<u32>& ids : {std::vector<u32>{2}, {2, 3}, {9}}) {
         link.Push(S2CUpdateGiveStatusMsg{ids, FriendType::Fans, FriendGiveType::HasGet});
@@ -109,7 +109,7 @@ TEST_F(ContactsTest, RecordsProfilesAndNamesArrive) {
     EXPECT_THAT(PlayerManager::Inst().GetRecords(RecordType::TwistedFate, 0), SizeIs(2));
 
     std::string viewed;
-    AddListener<EventTypes::SuccessQueryPlayer>(Owner{},
+    AddListener<EventTypes::SuccessQueryPlayer>(this,
                                                 [&](std::shared_ptr<DisplayPlayer> who) { viewed = who->name; });
     link.Push(S2CQueryPlayerMsg{.data = {.name = "Yue"}});
     EXPECT_EQ(viewed, "Yue");
@@ -141,7 +141,8 @@ TEST(SocialReset, LeavesTheGuildManagerAndTheShopsLazy) {
     FakeLink link;
     ResetSocialState();
     EXPECT_THAT(link.TakeSent(), IsEmpty());
-    TroopsManager::Inst();
+    // Made now, it asks for the guild list; made before, the reset had it forget the list, which it asks for again.
+    TroopsManager::Inst().SendTroopsQueryInfo();
     EXPECT_THAT(link.Take<C2STroopsQueryTroopsListMsg>(), SizeIs(1));
 
     // Had the reset made the shops, they would have read the tables before these were loaded.

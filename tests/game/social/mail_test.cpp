@@ -43,7 +43,7 @@ protected:
 
 TEST_F(MailTest, TheListAddsToWhatIsKnown) {
     int lists = 0;
-    AddListener<EventTypes::RequestMailEvent>(Owner{}, [&] { ++lists; });
+    AddListener<EventTypes::RequestMailEvent>(this, [&] { ++lists; });
     link.Push(S2CAddMailMsg{{{.mailID = 0}}});
     link.Push(S2CAddMailMsg{{{.mailID = 1, .title = "First", .attachList = {{}, Coins(5)}}}});
     link.Push(S2CAddMailMsg{{{.mailID = 1, .title = "Again"}}});

@@ -15,7 +15,7 @@ using Change = TroopsEventEnum;
 class TroopsTest : public SocialTest {
 protected:
     TroopsTest() : SocialTest({}, {.level = 40, .money = {{MoneyType::Money, 5000}}}) {
-        AddListener<EventTypes::TroopsEvent>(Owner{}, [this](Change change) { _changes.push_back(change); });
+        AddListener<EventTypes::TroopsEvent>(this, [this](Change change) { _changes.push_back(change); });
     }
 
     static TroopsManager& guilds() { return TroopsManager::Inst(); }

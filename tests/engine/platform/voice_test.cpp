@@ -52,7 +52,10 @@ protected:
         Frames(1);
     }
 
-    ~VoiceTest() override { Scene::Inst().Clear(); }
+    ~VoiceTest() override {
+        Scene::Inst().Clear();
+        Microphone::SetAccessAnswer(true);  // the desktop's own answer, which a test may have turned down
+    }
 
     static void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {

@@ -24,6 +24,7 @@ using testing::ElementsAre;
 class GameRes : public testing::Test {
 protected:
     GameRes() {
+        Assets::Clear();  // a package that a test before this one built in
         sys::Environment::SetContentFolder(_folder / "content");
         sys::Environment::SetDataFolder(_folder / "data");
         OmbrixStorage::Init("");

@@ -254,4 +254,20 @@ void RefreshTimes::Stop() {
     if (_timerGroupID != 0) TimerGroupManager::Inst().Remove(std::exchange(_timerGroupID, 0));
 }
 
+void ListOrAsk(const DCMall& shop, RefreshTimes& times, const std::function<void()>& list) {
+    if (!shop.canRefresh) {
+        list();
+        return;
+    }
+    MallManager::Inst().RequestMallList(ToNumber(shop.id));
+    times.Start(shop);
+}
+
+bool ShowRefreshCountdown(ui::View label, const RefreshTimes& times) {
+    const std::string countdown = RefreshCountdown(times.groupID());
+    if (countdown.empty()) return false;
+    label.Text("", countdown);
+    return true;
+}
+
 }  // namespace ombrix::mall

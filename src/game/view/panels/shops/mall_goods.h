@@ -126,5 +126,12 @@ private:
     TimerHandle _autoRefreshTimer;
 };
 
+/// A refreshable shop's goods come from the server: asks for them and starts the window's refresh times. Any other
+/// shop's are the tables', which `list` shows at once.
+void ListOrAsk(const DCMall& shop, RefreshTimes& times, const std::function<void()>& list);
+/// The time until the next refresh on `label`, while the window's refresh times run; false, and the label left as it
+/// is, while none do.
+bool ShowRefreshCountdown(ui::View label, const RefreshTimes& times);
+
 }  // namespace mall
 }  // namespace ombrix

@@ -84,12 +84,7 @@ void MallPanel::ShowMall() {
     _goodsGroup->SetActive(false);
     const DCMall* shop = DataConfigFactory::GetMall(_curMallID);
     if (!shop) return;
-    if (!shop->canRefresh) {
-        ShowGoodsList();
-        return;
-    }
-    MallManager::Inst().RequestMallList(_curMallID);
-    _refreshTimes.Start(*shop);
+    mall::ListOrAsk(*shop, _refreshTimes, [this] { ShowGoodsList(); });
 }
 
 void MallPanel::ShowGoodsList() {
@@ -152,9 +147,7 @@ void MallPanel::ShowScore() {
         _scoreLabel.Text("", mall::ScoreLine(_curMallID, *player));
         return;
     }
-    const std::string countdown = mall::RefreshCountdown(_refreshTimes.groupID());
-    if (countdown.empty()) return;  // no refresh times yet: the line stays as it is
-    _scoreLabel.Text("", countdown);
+    if (!mall::ShowRefreshCountdown(_scoreLabel, _refreshTimes)) return;  // no refresh times yet: the line stays
     // Renews itself while the guild gifts are shown; the tick after a switch shows the other tab's line and stops.
     CancelTimer(_refreshTimer);
     _refreshTimer = After(kScoreTick, &MallPanel::ShowScore);

@@ -43,12 +43,7 @@ void SingleMallPanel::ShowMall() {
     _goodsGroup->SetActive(false);
     const DCMall* shop = DataConfigFactory::GetMall(_mallID);
     if (!shop) return;
-    if (shop->canRefresh) {
-        MallManager::Inst().RequestMallList(_mallID);
-        _refreshTimes.Start(*shop);
-    } else {
-        ShowGoodsList();
-    }
+    mall::ListOrAsk(*shop, _refreshTimes, [this] { ShowGoodsList(); });
     const Row tab = panel()["TogglesGroup"].Child(0);
     panel().Text("TitleLab", shop->name).Hide("LinkLabel");
     tab.Text("Label", shop->name).Text("SelectLabel", shop->name);
@@ -113,9 +108,7 @@ void SingleMallPanel::ShowScore() {
         score.Text("", mall::ScoreLine(_mallID, *player));
         return;
     }
-    const std::string countdown = mall::RefreshCountdown(_refreshTimes.groupID());
-    if (countdown.empty()) return;
-    score.Text("", countdown);
+    if (!mall::ShowRefreshCountdown(score, _refreshTimes)) return;
     // Renews itself once a second while the window is open.
     CancelTimer(_refreshTimer);
     _refreshTimer = After(kScoreTick, &SingleMallPanel::ShowScore);

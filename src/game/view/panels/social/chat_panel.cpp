@@ -73,7 +73,7 @@ void ChatPanel::AddChatItem(const ChatPtr& data) {
     if (shows) text = std::string(kSystemColor) + text;
     const Ref<ui::Label> content = row.Find<ui::Label>("Content");
     content->SetText(text);
-    if (shows) content->SetTint(Color::FromRgb(0xFFFFFF));
+    if (shows) content->SetTint(kWhite);
     row.OnClick("Content", this, [data](Ref<Node> label) { OnClickChat(label, data); })
         .Text("Channel", TextPart(kChannelNames, ToNumber(data->channelType)));
 

@@ -77,6 +77,21 @@ ui::View LinesOf(ui::View chatGroup, const ChatBox& box) {
     return chatGroup[box.name]["ChatScrollView/ChatGroup"];
 }
 
+float LineHeight(ui::View line) {
+    return line.Find<ui::Label>("Content")->height();
+}
+
+/// The small box, scrolled to its end, shows whole lines only: the line that its top edge would cut in two is hidden.
+void ShowWholeLines(ui::View lines, float viewHeight) {
+    float end = 0;
+    for (const ui::View line : lines->children()) end = std::max(end, -line->localPosition().y + LineHeight(line));
+    const float top = end - viewHeight;
+    for (const ui::View line : lines->children()) {
+        const float lineTop = -line->localPosition().y;
+        line->SetActive(lineTop >= top - 0.5f || lineTop + LineHeight(line) <= top + 0.5f);
+    }
+}
+
 }  // namespace
 
 void MainPanel::InitChannel() {
@@ -135,7 +150,9 @@ void MainPanel::RefreshChatPos() {
     for (const ChatBox& box : {kSmallBox, kBigBox}) {
         const Ref<ui::ScrollView> scrollView = _chatGroup[box.name].Find<ui::ScrollView>("ChatScrollView");
         scrollView->ResetPosition();
-        scrollView->SetScrollFraction(0, -_littlePosY <= box.viewHeight ? 0 : 1);
+        const bool atEnd = -_littlePosY > box.viewHeight;
+        if (box.name == kSmallBox.name && atEnd) ShowWholeLines(LinesOf(_chatGroup, box), scrollView->rect().height);
+        scrollView->SetScrollFraction(0, atEnd ? 1 : 0);
     }
 }
 

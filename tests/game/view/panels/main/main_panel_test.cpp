@@ -8,6 +8,7 @@
 #include "game/types/event_types.h"
 #include "game/view/panels/social/yin_yuan_tips_component.h"
 #include "game/view/ui/ui_panel.h"
+#include "host/ui/inspect.h"
 #include "host/ui/scroll_view.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -125,6 +126,28 @@ TEST_F(MainPanelTest, ChatBoxesKeepTheLatestLinesAndTabsFilterTheStoredOnes) {
     EXPECT_NEAR(big->Get<ui::ScrollView>()->scrollFraction().y, 1, 0.01);
     Tap(hud["ChatGroup/CloseChat/ToggleSelect/Guild"]);
     EXPECT_EQ(big["ChatGroup"]->childCount(), 4);
+}
+
+TEST_F(MainPanelTest, TheSmallChatBoxShowsOnlyWholeLinesDownToTheLatest) {
+    OpenAs({});
+    // Short lines fill the box exactly; the long one, on two lines, pushes them up by half a line.
+    for (const std::string_view message :
+         {"Anyone for the boss?", "On my way", "Me too", "Count me in",
+          "Selling forging ore, twenty of them, at a fair price to whoever whispers first"}) {
+        Hear({.id = 7, .name = "Lin", .channelType = ChatChannelEnum::WorldChat, .message = std::string(message)});
+    }
+    host().Step();
+
+    const ui::View lines = hud["ChatGroup/OpenChat/ChatScrollView/ChatGroup"];
+    int seen = 0;
+    for (const ui::View line : lines->children()) {
+        const float visible = ui::VisibleRect(*line["Content"].node()).height;
+        if (visible == 0) continue;
+        ++seen;
+        EXPECT_NEAR(visible, ui::ScreenRect(*line["Content"].node()).height, 0.5) << TextIn(line["Content"]);
+    }
+    EXPECT_GE(seen, 2);
+    EXPECT_TRUE(ui::IsShown(*lines.Child(lines->childCount() - 1).node()));
 }
 
 TEST_F(MainPanelTest, TheWhisperButtonLeadsToTheOtherParty) {

@@ -146,8 +146,7 @@ void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout) {
 
 void ShowPricesIn(ui::View grid, MoneyType changed, const GoodsRow& layout) {
     ForEachRow(grid, [&](Row row, int) {
-        const ui::View button = layout.buyButton.empty() ? row : row[layout.buyButton];
-        const GoodsPtr goods = OmbrixParamBinder::GetParam<GoodsPtr>(button, 0);
+        const GoodsPtr goods = OmbrixParamBinder::GetParam<GoodsPtr>(row[layout.purchase], 0);
         const ConfigCapital* price = goods && row->active() ? goods->discountPrice() : nullptr;
         if (IsCurrency(price, changed)) {
             ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true});

@@ -55,6 +55,8 @@ struct GoodsRow {
     std::string_view limit = "limitLabel";
     /// The row's buy button, hidden while the goods are sold out; empty where the whole row buys.
     std::string_view buyButton = "BuyBtn";
+    /// What is bound with the goods and buys them: the buy button, or the row itself where it is empty.
+    std::string_view purchase = "BuyBtn";
     /// "Bought {0}/{1}", as the shop words it.
     TextId boughtOfLimit{351};
     ConditionWords words = ConditionWords::Main;
@@ -69,6 +71,7 @@ struct GoodsRow {
 inline constexpr GoodsRow kMainRow{};
 inline constexpr GoodsRow kSingleRow{.item = GoodsRow::Item::Cell, .name = "ItemName", .priceIcon = "MatericalIcon",
                                      .priceAmount = "MatericalCount", .limit = "LimitLabel", .buyButton = {},
+                                     .purchase = "Bg",
                                      .boughtOfLimit = TextId{295}, .words = ConditionWords::Single,
                                      .limitShown = GoodsRow::Limit::WhileOnSale, .markUnmet = true};
 
@@ -77,7 +80,7 @@ inline constexpr GoodsRow kSingleRow{.item = GoodsRow::Item::Cell, .name = "Item
 void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout);
 /// The line under goods: a failed condition worded, else for limited goods of a refreshable shop what is bought.
 std::string LimitLine(const GoodsData& goods, const GoodsRow& layout);
-/// Shows each shown row's price again whose goods are paid in that money, bound on `button` (or the row).
+/// Shows each shown row's price again whose goods are paid in that money.
 void ShowPricesIn(ui::View grid, MoneyType changed, const GoodsRow& layout);
 /// The shown row bound with this goods id; an empty view when none is.
 Row RowOf(ui::View grid, u16 goodsID);

@@ -26,7 +26,8 @@ constexpr u16 kLaterRefresh = 2;
 using enum MysteryMallTabType;
 
 /// Where a dealt row shows its selling price; the whole card buys it.
-constexpr mall::GoodsRow kDealtRow{.priceIcon = "DiscountPriceIcon", .priceAmount = "DiscountPriceCount", .buyButton = {}};
+constexpr mall::GoodsRow kDealtRow{.priceIcon = "DiscountPriceIcon", .priceAmount = "DiscountPriceCount",
+                                     .buyButton = {}, .purchase = {}};
 
 u64 RefreshesMade() {
     return MainPlayer()->GetNumerical(NumericalType::MiscNumerical, MiscType::MysteryRefreshCount);
@@ -173,9 +174,11 @@ void MysteryMallPanel::ShowScoreCapital() {
 }
 
 void MysteryMallPanel::UpdateMoney(MoneyType type) {
+    // The dealt rows follow every money they are priced in, whatever the currency line shows, and also under the
+    // mine tab, which leaves the mystery page on show.
+    if (_mysteryPage) mall::ShowPricesIn(_mysteryPage["ScrollView/Grid"], type, kDealtRow);
     if (!_needCapital || _needCapital->type != CapitalType::Money) return;
     if (mall::IsCurrency(_needCapital, type)) ShowCapital();
-    if (_tabType == MysteryMall && _mysteryPage) mall::ShowPricesIn(_mysteryPage["ScrollView/Grid"], type, kDealtRow);
     if (type == MoneyType::MysteryMall && _tabType == ScoreMall) ShowScoreCapital();
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/net/messages.h"
 #include "game/social/mall_manager.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -106,6 +108,24 @@ TEST_F(MysteryMallPanelTest, APurchaseUpdatesItsRowAndTheLastOneMovesTheGoodsToT
                 ElementsAre("Whetstone", "Refining Flame", "Forging Ore", "Jade Dew", "Gem Shard", "Amber Essence"));
     EXPECT_TRUE(grid.Child(4)["SellOut"]->active());
     EXPECT_FALSE(grid.Child(1)["SellOut"]->active());
+}
+
+TEST_F(MysteryMallPanelTest, DealtPricesFollowTheMoneyUnderTheMineTabToo) {
+    Show();
+    DealAll();
+    const ui::View grid = Mystery()["ScrollView/Grid"];
+    const auto lacks = [&](int row) {
+        return grid.Child(row)["DiscountPriceCount"].Find<ui::Label>("")->text().find(TextColor::kLacking) != std::string::npos;
+    };
+    EXPECT_FALSE(lacks(0));
+    EXPECT_FALSE(lacks(1));
+
+    // The mine tab leaves the dealt rows on show: 55 diamonds pay the whetstone's 50, not the gem shard's 160.
+    Tap(panel["TogglesGroup/Mine"]);
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Diamond, .money = 55});
+    Step();
+    EXPECT_FALSE(lacks(0));
+    EXPECT_TRUE(lacks(1));
 }
 
 TEST_F(MysteryMallPanelTest, EachPageKeepsOneRowPerGoodsAcrossTabSwitches) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/net/messages/item_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "game/social/mall_manager.h"
 #include "game/view/ui/text_styles.h"
@@ -68,6 +69,23 @@ TEST_F(SingleMallPanelTest, ArenaGoodsSortSoldOutLastAndWordTheirConditions) {
     ListGoods(MallID::Arena, {});
     EXPECT_FALSE(grid->active());
     EXPECT_EQ(Requests(), 0) << "an empty answer is not asked for again";
+}
+
+TEST_F(SingleMallPanelTest, PricesFollowTheMoneyTheyArePaidIn) {
+    OpenShop({MallID::Arena});
+    ListGoods(MallID::Arena, {{701, 0}, {702, 0}});
+    const auto lacks = [&](int row) {
+        return grid.Child(row)["MatericalCount"].Find<ui::Label>("")->text().find(TextColor::kLacking) != std::string::npos;
+    };
+    EXPECT_FALSE(lacks(0));
+    EXPECT_FALSE(lacks(1));
+
+    // 60 arena points pay the chalk's 50, not the scroll's 100.
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Arena, .money = 60});
+    Step();
+    EXPECT_FALSE(lacks(0));
+    EXPECT_TRUE(lacks(1));
+    EXPECT_EQ(TextIn(panel["MoneyGroup/MaterialNumLab"]), "60");
 }
 
 TEST_F(SingleMallPanelTest, OnlyTheGuildShopCountsDownItsRestock) {

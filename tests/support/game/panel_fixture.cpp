@@ -6,6 +6,7 @@
 #include "host/assets/template.h"
 #include "host/system/files.h"
 #include "host/ui/inspect.h"
+#include "host/ui/ui_system.h"
 #include "host/ui/sprite.h"
 
 namespace ombrix {
@@ -22,7 +23,8 @@ ui::View PanelTest::Open(PanelEnum type, Args args) {
 
 void PanelTest::Tap(ui::View widget) {
     const std::optional<Vec2> point = ui::TouchPoint(*widget.node());
-    ASSERT_TRUE(point) << widget->path() << " is out of reach";
+    const Ref<Node> cover = point ? nullptr : ui::HitTest(ui::ScreenRect(*widget.node()).center());
+    ASSERT_TRUE(point) << widget->path() << " is out of reach" << (cover ? ", covered by " + cover->path() : "");
     _host.Tap(*point);
 }
 

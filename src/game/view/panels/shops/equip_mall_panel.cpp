@@ -148,14 +148,7 @@ void EquipMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
 
     mall::ShowGoodsItem(row, *item, *itemRow);
     row.Text("IconLvLab", LevelText(std::max<u32>(1, itemRow->level)));
-    // The list price is the number shown, beside the icon of what is paid.
-    const ConfigCapital* listPrice = goods->originalPrice();
-    if (const ConfigCapital* price = goods->discountPrice()) {
-        ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *price,
-                 {.markLacking = true, .amount = listPrice ? std::optional<u64>(listPrice->count.value) : std::nullopt});
-    } else if (listPrice) {
-        row.Text("NeedNumLab", listPrice->count.value);
-    }
+    ShowPrice(*goods, row);
     OmbrixParamBinder::BindParams(row["IconItem"], {u32{item->id}});
     row.OnClick("IconItem", [](Ref<Node> icon) { mall::OpenTips(icon); });
 
@@ -165,6 +158,17 @@ void EquipMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
     std::string line = goods->mallGoodsCfgEx() ? UnmetCondition(goods->mallGoodsCfgEx()->needNumerical, *player) : "";
     if (line.empty() && goods->maxBuyCount() != 0) line = TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount());
     row.Text("limitLabel", line).Show("limitLabel", !soldOut);
+}
+
+void EquipMallPanel::ShowPrice(const GoodsData& goods, Row row) {
+    // The list price is the number shown, beside the icon of what is paid.
+    const ConfigCapital* listPrice = goods.originalPrice();
+    if (const ConfigCapital* price = goods.discountPrice()) {
+        ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *price,
+                 {.markLacking = true, .amount = listPrice ? std::optional<u64>(listPrice->count.value) : std::nullopt});
+    } else if (listPrice) {
+        row.Text("NeedNumLab", listPrice->count.value);
+    }
 }
 
 void EquipMallPanel::ShowExchangeList() {
@@ -271,6 +275,12 @@ void EquipMallPanel::UpdateItem(ItemUpdateType, u32 sn) {
     const ItemPtr item = MainPlayer()->itemContainer().GetItem(sn);
     if (item && item->id() != GameConstant::GetValue(ConstantType::OrangeMaterialID)) return;
     ShowCapital();
+    // The goods priced in what the bag holds less or more of now; the exchange tabs' rows are not goods.
+    if (_curSelectIdx != 0) return;
+    ForEachRow(_goodsGroup, [](Row row, int) {
+        const GoodsPtr goods = OmbrixParamBinder::GetParam<GoodsPtr>(row["BuyBtn"], 0);
+        if (goods && row->active()) ShowPrice(*goods, row);
+    });
 }
 
 void EquipMallPanel::OnOpenEquipResolvePanel() {

@@ -27,6 +27,8 @@ private:
     void ShowTab();
     void ShowMall();
     void ShowMallGoods(const GoodsPtr& goods, Row row) const;
+    /// A goods row's price, in the lacking colour while the bag holds less than it.
+    static void ShowPrice(const GoodsData& goods, Row row);
     void ShowExchangeList();
     void ShowExchange(const DCExchange& exchange, Row row);
     void ShowCapital();

@@ -4,6 +4,7 @@
 #include "game/net/messages.h"
 #include "game/player/player_unit.h"
 #include "game/social/mall_manager.h"
+#include "game/view/ui/text_styles.h"
 #include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -74,6 +75,26 @@ TEST_F(EquipMallPanelTest, MallGoodsShowTheirListPriceAndLevelMark) {
 
     Tap(cloud["BuyBtn"]);
     EXPECT_TRUE(HasPanelOpened(PanelEnum::BuyPanel));
+}
+
+TEST_F(EquipMallPanelTest, PricesFollowTheEssenceInTheBag) {
+    Show();
+    ListGoods({{6401, 0}, {6402, 0}, {6403, 0}, {6404, 0}, {6405, 0}});
+    const auto lacks = [&](int row) {
+        return Markup(grid.Child(row)["NeedNumLab"]).find(TextColor::kLacking) != std::string::npos;
+    };
+    EXPECT_EQ(TextIn(grid.Child(3)["NeedNumLab"]), "60");
+    EXPECT_FALSE(lacks(3));
+
+    // Twelve of the 5-essence goods leave 40 essence: the goods of 60 turn lacking, those of 20 do not.
+    link.Push(S2CUpdateItemMsg{TriggerType::Buy, ItemContainerType::ItemBag, 1, 40});
+    link.Push(S2CMallBuyMsg{.goodsID = 6405, .count = 12});
+    Step();
+    EXPECT_EQ(TextIn(panel["MaterialNumLab"]), "40");
+    EXPECT_FALSE(lacks(0));
+    EXPECT_FALSE(lacks(1));
+    EXPECT_TRUE(lacks(3));
+    EXPECT_TRUE(lacks(4));
 }
 
 TEST_F(EquipMallPanelTest, ExchangeTabsStartAtTheLevelOfAFullOrangeOutfit) {

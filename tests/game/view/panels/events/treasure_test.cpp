@@ -100,9 +100,11 @@ TEST_F(TreasureTest, BonusLuckAndStarsFollowTheirUpdates) {
     EXPECT_EQ(SpriteIn(panel["RewardsGroup/Prize1/ItemIcon"]), "ItemDragonPearl");
     EXPECT_EQ(TextIn(panel["LuckValue"]), "0/200");
 
-    link.Push(S2CUpdateNumericalMsg{.type = NumericalMask, .subtype = ToNumber(NumericalMaskSubType::FirstTreasure), .value = 1});
+    link.Push(S2CUpdateNumericalMsg{
+        .type = NumericalMask, .subtype = ToNumber(NumericalMaskSubType::FirstTreasure), .value = 1});
     EXPECT_FALSE(panel["FirstBuyItem"]->active());
-    link.Push(S2CUpdateNumericalMsg{.type = MiscNumerical, .subtype = ToNumber(MiscType::TreasureLuckVal), .value = 50});
+    link.Push(
+        S2CUpdateNumericalMsg{.type = MiscNumerical, .subtype = ToNumber(MiscType::TreasureLuckVal), .value = 50});
     EXPECT_EQ(TextIn(panel["LuckValue"]), "50/200");
     link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Treasure, .money = 12});
     EXPECT_EQ(TextIn(panel["StarCount"]), "12");
@@ -123,7 +125,6 @@ TEST_F(TreasureTest, TheFreeMarkFollowsTheDrawCounterAlone) {
     link.Push(S2CUpdateNumericalMsg{.type = MiscNumerical, .subtype = kHunt, .value = 0});
     EXPECT_TRUE(once["Free"]->active());
 }
-
 
 struct RuleCase {
     MiscType kind;
@@ -276,6 +277,11 @@ TEST_F(TreasurePreviewTest, EachChangeOfQualityStartsARowAndLongRowsGrow) {
 }
 
 TEST_F(TreasurePreviewTest, AListThatStartsBelowTheTabsQualityShowsAnEmptyFirstRow) {
+    // A pool without a spirit of the tab's first quality, listed from its commonest up.
+    LoadSampleTables({{"ui_config", R"(
+        type  subtype  name          res
+        122   0        Coin pool     21110;21111;21112
+    )"}});
     const ui::View table = OpenPreview({u32{122}, u32{1}, TreasurePreviewTabType::Normal, false})["ScrollView/Table"];
     EXPECT_THAT(ShownTexts(table, "TitleLab"),
                 ElementsAre("Rare spirits", "Fine spirits", "Common spirits", "Minor spirits"));
@@ -284,14 +290,16 @@ TEST_F(TreasurePreviewTest, AListThatStartsBelowTheTabsQualityShowsAnEmptyFirstR
 }
 
 TEST_F(TreasurePreviewTest, AGodsTokenOpensItsDetails) {
-    const ui::View row = OpenPreview({u32{120}, u32{0}, TreasurePreviewTabType::Normal, true})["ScrollView/Table"].Child(0);
+    const ui::View row =
+        OpenPreview({u32{120}, u32{0}, TreasurePreviewTabType::Normal, true})["ScrollView/Table"].Child(0);
     Tap(row["ItemGroup"].Child(0));  // the Storm Marshal's token
     EXPECT_TRUE(HasPanelOpened(PanelEnum::PetDetailedAttrPanel));
     EXPECT_FALSE(HasPanelOpened(PanelEnum::TipsPanel));
 }
 
 TEST_F(TreasurePreviewTest, AnItemOpensItsTips) {
-    const ui::View row = OpenPreview({u32{120}, u32{0}, TreasurePreviewTabType::Normal, true})["ScrollView/Table"].Child(0);
+    const ui::View row =
+        OpenPreview({u32{120}, u32{0}, TreasurePreviewTabType::Normal, true})["ScrollView/Table"].Child(0);
     Tap(row["ItemGroup"].Child(1));
     EXPECT_TRUE(HasPanelOpened(PanelEnum::TipsPanel));
     EXPECT_FALSE(HasPanelOpened(PanelEnum::PetDetailedAttrPanel));

@@ -96,8 +96,11 @@ void MoneyPackagePanel::ShowPackageInfo(bool preview) {
     GameHelper::ShowCapitalData(group["Rewards/Grid"], package.taskEx->rewards,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true, .clear = true,
                                  .isShowMaterial = false});
+    // A package that names no power and worth shows neither, rather than the figures of the package shown before.
     const std::vector<std::string> icon = PackageTextParts(package.icon);
-    if (icon.size() > kWorthPart) {
+    const bool hasFigures = icon.size() > kWorthPart;
+    group.Show("FightPowerComponent", hasFigures).Show("WorthLab", hasFigures);
+    if (hasFigures) {
         group.Text("FightPowerComponent/PowerValue", icon[kPowerPart])
             .Text("WorthLab", Format(TextPart(kPackageTexts, PackagePart::Worth), icon[kWorthPart]));
     }

@@ -168,6 +168,18 @@ TEST_F(MoneyPackagePanelTest, ANextPackageWithoutPowerShowsNoneOfThePreviousOne)
     EXPECT_TRUE(panel["TopGroup"]->active());
 }
 
+TEST_F(MoneyPackagePanelTest, APackageWithoutFiguresShowsNoneOfThePreviousOne) {
+    Define(26, kOnSale, "3600;60;1201");
+    Define(27, kOnSale, "");
+    OpenPanel();
+    ASSERT_TRUE(bottom["WorthLab"]->active());
+    Bought(26);
+    Step();
+    ASSERT_EQ(TextIn(bottom["TitleLab"]), "Package 27");
+    EXPECT_FALSE(bottom["WorthLab"]->active());
+    EXPECT_FALSE(bottom["FightPowerComponent"]->active());
+}
+
 TEST_F(MoneyPackagePanelTest, TheSpiritChildPackageStandsAloneAndOtherUpdatesRedrawIt) {
     Define(kSoulBoy, kOnSale, "8800;488;1202");
     Define(26);

@@ -101,7 +101,7 @@ TEST_F(BattleUnits, ARidersNameSitsLowerWhetherItMountedBeforeOrAfterItGotItsBar
     EXPECT_EQ(nameHeight(*rider), -25);
 }
 
-TEST_F(BattleUnits, TheSaintesssTitleStandsOnThePartnersSoThatNeitherCoversTheOther) {
+TEST_F(BattleUnits, TheSaintesssTitleStandsClearOfThePartnersWhereverTheTwoStand) {
     EnterMap();
     constexpr u16 kPartner = 401, kSaintess = 501;
     constexpr u32 kTitle = 3;
@@ -113,21 +113,37 @@ TEST_F(BattleUnits, TheSaintesssTitleStandsOnThePartnersSoThatNeitherCoversTheOt
     const auto plate = [](const BattleUnit& unit) {
         return ui::ScreenRect(*unit.hpComponent()->Find("Data/TopGroup/TitleIcon"));
     };
-    const Ref<BattleUnit> partner = titled(AddMonster(31, kPartner, Cell(0, 1)));
-    const Ref<BattleUnit> saintess = titled(AddMonster(32, kSaintess, Cell(1, 1)));
+    const Ref<BattleUnit> hero = AddPlayer(21);
+    const Ref<BattleUnit> partner = titled(AddMonster(31, kPartner, Cell(1, 1)));
+    hero->AddFollower(partner, FollType::XianLv);
     Step();
-    const Rect rank = plate(*partner), aura = plate(*saintess);
+    const Rect rank = plate(*partner);
     ASSERT_FALSE(rank.empty());
-    ASSERT_FALSE(aura.empty());
-    ASSERT_LT(std::abs(aura.x - rank.x), rank.width);  // side by side, nearer than a plate is wide
-    EXPECT_TRUE(rank.Intersection(aura).empty());
-    EXPECT_FLOAT_EQ(aura.y, rank.max().y);
 
-    // Redrawing the title, or the whole bar, leaves it where it stood.
-    saintess->UpdateTitle();
-    saintess->hpComponent()->Init(saintess);
+    // Level with the partner, a row lower or higher on the screen, and far beside it.
+    u32 id = 40;
+    for (const Vec2i& cell : {Cell(2, 1), Cell(1, 2), Cell(0, 0), Cell(6, 1)}) {
+        const Ref<BattleUnit> saintess = titled(AddMonster(++id, kSaintess, cell));
+        hero->AddFollower(saintess, FollType::XuanNv);
+        Step();
+        const Rect aura = plate(*saintess);
+        ASSERT_FALSE(aura.empty());
+        EXPECT_TRUE(rank.Intersection(aura).empty()) << cell.x << "," << cell.y;
+
+        // Redrawing the title, or the whole bar, leaves it where it stood.
+        saintess->UpdateTitle();
+        saintess->hpComponent()->Init(saintess);
+        Step();
+        EXPECT_EQ(plate(*saintess), aura);
+        hero->RemoveFollower(FollType::XuanNv);
+        units.RemoveBattleUnit(id);
+    }
+
+    // With no partner beside it, the title rests where every title does.
+    const Ref<BattleUnit> alone = titled(AddMonster(++id, kSaintess, Cell(6, 1)));
     Step();
-    EXPECT_EQ(plate(*saintess), aura);
+    EXPECT_FLOAT_EQ(plate(*alone).y - ui::ScreenRect(*alone->hpComponent()->Find("Data/TopGroup/HPGroup")).y,
+                    rank.y - ui::ScreenRect(*partner->hpComponent()->Find("Data/TopGroup/HPGroup")).y);
 }
 
 TEST_F(BattleUnits, ADeadMonsterIsAnnouncedAndNoLongerTargeted) {

@@ -7,6 +7,7 @@
 #include "game/player/player_unit.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/base/numbers.h"
+#include "host/ui/inspect.h"
 #include "host/ui/label.h"
 #include "host/ui/sprite.h"
 
@@ -55,10 +56,12 @@ std::string TitleIcon(const BattleUnit& unit) {
     return "";
 }
 
-/// The partner and the saintess walk side by side, nearer than their plates are wide: the saintess's plate stands one
-/// plate higher than where a title rests, so that neither covers the other.
-bool TitleStandsHigher(const BattleUnit& unit) {
-    return unit.monsterType() == MonsterType::XuanNv;
+// Pixels kept between the saintess's plate and the partner's.
+constexpr float kTitleGap = 4;
+
+bool Apart(const Rect& a, const Rect& b) {
+    return a.max().x + kTitleGap <= b.x || b.max().x + kTitleGap <= a.x || a.max().y + kTitleGap <= b.y ||
+           b.max().y + kTitleGap <= a.y;
 }
 
 bool Rides(const PlayerUnit& player) {
@@ -122,9 +125,7 @@ void HpComponent::UpdateTitle() {
     _titleIcon->SetSpriteName(icon);
     if (icon.empty()) return;
     _titleIcon->SnapToPixelSize();
-    Vec3 at = _titleRest.value_or(Vec3{});
-    if (TitleStandsHigher(*_owner)) at.y += _titleIcon->size().y;
-    _titleIcon->node().SetLocalPosition(at);
+    KeepTitleClear();
 }
 
 void HpComponent::UpdateHideTitle() {
@@ -144,6 +145,41 @@ void HpComponent::UpdateNamePos(bool isRide) {
 /// Late in the frame, when the unit and the camera have both moved; else the bar would trail behind.
 void HpComponent::OnLateFrame() {
     FollowOwner();
+    KeepTitleClear();
+}
+
+/// The bar of the partner who walks beside this bar's saintess, found through the player they both follow.
+Ref<HpComponent> HpComponent::PartnerBar() const {
+    if (!_owner || _owner->monsterType() != MonsterType::XuanNv || !node().parent()) return {};
+    Ref<BattleUnit> partner;
+    for (const Node* bar : node().parent()->childList()) {
+        const Ref<HpComponent> other = bar->Get<HpComponent>();
+        if (!other || !other->_owner || other->_owner->type() != BattleUnitType::Player) continue;
+        if (other->_owner->GetFollower(FollType::XuanNv) == _owner)
+            partner = other->_owner->GetFollower(FollType::XianLv);
+    }
+    if (!partner) return {};
+    for (const Node* bar : node().parent()->childList()) {
+        const Ref<HpComponent> other = bar->Get<HpComponent>();
+        if (other && other->_owner == partner) return other;
+    }
+    return {};
+}
+
+/// The partner and the saintess walk side by side, nearer than their plates are wide. The saintess's title rests where
+/// a title does, unless it would meet the partner's; then it stands just above that one, wherever the two have walked.
+void HpComponent::KeepTitleClear() {
+    if (!_titleIcon || !_titleIcon->node().active()) return;
+    Vec3 at = _titleRest.value_or(Vec3{});
+    _titleIcon->node().SetLocalPosition(at);
+
+    const Ref<HpComponent> partner = PartnerBar();
+    if (!partner || !partner->_titleIcon || !ui::IsShown(partner->_titleIcon->node())) return;
+    const Rect mine = ui::ScreenRect(_titleIcon->node());
+    const Rect theirs = ui::ScreenRect(partner->_titleIcon->node());
+    if (Apart(mine, theirs) || mine.height <= 0) return;
+    at.y += (theirs.max().y + kTitleGap - mine.y) * _titleIcon->size().y / mine.height;
+    _titleIcon->node().SetLocalPosition(at);
 }
 
 void HpComponent::FollowOwner() {

@@ -33,6 +33,8 @@ private:
     void OnLateFrame() override;
     void InitName();
     void FollowOwner();
+    Ref<HpComponent> PartnerBar() const;
+    void KeepTitleClear();
 
     Ref<BattleUnit> _owner;
     Ref<ui::Sprite> _hpSprite;

@@ -57,6 +57,8 @@ void PlatformManager::SaveLandedServers() const {
 }
 
 void PlatformManager::LoadSettings() {
+    // The file is the list: nothing stays of one read before.
+    _landedServers.clear();
     auto bytes = OmbrixStorage::LoadCache(GameResConfig::landedServersPath);
     if (!bytes) return;
     for (i32 left = bytes->ReadInt32(); left > 0 && bytes->bytesAvailable() > 0; --left) {

@@ -19,6 +19,7 @@ namespace ombrix {
 namespace {
 
 TEST(GameNetManager, EveryConnectRunsTheContinuationAndAnnouncesItself) {
+    LoginManager::ForgetWorldAndRole();  // a battle left from before would end with the link, and its timers with it
     sandbox::GameServer server({}, sandbox::Answers());
     auto& net = GameNetManager::Inst();
     const auto settle = [&] {

@@ -43,7 +43,9 @@ void UIManager::Init() {
     RegisterPanelType();
 }
 
+// The classes as they are registered now: a class registered since the last time replaces the one before.
 void UIManager::RegisterPanelType() {
+    _panelTypePool.clear();
     for (auto number = ToNumber(PanelEnum::None) + 1; number < ToNumber(PanelEnum::Max); ++number) {
         const auto type = static_cast<PanelEnum>(number);
         if (const SetParams setParams = PanelClasses::Find(type)) _panelTypePool.emplace(type, setParams);

@@ -24,6 +24,8 @@ using testing::SizeIs;
 /// Pushes server messages, and keeps one journal of the events that they raise and the panels that they open.
 class HandlerTest : public EngineTest {
 protected:
+    // The journal is the suite's, so that the spies can write to it; each test reads only its own.
+    HandlerTest() { _journal.clear(); }
     // What a watched panel looks like is no concern of these tests.
     ~HandlerTest() override { EXPECT_THAT(TakeLog(console::Level::Fault), Each(HasSubstr("missing UI template"))); }
 

@@ -1,7 +1,9 @@
 #include "game/game_main.h"
 
+#include "engine/time/ombrix_time.h"
 #include "game/data/game_res_manager.h"
 #include "game/net/game_net_manager.h"
+#include "game/net/login_manager.h"
 #include "game/net/platform_manager.h"
 #include "game/player/player_manager.h"
 #include "game/scene/monster_manager.h"
@@ -29,6 +31,9 @@ void GameMain::Init() {
 
 void GameMain::Start() {
     _started = true;
+    // The tables have just loaded: what the managers made of the rows of any before, and whatever a game before this
+    // one in the process kept of its role, goes, as at a user switch.
+    LoginManager::ForgetWorldAndRole();
     GameResManager::Inst().ClearRes();
     ClosePanel(PanelEnum::LoadingPanel);
     OpenPanel(PanelEnum::LoginPanel);
@@ -57,9 +62,12 @@ void GameMain::OnPause(bool isPause) {
 
 void GameMain::Destroy() {
     if (_started) PlatformManager::Inst().Destroy();
+    // The game closes the link itself, so its loss is no news, as at a user switch.
+    LoginManager::Inst().SetRelogin(true);
     GameNetManager::Inst().Close();
     PlatformManager::Inst().CloseHttp();
     UIManager::Inst().Destory();
+    OmbrixTime::SetServerTime(0);  // the server's clock was this run's too
 }
 
 void GameMain::QuitGame() {

@@ -16,6 +16,7 @@ struct Store {
     AssetMap provided;
     /// The paths being decoded, so that an asset that names itself fails instead of recursing.
     std::set<std::string, std::less<>> loading;
+    u32 clears = 0;
 };
 
 Store& TheStore() {
@@ -66,6 +67,11 @@ void Assets::UnloadUnused() {
 void Assets::Clear() {
     TheStore().loaded.clear();
     TheStore().provided.clear();
+    ++TheStore().clears;
+}
+
+u32 Assets::clearCount() {
+    return TheStore().clears;
 }
 
 int Assets::loadedCount() {

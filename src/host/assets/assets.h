@@ -28,6 +28,8 @@ public:
     /// Forgets the loaded assets that nobody else holds.
     static void UnloadUnused();
     static void Clear();
+    /// How often `Clear` has run, so that what holds an asset for good can tell when to load it anew.
+    static u32 clearCount();
     static int loadedCount();
 
     /// Where a resource lies, relative to the content folder.

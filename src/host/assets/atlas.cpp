@@ -1,5 +1,7 @@
 #include "host/assets/atlas.h"
 
+#include <vector>
+
 #include "host/assets/assets.h"
 #include "host/assets/payload.h"
 #include "host/base/log.h"
@@ -12,11 +14,18 @@ Atlas& ProvidedSprites() {
     return atlas;
 }
 
-/// Once loaded it stays for good, since widgets keep pointers to its frames.
+/// Once loaded it stays for good, since widgets keep pointers to its frames. Content that is cleared and loaded anew
+/// brings its own index, which is loaded then; the earlier ones stay too.
 const Atlas* MainAtlas() {
-    static std::shared_ptr<Atlas>& atlas = *new std::shared_ptr<Atlas>;
-    if (!atlas) atlas = Assets::Load<Atlas>(Atlas::kMainPath);
-    return atlas.get();
+    static auto& atlases = *new std::vector<std::shared_ptr<Atlas>>;
+    static u32 loadedAt = 0;
+    if (atlases.empty() || loadedAt != Assets::clearCount()) {
+        if (std::shared_ptr<Atlas> atlas = Assets::Load<Atlas>(Atlas::kMainPath)) {
+            atlases.push_back(std::move(atlas));
+            loadedAt = Assets::clearCount();
+        }
+    }
+    return atlases.empty() ? nullptr : atlases.back().get();
 }
 
 }  // namespace

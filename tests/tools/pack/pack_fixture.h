@@ -18,6 +18,7 @@ protected:
         Copy(OMBRIX_CONTENT_SOURCES, {"theme/base.xml", "theme/windows.xml", "theme/controls.xml", "art/common.svg",
                                       "art/common.emoji", "templates/UI/Items/IconItem.xml"});
         sys::Environment::SetContentFolder(output.path());
+        Assets::Clear();  // what was loaded came from the folder before
     }
 
     void Copy(const sys::Path& folder, std::initializer_list<const char*> files) {

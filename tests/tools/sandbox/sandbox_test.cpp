@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/network/breakpoint_resume.h"
+#include "engine/network/net_header.h"
+#include "engine/network/net_packet.h"
 #include "engine/network/http_network.h"
 #include "engine/network/tcp_network.h"
 #include "game/net/messages/login_messages.h"
 #include "game/net/web_forms.h"
 #include "host/system/digest.h"
+#include "host/system/socket.h"
 #include "support/host/lockstep.h"
 
 namespace ombrix::sandbox {
@@ -79,21 +82,40 @@ TEST_F(SandboxTest, EveryRequestNeedsTheRightSignature) {
     EXPECT_THAT(results(), ElementsAre(0, 0, 0, 0, 1, 1, 1, 1009, 1001));
 }
 
+/// The login answer that comes over `socket`, read from the bytes: the handlers that the client registers are the
+/// process's, and the game's own may have been registered before.
+LoginResult ReceiveLoginResult(sys::Socket& socket) {
+    std::vector<u8> bytes;
+    for (;;) {
+        ByteArray frames(bytes);
+        OmbrixNetHeader header;
+        header.Read(frames);
+        if (!frames.hasError() && header.packetSize() > 0 && bytes.size() >= header.packetSize()) {
+            if (header.key() == S2CPlayerLoginMsg::kKey) return ReadMessage<S2CPlayerLoginMsg>(frames).loginResult;
+            bytes.erase(bytes.begin(), bytes.begin() + header.packetSize());
+            continue;
+        }
+        std::array<u8, 256> chunk;
+        const sys::SocketResult received = socket.Receive(chunk);
+        if (!received.ok() || received.bytes == 0) return LoginResult{};
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + received.bytes);
+    }
+}
+
 TEST_F(SandboxTest, TheGamePortAdmitsOnlyTheAccountThatTheWebLoginSigned) {
-    static std::vector<LoginResult> results;
-    OmbrixNetPacketPool::RegisterNetPacket<S2CPlayerLoginMsg>(
-        MainProtocol::Login, S2CLoginMsg::Login, [](const auto& answer) { results.push_back(answer.loginResult); });
     const OmbrixJson realm = Ask(OmbrixWebApi::ServerList, forms.ServerList(""))["serverList"][0];
     http.Post(HttpConfig::GetAPI(OmbrixWebApi::Login), forms.Login(1, "mei"), keepReply);
     const std::string signature = sys::ToBase64(sys::AsBytes(Finish()));
 
-    OmbrixTcpNetwork link;
+    std::vector<LoginResult> results;
     for (const char* account : {"thief", "mei"}) {
-        link.Connect(realm["host"].ToText(), realm["login_port"].ToScalar<i32>(), {}, {});
-        link.Update();
-        link.Send(NetMessage(C2SPlayerLoginMsg{.account = account, .signature = signature}));
+        sys::Socket link;
+        const sys::Endpoint port{realm["host"].ToText(), realm["login_port"].ToScalar<u16>()};
+        ASSERT_TRUE(link.Connect(port).ok());
+        ASSERT_TRUE(link.Send(BuildFrame(C2SPlayerLoginMsg{.account = account, .signature = signature})).ok());
+        sys::WaitUntilSettled();
         sandbox.Update();
-        link.Update();
+        results.push_back(ReceiveLoginResult(link));
     }
     EXPECT_THAT(results, ElementsAre(LoginResult::AccountError, LoginResult::NeedCreatePlayer));
 }

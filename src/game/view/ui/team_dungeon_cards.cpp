@@ -79,4 +79,11 @@ Row ShowTeamDungeonCards(ui::View list, SceneRuleType rule, u16 selected, const 
     return chosen;
 }
 
+Row MarkTeamDungeonCard(ui::View list, Row marked, u16 stage) {
+    if (marked) marked.Hide("BottomGroup/Opt");
+    Row card = list["Grid"].Child(stage - 1);
+    card.Show("BottomGroup/Opt");
+    return card;
+}
+
 }  // namespace ombrix

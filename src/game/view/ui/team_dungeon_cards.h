@@ -31,4 +31,8 @@ using TeamDungeonLimit = std::function<std::optional<std::string>(const ConfigCa
 Row ShowTeamDungeonCards(ui::View list, SceneRuleType rule, u16 selected, const TeamDungeonLimit& limit, Owner owner,
                          const std::function<void(u16)>& onSelect, std::vector<Ref<Node>>& models);
 
+/// Moves the mark of the chosen stage from the card `marked`, if there is one, to the card of `stage` in the grid
+/// "Grid" of `list`, and gives that card.
+Row MarkTeamDungeonCard(ui::View list, Row marked, u16 stage);
+
 }  // namespace ombrix

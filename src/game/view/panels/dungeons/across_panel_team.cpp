@@ -44,9 +44,7 @@ void AcrossPanel::ShowCrossTeam() {
 void AcrossPanel::OnSelectCrossTeam(u16 index) {
     if (index == _selectCopymapIdx) return;
     _selectCopymapIdx = index;
-    if (_selectCopymapItem) _selectCopymapItem.Hide("BottomGroup/Opt");
-    _selectCopymapItem = _acrossPassPanel["PassGroup/Grid"].Child(index - 1);
-    _selectCopymapItem.Show("BottomGroup/Opt");
+    _selectCopymapItem = MarkTeamDungeonCard(_acrossPassPanel["PassGroup"], _selectCopymapItem, index);
     ShowCrossTeam();
 }
 

@@ -54,9 +54,7 @@ void TroopsPanel::ShowSelectCopymap() {
 void TroopsPanel::OnSelectCopymap(u16 index) {
     if (index == _selectCopymapIdx) return;
     _selectCopymapIdx = index;
-    if (_selectCopymap) _selectCopymap.Hide("BottomGroup/Opt");
-    _selectCopymap = _copymapPanel["PassGroup/Grid"].Child(index - 1);
-    _selectCopymap.Show("BottomGroup/Opt");
+    _selectCopymap = MarkTeamDungeonCard(_copymapPanel["PassGroup"], _selectCopymap, index);
     ShowSelectCopymap();
 }
 

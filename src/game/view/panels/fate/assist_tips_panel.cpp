@@ -67,16 +67,25 @@ void AssistTipsPanel::OnStart(const Args& args) {
     }
 }
 
-void AssistTipsPanel::ShowPetGroup() {
-    const ui::View group = panel()["ZhuZhanTipsGroup"];
-    const ui::View top = group["TopGroup"];
-    top.Text("FightPowerComponent/PowerValue", PowerText(_showData->fightPower));
-    const DCMonster* monster = DataConfigFactory::GetMonster(_showData->showID);
-    const DCMonsterEx* extra = DataConfigExtraFactory::GetMonsterEx(_showData->showID);
-    if (!monster || !extra) return;
+// Both layouts begin alike: the power, then, once the shown one's rows are known, a fresh model in the group.
+bool AssistTipsPanel::BeginGroup(ui::View group, const DCMonster*& monster, const DCMonsterEx*& extra) {
+    group["TopGroup"].Text("FightPowerComponent/PowerValue", PowerText(_showData->fightPower));
+    monster = DataConfigFactory::GetMonster(_showData->showID);
+    extra = DataConfigExtraFactory::GetMonsterEx(_showData->showID);
+    if (!monster || !extra) return false;
 
     _showModel.Clear();
     _showModel = ModelPreview(group["ModelShow"]);
+    return true;
+}
+
+void AssistTipsPanel::ShowPetGroup() {
+    const ui::View group = panel()["ZhuZhanTipsGroup"];
+    const ui::View top = group["TopGroup"];
+    const DCMonster* monster = nullptr;
+    const DCMonsterEx* extra = nullptr;
+    if (!BeginGroup(group, monster, extra)) return;
+
     _showModel.Place({.scale = monster->type == MonsterType::SoulBoy ? kSpiritChildScale : kModelScale});
     _showModel.ShowMonster(monster->id);
 
@@ -119,13 +128,10 @@ void AssistTipsPanel::ShowPetGroup() {
 void AssistTipsPanel::ShowXianLvGroup() {
     const ui::View group = panel()["XianLvTipsGroup"];
     const ui::View top = group["TopGroup"];
-    top.Text("FightPowerComponent/PowerValue", PowerText(_showData->fightPower));
-    const DCMonster* monster = DataConfigFactory::GetMonster(_showData->showID);
-    const DCMonsterEx* extra = DataConfigExtraFactory::GetMonsterEx(_showData->showID);
-    if (!monster || !extra) return;
+    const DCMonster* monster = nullptr;
+    const DCMonsterEx* extra = nullptr;
+    if (!BeginGroup(group, monster, extra)) return;
 
-    _showModel.Clear();
-    _showModel = ModelPreview(group["ModelShow"]);
     _showModel.ShowMonster(monster->id);
     top.Text("PetName", GameHelper::GetQualityText(_showData->showName, static_cast<EquipQuality>(monster->level), false));
 

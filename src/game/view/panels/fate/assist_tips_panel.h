@@ -8,6 +8,9 @@
 
 namespace ombrix {
 
+struct DCMonster;
+struct DCMonsterEx;
+
 /// Another player's pet, spirit child or companion, as they showed it off in chat: its model, name, power, attributes
 /// and skills. Companions have a layout of their own, with their star and the words of their skill at that star.
 /// Arguments: [ShowAssistData].
@@ -18,6 +21,7 @@ public:
 private:
     void OnStart(const Args& args) override;
 
+    bool BeginGroup(ui::View group, const DCMonster*& monster, const DCMonsterEx*& extra);
     void ShowPetGroup();
     void ShowXianLvGroup();
     void ShowXianLvSkillTips(u32 skillID, u32 star);

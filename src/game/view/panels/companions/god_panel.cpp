@@ -10,6 +10,7 @@
 #include "game/view/panels/upgrade/upgrade_component.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -63,9 +64,7 @@ bool GodPanel::IsActivated(u16 id) {
 }
 
 void GodPanel::ShowTabToggles() {
-    ForEachRow(panel()["TogglesGroup"], [&](Row toggle, int) {
-        toggle.Checked("", OmbrixParamBinder::GetParam<GodTabType>(toggle) == _tabType);
-    });
+    CheckBoundRow(panel()["TogglesGroup"], _tabType);
 }
 
 void GodPanel::OnChangeTab(GodTabType tab) {

@@ -6,6 +6,7 @@
 #include "game/view/panels/pets/pet_exchange_component.h"
 #include "game/view/panels/upgrade/upgrade_component.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -72,9 +73,7 @@ bool LingTongPanel::IsActivated(u16 id) {
 }
 
 void LingTongPanel::ShowTabToggles() {
-    ForEachRow(panel()["TogglesGroup"], [&](Row toggle, int) {
-        toggle.Checked("", OmbrixParamBinder::GetParam<LingtongTabType>(toggle) == _tabType);
-    });
+    CheckBoundRow(panel()["TogglesGroup"], _tabType);
 }
 
 void LingTongPanel::OnChangeTab(LingtongTabType tab) {

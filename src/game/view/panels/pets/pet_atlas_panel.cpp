@@ -4,6 +4,7 @@
 #include "game/view/panels/pets/pet_name.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 #include "host/ui/recycling_list.h"
 
@@ -114,8 +115,7 @@ void PetAtlasPanel::ShowPetItem(Row row, u16 petID) {
 void PetAtlasPanel::OnSelectPet(u16 petID) {
     if (petID == _selectPetID) return;
     _selectPetID = petID;
-    ForEachRow(_shenchongPanel["TopGroup/PetItemGroup/ScrollView/Grid"],
-               [petID](Row row, int) { row.Checked("", OmbrixParamBinder::GetParam<u16>(row) == petID); });
+    CheckBoundRow(_shenchongPanel["TopGroup/PetItemGroup/ScrollView/Grid"], petID);
     ShowPetInfo();
 }
 

@@ -10,6 +10,7 @@
 #include "game/view/panels/pets/pet_name.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 #include "host/ui/recycling_list.h"
 
@@ -188,8 +189,7 @@ void PetPanel::OnSelectPet(u16 petID) {
     if (petID == _selectPetID) return;
     _autoUpgrade.Stop();  // also removes the step that is pending, which would spend on the pet chosen now
     _selectPetID = petID;
-    ForEachRow(panel()["PetItemGroup/ScrollView/Grid"],
-               [&](Row row, int) { row.Checked("", OmbrixParamBinder::GetParam<u16>(row) == petID); });
+    CheckBoundRow(panel()["PetItemGroup/ScrollView/Grid"], petID);
 
     const DCMonster* pet = SelectedPet();
     if (pet && !pet->speakContent.empty()) {

@@ -1,7 +1,6 @@
 #include "game/view/panels/fate/fate_awake_panel.h"
 
 #include "game/player/player_unit.h"
-#include "game/social/broadcast_manager.h"
 #include "game/view/panels/fate/fate_stones.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
@@ -47,19 +46,13 @@ void FateAwakePanel::OnStart(const Args&) {
 }
 
 void FateAwakePanel::InitGrid() {
-    const ui::View grid = panel()["FateItemGroup/Grid"];
-    ClearRows(grid);
-    for (const EquipType slot : fate::kGoldenSlots) {
-        const Row row = AddRow(grid, "FateItem");
-        row.Hide("Opt").Hide("Stars");
-        ShowSlotState(row, slot);
-        if (MainPlayer()->GetEquip(slot) && _type == EquipType::Max) {
-            _type = slot;
-            _selectItem = row;
-            row.Show("Opt");
-        }
-        row.OnClick(this, [this, slot, row] { OnSelectItem(slot, row); });
-    }
+    fate::ShowSlotRows(
+        panel()["FateItemGroup/Grid"], fate::kGoldenSlots, _type, _selectItem,
+        [this](Row row, EquipType slot) {
+            row.Hide("Stars");
+            ShowSlotState(row, slot);
+        },
+        this, [this](EquipType slot, Row row) { OnSelectItem(slot, row); });
     ShowAwake();
 }
 
@@ -134,16 +127,7 @@ void FateAwakePanel::ShowAwake() {
 }
 
 void FateAwakePanel::OnSelectItem(EquipType slot, Row row) {
-    if (slot == _type) return;
-    if (!MainPlayer()->GetEquip(slot)) {
-        AddBroadcast(TextOf(kNoStone));
-        return;
-    }
-    if (_selectItem) _selectItem.Hide("Opt");
-    _type = slot;
-    _selectItem = row;
-    row.Show("Opt");
-    ShowAwake();
+    if (fate::ChooseSlot(slot, row, _type, _selectItem, kNoStone)) ShowAwake();
 }
 
 void FateAwakePanel::OnAwake() {

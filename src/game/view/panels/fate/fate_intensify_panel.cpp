@@ -1,7 +1,6 @@
 #include "game/view/panels/fate/fate_intensify_panel.h"
 
 #include "game/player/player_unit.h"
-#include "game/social/broadcast_manager.h"
 #include "game/view/panels/fate/fate_stones.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
@@ -41,19 +40,10 @@ void FateIntensifyPanel::OnStart(const Args&) {
 }
 
 void FateIntensifyPanel::InitGrid() {
-    const ui::View grid = panel()["FateItemGroup/Grid"];
-    ClearRows(grid);
-    for (const EquipType slot : fate::kSlots) {
-        const Row row = AddRow(grid, "FateItem");
-        row.Hide("Opt");
-        ShowFateItem(row, slot);
-        if (MainPlayer()->GetEquip(slot) && _selectType == EquipType::Max) {
-            _selectType = slot;
-            _selectItem = row;
-            row.Show("Opt");
-        }
-        row.OnClick(this, [this, slot, row] { OnSelectFate(slot, row); });
-    }
+    fate::ShowSlotRows(
+        panel()["FateItemGroup/Grid"], fate::kSlots, _selectType, _selectItem,
+        [this](Row row, EquipType slot) { ShowFateItem(row, slot); }, this,
+        [this](EquipType slot, Row row) { OnSelectFate(slot, row); });
     ShowSelectItem();
 }
 
@@ -132,17 +122,8 @@ void FateIntensifyPanel::ShowSelectItem() {
 }
 
 void FateIntensifyPanel::OnSelectFate(EquipType slot, Row row) {
-    if (slot == _selectType) return;
-    if (!MainPlayer()->GetEquip(slot)) {
-        AddBroadcast(TextOf(kEmptySlot));
-        return;
-    }
-    if (_selectItem) _selectItem.Hide("Opt");
-    _selectType = slot;
-    _selectItem = row;
-    row.Show("Opt");
     // The automatic mode goes on, with the slot now chosen.
-    ShowSelectItem();
+    if (fate::ChooseSlot(slot, row, _selectType, _selectItem, kEmptySlot)) ShowSelectItem();
 }
 
 bool FateIntensifyPanel::CanUpgrade() const {

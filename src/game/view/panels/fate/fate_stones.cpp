@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/player/player_unit.h"
+#include "game/social/broadcast_manager.h"
 #include "game/social/prompts/fate_prompts.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
@@ -118,6 +119,36 @@ void ShowStoneEntry(ui::View entry, const ItemData& stone) {
         .Text("ItemName", NameAndLevel(stone, stone.level(), /*dark=*/false))
         .Text("AttrLabel", AttrLines(row))
         .Text("PowerLab", TextOf(kPower, PowerOf(row)));
+}
+
+void ShowSlotRows(ui::View grid, std::span<const EquipType> slots, EquipType& chosen, ui::View& chosenRow,
+                  const std::function<void(ui::View, EquipType)>& show, Owner owner,
+                  const std::function<void(EquipType, ui::View)>& onSelect) {
+    ClearRows(grid);
+    for (const EquipType slot : slots) {
+        const Row row = AddRow(grid, "FateItem");
+        row.Hide("Opt");
+        show(row, slot);
+        if (MainPlayer()->GetEquip(slot) && chosen == EquipType::Max) {
+            chosen = slot;
+            chosenRow = row;
+            row.Show("Opt");
+        }
+        row.OnClick(owner, [onSelect, slot, row] { onSelect(slot, row); });
+    }
+}
+
+bool ChooseSlot(EquipType slot, ui::View row, EquipType& chosen, ui::View& chosenRow, TextId empty) {
+    if (slot == chosen) return false;
+    if (!MainPlayer()->GetEquip(slot)) {
+        AddBroadcast(TextOf(empty));
+        return false;
+    }
+    if (chosenRow) chosenRow.Hide("Opt");
+    chosen = slot;
+    chosenRow = row;
+    row.Show("Opt");
+    return true;
 }
 
 }  // namespace ombrix::fate

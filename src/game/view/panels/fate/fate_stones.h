@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "game/types/item_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
+#include "game/types/text_id.h"
+#include "host/scene/ref.h"
 #include "host/ui/view.h"
 
 namespace ombrix {
@@ -84,6 +88,16 @@ bool AnyWorn(EquipType first, EquipType end);
 /// A slot in a list of slots ("FateItem"): its own sprite is the frame of the stone's quality, or the empty frame,
 /// and "Icon" shows the stone.
 void ShowSlotFrame(ui::View row, const ItemPtr& stone);
+
+/// Fills `grid` anew with a "FateItem" row for each of `slots`, unmarked and drawn by `show`. While no slot is
+/// chosen, the first that holds a stone is: its row is marked "Opt" and kept in `chosenRow`. A tap on a row calls
+/// `onSelect` with its slot and row while `owner` lives.
+void ShowSlotRows(ui::View grid, std::span<const EquipType> slots, EquipType& chosen, ui::View& chosenRow,
+                  const std::function<void(ui::View, EquipType)>& show, Owner owner,
+                  const std::function<void(EquipType, ui::View)>& onSelect);
+/// Moves the choice to `slot` and its `row`, with the mark. A slot without a stone cannot be chosen: the player is
+/// told `empty`. False where the choice stays as it was.
+bool ChooseSlot(EquipType slot, ui::View row, EquipType& chosen, ui::View& chosenRow, TextId empty);
 
 /// A stone as the picker lists it: "IconItem" with "ItemIcon", "ItemName", "AttrLabel" and "PowerLab".
 void ShowStoneEntry(ui::View entry, const ItemData& stone);

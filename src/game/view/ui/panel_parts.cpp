@@ -16,13 +16,13 @@ namespace ombrix {
 
 void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost, const CostLook& look) {
     icon.Sprite("", GameHelper::GetItemIcon(cost, /*isSmall=*/true));
-    const std::string words = Format(look.pattern, look.amount.value_or(cost.count.value));
+    const std::string words = std::to_string(look.amount.value_or(cost.count.value));
     const bool lacking = look.markLacking && !CanPay(cost);
     amount.Text("", lacking ? GameHelper::GetColorText(words, TextColor::kLacking) : words);
 }
 
-bool CanPay(const ConfigCapital& cost, u64 times) {
-    return GameHelper::GetMaterialCount(cost) >= u64{cost.count.value} * times;
+bool CanPay(const ConfigCapital& cost) {
+    return GameHelper::GetMaterialCount(cost) >= cost.count.value;
 }
 
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material) {

@@ -19,17 +19,15 @@ namespace ombrix {
 struct CostLook {
     /// The amount in the lacking colour while the player holds less than it.
     bool markLacking = false;
-    /// The words around the amount, `{0}`.
-    std::string_view pattern = "{0}";
     /// The number shown, where it is not the cost's own count (a list price beside the selling price's icon).
     std::optional<u64> amount;
 };
 
-/// A price: its small icon, and its amount in plain digits, or as `look` words and colours it. Every window that
+/// A price: its small icon, and its amount in plain digits, coloured as `look` asks. Every window that
 /// shows what something costs shows it through here; a template places the pair with the theme's `Price` piece.
 void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost, const CostLook& look = {});
-/// Whether the player holds `times` the cost.
-bool CanPay(const ConfigCapital& cost, u64 times = 1);
+/// Whether the player holds as much as the cost.
+bool CanPay(const ConfigCapital& cost);
 /// A material: its small icon, and "have/need" in the colour of enough or of lacking.
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material);
 /// Only the pictures of a cell: the quality frame on the node itself and the icon on its child.

@@ -44,6 +44,7 @@ void ClearWorld() {
 void ForgetFights() {
     BattleManager& battle = BattleManager::Inst();
     battle.SetRebirthTime(0);
+    battle.SetBattleSpeed(1);  // a role that never chose a speed brings none with it
     battle.SetIsAutoChallenge(false);
     battle.ClearTeamRoomInfoData();
     battle.CleanDamageRankList();

@@ -146,7 +146,8 @@ TEST_F(Animation2DTest, ACallbackMayRemoveTheObjectWithItsParts) {
     hero->AddPart(1, sword, true);
     hero->Play(
         2, 3, 1, [](u32) { ADD_FAILURE(); }, [](u32 id) { RenderManager::Inst().RemoveRenderObject(id); });
-    StepFor(1000);
+    EXPECT_TRUE(StepUntil([&] { return !hero; }));  // its frames load on a worker
+    Step();
     EXPECT_FALSE(hero || sword);
     EXPECT_EQ(RenderManager::Inst().GetRenderObjectCount(), 0u);
 }
@@ -205,9 +206,10 @@ TEST_F(Animation2DTest, AStillImageIgnoresPlayAndAMissingResourceFails) {
     const auto tree = RenderManager::Inst().CreateRenderAnimation2DObject(Node::Create("Tree"));
     EXPECT_FALSE(tree->InitAnimation("Monsters/1001.bytes", false, 0, false));
     EXPECT_EQ(tree->GetAnimPath(3), "Monsters/1001_3.bytes");
-    ASSERT_TRUE(tree->InitAnimation("Tree", true, 0, false));
+    EXPECT_TRUE(tree->InitAnimation("Tree", true, 0, false));
     tree->Play(1, 3, 0);
     EXPECT_EQ(RendererOf(tree).sprite.area, (Rect{0, 0, 128, 128}));
+    RenderManager::Inst().RemoveRenderObject(tree);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ OmbrixAnimationEvent EventAt(float time, const std::string& name, bool critical 
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
+        Assets::Clear();  // what a test before this one built in, such as a clip table
         const auto controller = std::make_shared<gfx::AnimatorController>();
         auto& states = controller->layers.emplace_back().states = {{.name = "Run"}, {.name = "Attack", .tag = "Fight"}};
         for (auto& state : states) state.clip.length = 1;
@@ -48,12 +49,15 @@ protected:
             Assets::Provide(path, std::make_shared<Template>(*source));
         }
 
-        hero = RenderManager::Inst().CreateRenderAnimationObject("Hero")->animator();
+        _model = RenderManager::Inst().CreateRenderAnimationObject("Hero");
+        hero = _model->animator();
         hero->SetSpeed(0);
         EXPECT_TRUE(manager.SetAnimationObjectController(hero->id(), "Hero"));
         EXPECT_TRUE(manager.SetAnimationObjectEvent(hero->id(), "Hero"));
         hero->SetEvent({}, [this](u32, const Value& name, const Args&) { heard.push_back(name.ToString()); }, {});
     }
+    // The render manager outlives the test, so the test removes the model it made.
+    ~AnimatorTest() override { RenderManager::Inst().RemoveRenderObject(_model); }
 
     std::vector<std::string> Advance(float seconds) {
         hero->SetSpeed(1);
@@ -66,6 +70,9 @@ protected:
     AnimationManager& manager = AnimationManager::Inst();
     std::shared_ptr<IAnimationObject> hero;
     std::vector<std::string> heard;
+
+private:
+    Ref<RenderAnimationObject> _model;
 };
 
 TEST_F(AnimatorTest, ALoopFiresWhatItPassesButNotForPassesSkippedWhole) {

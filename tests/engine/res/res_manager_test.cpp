@@ -7,6 +7,7 @@
 #include "host/assets/bundle.h"
 #include "host/assets/template.h"
 #include "host/render/animation_clip.h"
+#include "host/scene/scene.h"
 #include "support/engine/engine_fixture.h"
 
 namespace ombrix {
@@ -28,6 +29,11 @@ protected:
         Assets::Provide("Prefabs/Fox", std::make_shared<Template>(*model));
         model->DestroyNow();
         Assets::Provide("BinaryCfgs/Map", std::make_shared<BinaryAsset>(ToBytes("built in")));
+    }
+    // The manager outlives the test: what a test loads it gives back, so that the next one counts from nothing.
+    ~ResTest() override {
+        Scene::Inst().Quit();
+        EXPECT_EQ(cache.resourceCount(), 0);
     }
 
     Ref<Node> LoadFox(bool clone) { return cache.LoadRes<Node>(ResType::Prefab, "Fox", clone); }
@@ -128,7 +134,9 @@ TEST_F(ResTest, ADamagedBundleFallsBackToTheBuiltInResource) {
     const u32 key = GetHash("BinaryCfgs/Map");
     sys::WriteFile(OmbrixStorage::localResPath() + std::to_string(key), ToBytes("rubbish"));
     OmbrixStorage::RegisterBundle(key);
-    EXPECT_EQ(LoadMap()->text(), "built in");
+    const auto map = LoadMap();
+    EXPECT_EQ(map->text(), "built in");
+    cache.DestroyRes(map);
 }
 
 TEST_F(ResTest, ThePoolKeepsOneMoreThanItsLimitAndSkipsTheDestroyed) {
@@ -141,11 +149,13 @@ TEST_F(ResTest, ThePoolKeepsOneMoreThanItsLimitAndSkipsTheDestroyed) {
     EXPECT_FALSE(foxes[2]);
 
     foxes[0]->DestroyNow();
-    const Ref<Node> reused = Pool::Alloc(LoadFox(false), {1, 2, 3}, {});
+    const Ref<Node> model = LoadFox(false);
+    const Ref<Node> reused = Pool::Alloc(model, {1, 2, 3}, {});
     EXPECT_EQ(reused, foxes[1]);
     EXPECT_TRUE(reused->active());
     EXPECT_EQ(reused->position(), Vec3(1, 2, 3));
-    EXPECT_NE(Pool::Alloc(LoadFox(false), {}, {}), reused);
+    EXPECT_NE(Pool::Alloc(model, {}, {}), reused);
+    cache.DestroyRes(model);
 }
 
 TEST_F(ResTest, TheObjectHelpersTakeComponentsAsWellAsNodes) {

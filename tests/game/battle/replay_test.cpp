@@ -5,6 +5,7 @@
 #include "game/battle/skill_effect.h"
 #include "game/battle/skill_manager.h"
 #include "game/data/game_res_manager.h"
+#include "game/net/login_manager.h"
 #include "game/types/event_types.h"
 #include "host/audio/audio_source.h"
 #include "host/scene/scene.h"
@@ -199,6 +200,13 @@ TEST_F(ReplayTest, SpeedIsSavedAndShortensSkills) {
     const u64 start = OmbrixTime::millitimestamp();
     ASSERT_TRUE(RunUntil([this] { return !_numbers.empty(); }));
     EXPECT_NEAR(OmbrixTime::millitimestamp() - start, 300, 40);
+}
+
+TEST_F(ReplayTest, TheNextUserFightsAtTheSpeedTheyChose) {
+    battle().SetBattleSpeed(2);
+    LoginManager::Inst().ForgetWorldAndRole();
+    GiveMainPlayer();  // a role that never chose a speed
+    EXPECT_EQ(battle().GetSkillTime(kMelee), 1000u);
 }
 
 TEST_F(ReplayTest, AVolleyShowsAnEffectAndASoundOnEachTargetAndClearsThemAtBattleSpeed) {

@@ -6,8 +6,8 @@
 #include "host/assets/template.h"
 #include "host/system/files.h"
 #include "host/ui/inspect.h"
-#include "host/ui/ui_system.h"
 #include "host/ui/sprite.h"
+#include "host/ui/ui_system.h"
 
 namespace ombrix {
 
@@ -35,7 +35,9 @@ void PanelTest::Audit(PanelEnum type, std::string_view view) {
 void PanelTest::Audit(ui::View window, std::string_view view) {
     _host.Step();
     ASSERT_TRUE(window) << "the panel is not open";
-    if (const char* gallery = std::getenv("OMBRIX_GALLERY")) {
+    // The gallery holds the game's panels; a window that a test made for a widget alone stays out of it.
+    const char* gallery = std::getenv("OMBRIX_GALLERY");
+    if (gallery && ParseEnum<PanelEnum>(window->name())) {
         sys::CreateFolder(gallery);
         const std::string file = Format("{0}/{1}{2}{3}.png", gallery, window->name(), view.empty() ? "" : "-", view);
         EXPECT_TRUE(_host.SaveScreenshot(file));

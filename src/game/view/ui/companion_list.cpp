@@ -6,6 +6,7 @@
 #include "game/player/player_unit.h"
 #include "game/scene/monster_manager.h"
 #include "game/view/ui/param_binder.h"
+#include "game/view/ui/ui_manager.h"
 #include "host/ui/recycling_list.h"
 
 namespace ombrix {
@@ -102,6 +103,14 @@ void CompanionList::OnClickRow(u16 monsterID) {
     const bool changes = monsterID != _selected;
     SetSelected(changes ? monsterID : _selected);
     if (changes && _onSelect) _onSelect(monsterID);
+}
+
+void ToggleCompanionFight(NumericalType levelType, u16 monsterID, int slot) {
+    if (slot != 0) {
+        MainPlayer()->UpdateNumerical(kSlotTypes.at(slot - 1), ToNumber(levelType), 0);
+    } else {
+        OpenPanel(PanelEnum::BattleInSettingPanel, {levelType, monsterID});
+    }
 }
 
 }  // namespace ombrix

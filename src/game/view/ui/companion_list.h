@@ -71,4 +71,8 @@ private:
     u16 _selected = 0;
 };
 
+/// The fight button of a companion of the kind `levelType`: takes `monsterID` out of the battle slot `slot` (from 1)
+/// that holds it, else, with `slot` 0, opens the line-up to place it.
+void ToggleCompanionFight(NumericalType levelType, u16 monsterID, int slot);
+
 }  // namespace ombrix

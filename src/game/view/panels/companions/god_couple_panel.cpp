@@ -345,11 +345,7 @@ void GodCouplePanel::UpdateXianlvFightCount() {
 void GodCouplePanel::OnGodCoupleFight() {
     const u16 id = _xianlvList.selected();
     if (!IsActivated(id)) return;
-    if (const int slot = AnySlotOf(id)) {
-        MainPlayer()->UpdateNumerical(kSlots.at(slot - 1), kKind, 0);
-    } else {
-        OpenPanel(PanelEnum::BattleInSettingPanel, {XianLvLevel, id});
-    }
+    ToggleCompanionFight(XianLvLevel, id, AnySlotOf(id));
 }
 
 void GodCouplePanel::OnPetShow() {

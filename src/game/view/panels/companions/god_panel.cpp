@@ -26,7 +26,6 @@ constexpr TextId kSkillLocked{484};
 constexpr TextId kTitles{3038};  // by tab
 constexpr std::array kTabDots{PromptType::SkyGodTab, PromptType::GodBreakThroughTab, PromptType::SkyGodBaoQiTab,
                               PromptType::SkyGodShengShouTab};
-constexpr std::array kSlots{BattleInSetting1, BattleInSetting2, BattleInSetting3, BattleInSetting4};
 
 }  // namespace
 
@@ -344,11 +343,7 @@ void GodPanel::ShowGodFight() {
 void GodPanel::OnGodFight() {
     const u16 id = _petList.selected();
     if (!IsActivated(id)) return;
-    if (const int slot = _petList.SlotOf(id)) {
-        MainPlayer()->UpdateNumerical(kSlots.at(slot - 1), ToNumber(TianShenLevel), 0);
-    } else {
-        OpenPanel(PanelEnum::BattleInSettingPanel, {TianShenLevel, id});
-    }
+    ToggleCompanionFight(TianShenLevel, id, _petList.SlotOf(id));
 }
 
 void GodPanel::OnActvieTianShen() {

@@ -17,7 +17,6 @@ constexpr TextId kSlotNeeds{170};
 constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr u32 kSkillFrames = 108;
 constexpr ReminderType kBaptizeDetails = ReminderType::BaptizaTips;
-constexpr std::array kSlots{BattleInSetting1, BattleInSetting2, BattleInSetting3, BattleInSetting4};
 constexpr Vec3 kCurrentWithNext{-160, 136, 0};
 constexpr Vec3 kCurrentAlone{0, 136, 0};
 constexpr std::string_view kAttrColor = TextColor::kNeutral;
@@ -228,11 +227,7 @@ void LingTongPanel::ShowLingTongFight() {
 void LingTongPanel::OnLingTongFight() {
     const u16 id = _petList.selected();
     if (!IsActivated(id)) return;
-    if (const int slot = _petList.SlotOf(id)) {
-        MainPlayer()->UpdateNumerical(kSlots.at(slot - 1), ToNumber(SoulBoyLevel), 0);
-    } else {
-        OpenPanel(PanelEnum::BattleInSettingPanel, {SoulBoyLevel, id});
-    }
+    ToggleCompanionFight(SoulBoyLevel, id, _petList.SlotOf(id));
 }
 
 void LingTongPanel::OnActiveBaby() {

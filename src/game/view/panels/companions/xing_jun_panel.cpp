@@ -293,11 +293,7 @@ void XingJunPanel::ShowFight() {
 void XingJunPanel::OnXingJunFight() {
     const u16 id = _petList.selected();
     if (!IsActivated(id)) return;
-    if (const int slot = _petList.SlotOf(id)) {
-        MainPlayer()->UpdateNumerical(kSlots.at(slot - 1), kLevelType, 0);
-    } else {
-        OpenPanel(PanelEnum::BattleInSettingPanel, {XingJunLevel, id});
-    }
+    ToggleCompanionFight(XingJunLevel, id, _petList.SlotOf(id));
 }
 
 void XingJunPanel::OnActvieXingJun() {

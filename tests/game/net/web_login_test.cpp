@@ -35,6 +35,7 @@ protected:
     WebLoginTest() {
         LoadSampleTables();
         sys::PlatformSdk::Install(_sdk);
+        platform().SetOpenPay(false);  // as at launch: a test before may have opened paying
     }
     ~WebLoginTest() override { platform().CloseHttp(); }
 

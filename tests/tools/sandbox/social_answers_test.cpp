@@ -86,6 +86,7 @@ TEST_F(SocialAnswersTest, TheVeteranHasCompanyAndHearsNoEcho) {
 
 TEST_F(SocialAnswersTest, TheVeteranRunsAGuildAndCanSwapIt) {
     TroopsManager& guilds = TroopsManager::Inst();
+    guilds.SendTroopsQueryInfo();  // as entering a scene does: a manager that a user switch reset asks for the list
     game.Receive(BuildFrame(C2STroopsQueryInfoMsg{}));
     Exchange();
     const TroopsPtr guild = guilds.GetMainTroopsData();

@@ -2,6 +2,7 @@
 
 #include "game/view/ui/param_binder.h"
 #include "game/view/ui/rows.h"
+#include "host/scene/ref.h"
 
 namespace ombrix {
 
@@ -10,6 +11,17 @@ namespace ombrix {
 template <class T>
 void CheckBoundRow(NodeRef list, T chosen) {
     ForEachRow(list, [&](Row row, int) { row.Checked("", OmbrixParamBinder::GetParam<T>(row) == chosen); });
+}
+
+/// Binds each row of `list` to the tab of its place (the first row to `Tab{}`), for `CheckBoundRow`, and makes a tap
+/// on it call `onTap` with that tab while `owner` lives.
+template <class Tab, class OnTap>
+void BindTabRows(NodeRef list, Owner owner, OnTap onTap) {
+    ForEachRow(list, [&](Row row, int index) {
+        const auto tab = static_cast<Tab>(index);
+        OmbrixParamBinder::BindParams(row, {tab});
+        row.OnClick(owner, [onTap, tab] { onTap(tab); });
+    });
 }
 
 }  // namespace ombrix

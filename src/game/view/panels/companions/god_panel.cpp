@@ -34,11 +34,7 @@ void GodPanel::OnStart(const Args&) {
     _beastAuto.Stop();
 
     const ui::View toggles = panel()["TogglesGroup"];
-    ForEachRow(toggles, [&](Row toggle, int index) {
-        const auto tab = static_cast<GodTabType>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.OnClick(this, [this, tab] { OnChangeTab(tab); });
-    });
+    BindTabRows<GodTabType>(toggles, this, [this](GodTabType tab) { OnChangeTab(tab); });
     ShowTabToggles();
     InitPetItemGroup();
     ShowTab();

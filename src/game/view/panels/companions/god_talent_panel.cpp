@@ -7,6 +7,7 @@
 #include "game/view/panels/upgrade/upgrade_component.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -67,11 +68,8 @@ void GodTalentPanel::OnStart(const Args& args) {
     _tabType = GodTalentTabType::Talent;
 
     const ui::View toggles = panel()["TogglesGroup"];
-    ForEachRow(toggles, [&](Row toggle, int index) {
-        const auto tab = static_cast<GodTalentTabType>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.Checked("", tab == _tabType).OnClick(this, [this, tab] { OnChangeTab(tab); });
-    });
+    BindTabRows<GodTalentTabType>(toggles, this, [this](GodTalentTabType tab) { OnChangeTab(tab); });
+    CheckBoundRow(toggles, _tabType);
     ShowTianShenInfo();
     ShowTab();
     for (int index = 0; index < static_cast<int>(kTabDots.size()); ++index) {

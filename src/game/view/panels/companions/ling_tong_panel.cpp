@@ -32,11 +32,7 @@ void LingTongPanel::OnStart(const Args& args) {
     _tianfuTimer = nullptr;
 
     const ui::View toggles = panel()["TogglesGroup"];
-    ForEachRow(toggles, [&](Row toggle, int index) {
-        const auto tab = static_cast<LingtongTabType>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.OnClick(this, [this, tab] { OnChangeTab(tab); });
-    });
+    BindTabRows<LingtongTabType>(toggles, this, [this](LingtongTabType tab) { OnChangeTab(tab); });
     ShowTabToggles();
     ShowTab();
 

@@ -6,6 +6,7 @@
 #include "game/view/panels/upgrade/upgrade_component.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -43,11 +44,8 @@ void LingTongPanel::InitLingtongPanel() {
         .OnClick("BtnShuxingDan", this, [] { OpenPanel(PanelEnum::AttrDanPanel, {SoulBoyLevel}); })
         .OnClick("BtnShow", this, [selected] { PlayerManager::Inst().ShowAssistUnit(selected()); })
         .OnClick("BtnGo", this, [this] { OnLingTongFight(); });
-    ForEachRow(top["TogglesGroup"], [&](Row toggle, int index) {
-        const auto tab = static_cast<LingtongSubTab>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.Checked("", tab == _babySubTab).OnClick(this, [this, tab] { OnChangeSubTab(tab); });
-    });
+    BindTabRows<LingtongSubTab>(top["TogglesGroup"], this, [this](LingtongSubTab tab) { OnChangeSubTab(tab); });
+    CheckBoundRow(top["TogglesGroup"], _babySubTab);
 }
 
 void LingTongPanel::OnChangeSubTab(LingtongSubTab tab) {

@@ -8,6 +8,7 @@
 #include "game/view/panels/companions/ling_tong_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -75,14 +76,10 @@ void LingTongPanel::InitYulingPanel() {
         .OnClick("YuhunGroup/ResourceLab/Link", this, [] {})
         .OnClick("YuhunGroup/FenjieBtn", this, [this] { OnOpenYuhunResolvePanel(); })
         .OnClick("TianfuGroup/UpgradeGroup/UpgradeBtn", this, [this] { OnUpgradeTianfu(); });
-    ForEachRow(top["TogglesGroup"], [&](Row toggle, int index) {
-        const auto tab = static_cast<YulingSubTab>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.OnClick(this, [this, tab] {
-            if (tab == _yulinSubTab) return;
-            _yulinSubTab = tab;
-            ShowYulingTab();
-        });
+    BindTabRows<YulingSubTab>(top["TogglesGroup"], this, [this](YulingSubTab tab) {
+        if (tab == _yulinSubTab) return;
+        _yulinSubTab = tab;
+        ShowYulingTab();
     });
     ForEachRow(top["YuhunGroup/ItemGroup"], [&](Row slot, int index) {
         OmbrixParamBinder::BindParams(slot, {u32(index)});

@@ -5,6 +5,7 @@
 #include "game/view/panels/companions/xing_jun_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -56,12 +57,8 @@ void XingJunAptitudePanel::OnStart(const Args& args) {
     _monsterID = args.Get<u16>(0);
     _tabType = Tab::Aptitude;
     const ui::View toggles = panel()["TogglesGroup"];
-    ForEachRow(toggles, [&](Row toggle, int index) {
-        const auto tab = static_cast<Tab>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.Checked("", index == 0);
-        toggle.OnClick(this, [this, tab] { OnChangeTab(tab); });
-    });
+    BindTabRows<Tab>(toggles, this, [this](Tab tab) { OnChangeTab(tab); });
+    CheckBoundRow(toggles, Tab{});
     ShowTab();
     for (int index = 0; index < static_cast<int>(kTabDots.size()); ++index) {
         AddPromptPoint(kTabDots[index], toggles.Child(index), 0, 0);

@@ -10,6 +10,7 @@
 #include "game/view/panels/companions/god_panel.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/checked_rows.h"
 #include "game/view/ui/param_binder.h"
 
 namespace ombrix {
@@ -39,12 +40,8 @@ const DCNumericalEx* LevelRow(u16 id, u32 level) {
 void XingJunPanel::OnStart(const Args&) {
     _tabType = XingJunTabType::Upgrade;
     const ui::View toggles = panel()["TogglesGroup"];
-    ForEachRow(toggles, [&](Row toggle, int index) {
-        const auto tab = static_cast<XingJunTabType>(index);
-        OmbrixParamBinder::BindParams(toggle, {tab});
-        toggle.Checked("", index == 0);
-        toggle.OnClick(this, [this, tab] { OnChangeTab(tab); });
-    });
+    BindTabRows<XingJunTabType>(toggles, this, [this](XingJunTabType tab) { OnChangeTab(tab); });
+    CheckBoundRow(toggles, XingJunTabType{});
     InitPetItemGroup();
     ShowTab();
 

@@ -30,10 +30,17 @@ protected:
         GiveMainPlayer({.level = 20});
         for (size_t index = 0; index < kPromptTypeCount; ++index) {
             const auto type = static_cast<PromptType>(index);
+            _real.push_back(prompt::ConditionOf(type));
             prompt::Conditions{{type, [this, type] {
                                     _evaluated.push_back(type);
                                     return met.contains(type);
                                 }}};
+        }
+    }
+    // The conditions are the process's: the next test meets the real ones, not these, which end with the test.
+    ~PromptTreeTest() override {
+        for (size_t index = 0; index < kPromptTypeCount; ++index) {
+            prompt::Conditions{{static_cast<PromptType>(index), _real[index]}};
         }
     }
 
@@ -58,6 +65,7 @@ protected:
 
 private:
     std::vector<PromptType> _evaluated;
+    std::vector<prompt::Condition> _real;
 };
 
 TEST_F(PromptTreeTest, AllButAFewTypesCanBeRequested) {

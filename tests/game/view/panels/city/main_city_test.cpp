@@ -97,6 +97,20 @@ TEST_F(MainCityTest, EveryBuildingTakesTapsOnItsSign) {
     }
 }
 
+TEST_F(MainCityTest, NoEntryLiesUnderAWindowsCloseButton) {
+    // With every entry shown, as a long-standing player has them: a second quick tap where a window was closed must
+    // find no entry.
+    OpenCity();
+    for (const ui::View entry : city["TopIcons"]->children()) entry->SetActive(true);
+    const ui::View window = Open(PanelEnum::SmeltPanel);
+    StepFor(1000);
+    const Rect close = ui::ScreenRect(*window["Panel/ReturnBtn"].node());
+    ASSERT_FALSE(close.empty());
+    for (const ui::View entry : city["TopIcons"]->children()) {
+        EXPECT_TRUE(ui::ScreenRect(*entry.node()).Intersection(close).empty()) << entry->name();
+    }
+}
+
 TEST_F(MainCityTest, WhereATouchGoesDownDecidesWhetherItScrolls) {
     // The bosses' cave spans x 378 to 618 at this height; each drag goes 400 pixels left in eight moves, and the first
     // move only starts the scroll.

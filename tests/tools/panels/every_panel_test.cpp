@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "game/scene/scene_screens.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/base/enum.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -14,6 +17,13 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+
+/// The display of a scene of its own shows only in that scene, where the scenarios picture it; opened here, over the
+/// field and the main screen's buttons, it would make a picture of a screen that the game never shows.
+bool ShowsOnlyInItsScene(PanelEnum type) {
+    return std::ranges::any_of(EnumValues<SceneRuleType>(),
+                               [type](SceneRuleType rule) { return ScenePanelOf(rule) == type; });
+}
 
 TEST(EveryPanelTest, TheSourcesTellWhichPanelsReadTheirArguments) {
     const std::vector<std::string> readers = QuietGame::PanelsReadingArguments();
@@ -38,8 +48,11 @@ TEST(EveryPanelTest, EachOpensAndClosesCleanly) {
         SCOPED_TRACE(EnumName(sample.type));
         const auto visit = [&] {
             game.Open(sample);
-            if (!HasPanelOpened(sample.type)) closedAtOnce.emplace(EnumName(sample.type));
-            if (const char* shots = std::getenv("OMBRIX_GALLERY")) {
+            const bool opened = HasPanelOpened(sample.type);
+            if (!opened) closedAtOnce.emplace(EnumName(sample.type));
+            // A panel that closed at once is not on the screen to be pictured.
+            const char* shots = std::getenv("OMBRIX_GALLERY");
+            if (shots && opened && !ShowsOnlyInItsScene(sample.type)) {
                 game.driver().Execute(fmt::format("shot {}/{}.png", shots, EnumName(sample.type)));
             }
             game.Close(sample.type);

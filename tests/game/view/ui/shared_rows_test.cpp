@@ -1,9 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <string_view>
 #include <vector>
 
-#include "drive/audit.h"
 #include "game/view/ui/rows.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
@@ -17,12 +14,6 @@ namespace {
 class SharedRowsTest : public PanelTest {
 protected:
     SharedRowsTest() { LoadSampleTables(); }
-
-    /// A template standing alone is no screen of the game: it is audited, but not pictured among the panels.
-    void AuditAlone(std::string_view view) {
-        Step();
-        EXPECT_THAT(drive::Audit(*window), testing::IsEmpty()) << view;
-    }
 
     Ref<Node> window = ui::Root::CreateWindow("Window", 10);
 };
@@ -61,12 +52,12 @@ TEST_F(SharedRowsTest, TheTipsFitTheirBackgroundAtBothHeights) {
         ForEachRow(tips[group], [&](Row line, int index) { line.Text("", index < 3 ? "Attack+120" : ""); });
     }
     tips.Text("ConditionGroup/PowerLab", "Needs 3 vessels at level 20").Text("ConditionGroup/AttrLab", "Now: 1");
-    AuditAlone("qiling-tips");
+    Audit(ui::View(window), "qiling-tips");
 
     // Without a next level the background is shorter and only this level's column shows.
     tips.Show("NextLevelGroup", false).Show("ConditionGroup", false);
     tips.Find<ui::Widget>("Bg")->SetHeight(320);
-    AuditAlone("qiling-tips-last");
+    Audit(ui::View(window), "qiling-tips-last");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/player/task_manager.h"
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
+#include "host/ui/inspect.h"
 #include "host/ui/widgets.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -87,6 +88,16 @@ TEST_F(WorldPanelTest, GainsInQuickSuccessionMakeOneFigure) {
     EXPECT_EQ(item["ScrollView/Grid"]->childCount(), 3);
     StepFor(1200);
     EXPECT_FALSE(HasPanelOpened(PanelEnum::FightPowerJumpPanel));
+}
+
+TEST_F(WorldPanelTest, ARiseShownOverAWindowLeavesItsBodyClear) {
+    GiveMainPlayer({});
+    const Rect body = ui::ScreenRect(*Open(PanelEnum::BagPanel)["Panel"].node());
+    const ui::View item = Open(PanelEnum::FightPowerJumpPanel, {900, 1000})["Panel/Item"];
+    StepFor(600);
+    for (const char* part : {"Bg", "AddCount"}) {
+        EXPECT_TRUE(ui::ScreenRect(*item[part].node()).Intersection(body).empty()) << part;
+    }
 }
 
 TEST_F(WorldPanelTest, TheNextMapOpensOnceTheLastBossIsBeaten) {

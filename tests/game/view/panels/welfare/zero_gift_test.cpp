@@ -5,6 +5,7 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
+#include "host/ui/inspect.h"
 #include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -312,6 +313,18 @@ TEST_F(ZeroYuanGiftPanelTest, TheModelStandsByTabAndATitleShowsItsBanner) {
     EXPECT_TRUE(bottom["ShapeTitle"]->active());
     EXPECT_EQ(SpriteIn(bottom["ShapeTitle"]), "TitleBanner2");
     EXPECT_FALSE(bottom["ShapeSprite"]->active());
+}
+
+TEST_F(ZeroYuanGiftPanelTest, TheBannerStandsClearBelowTheTitlePicture) {
+    for (u8 gift = 1; gift <= 6; ++gift) Define(gift);
+    OpenPanel();
+    for (const int tab : {1, 6}) {
+        ChooseTab(tab);
+        const Rect title = ui::ScreenRect(*bottom["Title"].node());
+        const Rect banner = ui::ScreenRect(*bottom["Tomorrow"].node());
+        // Both pictures are words drawn with an outline, which reaches to their edges.
+        EXPECT_GE(title.y - banner.max().y, 8) << "tab " << tab;
+    }
 }
 
 }  // namespace

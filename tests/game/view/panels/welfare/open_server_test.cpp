@@ -148,6 +148,16 @@ TEST_F(OpenServerTest, AGrowthRewardIsClaimedWhenReachedAndItsGoButtonLeadsToIts
     EXPECT_TRUE(HasPanelOpened(PanelEnum::PlayerPanel));
 }
 
+TEST_F(OpenServerTest, TheTitlePictureStandsInsideThePagesWell) {
+    Header(OpenAdvanceReward);
+    Row(OpenAdvanceReward, 1, "Wings at level 5", false);
+    OpenAt(Tab::AdvanceReward);
+    ASSERT_TRUE(IsShown(root["TitleBg"]));
+    const Rect title = ui::ScreenRect(*root["TitleBg"].node());
+    const Rect well = ui::ScreenRect(*root["DragBg"].node());
+    EXPECT_GE(std::min({title.x - well.x, well.max().x - title.max().x, well.max().y - title.max().y}), 6);
+}
+
 TEST_F(OpenServerTest, SharedPageRowsReadTheirProgressAndTheBestPlace) {
     Header(ContinuousCharge);
     Define({.type = ContinuousCharge, .subtype = 1, .targets = "68|=7", .desc = "Recharge on 7 days "});

@@ -178,6 +178,7 @@ public:
     // Opening times and system tips. The two set-ups do their work once a run.
 
     void InitTimerGroup();
+    void ForgetGroupsOfOldTables() const;
     void TimerGroupStart(u32 groupID);
     void TimerGroupTrigger(u32 groupID);
     void TimerGroupEnd(u32 groupID);
@@ -186,8 +187,8 @@ public:
     bool CheckTimeGroup(u32 groupID) const;
     /// Whether the server is old enough for the rule.
     bool CheckTime(SceneRuleType type) const;
-    u32 GetSceneOpenTimerGroupID(SceneRuleType type) const { return _sceneOpenTimerGroupDic.Get(type); }
-    u32 GetDoubleEscortStartGroupID() const { return _doubleEscortTimerGroupID; }
+    u32 GetSceneOpenTimerGroupID(SceneRuleType type) const;
+    u32 GetDoubleEscortStartGroupID() const;
     u32 GetAcrossTeamStartGroup();
     u32 GetFiledBossCloseGroupID();
     u32 GetXianDaoHuiApplyGroupID();
@@ -238,17 +239,21 @@ private:
     OrderedMap<u32, u32> _worldBossCoolTimes;
     TimerHandle _worldBossCoolTimer;
 
-    bool _hasTimerGroups = false;
-    u32 _doubleEscortTimerGroupID = 0;
-    u32 _filedBossCloseTimerGroupID = 0;
-    u32 _xianDaoHuiApplyTimerGroupID = 0;
-    OrderedMap<SceneRuleType, u32> _sceneOpenTimerGroupDic;
-    u32 _crossBattleNoticeTimerGroupID = 0;
-    u32 _crossBossNoticeTimerGroupID = 0;
-    u32 _xianMoFightTimerGroupID = 0;
-    u32 _acrossTeamTimerGroupID = 0;
+    // Of the tables that loaded last, which a reading forgets when others have loaded since (so mutable).
+    mutable bool _hasTimerGroups = false;
+    mutable u32 _groupTables = 0;  // the load of the tables that the groups were made of
+    mutable u32 _doubleEscortTimerGroupID = 0;
+    mutable u32 _filedBossCloseTimerGroupID = 0;
+    mutable u32 _xianDaoHuiApplyTimerGroupID = 0;
+    mutable OrderedMap<SceneRuleType, u32> _sceneOpenTimerGroupDic;
+    mutable u32 _crossBattleNoticeTimerGroupID = 0;
+    mutable u32 _crossBossNoticeTimerGroupID = 0;
+    mutable u32 _xianMoFightTimerGroupID = 0;
+    mutable u32 _acrossTeamTimerGroupID = 0;
     TimerHandle _systemBroadcastTimerObj;
+    TimerHandle _firstTipTimerObj;
     std::map<u32, std::string> _systemBroadcastDic;
+    u32 _tipTables = 0;  // the load of the tables that the tips were read from
 };
 
 }  // namespace ombrix

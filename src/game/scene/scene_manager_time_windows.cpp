@@ -1,4 +1,5 @@
 #include "engine/event/event_manager.h"
+#include "engine/datacfg/data_config_table_pool.h"
 #include "engine/event/system_event_type.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group_manager.h"
@@ -45,6 +46,7 @@ void Announce(TextId notice, bool needHorn = true) {
 }  // namespace
 
 void SceneManager::InitTimerGroup() {
+    ForgetGroupsOfOldTables();
     if (std::exchange(_hasTimerGroups, true)) return;
 
     _doubleEscortTimerGroupID = StartGroup(ConstantType::EscortDoubleTime);
@@ -61,9 +63,27 @@ void SceneManager::InitTimerGroup() {
         _sceneOpenTimerGroupDic[rule->type] = TimerGroupManager::Inst().Start(rule->limitTime);
     }
 
+    RemoveListener<SystemEventType::TimerGroupStart>(this, &SceneManager::TimerGroupStart);
+    RemoveListener<SystemEventType::TimerGroupTrigger>(this, &SceneManager::TimerGroupTrigger);
+    RemoveListener<SystemEventType::TimerGroupEnd>(this, &SceneManager::TimerGroupEnd);
     AddListener<SystemEventType::TimerGroupStart>(this, &SceneManager::TimerGroupStart);
     AddListener<SystemEventType::TimerGroupTrigger>(this, &SceneManager::TimerGroupTrigger);
     AddListener<SystemEventType::TimerGroupEnd>(this, &SceneManager::TimerGroupEnd);
+}
+
+// The groups are made of the tables, once for the run as the tables load once. Tables that load again bring times of
+// their own: the groups of the ones before go, and the next first entry starts those of the new ones.
+void SceneManager::ForgetGroupsOfOldTables() const {
+    if (!DataConfigTablePool::Inst().ReloadedSince(_groupTables)) return;
+    TimerGroupManager& groups = TimerGroupManager::Inst();
+    for (u32* id : {&_doubleEscortTimerGroupID, &_filedBossCloseTimerGroupID, &_crossBattleNoticeTimerGroupID,
+                    &_xianDaoHuiApplyTimerGroupID, &_crossBossNoticeTimerGroupID, &_xianMoFightTimerGroupID,
+                    &_acrossTeamTimerGroupID}) {
+        groups.Remove(std::exchange(*id, 0));
+    }
+    for (const auto& [type, id] : _sceneOpenTimerGroupDic) groups.Remove(id);
+    _sceneOpenTimerGroupDic = {};
+    _hasTimerGroups = false;
 }
 
 void SceneManager::TimerGroupStart(u32 groupID) {
@@ -122,15 +142,28 @@ bool SceneManager::CheckTime(SceneRuleType type) const {
     return false;
 }
 
+u32 SceneManager::GetSceneOpenTimerGroupID(SceneRuleType type) const {
+    ForgetGroupsOfOldTables();
+    return _sceneOpenTimerGroupDic.Get(type);
+}
+
+u32 SceneManager::GetDoubleEscortStartGroupID() const {
+    ForgetGroupsOfOldTables();
+    return _doubleEscortTimerGroupID;
+}
+
 u32 SceneManager::GetFiledBossCloseGroupID() {
+    ForgetGroupsOfOldTables();
     return StartGroupOnce(_filedBossCloseTimerGroupID, ConstantType::FieldBossCloseTime);
 }
 
 u32 SceneManager::GetAcrossTeamStartGroup() {
+    ForgetGroupsOfOldTables();
     return StartGroupOnce(_acrossTeamTimerGroupID, ConstantType::CrossTeamDoubleTime);
 }
 
 u32 SceneManager::GetXianDaoHuiApplyGroupID() {
+    ForgetGroupsOfOldTables();
     return StartGroupOnce(_xianDaoHuiApplyTimerGroupID, ConstantType::XianDaoHuiApplyTime);
 }
 

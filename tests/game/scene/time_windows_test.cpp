@@ -1,4 +1,5 @@
 #include "engine/time/ombrix_time.h"
+#include "engine/time/timer_group_manager.h"
 #include "game/data/game_constant.h"
 #include "game/player/player_manager.h"
 #include "game/scene/scene_manager.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class TimeWindowsTest : public EngineTest {
@@ -71,6 +73,25 @@ TEST_F(TimeWindowsTest, ATipIsPostedAfterASecondAndThenEveryFiveMinutes) {
     EXPECT_THAT(SystemChat(), SizeIs(1));
     StepFor(1100);
     EXPECT_THAT(SystemChat(), SizeIs(2));
+}
+
+TEST_F(TimeWindowsTest, TablesThatLoadAgainReplaceTheWindowsAndTipsOfTheOnesBefore) {
+    scenes().InitTimerGroup();
+    scenes().InitSystemBroadcastTimer();
+    const u32 before = scenes().GetSceneOpenTimerGroupID(SceneRuleType::TroopsBattle);
+    LoadSampleTables({{"scene_rule", "type  index  limitTime\nTroopsBattle  1  [*][*][*][09:30-09:40]"}});
+    EXPECT_EQ(scenes().GetSceneOpenTimerGroupID(SceneRuleType::TroopsBattle), 0u);
+    EXPECT_FALSE(TimerGroupManager::Inst().GetGroup(before));
+    GiveMainPlayer();
+    StepFor(1100);
+    EXPECT_THAT(SystemChat(), IsEmpty()) << "the tips of the tables before";
+
+    scenes().InitTimerGroup();
+    scenes().InitSystemBroadcastTimer();
+    StepFor(1100);
+    EXPECT_THAT(SystemChat(), SizeIs(1)) << "one tip, of these tables' timer alone";
+    StepTo("2019-06-10 09:15");
+    EXPECT_FALSE(scenes().CheckTimeGroup(scenes().GetSceneOpenTimerGroupID(SceneRuleType::TroopsBattle)));
 }
 
 }  // namespace

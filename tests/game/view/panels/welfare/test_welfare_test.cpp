@@ -67,6 +67,14 @@ TEST_F(TestWelfareTest, LoginGiftsShowFirstAndOnlyADoneOneCanBeClaimed) {
     EXPECT_EQ(claims.front().subtype, 1);
 }
 
+TEST_F(TestWelfareTest, TheTitlePictureKeepsClearOfTheSidesOfTheListBelow) {
+    Gift(TextLoginGift, 1, "Day one", /*completed=*/true);
+    const ui::View root = OpenGifts();
+    const Rect title = ui::ScreenRect(*root["TitleBg"].node());
+    const Rect body = ui::ScreenRect(*root["GiftGroup"].node());
+    EXPECT_GE(std::min(title.x - body.x, body.max().x - title.max().x), 8);
+}
+
 TEST_F(TestWelfareTest, ATabLosesItsDotWithTheClaimOfItsLastGift) {
     Gift(TextLoginGift, 0, "Login gifts", /*completed=*/false);
     Gift(TextLoginGift, 1, "Day one", /*completed=*/true);

@@ -111,6 +111,33 @@ TEST_F(MainCityTest, NoEntryLiesUnderAWindowsCloseButton) {
     }
 }
 
+TEST_F(MainCityTest, TheFarSignsStayClearOfTheFrontSignsAndTheEntriesAlongTheWholeCity) {
+    // The far row scrolls slower than the street, so a far sign at the height of a front one passes behind it somewhere
+    // along the city. With four full rows of entries, as a long-standing player has them, at each stop of a walk from
+    // one end to the other; the drags start in the column that the entries leave free.
+    OpenCity();
+    const auto entries = city["TopIcons"]->children();
+    for (size_t shown = 0; shown < entries.size(); ++shown) entries[shown]->SetActive(shown < 28);
+    StepFor(100);
+    for (int stop = 0; stop < 7; ++stop) {
+        SCOPED_TRACE(testing::Message() << "the street at " << XOf("BuildingView"));
+        for (const char* far : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi", "BuildingView1/ImgMaoXian"}) {
+            const Rect sign = ui::ScreenRect(*city[far]["Sign"].node());
+            for (const char* front : {"BuildingView/ImgAuction", "BuildingView/ImgBoss", "BuildingView/ImgTroops",
+                                      "BuildingView/ImgAcross"}) {
+                const Rect other = ui::ScreenRect(*city[front]["Sign"].node());
+                EXPECT_TRUE(sign.Intersection(other).empty()) << far << ", " << front;
+            }
+            for (const ui::View entry : entries) {
+                if (!entry->active()) continue;
+                const Rect caption = ui::ScreenRect(*entry["Caption"].node());
+                EXPECT_TRUE(sign.Intersection(caption).empty()) << far << ", " << entry->name();
+            }
+        }
+        Drag({700, 900}, -260, 300);
+    }
+}
+
 TEST_F(MainCityTest, WhereATouchGoesDownDecidesWhetherItScrolls) {
     // The bosses' cave spans x 378 to 618 at this height; each drag goes 400 pixels left in eight moves, and the first
     // move only starts the scroll.

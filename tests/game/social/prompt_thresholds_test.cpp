@@ -166,6 +166,25 @@ TEST_F(PromptThresholdTest, EventsAndFriendsLightWhileTheirCountIsBelowItsLimit)
     FriendManager::Inst().RecverDeleteFriend(FriendType::Fans, fan->id);
 }
 
+TEST_F(PromptThresholdTest, TheMoneyTreeShakesFreeUpToTheLastShakeOfItsFreeRange) {
+    LoadTables({{"task", "id  type   subtype\n1   Daily  MoneyTree"},
+                {"numerical", "type  subtype  level\nMiscNumerical  9  1..2"},
+                {"dynamic", R"(
+        type              subtype  minValue  maxValue  firstCapitals
+        MoneyTreeIncomes  1        0         2         -
+        MoneyTreeIncomes  2        3         5         $Money|20000
+    )"}});
+    const auto tree = [](u32 shakes, u32 level) {
+        return TestRole{.numericals = {{N::MiscNumerical, MiscType::MoneyTreeDailyCount, shakes},
+                                       {N::MiscNumerical, MiscType::MoneyTreeIncomeLevel, level}}};
+    };
+    Check({
+        {"the last free shake", P::YaoQianShuTab, true, tree(2, 1)},
+        {"the first paid one", P::YaoQianShuTab, false, tree(3, 1)},
+        {"a free shake at the top income level", P::YaoQianShuTab, false, tree(2, 2)},
+    });
+}
+
 TEST_F(PromptThresholdTest, AnExchangeLightsUntilItsLastTimeIsTaken) {
     LoadTables({});
     DynTaskManager::Inst().Reset();

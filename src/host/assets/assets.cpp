@@ -57,6 +57,12 @@ void Assets::Provide(std::string path, std::shared_ptr<Asset> asset) {
     TheStore().provided.insert_or_assign(std::move(path), std::move(asset));
 }
 
+void Assets::Withdraw(std::string_view path) {
+    if (const auto provided = TheStore().provided.find(path); provided != TheStore().provided.end()) {
+        TheStore().provided.erase(provided);
+    }
+}
+
 void Assets::UnloadUnused() {
     // An unloaded template may have been the last holder of other assets.
     const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };

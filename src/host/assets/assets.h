@@ -24,6 +24,8 @@ public:
 
     /// Makes an asset built in code loadable under a path, ahead of any file, until `Clear`.
     static void Provide(std::string path, std::shared_ptr<Asset> asset);
+    /// Takes back what `Provide` built in under a path, which then loads from its file again.
+    static void Withdraw(std::string_view path);
 
     /// Forgets the loaded assets that nobody else holds.
     static void UnloadUnused();

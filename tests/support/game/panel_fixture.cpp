@@ -1,7 +1,11 @@
 #include "support/game/panel_fixture.h"
 
+#include <map>
+#include <set>
+
 #include "drive/audit.h"
 #include "engine/core/format.h"
+#include "engine/res/res_manager.h"
 #include "host/assets/assets.h"
 #include "host/assets/template.h"
 #include "host/system/files.h"
@@ -13,6 +17,10 @@ namespace ombrix {
 
 PanelTest::PanelTest() {
     UIManager::Inst().Init();
+}
+
+PanelTest::~PanelTest() {
+    PanelStandIns::GiveBack();
 }
 
 ui::View PanelTest::Open(PanelEnum type, Args args) {
@@ -61,12 +69,53 @@ std::string PanelTest::SpriteIn(ui::View widget) {
     return widget->Get<ui::Sprite>()->spriteName();
 }
 
-void WindowProbe::StandInFor(PanelEnum type) {
-    PanelClasses::Register<WindowProbe>(type, "WindowProbe");
+namespace {
+
+std::string TemplatePathOf(PanelEnum type) {
+    return "Prefabs/UI/Panels/" + std::string(EnumName(type));
+}
+
+// The classes that stand-ins replaced, as they were, and the panels whose templates they replaced.
+std::map<PanelEnum, PanelClasses::SetParams>& RealClasses() {
+    static std::map<PanelEnum, PanelClasses::SetParams> classes;
+    return classes;
+}
+
+std::set<PanelEnum>& ProvidedPanels() {
+    static std::set<PanelEnum> panels;
+    return panels;
+}
+
+}  // namespace
+
+void PanelStandIns::Keep(PanelEnum type) {
+    RealClasses().try_emplace(type, PanelClasses::Find(type));
+}
+
+void PanelStandIns::Provide(PanelEnum type, std::string_view component) {
     std::vector<NodeSpec> nodes(1);
     nodes[0].name = EnumName(type);
-    nodes[0].components = {{"Root", {}}, {"WindowProbe", {}}};
-    Assets::Provide("Prefabs/UI/Panels/" + nodes[0].name, std::make_shared<Template>(nodes));
+    nodes[0].components = {{"Root", {}}, {std::string(component), {}}};
+    Provide(type, std::make_shared<Template>(nodes));
+}
+
+void PanelStandIns::Provide(PanelEnum type, std::shared_ptr<Template> panel) {
+    ProvidedPanels().insert(type);
+    // The resources let go of what the windows of the tests before held, so that this template is the one loaded.
+    ResManager::Inst().UnloadUnusedAssets();
+    Assets::Provide(TemplatePathOf(type), std::move(panel));
+}
+
+void PanelStandIns::GiveBack() {
+    if (RealClasses().empty() && ProvidedPanels().empty()) return;
+    for (const auto& [type, setParams] : std::exchange(RealClasses(), {})) PanelClasses::Restore(type, setParams);
+    for (const PanelEnum type : std::exchange(ProvidedPanels(), {})) Assets::Withdraw(TemplatePathOf(type));
+    UIManager::Inst().RegisterPanelType();
+}
+
+void WindowProbe::StandInFor(PanelEnum type) {
+    PanelStandIns::Register<WindowProbe>(type, "WindowProbe");
+    PanelStandIns::Provide(type, "WindowProbe");
 }
 
 void WindowProbe::OnStart(const Args& args) {

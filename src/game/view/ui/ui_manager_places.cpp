@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_manager.h"
 #include "engine/core/string_extension.h"
+#include "engine/datacfg/data_config_table_pool.h"
 #include "engine/datacfg/string_data_parser.h"
 #include "game/data/data_config_factory.h"
 #include "host/render/camera.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr u16 kModelOffsetConfig = 1000;
 constexpr u16 kFashionShapes[] = {1000, 1001, 10010, 10011, 10020, 10021, 10030, 10031, 10040, 10041, 10050, 10051};
 constexpr float kPixelsPerUnit = 100;
+
+// The offsets follow the tables: those of tables that loaded since they were read are read anew.
+bool OffsetTablesReloaded() {
+    static u32 readFrom = 0;
+    return DataConfigTablePool::Inst().ReloadedSince(readFrom);
+}
 
 Ref<gfx::Camera> SceneCamera() {
     const CameraPtr current = CameraManager::Inst().GetCamera();
@@ -74,12 +81,12 @@ Vec3 UIManager::GetInPanelPos(Ref<Node> panelObj, Vec3 pos) {
 }
 
 Vec3 UIManager::GetWingModelOffsetPos(u32 fashinShape, u32 wingShape) {
-    if (!_wingOffsetPos) LoadModelOffsets();
+    if (OffsetTablesReloaded() || !_wingOffsetPos) LoadModelOffsets();
     return PlaceOrZero(*_wingOffsetPos, {fashinShape, wingShape});
 }
 
 Vec3 UIManager::GetMountModelOffsetPos(u32 fashinShape, u32 mountShape) {
-    if (!_mountOffsetPos) LoadModelOffsets();
+    if (OffsetTablesReloaded() || !_mountOffsetPos) LoadModelOffsets();
     return PlaceOrZero(*_mountOffsetPos, {fashinShape, mountShape});
 }
 

@@ -26,6 +26,14 @@ PanelClasses::SetParams PanelClasses::Find(PanelEnum type) {
     return found != All().end() ? found->second : nullptr;
 }
 
+void PanelClasses::Restore(PanelEnum type, SetParams setParams) {
+    if (setParams) {
+        All()[type] = setParams;
+    } else {
+        All().erase(type);
+    }
+}
+
 std::map<PanelEnum, PanelClasses::SetParams>& PanelClasses::All() {
     static std::map<PanelEnum, SetParams> classes;
     return classes;

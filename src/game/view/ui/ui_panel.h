@@ -66,6 +66,8 @@ public:
         All()[type] = &T::SetParams;
         return ComponentClass::Register<T>(name);
     }
+    /// Hands a panel's arguments to the class that `Find` gave before; null leaves the value without a class.
+    static void Restore(PanelEnum type, SetParams setParams);
 
 private:
     static std::map<PanelEnum, SetParams>& All();

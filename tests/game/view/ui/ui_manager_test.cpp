@@ -1,7 +1,6 @@
 #include "game/view/ui/ui_manager.h"
 
 #include "game/view/ui/ui_panel.h"
-#include "host/assets/assets.h"
 #include "host/assets/template.h"
 #include "host/ui/widgets.h"
 #include "support/game/panel_fixture.h"
@@ -28,12 +27,12 @@ private:
 
 class UIManagerTest : public PanelTest {
 protected:
-    static void SetUpTestSuite() {
-        for (const PanelEnum type : kProbed) PanelClasses::Register<ProbePanel>(type, "ProbePanel");
-    }
-
     UIManagerTest() {
-        for (const PanelEnum type : kProbed) Provide(type, {});
+        ProbePanel::hooks.clear();  // what the panels of the test before noted, to its end
+        for (const PanelEnum type : kProbed) {
+            PanelStandIns::Register<ProbePanel>(type, "ProbePanel");
+            Provide(type, {});
+        }
     }
 
     /// Gives a panel a template with one closing tween for each of these durations.
@@ -46,7 +45,7 @@ protected:
             part.parent = 0;
             part.components = {{"UIPanelTween", {{"tweenType", "Scale"}, {"duration", seconds}}}};
         }
-        Assets::Provide("Prefabs/UI/Panels/" + nodes[0].name, std::make_shared<Template>(nodes));
+        PanelStandIns::Provide(type, std::make_shared<Template>(nodes));
     }
 
     std::vector<std::string> Hooks() {

@@ -29,16 +29,13 @@ constexpr std::string_view kJoinGuild = "Join a guild first";
 // 20:30; the tournament takes entries from Monday to Friday. The clock starts on a Monday at 09:00.
 class ActivityHubTest : public PanelTest {
 protected:
-    static void SetUpTestSuite() {
+    ActivityHubTest() {
         using enum PanelEnum;
         for (const PanelEnum type : {AnswerPanel, EscortPanel, TroopsBossPanel, SingleMallPanel, RewardPreviewPanel,
                                      CloudNineRankedPanel, XianMoRankRewardPanel, RuleTipsPanel, TroopsFightPanel,
                                      XianMoFightPanel, ArenaPanel}) {
             WindowProbe::StandInFor(type);
         }
-    }
-
-    ActivityHubTest() {
         LoadSampleTables();
         PlayerManager::Inst().GetAccountData()->serverOpenTime = OmbrixTime::timestamp() - 5 * 86'400;
         SceneManager::Inst().InitTimerGroup();

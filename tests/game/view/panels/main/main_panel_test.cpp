@@ -25,14 +25,11 @@ using testing::SizeIs;
 
 class MainPanelTest : public PanelTest {
 protected:
-    static void SetUpTestSuite() {
+    MainPanelTest() {
         for (const PanelEnum type : {PanelEnum::MarriageProposalPanel, PanelEnum::PrivateChatPanel, PanelEnum::MapPanel,
                                      PanelEnum::GodCouplePanel, PanelEnum::LimitActivityPanel}) {
             WindowProbe::StandInFor(type);
         }
-    }
-
-    MainPanelTest() {
         LoadSampleTables({{"open_func", R"(
             type                     needNumerical
             XianLv,AutoChallenge     #Level|1

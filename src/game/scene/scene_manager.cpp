@@ -29,6 +29,7 @@ Ref<Node> SceneManager::GetTerrainObject() const {
 }
 
 void SceneManager::AddLimitActive(LimitActivityType type) {
+    ForgetGroupsOfOldTables();
     if (std::ranges::count(_limitActiveList, type) == 0) _limitActiveList.push_back(type);
 }
 

@@ -97,7 +97,10 @@ public:
         _crossBattleCityInfoList = std::move(list);
     }
     /// The limited-time activities that the player has opened in this run.
-    const std::vector<LimitActivityType>& GetLimitActiveList() const { return _limitActiveList; }
+    const std::vector<LimitActivityType>& GetLimitActiveList() const {
+        ForgetGroupsOfOldTables();
+        return _limitActiveList;
+    }
     void AddLimitActive(LimitActivityType type);
 
     // Points of the map, in world units; zero when there is none.
@@ -224,7 +227,6 @@ private:
     bool _isFirstEntry = true;
     TimerHandle _refreshMonsterTimerObj;
     std::vector<CrossBattleCityInfo> _crossBattleCityInfoList;
-    std::vector<LimitActivityType> _limitActiveList;
 
     Ref<Node> _cameraObj;
     std::shared_ptr<OmbrixCamera> _camera;
@@ -250,6 +252,8 @@ private:
     mutable u32 _crossBossNoticeTimerGroupID = 0;
     mutable u32 _xianMoFightTimerGroupID = 0;
     mutable u32 _acrossTeamTimerGroupID = 0;
+    /// The activities presented in the times of these tables, each once.
+    mutable std::vector<LimitActivityType> _limitActiveList;
     TimerHandle _systemBroadcastTimerObj;
     TimerHandle _firstTipTimerObj;
     std::map<u32, std::string> _systemBroadcastDic;

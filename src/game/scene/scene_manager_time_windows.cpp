@@ -72,7 +72,8 @@ void SceneManager::InitTimerGroup() {
 }
 
 // The groups are made of the tables, once for the run as the tables load once. Tables that load again bring times of
-// their own: the groups of the ones before go, and the next first entry starts those of the new ones.
+// their own: the groups of the ones before go, with the activities presented in them, and the next first entry starts
+// those of the new ones.
 void SceneManager::ForgetGroupsOfOldTables() const {
     if (!DataConfigTablePool::Inst().ReloadedSince(_groupTables)) return;
     TimerGroupManager& groups = TimerGroupManager::Inst();
@@ -83,6 +84,7 @@ void SceneManager::ForgetGroupsOfOldTables() const {
     }
     for (const auto& [type, id] : _sceneOpenTimerGroupDic) groups.Remove(id);
     _sceneOpenTimerGroupDic = {};
+    _limitActiveList.clear();
     _hasTimerGroups = false;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "game/battle/battle_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
@@ -30,6 +31,7 @@ class FactionWarTest : public PanelTest {
 protected:
     FactionWarTest() {
         LoadSampleTables();
+        BattleManager::Inst().XianMoTopRank({}, 0);  // no top list yet, nor a score of the player's from one
         GiveMainPlayer({.level = 120, .numericals = {{NumericalType::MiscNumerical, Subtype{89}, 3}}});
     }
 

@@ -9,6 +9,7 @@
 #include "game/net/game_net_manager.h"
 #include "game/net/handlers/login_msg_sender.h"
 #include "game/net/platform_manager.h"
+#include "game/net/records/common_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
@@ -48,6 +49,7 @@ void ForgetFights() {
     battle.SetIsAutoChallenge(false);
     battle.ClearTeamRoomInfoData();
     battle.CleanDamageRankList();
+    battle.XianMoTopRank({}, 0);  // the faction war's top list holds this role's score beside it
     DropManager::Inst().Reset();
 }
 

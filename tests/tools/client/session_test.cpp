@@ -8,6 +8,7 @@
 #include "game/net/game_net_manager.h"
 #include "game/net/http_config.h"
 #include "game/net/records/battle_records.h"
+#include "game/net/records/common_records.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
@@ -111,6 +112,7 @@ TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
     battle.SetIsAutoChallenge(true);
     ASSERT_TRUE(battle.GetIsAutoChallenge());
     battle.UpdateTeamRoomInfoData(SceneRuleType::BaShiYiNan, 1, {});
+    battle.XianMoTopRank({StDefier{}}, 120);
     drops.AddRewardBroadcasts(0, 1, CapitalType::Money, 30, EquipQuality::White, TriggerType::PassLevel);
 
     ASSERT_TRUE(HasWhisper() && HasFriends() && HasGuild());
@@ -121,6 +123,8 @@ TEST_F(SessionTest, ASwitchToAnotherUserLeavesNothingOfTheFirst) {
     EXPECT_EQ(battle.GetRebirthTime(), 0u);
     EXPECT_FALSE(battle.GetIsAutoChallenge());
     EXPECT_FALSE(battle.GetMainTeamRoomInfoData());
+    EXPECT_TRUE(battle.GetXianMoTopRank().empty());
+    EXPECT_EQ(battle.GetXianMoPlayerScore(), 0u);
     EXPECT_TRUE(drops.GetRewardBroadcasts(TriggerType::PassLevel).empty());
 
     Play({"tap LoginPanel/Panel/BtnLogin", "until closed LoginPanel", "wait 3000"});

@@ -58,7 +58,8 @@ void ShowStepCost(ui::View icon, ui::View count, const ConfigCapital& material) 
     const u32 held = MainPlayer()->itemContainer().GetItemCount(material.id);
     const u32 need = material.count;
     icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
-    count.Text("", Format("[{0}]{1}[006080]/{2}[-]", held < need ? "db0000" : TextColor::kNeutral, held, need));
+    const std::string_view colour = held < need ? TextColor::kLacking : TextColor::kNeutral;
+    count.Text("", Format("[{0}]{1}[006080]/{2}[-]", colour, held, need));
 }
 
 bool GoodsGive(u16 goodsID, u32 itemID) {

@@ -1,4 +1,5 @@
 #include "game/player/player_manager.h"
+#include "game/view/ui/growth_parts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
 #include "support/game/main_player.h"
@@ -63,6 +64,17 @@ TEST_F(FillersTest, ACellCanCutItsNameAndCountWhatIsHeld) {
     EXPECT_EQ(TextIn(cell["ItemNameLab"]), "Peach");
     EXPECT_EQ(TextIn(cell["Count"]), "2/5");
     EXPECT_FALSE(cell["Stage"]->active());
+}
+
+TEST_F(FillersTest, AStepsCostIsInTheLackingColourUntilTheBagHoldsAllOfIt) {
+    const Row cell = AddRow(grid, "IconItem");
+    const OmbrixDataFunc cost = OmbrixDataFunc::FromText("65002|5");
+    const ConfigCapital& fivePeaches = *cost.GetCapital(0);
+    for (const auto& [held, colour] : {std::pair{u16{4}, TextColor::kLacking}, {u16{5}, TextColor::kNeutral}}) {
+        GiveMainPlayer({.items = {{65002, held}}});
+        ShowStepCost(cell["ItemIcon"], cell["Count"], fivePeaches);
+        EXPECT_EQ(cell.Find<ui::Label>("Count")->text(), Format("[{0}]{1}[006080]/5[-]", colour, held)) << held;
+    }
 }
 
 TEST_F(FillersTest, OnlyTheMainMoneysHaveASmallIcon) {

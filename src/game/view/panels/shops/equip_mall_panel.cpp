@@ -163,11 +163,11 @@ void EquipMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
 void EquipMallPanel::ShowPrice(const GoodsData& goods, Row row) {
     // The list price is the number shown, beside the icon of what is paid.
     const ConfigCapital* listPrice = goods.originalPrice();
-    if (const ConfigCapital* price = goods.discountPrice()) {
-        ShowCost(row["NeedMaterialIcon"], row["NeedNumLab"], *price,
-                 {.markLacking = true, .amount = listPrice ? std::optional<u64>(listPrice->count.value) : std::nullopt});
+    if (goods.discountPrice()) {
+        mall::ShowGoodsPrice(row, goods, mall::kMainRow,
+                             listPrice ? std::optional<u64>(listPrice->count.value) : std::nullopt);
     } else if (listPrice) {
-        row.Text("NeedNumLab", listPrice->count.value);
+        row.Text(mall::kMainRow.priceAmount, listPrice->count.value);
     }
 }
 

@@ -131,9 +131,7 @@ void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout) {
         row.TextColor(layout.name, kWhite).Text(layout.name, GameHelper::GetItemName(*item, /*needColor=*/true));
         GameHelper::ShowItemData(row["IconItem"], *item, {.isShowName = false, .isShowCount = true, .isShowTips = true});
     }
-    if (const ConfigCapital* price = goods.discountPrice()) {
-        ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true});
-    }
+    ShowGoodsPrice(row, goods, layout);
 
     const bool soldOut = goods.isSoldOut();
     const bool unmet = !MeetsCondition(goods);
@@ -144,13 +142,16 @@ void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout) {
     if (!layout.buyButton.empty()) row.Show(layout.buyButton, !soldOut);
 }
 
+void ShowGoodsPrice(Row row, const GoodsData& goods, const GoodsRow& layout, std::optional<u64> amount) {
+    if (const ConfigCapital* price = goods.discountPrice()) {
+        ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true, .amount = amount});
+    }
+}
+
 void ShowPricesIn(ui::View grid, MoneyType changed, const GoodsRow& layout) {
     ForEachRow(grid, [&](Row row, int) {
         const GoodsPtr goods = OmbrixParamBinder::GetParam<GoodsPtr>(row[layout.purchase], 0);
-        const ConfigCapital* price = goods && row->active() ? goods->discountPrice() : nullptr;
-        if (IsCurrency(price, changed)) {
-            ShowCost(row[layout.priceIcon], row[layout.priceAmount], *price, {.markLacking = true});
-        }
+        if (goods && row->active() && IsCurrency(goods->discountPrice(), changed)) ShowGoodsPrice(row, *goods, layout);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/time/timer_manager.h"
@@ -78,6 +79,9 @@ inline constexpr GoodsRow kSingleRow{.item = GoodsRow::Item::Cell, .name = "Item
 /// A goods row: the item, its name, the price in the lacking colour while the player cannot pay it, the limit or
 /// condition line and the sold-out mark. Nothing changes for goods without an item that the tables know.
 void ShowGoodsRow(Row row, const GoodsData& goods, const GoodsRow& layout);
+/// The goods' selling price where the layout keeps it, in the lacking colour while the player cannot pay it; `amount`
+/// is another number to show beside its icon (a list price). Nothing for goods without a selling price.
+void ShowGoodsPrice(Row row, const GoodsData& goods, const GoodsRow& layout, std::optional<u64> amount = {});
 /// The line under goods: a failed condition worded, else for limited goods of a refreshable shop what is bought.
 std::string LimitLine(const GoodsData& goods, const GoodsRow& layout);
 /// Shows each shown row's price again whose goods are paid in that money.

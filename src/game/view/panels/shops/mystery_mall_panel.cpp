@@ -156,7 +156,7 @@ void MysteryMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
     if (const ConfigCapital* listPrice = goods->originalPrice()) {
         ShowCost(row["OriginalPriceIcon"], row["OriginalPriceCount"], *listPrice);
     }
-    if (price) ShowCost(row[kDealtRow.priceIcon], row[kDealtRow.priceAmount], *price, {.markLacking = true});
+    mall::ShowGoodsPrice(row, *goods, kDealtRow);
     row.Text("LimitLabel", TextOf(kRowLimit, goods->buyCount(), goods->maxBuyCount()))
         .Sprite("DiscountPrice", Format("DiscountPrice{0}", goods->discount()))
         .Show("SellOut", goods->isSoldOut());

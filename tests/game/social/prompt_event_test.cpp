@@ -252,6 +252,17 @@ TEST_F(EventPromptTest, OnlyTheStationsFirstFourGoodsCount) {
            {"the fifth", P::TroopsMap, false, {.money = {{MoneyType::Money, 5}}}}});
 }
 
+TEST_F(EventPromptTest, AStationGoodCountsUntilItIsBoughtAsOftenAsItsLimit) {
+    LoadTables({{"mall", "id  subType  canRefresh\nTroopsStation  2  1"},
+                {"mall_goods", "id  mallId  buyMaxCount  price\n1  TroopsStation  2  $Money|5"}});
+    const auto good = std::make_shared<GoodsData>(1);
+    MallManager::Inst().UpdateMallGoodsList(MallTabType{2}, {{1, good}});
+    for (const auto& [bought, isLit] : {std::pair{1u, true}, {2u, false}}) {
+        good->SetBuyCount(bought);
+        EXPECT_EQ(IsLitFor({.money = {{MoneyType::Money, 5}}}, P::TroopsMap), isLit) << bought << " bought";
+    }
+}
+
 TEST_F(EventPromptTest, AdvancedGuildSkillsCountWhileTheirFunctionIsOpen) {
     LoadTables(
         {{"troops", "level  skillMax\n1  5"},

@@ -318,6 +318,8 @@ TEST_F(GrowthPromptTest, TalentDotsShowTheGodThatWasLookedAtLast) {
     player.SetNumerical(N::TianShenAwakenLevel, 602, 1);
     EXPECT_TRUE(prompt::SkyGodTalent(602));
     EXPECT_TRUE(IsLit(P::SkyGodAwakenTab));
+    player.SetNumerical(N::TianShenElementExp4, 602, 9);
+    EXPECT_FALSE(prompt::SkyGodTalent(602)) << "an element one short of full, with nothing to feed it";
 }
 
 }  // namespace

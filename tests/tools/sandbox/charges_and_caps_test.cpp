@@ -6,6 +6,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "sandbox/battle.h"
+#include "sandbox/people.h"
 #include "sandbox/purse.h"
 #include "support/tools/veteran_game.h"
 
@@ -256,6 +257,25 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
         ask();
         EXPECT_EQ(count(), cap + 1) << "past the cap";
     }
+}
+
+TEST_F(ChargesAndCapsTest, TheDaysLastRaidOnAnEscortPassesAndNoneAfterIt) {
+    game().Update();  // the first carrier's cart sets out
+    const u32 carrier = People()[0].id;
+    const u64 cap = GameConstant::GetValue<u64>(ConstantType::EscortLootMaxCount);
+    ASSERT_GE(cap, 1u);
+    const auto raids = [this] { return role().GetNumerical(EscortsRelated, EscortsSubType::LootCount); };
+    // A cart is raided once by the same player, so the raids that the cap refuses come first.
+    for (const u64 made : {cap + 1, cap}) {
+        role().SetNumerical(EscortsRelated, EscortsSubType::LootCount, made);
+        const std::vector<u64> wealth = Wealth(role());
+        Ask(C2SLootEscortMsg{carrier});
+        EXPECT_EQ(raids(), made) << made << " made";
+        EXPECT_EQ(Wealth(role()), wealth) << made << " made";
+    }
+    role().SetNumerical(EscortsRelated, EscortsSubType::LootCount, cap - 1);
+    Ask(C2SLootEscortMsg{carrier});
+    EXPECT_EQ(raids(), cap) << "the last of the day";
 }
 
 TEST_F(ChargesAndCapsTest, TheMysteryShopsFirstDealOfTheDayHasAPriceOfItsOwn) {

@@ -16,7 +16,7 @@ using enum ActivityState;
 using enum DynTaskType;
 
 // Targets: the rebate waits for its gift to be taken, then for the login day; the veteran is on day 31.
-constexpr char kRebateDesc[] = "Paid back after {0} more login days";
+constexpr char kRebateDesc[] = "Login days until paid back: {0}";
 /// The city's activity tab that shows the luxury packages' button.
 constexpr u8 kLuxuryTab = 3;
 

@@ -58,7 +58,7 @@ TEST_F(LoginGiftTest, DaysToWaitShowAsACountFromTwoOnAndAsTomorrowForOne) {
         std::string text;
     };
     const Case kCases[]{
-        {3, 5, true, false, false, "2 days to go"},
+        {3, 5, true, false, false, "Days to go: 2"},
         {4, 5, false, true, false, ""},
         {5, 5, false, false, true, ""},
     };

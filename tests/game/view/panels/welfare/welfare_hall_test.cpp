@@ -159,7 +159,7 @@ TEST_F(WelfareHallTest, TheMonthCardTabFollowsTheCard) {
     SetValue(NumericalType::MonthCard, 0, 29);
     EXPECT_FALSE(IsShown(card["BtnBuy"]));
     EXPECT_FALSE(IsShown(card["ScrollView/Grid/FirstBonus"]));
-    EXPECT_EQ(TextIn(card["Time"]), "Month card: 29 days left");
+    EXPECT_EQ(TextIn(card["Time"]), "Month card days left: 29");
 }
 
 TEST_F(WelfareHallTest, TheSignInPageShowsTheStepOnShowAndClaimsOnlyWhatIsDue) {
@@ -170,14 +170,14 @@ TEST_F(WelfareHallTest, TheSignInPageShowsTheStepOnShowAndClaimsOnlyWhatIsDue) {
         std::string reward;  // the step's reward comes from the row of the day before it: 0 to 6, then 7 to 14
     };
     for (const Case& c :
-         {Case{2, "Reward for 7 login days", true, "5"}, Case{1, "Reward for 8 login days", false, "80"}}) {
+         {Case{2, "Reward at login day 7", true, "5"}, Case{1, "Reward at login day 8", false, "80"}}) {
         SCOPED_TRACE(c.state);
         GiveMainPlayer({.level = 30,
                         .numericals = {{NumericalType::MiscNumerical, MiscType::LoginDays, 7},
                                        {NumericalType::NumericalMask, NumericalMaskSubType::AddUpLogin, c.state},
                                        {NumericalType::NumericalMask, NumericalMaskSubType::DailyLogin, 2}}});
         const ui::View page = OpenHall()["SginInGroup/EverySignInComponent"];
-        EXPECT_EQ(TextIn(page["SginInDay"]), "Logged in on 7 days");
+        EXPECT_EQ(TextIn(page["SginInDay"]), "Days logged in: 7");
         EXPECT_EQ(TextIn(page["AllDay"]), c.step);
         EXPECT_EQ(TextIn(page["IconItem/Count"]), c.reward);
         Tap(page["Grid/Login/ObtainBtn"]);
@@ -211,7 +211,7 @@ TEST_F(WelfareHallTest, TheMoneyTreeCountsShakesLeftAndBoxesNeverBelowNone) {
     EXPECT_EQ(TextIn(tree["Addition"]), "Income +5%");  // a level of 0 is the first
     EXPECT_EQ(TextIn(tree["MoneyLabel"]), "Pays 30K*3 coins");
     EXPECT_EQ(TextIn(tree["LimitCount"]), "Shakes today: 1/4");
-    EXPECT_EQ(TextIn(tree["VipPrivilege"]), "VIP 2 shakes 2 more times a day");
+    EXPECT_EQ(TextIn(tree["VipPrivilege"]), "Extra shakes a day at VIP 2: 2");
     EXPECT_TRUE(IsShown(tree["CritEffect"]));
     EXPECT_EQ(SpriteIn(tree["CritEffect/GodIcon"]), "ShakeMoneyCrit3");
     StepFor(2100);
@@ -222,7 +222,7 @@ TEST_F(WelfareHallTest, TheMoneyTreeCountsShakesLeftAndBoxesNeverBelowNone) {
     EXPECT_TRUE(Claims().empty());
     ASSERT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::ShakeMoneyBoxPanel));
     EXPECT_EQ(TextIn(ui::View(UIManager::Inst().GetPanelObject(PanelEnum::ShakeMoneyBoxPanel))["Panel/Desc"]),
-              "Shake the tree 0 more times to open this box.");
+              "Shakes left to open this box: 0");
     ClosePanel(PanelEnum::ShakeMoneyBoxPanel);
     host().Step();
 

@@ -11,7 +11,6 @@
 #include "game/scene/scene_screens.h"
 #include "game/scene/sound_manager.h"
 #include "game/types/event_types.h"
-#include "game/view/ui/open_windows.h"
 #include "game/view/ui/ui_manager.h"
 
 namespace ombrix {
@@ -110,11 +109,7 @@ void BattleManager::ShowOutcome() {
     }
 
     if (rule == SceneRuleType::PassLevel) {
-        // Stage battles go on behind windows and the city; their rewards wait, adding up, until the field is in view,
-        // rather than float over whatever the player is reading every few seconds.
-        if (!HasWindowOpen() && !UIManager::Inst().HasPanelOpened(PanelEnum::MainCityPanel)) {
-            DropManager::Inst().ClearRewardBroadcasts(TriggerType::PassLevel);
-        }
+        DropManager::Inst().ClearRewardBroadcasts(TriggerType::PassLevel);
     } else if (OnlyAnnouncesDrops(rule)) {
         DropManager::Inst().ClearDropBroadcast();
     } else if (rule == SceneRuleType::CaptureThePet && isWin) {

@@ -9,9 +9,7 @@
 #include "game/types/event_types.h"
 #include "host/audio/audio_source.h"
 #include "host/scene/scene.h"
-#include "game/battle/drop_manager.h"
 #include "support/game/battle_fixture.h"
-#include "support/game/notices.h"
 
 namespace ombrix {
 namespace {
@@ -78,29 +76,6 @@ TEST_F(ReplayTest, AStageBattleAsksForItsRewardUnlessItIsBrokenOff) {
     Enter(SceneRuleType::PassLevel);
     battle().EndBattle(BattleResultType::PlayerQuit, false);
     EXPECT_THAT(TakeRequests(), ElementsAre("ClientUseUpdate/21=0"));
-}
-
-TEST_F(ReplayTest, StageRewardsWaitWhileAWindowCoversTheFieldAndThenComeAddedUp) {
-    MainPlayer()->SetNumerical(NumericalType::PassLevelID, 0, 2);  // the city is open
-    const auto winStage = [this](PanelEnum cover) {
-        DropManager::Inst().AddRewardBroadcasts(0, ToNumber(MoneyType::Money), CapitalType::Money, 500,
-                                                EquipQuality::White, TriggerType::PassLevel);
-        Enter(SceneRuleType::PassLevel);
-        if (cover != PanelEnum::None) {
-            OpenPanel(cover);
-            StepFor(100);
-            ASSERT_TRUE(HasPanelOpened(cover));
-        }
-        battle().UpdateBattleRoundData({{1, {}, {{1, kVolley, {Hit(2, 1, 99)}}}}}, BattleResultType::Win);
-        ASSERT_TRUE(RunToEnd());
-        if (cover != PanelEnum::None) ClosePanel(cover);
-        StepFor(100);
-    };
-    winStage(PanelEnum::GameSettingPanel);
-    winStage(PanelEnum::MainCityPanel);
-    EXPECT_THAT(ShownNotices(), IsEmpty());
-    winStage(PanelEnum::None);
-    EXPECT_THAT(ShownNotices(), ElementsAre(testing::HasSubstr("+1500")));
 }
 
 TEST_F(ReplayTest, TheWatchdogEndsABattleWithoutRoundsAndNoEarlierWinShows) {

@@ -1,9 +1,5 @@
 #include "game/view/ui/ui_manager.h"
 
-#include <algorithm>
-
-#include "game/view/ui/open_windows.h"
-
 #include "game/data/game_res_manager.h"
 #include "game/player/open_function_manager.h"
 #include "game/scene/scene_manager.h"
@@ -190,14 +186,6 @@ void UIManager::ClearItem(Ref<Node> item) {
     if (!item) return;
     item->SetParent({});
     GameResManager::Inst().DestroyObject(item);
-}
-
-bool HasWindowOpen() {
-    for (u32 type = 0; type < ToNumber(PanelEnum::Max); ++type) {
-        const auto panel = static_cast<PanelEnum>(type);
-        if (!Contains(kKeptPanels, panel) && UIManager::Inst().HasPanelOpened(panel)) return true;
-    }
-    return false;
 }
 
 }  // namespace ombrix

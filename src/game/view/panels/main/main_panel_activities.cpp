@@ -117,10 +117,7 @@ void MainPanel::UpdateLimitActivityBtn(const LimitActivityButton& activity, bool
         .Show("TimeLabel", !running)
         .Text("TimeLabel", TextOf(kStartsAt, GameHelper::GetDateFormatEx(nextStart, DateStyle::HourMinute)));
 
-    // A player already in the activity's scene is where the page would send them, so it does not cover their screen.
-    const bool isThere = SceneManager::Inst().GetCurSceneType() == activity.rule;
-    if (running && alert && activity.type != LimitActivityType::XianDaoHui && !BattleManager::Inst().IsInBattle() &&
-        !isThere) {
+    if (running && alert && activity.type != LimitActivityType::XianDaoHui && !BattleManager::Inst().IsInBattle()) {
         OpenPanel(PanelEnum::LimitActivityPanel, {activity.type});
     }
 }

@@ -299,20 +299,5 @@ TEST_F(MainPanelTest, ALimitedActivityIsAnnouncedThenPresentedThenEntered) {
     EXPECT_TRUE(top["TopTimeActivities/MallBtn"]->active());
 }
 
-TEST_F(MainPanelTest, ALimitedActivityThatBeginsWhileThePlayerIsInItsSceneOpensNoPage) {
-    GiveMainPlayer({.level = 10});
-    SceneManager::Inst().InitTimerGroup();
-    Step();
-    OpenAs({.level = 10});
-    SceneManager::Inst().Enter(MainPlayer()->id(), SceneRuleType::TroopsBattle, 1, {}, DirectionType{});
-    Step();
-    WindowProbe::opened.clear();
-
-    StepTo("2019-06-10 09:10:01");
-    EXPECT_TRUE(top["TopTimeActivities"].Child(0)["InTime"]->active());
-    host().Step();
-    EXPECT_THAT(WindowProbe::opened, IsEmpty());
-}
-
 }  // namespace
 }  // namespace ombrix

@@ -131,10 +131,7 @@ void XianMoFightPanel::UpdateNumerical(NumericalType type, Subtype subType) {
 void XianMoFightPanel::UpdateMatchStatus(MatchStatus status) {
     if (status == MatchStatus::MatchStart) return;
     _isInMatch = false;
-    // A search that the server refuses would be refused again: matching on its own would start it every five
-    // seconds, each time with the refusal's notice. The refusal ends automatic matching; a cancelled search or one
-    // that found nobody counts down to the next.
-    if (status == MatchStatus::Failed && _isAuto) return OnAutoMatch();
+    // However the search ended, refused, cancelled or with nobody found, matching on its own counts down to the next.
     ShowAutoMatchTime();
 }
 

@@ -117,15 +117,21 @@ TEST_F(FactionWarTest, AutoMatchOnAtOpeningSearchesOnTheFifthTick) {
     EXPECT_EQ(link.Take<C2SStartMatchMsg>().size(), 1u);
     EXPECT_EQ(AutoLabel(panel), "Auto match");
 
-    // A search that ends arms the count again, five whole seconds.
-    link.Push(S2CMatchStausMsg{MatchStatus::OutTime});
-    Step();
-    EXPECT_FALSE(Matching());
-    EXPECT_EQ(AutoLabel(panel), "Match in 5 s");
-    StepFor(4500);
-    EXPECT_FALSE(Matching());
-    StepFor(1000);
-    EXPECT_TRUE(Matching());
+    // A search that ends arms the count again, five whole seconds, whether it found nobody, was cancelled or was
+    // refused.
+    for (const MatchStatus end : {MatchStatus::OutTime, MatchStatus::CancelMatch, MatchStatus::Failed}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        link.Push(S2CMatchStausMsg{end});
+        Step();
+        EXPECT_FALSE(Matching());
+        EXPECT_EQ(AutoLabel(panel), "Match in 5 s");
+        StepFor(4500);
+        EXPECT_FALSE(Matching());
+        StepFor(1000);
+        EXPECT_TRUE(Matching());
+        EXPECT_EQ(link.Take<C2SStartMatchMsg>().size(), 1u);
+    }
+    EXPECT_TRUE(PlayerManager::Inst().GetClientValues(SaveValuesType::AutoMatchXianMo));
 }
 
 TEST_F(FactionWarTest, TurningAutoOffAtTwoStopsTheCount) {
@@ -153,23 +159,6 @@ TEST_F(FactionWarTest, ARestartedCountDoesNotRunOutOfTicks) {
     EXPECT_EQ(AutoLabel(panel), "Match in 5 s");
     StepFor(5100);
     EXPECT_TRUE(Matching());
-}
-
-TEST_F(FactionWarTest, ASearchThatTheServerRefusesEndsAutomaticMatching) {
-    PlayerManager::Inst().SetClientValues(SaveValuesType::AutoMatchXianMo, true);
-    const ui::View panel = OpenWar();
-    StepFor(5000);
-    ASSERT_TRUE(Matching());
-    link.Take<C2SStartMatchMsg>();
-    link.Push(S2CMatchStausMsg{MatchStatus::Failed});
-    Step();
-    EXPECT_FALSE(Matching());
-    EXPECT_EQ(AutoLabel(panel), "Auto match");
-    EXPECT_FALSE(IsShown(panel["ButtonGroup/AutoBtn/Selected"]));
-    EXPECT_FALSE(PlayerManager::Inst().GetClientValues(SaveValuesType::AutoMatchXianMo));
-    StepFor(10'000);
-    EXPECT_FALSE(Matching());
-    EXPECT_TRUE(link.Take<C2SStartMatchMsg>().empty());
 }
 
 TEST_F(FactionWarTest, RecordsTellStreaksAndTheNewestStandsFirst) {

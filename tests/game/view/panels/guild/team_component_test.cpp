@@ -145,14 +145,15 @@ TEST_F(TeamComponentTest, AutoJoinRunsOnlyWhileRewardedRunsAreLeft) {
         EXPECT_EQ(Joins().size(), armed ? 1u : 0u);
     }
 
-    // Unticking stops it; ticking again counts from 5 anew.
+    // Unticking stops it, and its label names the delay, not a count under way; ticking again counts from 5 anew.
     Show();
     StepFor(3'000);
     Tap(team["NoRoomGroup/AutoJoinGroup"]);
+    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Auto join (5 s)");
     StepFor(6'000);
     EXPECT_THAT(Joins(), IsEmpty());
     Tap(team["NoRoomGroup/AutoJoinGroup"]);
-    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Joining by itself in 5 s");
+    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Auto join (5 s)");
     StepFor(5'500);
     EXPECT_THAT(Joins(), ElementsAre(0));
 }
@@ -218,7 +219,7 @@ TEST_F(TeamComponentTest, ARoomThePlayerLeavesByTheButtonIsNotJoinedAgainByItsel
     link.Push(S2CQuitTeamRoomMsg{kOwnID, false});
     EXPECT_TRUE(IsShown("NoRoomGroup"));
     EXPECT_FALSE(IsShown("NoRoomGroup/AutoJoinGroup/Mark"));
-    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Joining by itself in 5 s");  // at rest, as when unticked
+    EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Auto join (5 s)");  // at rest, as when unticked
     StepFor(6'000);
     EXPECT_THAT(Joins(), IsEmpty());
 

@@ -3,6 +3,7 @@
 #include "game/social/mall_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
 #include "host/ui/slider.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -84,7 +85,8 @@ TEST_F(ExpeditionDialogsTest, TheSecondBlessingIsChosenOnceWithItsOwnKeys) {
     // The first blessing's choice does not count here.
     EXPECT_FALSE(panel["RefreshBtn/Diabled"]->active());
 
-    Tap(panel["BuffGroup"].Child(1));
+    // The card takes the tap on its picture too, not on its caption alone.
+    host().Tap(ui::ScreenRect(*panel["BuffGroup"].Child(1).Child(0).node()).center());
     Confirm("Panel/TwoBtnReminderComponent/ConfirmBtn");
     EXPECT_THAT(_link.TakeSent(), ElementsAre("00 0B 04 04 AF 0C 00 00 00 00 00"));
     Update(ExpeditionAskBuff, B::Select2, ToNumber(B::DC2));

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <regex>
 
+#include "host/render/figure.h"
 #include "host/render/screen.h"
 #include "host/ui/inspect.h"
 #include "host/ui/label.h"
@@ -48,19 +50,47 @@ Rect OnScreen(const Node& node, const Rect& local) {
     return ui::Translate(ui::TransformRect(local, ui::UiMatrix(node)), ui::UiToScreen({0, 0}));
 }
 
-/// What a node draws itself, in screen pixels, as far as clipping lets it show: its text, else its picture.
+/// Where a model's picture on this node lies on the screen: models in a window are drawn in its space.
+Rect FigureRect(const Node& node) {
+    const Ref<gfx::CutoutRenderer> figure = node.Get<gfx::CutoutRenderer>();
+    if (!figure || !figure->enabled() || !figure->sprite) return {};
+    std::vector<gfx::Quad> quads;
+    figure->BuildQuads(kWhite, quads);
+    constexpr float kUprightAllowed = 1e-4f;  // in world units, where the screen is two high
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const gfx::Quad& quad : quads) {
+        // A tilted picture, as a held weapon is, leaves the corners of its box empty: only upright ones are measured.
+        const bool upright = std::abs(quad[0].position.x - quad[1].position.x) < kUprightAllowed &&
+                             std::abs(quad[1].position.y - quad[2].position.y) < kUprightAllowed;
+        if (!upright) continue;
+        for (const gfx::Vertex& corner : quad) {
+            low = glm::min(low, Vec2(corner.position));
+            high = glm::max(high, Vec2(corner.position));
+        }
+    }
+    if (low.x > high.x) return {};
+    const Vec2 min = ui::UiToScreen(low * ui::kPixelsPerUnit);
+    const Vec2 max = ui::UiToScreen(high * ui::kPixelsPerUnit);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// What a node draws itself, in screen pixels, as far as clipping lets it show: its text and its picture, or the
+/// picture of a model.
 Rect DrawnRect(const Node& node) {
     Rect drawn;
+    const auto join = [&drawn](const Rect& rect) { drawn = drawn.empty() ? rect : drawn.Union(rect); };
     if (const auto label = node.Get<ui::Label>(); label && label->enabled() && !label->plainText().empty()) {
-        drawn = OnScreen(node, label->textRect());
-    } else if (const auto sprite = node.Get<ui::Sprite>();
-               sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > 0) {
-        drawn = OnScreen(node, sprite->rect());
-    } else if (const auto texture = node.Get<ui::Texture>(); texture && texture->enabled()) {
-        drawn = OnScreen(node, texture->rect());
-    } else {
-        return {};
+        join(OnScreen(node, label->textRect()));
     }
+    if (const auto sprite = node.Get<ui::Sprite>();
+        sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > 0) {
+        join(OnScreen(node, sprite->rect()));
+    } else if (const auto texture = node.Get<ui::Texture>(); texture && texture->enabled()) {
+        join(OnScreen(node, texture->rect()));
+    }
+    if (const Rect figure = FigureRect(node); !figure.empty()) join(figure);
+    if (drawn.empty()) return {};
     for (const Ref<ui::Panel>& panel : node.GetAllInParents<ui::Panel>()) {
         if (panel->enabled() && panel->clips()) drawn = drawn.Intersection(OnScreen(panel->node(), panel->rect()));
     }

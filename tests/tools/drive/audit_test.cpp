@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/assets/atlas.h"
+#include "host/render/figure.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
 #include "support/host/widget_sampler.h"
@@ -112,6 +113,27 @@ TEST_F(AuditTest, FindsWhatRunsOffTheCardLaidBehindIt) {
     Put(stage, "Choice", {0, 200}, "Sprite", {{"sprite", "Box"}, {"size", "600 200"}});
 
     EXPECT_THAT(Findings(), ElementsAre("W/Stage/Glow: runs 20 px out of W/Stage/Backdrop"));
+}
+
+TEST_F(AuditTest, MeasuresAButtonByItsPictureAndAModelByItsUprightPictures) {
+    const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
+    // The caption fits on the card; the button's picture does not.
+    ui::View(
+        Put(card, "Join", {170, 0}, "Sprite Button Label", {{"sprite", "Box"}, {"size", "100 60"}, {"text", "Go"}}))
+        .OnClick([] {});
+    const auto figure = [&card](std::string name, Vec2 at, float degrees) {
+        const Ref<Node> bone = Put(card, std::move(name), at, "Widget");
+        bone->SetLocalEulerAngles({0, 0, degrees});
+        const Ref<gfx::CutoutRenderer> picture = bone->Add<gfx::CutoutRenderer>();
+        picture->sprite = gfx::Sprite::Named("Box");
+        picture->height = 120;
+    };
+    figure("Body", {-100, 0}, 0);
+    // A held weapon is tilted, and the corners of its box are empty.
+    figure("Weapon", {100, 0}, 30);
+
+    EXPECT_THAT(Findings(),
+                ElementsAre("W/Card/Join: runs 20 px out of W/Card", "W/Card/Body: runs 20 px out of W/Card"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ bool LeavesScreen(const Node& node, const Rect& rect) {
 }
 
 /// The surfaces that hold a group of widgets; whatever stands on one is drawn within its border.
-constexpr std::array kSurfaces{"Card", "Well", "Stage", "Plate"};
+constexpr std::array kSurfaces{"Card", "Well", "Stage", "Plate", "Window", "Dialog"};
 
 bool IsSurface(const Node& node) {
     const Ref<ui::Sprite> sprite = node.Get<ui::Sprite>();
@@ -194,6 +194,8 @@ private:
                 return;
             }
         }
+        // A mask that catches taps round a tip lies over the whole of the window rather than on it.
+        if (Overhang(border, drawn) <= 0) return;
         if (const float out = Overhang(drawn, border); out > kEdgeAllowed) {
             Report(node, fmt::format("runs {:.0f} px out of {}", out, surface.path()));
         }

@@ -19,6 +19,7 @@ protected:
     AuditTest() {
         ProvideSamplerSprites();
         ProvideSprite("Card", *TryFindSprite("Box"));
+        ProvideSprite("Dialog", *TryFindSprite("Box"));
     }
 
     static Ref<Node> PutButton(Ref<Node> parent, std::string name, Vec2 position, std::string size = "100 60") {
@@ -134,6 +135,14 @@ TEST_F(AuditTest, MeasuresAButtonByItsPictureAndAModelByItsUprightPictures) {
 
     EXPECT_THAT(Findings(),
                 ElementsAre("W/Card/Join: runs 20 px out of W/Card", "W/Card/Body: runs 20 px out of W/Card"));
+}
+
+TEST_F(AuditTest, HoldsWhatADialogHoldsToItsBorderButNotTheMaskLaidOverIt) {
+    const Ref<Node> dialog = Put(window, "Dialog", {}, "Sprite", {{"sprite", "Dialog"}, {"size", "400 300"}});
+    Put(dialog, "Toggle", {0, -160}, "Label", {{"text", "Don't ask me again"}});
+    Put(dialog, "CloseMask", {}, "Sprite", {{"sprite", "Box"}, {"size", "720 1280"}, {"color", "00000001"}});
+
+    EXPECT_THAT(Findings(), ElementsAre("W/Dialog/Toggle: runs 24 px out of W/Dialog"));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST_F(ResolveTest, TheSlotsGoFirstAndASlotForgetsItsCountWhenAnotherItemMovesIn
     Give({{kJadeGem, 3}, {kJadeGem, 3}, {kJadeGem, 3}, {kJadeGem, 3}, {kJadeGem, 3}, {kJadeGem, 3}, {kJadeGem, 9}});
     const ui::View panel = Open(PanelEnum::YuHunResolvePanel)["Panel"];
     Tap(panel["QualityGrid/GreenBtn"]);
+    // Every slot filled, with the second row's counts above the note.
+    Audit(PanelEnum::YuHunResolvePanel, "full");
     const ui::View first = panel["ResolveItemGroup/Slot1"];
     Tap(first["SelectCount/BtnSubOne"]);
     EXPECT_EQ(TextIn(first["SelectCount/Label"]), "2");

@@ -5,9 +5,12 @@
 
 #include "drive/audit.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/res/res_manager.h"
+#include "game/net/login_manager.h"
 #include "host/assets/assets.h"
 #include "host/assets/template.h"
+#include "host/system/environment.h"
 #include "host/system/files.h"
 #include "host/ui/inspect.h"
 #include "host/ui/sprite.h"
@@ -16,7 +19,12 @@
 namespace ombrix {
 
 PanelTest::PanelTest() {
+    // Each test meets the game as a new login does: nothing of the role, the fights or the windows of the test before.
+    LoginManager::ForgetWorldAndRole();
+    WindowProbe::opened.clear();
+    OmbrixRandom::SetSeed(static_cast<i32>(sys::Environment::randomSeed()));  // the draws of a process of its own
     UIManager::Inst().Init();
+    UIManager::Inst().SetBigChatSize(false);  // the chat box as the game starts with it, which moves the battle's buttons
 }
 
 PanelTest::~PanelTest() {
@@ -109,7 +117,11 @@ void PanelStandIns::Provide(PanelEnum type, std::shared_ptr<Template> panel) {
 void PanelStandIns::GiveBack() {
     if (RealClasses().empty() && ProvidedPanels().empty()) return;
     for (const auto& [type, setParams] : std::exchange(RealClasses(), {})) PanelClasses::Restore(type, setParams);
-    for (const PanelEnum type : std::exchange(ProvidedPanels(), {})) Assets::Withdraw(TemplatePathOf(type));
+    for (const PanelEnum type : std::exchange(ProvidedPanels(), {})) {
+        UIManager::Inst().ClosePanel(type, false);  // a stand-in still open holds its template
+        Assets::Withdraw(TemplatePathOf(type));
+    }
+    ResManager::Inst().UnloadUnusedAssets();  // nor does the stand-in's template stay loaded in the real one's place
     UIManager::Inst().RegisterPanelType();
 }
 

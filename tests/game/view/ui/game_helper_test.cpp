@@ -215,6 +215,7 @@ TEST_F(GameHelperTest, TextsAreMeasuredInUnitsNotBytes) {
 }
 
 TEST_F(GameHelperTest, RandomNamesJoinPartsOfIndependentRows) {
+    Load();
     EXPECT_EQ(GameHelper::GetRandomName(JobType::RenZu, SexType::Male), "");
 
     Load({{"random_name", R"(

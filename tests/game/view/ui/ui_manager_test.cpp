@@ -29,6 +29,7 @@ class UIManagerTest : public PanelTest {
 protected:
     UIManagerTest() {
         ProbePanel::hooks.clear();  // what the panels of the test before noted, to its end
+        LoadTables({});             // no window waits for a level
         for (const PanelEnum type : kProbed) {
             PanelStandIns::Register<ProbePanel>(type, "ProbePanel");
             Provide(type, {});

@@ -45,6 +45,7 @@ protected:
                                        {NumericalType::MiscNumerical, MiscType::CrossBattleCamp, kHeaven},
                                        {NumericalType::MiscNumerical, MiscType::CrossBattleOccupyNumber, 5}}});
         SceneManager::Inst().InitTimerGroup();
+        SceneManager::Inst().SetCrossBattleCityInfoList({});  // the run keeps the records of a war before
     }
 
     ui::View EnterWar() {

@@ -178,7 +178,10 @@ TEST_F(CopyMapPanelTest, TheStarRealmCountsItsBossesAndChallengesWithinBounds) {
 TEST_F(CopyMapPanelTest, TheStarRealmShowsTheBossHealthLeftInWholePercents) {
     const ui::View panel = OpenTab(Tab::XingXiuHuanJing);
     const ui::View top = panel["XingxiuHuanjingPanelGroup/XingXiuHuanJingPanelComponent/TopGroup"];
-    ASSERT_EQ(TextIn(top["BossHpLab"]), "100%");  // nothing heard of the boss yet
+    // Boss records last the whole run, so a lodge that no test reports stands for one not heard of yet.
+    SetMisc(MiscType::XingXiuHuanJingIndex, 4);
+    ASSERT_EQ(TextIn(top["BossHpLab"]), "100%");
+    SetMisc(MiscType::XingXiuHuanJingIndex, 0);
 
     const struct {
         u64 hp, maxHp;

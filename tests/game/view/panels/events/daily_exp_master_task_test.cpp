@@ -125,6 +125,7 @@ TEST_F(MasterTaskTest, TheCountdownShowsZeroOncePastAndKeepsASingleTickPending) 
     const u32 subtype = ToNumber(MiscType::NextFomalhautTime);
 
     PlayerUnit& player = Play();
+    host().StepFor(5'000);  // what the tests before set going on a single timer, such as a notice fading, runs out
     player.SetNumerical(next, subtype, OmbrixTime::timestamp() - 5);
     const int idle = TimerManager::Inst().timerCount();
     ui::View page = OpenPage();

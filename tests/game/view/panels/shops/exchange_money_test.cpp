@@ -63,13 +63,16 @@ TEST_F(ExchangeMoneyPanelTest, WithoutAVoucherDiamondsArePaidOnlyAfterConfirming
     Tap(panel["ChangeBtn"]);
     ASSERT_TRUE(HasPanelOpened(PanelEnum::ReminderPanel));
     EXPECT_EQ(ExchangesSent(), 0u);
-    // Too few diamonds: the check refuses and nothing goes.
+    // Too few diamonds: the check refuses and nothing goes. The confirmation runs in the frame after the tap's.
     Tap(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/ConfirmBtn"]);
+    Step();
     EXPECT_EQ(ExchangesSent(), 0u);
+    EXPECT_THAT(ShownNotices(), testing::Contains("Not enough Diamonds"));
 
     MainPlayer()->UpdateMoney(MoneyType::Diamond, 20);
     Tap(panel["ChangeBtn"]);
     Tap(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/ConfirmBtn"]);
+    Step();
     EXPECT_EQ(ExchangesSent(), 1u);
 }
 

@@ -161,6 +161,7 @@ void LoginManager::ReLogin() {
 void LoginManager::ForgetWorldAndRole() {
     ClearWorld();
     UIManager::Inst().CloseAllPanel(true);
+    UIManager::Inst().SetBigChatSize(false);  // the next main screen opens with the small chat box
     UIManager::Inst().Destory();
     ForgetRole();
 }

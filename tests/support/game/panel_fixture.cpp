@@ -24,7 +24,6 @@ PanelTest::PanelTest() {
     WindowProbe::opened.clear();
     OmbrixRandom::SetSeed(static_cast<i32>(sys::Environment::randomSeed()));  // the draws of a process of its own
     UIManager::Inst().Init();
-    UIManager::Inst().SetBigChatSize(false);  // the chat box as the game starts with it, which moves the battle's buttons
 }
 
 PanelTest::~PanelTest() {

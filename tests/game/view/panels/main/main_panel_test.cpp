@@ -1,5 +1,6 @@
 #include "engine/time/ombrix_time.h"
 #include "game/battle/battle_manager.h"
+#include "game/net/login_manager.h"
 #include "game/net/records/task_records.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
@@ -123,6 +124,10 @@ TEST_F(MainPanelTest, ChatBoxesKeepTheLatestLinesAndTabsFilterTheStoredOnes) {
     EXPECT_NEAR(big->Get<ui::ScrollView>()->scrollFraction().y, 1, 0.01);
     Tap(hud["ChatGroup/CloseChat/ToggleSelect/Guild"]);
     EXPECT_EQ(big["ChatGroup"]->childCount(), 4);
+
+    // The next user's main screen opens with the small box, where the scenes' buttons keep their place.
+    LoginManager::ForgetWorldAndRole();
+    EXPECT_FALSE(UIManager::Inst().GetIsBigChatSize());
 }
 
 TEST_F(MainPanelTest, TheSmallChatBoxShowsOnlyWholeLinesDownToTheLatest) {

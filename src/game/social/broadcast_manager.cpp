@@ -104,7 +104,7 @@ void BroadcastManager::AddBroadcast(std::string_view text, bool /*isMousePos*/, 
     if (color.empty()) {
         WriteNotice(item, text, kTextMargins);
     } else {
-        item.TextColor("LabDes", Color{1, 1, 1, 1});
+        item.TextColor("LabDes", kWhite);
         WriteNotice(item, GameHelper::GetColorText(text, color), kTextMargins);
     }
     AddTweenObject(*item.node());

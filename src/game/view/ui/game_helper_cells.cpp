@@ -20,7 +20,6 @@ constexpr u16 kSkillFrameConfig = 108;
 constexpr int kLongestBriefName = 5;
 constexpr int kCutNameLength = 4;
 constexpr u32 kTopPetQuality = 6;
-constexpr u32 kTopPetShadowColor = 0x243D46;
 
 /// Moneys and numericals are described by the UI table, all else by the item table.
 bool IsAbstract(CapitalType type) {
@@ -210,7 +209,7 @@ void GameHelper::SetPetName(Ref<ui::Label> label, u32 monsterID) {
 
     const bool shadowed = pet->level == kTopPetQuality;
     label->SetEffect(shadowed ? ui::TextEffect::Shadow : ui::TextEffect::None);
-    if (shadowed) label->SetEffectColor(Color::FromRgb(kTopPetShadowColor));
+    if (shadowed) label->SetEffectColor(WidgetColor::kTopPetShadow);
 }
 
 void GameHelper::ShowPetQuality(NodeRef grid, u32 quality) {
@@ -230,7 +229,7 @@ void GameHelper::EnableControl(Ref<ui::Graphic> widget, bool enable) {
 }
 
 Color GameHelper::GetEnableColor(bool enable) {
-    return enable ? kWhite : Color{0.4f, 0.4f, 0.4f, 1};
+    return enable ? kWhite : WidgetColor::kDisabled;
 }
 
 }  // namespace ombrix

@@ -5,6 +5,7 @@
 #include "game/battle/battle_manager.h"
 #include "game/data/data_config_factory.h"
 #include "game/player/player_unit.h"
+#include "game/view/ui/text_styles.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/base/numbers.h"
 #include "host/ui/inspect.h"
@@ -13,10 +14,6 @@
 
 namespace ombrix {
 namespace {
-
-constexpr Color kCreatureColor = Color::FromBytes(255, 246, 105);
-constexpr Color kFriendColor = Color::FromBytes(6, 219, 6);
-constexpr Color kStrangerColor = Color::FromBytes(219, 0, 0);
 
 // Pixels above the unit's position.
 constexpr float kTitleHeight = 130;
@@ -32,12 +29,12 @@ bool ShowsName(const BattleUnit& unit) {
 }
 
 Color NameColor(const BattleUnit& unit) {
-    if (unit.type() != BattleUnitType::Player) return kCreatureColor;
-    if (unit.isMainPlayer() || BattleManager::Inst().IsInBattle()) return kFriendColor;
+    if (unit.type() != BattleUnitType::Player) return WidgetColor::kCreatureName;
+    if (unit.isMainPlayer() || BattleManager::Inst().IsInBattle()) return WidgetColor::kFriendName;
 
     const Ref<PlayerUnit> self = MainPlayer();
     const bool sameGuild = self && self->troopsID() != 0 && self->troopsID() == unit.troopsID();
-    return sameGuild ? kFriendColor : kStrangerColor;
+    return sameGuild ? WidgetColor::kFriendName : WidgetColor::kStrangerName;
 }
 
 std::string LookIcon(UIConfigType type, u32 titleID) {

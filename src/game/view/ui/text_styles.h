@@ -38,7 +38,34 @@ inline constexpr std::string_view kStarEnough = "0CFF00";
 inline constexpr std::string_view kBonus = "00ff00";
 // An opened magic weapon slot of the saintess.
 inline constexpr std::string_view kSlotOpen = "9C00FF";
+
+/// One of these colours as 0xRRGGBB, for a label that takes it as its own colour rather than in markup.
+constexpr u32 Rgb(std::string_view colour) {
+    u32 rgb = 0;
+    for (const char digit : colour) {
+        const int value = digit >= 'a' ? digit - 'a' + 10 : digit >= 'A' ? digit - 'A' + 10 : digit - '0';
+        rgb = rgb << 4 | static_cast<u32>(value);
+    }
+    return rgb;
+}
+static_assert(Rgb(kUsable) == 0x751600 && Rgb(kSuitActive) == 0x06FE00);
 }  // namespace TextColor
+
+/// The fixed colours that the code gives a widget as its own colour, tint or shadow rather than in markup.
+namespace WidgetColor {
+// What cannot be used now: a control, a picture or a card that is not chosen.
+inline constexpr Color kDisabled{0.4f, 0.4f, 0.4f, 1};
+// A fate star lit a second time, past the first round of stars; a field boss that cannot be challenged now.
+inline constexpr Color kRed{1, 0, 0, 1};
+// A field boss that can be challenged.
+inline constexpr Color kGreen{0, 1, 0, 1};
+// The shadow under the name of a pet of the top quality.
+inline constexpr Color kTopPetShadow = Color::FromBytes(36, 61, 70);
+// The names over the units on the map: a creature; the player, in a battle, or of the player's guild; another player.
+inline constexpr Color kCreatureName = Color::FromBytes(255, 246, 105);
+inline constexpr Color kFriendName = Color::FromBytes(6, 219, 6);
+inline constexpr Color kStrangerName = Color::FromBytes(219, 0, 0);
+}  // namespace WidgetColor
 
 /// How a duration is written. The examples are of one day, two hours, three minutes and four seconds; the styles that
 /// show no days drop them. Any other number picks that part of the language table's duration text.

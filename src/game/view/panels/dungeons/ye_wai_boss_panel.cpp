@@ -29,8 +29,6 @@ constexpr i64 kLongestFlee = 1500;
 constexpr u8 kPresent = 0;
 constexpr u8 kKilled = 1;
 constexpr u8 kGone = 2;
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
 
 constexpr SceneRuleType kField = SceneRuleType::FieldBoss;
 
@@ -84,7 +82,8 @@ void YeWaiBossPanel::Draw() {
     const bool can = bag.CheckItemByList(ex->needNumerical, false) && bag.CheckItemByList(ex->needMaterials, false) &&
                      boss->hp != 0;
     bottom.Text("BossAttrGroup/EnterLab/Lab", TextPart(kConditions, !can || boss->status == kGone ? 1 : 0))
-        .TextColor("BossAttrGroup/EnterLab/Lab", can && boss->status == kPresent ? kGreen : kRed)
+        .TextColor("BossAttrGroup/EnterLab/Lab",
+                   can && boss->status == kPresent ? WidgetColor::kGreen : WidgetColor::kRed)
         .Text("BossAttrGroup/TiaozhanLab/Lab", TextOf(kLevel, level));
 
     // Each draw makes the model anew, so there is only ever one.

@@ -15,8 +15,6 @@ constexpr TextId kPower{147};
 
 /// Past this many levels the stars go round once more, in red.
 constexpr u32 kStarCount = 5;
-constexpr Color kWhiteStar{1, 1, 1, 1};
-constexpr Color kRedStar{1, 0, 0, 1};
 
 constexpr EquipQuality kCommonQualities[]{EquipQuality::White,  EquipQuality::Green, EquipQuality::Blue,
                                           EquipQuality::Purple, EquipQuality::Orange, EquipQuality::Red};
@@ -34,7 +32,7 @@ void ShowStars(ui::View stars, u32 level, bool greyUnlit) {
         star->SetActive(look.lit || greyUnlit);
         const Ref<ui::Sprite> sprite = star.Find<ui::Sprite>("");
         if (!sprite) return;
-        sprite->SetColor(look.red ? kRedStar : kWhiteStar);
+        sprite->SetColor(look.red ? WidgetColor::kRed : kWhite);
         if (greyUnlit) GameHelper::EnableControl(Ref<ui::Graphic>(sprite), look.lit);
     });
 }

@@ -10,8 +10,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNameAndLevel{5};
-constexpr u32 kButtonColor = 0x751600;
-constexpr u32 kIdleButtonColor = 0x666666;
 
 void ShowSkill(Row row, const SkillData& skill) {
     const DCSkill& config = *skill.skillCfg();
@@ -22,7 +20,9 @@ void ShowSkill(Row row, const SkillData& skill) {
 
     const bool isActive = skill.level() > 0;
     GameHelper::EnableControl(row.node(), isActive);
-    GameHelper::SetTextColor(row.Find<ui::Label>("YellowBtn/Label"), isActive ? kButtonColor : kIdleButtonColor);
+    // The label's own colour rather than markup, so that a reused row does not nest the last skill's colour.
+    GameHelper::SetTextColor(row.Find<ui::Label>("YellowBtn/Label"),
+                             TextColor::Rgb(isActive ? TextColor::kUsable : TextColor::kClaimed));
 }
 
 }  // namespace

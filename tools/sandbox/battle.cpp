@@ -163,7 +163,12 @@ bool Challenge(Game& game, const DCSceneRule& rule) {
     using enum NumericalType;
     const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index);
     const u32 key = RuleKey(rule.type, rule.index);
-    const bool isFree = game.role().GetNumerical(RuleEnterCount, key) < rule.freeEnterCount;
+    const u64 entries = game.role().GetNumerical(RuleEnterCount, key);
+    const bool isFree = entries < rule.freeEnterCount;
+    // A rule with fights of the day takes no more than those and the ones bought on top, as its sweeps do.
+    if (rule.limitEnterCount != 0 && entries >= rule.limitEnterCount + game.role().GetNumerical(RuleBuyCount, key)) {
+        return false;
+    }
     if (!CanPay(game.role(), terms.needNumerical)) return false;
     if (!isFree && !Pay(game, terms.needMaterials, TriggerType::EnterScene)) return false;
     if (!Fight(game, rule, MonstersOf(terms))) return false;

@@ -24,6 +24,8 @@ protected:
     Game& game() { return *_game; }
     u64 Misc(M type) { return role().GetNumerical(MiscNumerical, type); }
 
+    static u16 Rule(SceneRuleType type, u16 index) { return static_cast<u16>(RuleKey(type, index)); }
+
     static u32 VipPrivilege(const Role& role, PrivilegeType privilege) {
         const DCVipEx* vip = DataConfigExtraFactory::GetVipEx(VIPLevel, role.player.vipLevel);
         return vip ? vip->privileges.Get(privilege) : 0;
@@ -183,6 +185,16 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
     const auto privilege = [](PrivilegeType type) {
         return [=](const Role& role) { return u64{VipPrivilege(role, type)}; };
     };
+    // A rule's fights of the day, and those bought on top.
+    const auto fights = [](SceneRuleType type, u16 index) {
+        return [=](const Role& role) {
+            return DataConfigFactory::GetSceneRule(type, index)->limitEnterCount +
+                   role.GetNumerical(RuleBuyCount, RuleKey(type, index));
+        };
+    };
+    const auto enter = [this](SceneRuleType type, u16 index) {
+        return [=, this] { Ask(C2SSceneRuleEnterMsg{type, index}); };
+    };
     const struct {
         const char* what;
         NumericalType counter;
@@ -237,6 +249,20 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
              // One escort at a time: the last one has arrived.
              role().SetNumerical(EscortsRelated, EscortsSubType::EndTime, 0);
              Ask(C2SStartEscortMsg{});
+         }},
+        {"personal boss fights", RuleEnterCount, Rule(SceneRuleType::PersonalBoss, 2),
+         fights(SceneRuleType::PersonalBoss, 2), enter(SceneRuleType::PersonalBoss, 2)},
+        {"supreme boss fights", RuleEnterCount, Rule(SceneRuleType::ExtremeBoss, 1),
+         fights(SceneRuleType::ExtremeBoss, 1), enter(SceneRuleType::ExtremeBoss, 1)},
+        {"treasure hunt fights", RuleEnterCount, Rule(SceneRuleType::XianShanXunBao, 1),
+         fights(SceneRuleType::XianShanXunBao, 1), enter(SceneRuleType::XianShanXunBao, 1)},
+        // The grotto has been fought often enough for its free runs to be sweeps.
+        {"free material sweeps", RuleEnterCount, Rule(SceneRuleType::MaterialCopymap, 1),
+         [](const Role&) {
+             return u64{DataConfigFactory::GetSceneRule(SceneRuleType::MaterialCopymap, 1)->freeEnterCount};
+         },
+         [this] {
+             Ask(C2SRapidMsg{SceneRuleType::MaterialCopymap, 0});
          }},
     };
     for (const auto& [what, counter, subtype, capOf, ask] : cases) {

@@ -344,5 +344,107 @@ TEST_F(ChargesAndCapsTest, TheLastFreePickOfTheDayIsFreeAndTheNextIsPaid) {
     EXPECT_EQ(paid.Of(role()), balance - price->count.value) << "the first paid one";
 }
 
+TEST_F(ChargesAndCapsTest, AnEntryIsFreeUntilTheFreeOnesAreUsedAndThenTakesItsMaterials) {
+    // The personal boss that takes a scroll a fight, as a rule with two free entries and no limit of the day.
+    DCSceneRule rule = *DataConfigFactory::GetSceneRule(SceneRuleType::PersonalBoss, 2);
+    rule.freeEnterCount = 2;
+    rule.limitEnterCount = 0;
+    const u32 key = RuleKey(rule.type, rule.index);
+    const ConfigCapital* scroll =
+        DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index)->needMaterials.GetCapital();
+    ASSERT_TRUE(scroll);
+    const Holding paid{.item = static_cast<u16>(scroll->id)};
+    const std::pair<u64, u64> cases[] = {{1, 0}, {2, 1}, {3, 1}};  // entries made today, and scrolls the next takes
+    for (const auto& [made, price] : cases) {
+        role().SetNumerical(RuleEnterCount, key, made);
+        const u64 held = paid.Of(role());
+        EXPECT_TRUE(Challenge(game(), rule)) << made << " made";
+        EXPECT_EQ(paid.Of(role()), held - price) << made << " made";
+        EXPECT_EQ(role().GetNumerical(RuleEnterCount, key), made + 1);
+    }
+
+    // The first paid entry without the scroll is refused, and nothing is counted or given.
+    while (const u32 stack = SerialOf(role(), paid.item)) game().SetItemCount(stack, 0, TriggerType::None);
+    role().SetNumerical(RuleEnterCount, key, rule.freeEnterCount);
+    const std::vector<u64> wealth = Wealth(role());
+    EXPECT_FALSE(Challenge(game(), rule));
+    EXPECT_EQ(role().GetNumerical(RuleEnterCount, key), rule.freeEnterCount);
+    EXPECT_EQ(Wealth(role()), wealth);
+}
+
+TEST_F(ChargesAndCapsTest, AMaterialDungeonIsSweptForItsPriceOnlyOnceItsFreeRunsAreUsed) {
+    const DCSceneRule& rule = *DataConfigFactory::GetSceneRule(SceneRuleType::MaterialCopymap, 1);
+    const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index);
+    const ConfigCapital* price = terms.rapidMaterials.GetCapital();
+    const ConfigCapital* income = terms.rapidIncomes.GetCapital();
+    ASSERT_TRUE(price && income && rule.freeEnterCount >= 1);
+    const Holding paid{MoneyType{price->subType}}, gained{MoneyType{income->subType}};
+    ASSERT_NE(price->subType, income->subType);
+    const u32 key = RuleKey(rule.type, rule.index);
+    const struct {
+        u64 made;  // runs today
+        u64 balance;
+        bool swept;
+    } cases[] = {
+        {rule.freeEnterCount - 1u, 1000, false},  // a free run left is not sold
+        {rule.freeEnterCount, 1000, true},
+        {rule.freeEnterCount + 1u, 1000, true},           // the second paid one
+        {rule.freeEnterCount, price->count.value, true},  // the whole balance
+        {rule.freeEnterCount, price->count.value - 1, false},
+    };
+    for (const auto& [made, balance, swept] : cases) {
+        SCOPED_TRACE(testing::Message() << made << " made, " << balance << " held");
+        role().SetNumerical(RuleEnterCount, key, made);
+        role().SetMoney(MoneyType{price->subType}, balance);
+        const u64 before = gained.Of(role());
+        Ask(C2SRapidMsg{rule.type, rule.index});
+        EXPECT_EQ(paid.Of(role()), swept ? balance - price->count.value : balance);
+        EXPECT_EQ(gained.Of(role()), swept ? before + income->count.value : before);
+        EXPECT_EQ(role().GetNumerical(RuleEnterCount, key), swept ? made + 1 : made);
+    }
+}
+
+TEST_F(ChargesAndCapsTest, AStarLordTakesEveryUnitFedToItAtOnceAndRisesThroughSeveralLevels) {
+    constexpr u16 kLord = 982, kEssence = 21511, kCrystal = 21512;  // 20 and 50 experience a unit
+    // The experience that a level takes from the level before.
+    const auto need = [](u64 level) {
+        return u64{DataConfigExtraFactory::GetNumericalEx(NumericalType::XingJunLevel, kLord, static_cast<u16>(level))
+                       ->needValues.GetCapital()
+                       ->count.value};
+    };
+    ASSERT_EQ(need(2), 40u);
+    ASSERT_EQ(need(3), 60u);
+    ASSERT_EQ(need(4), 80u);
+    GrantItem(game(), kEssence, 20);
+    GrantItem(game(), kCrystal, 10);
+    const u32 essence = SerialOf(role(), kEssence), crystal = SerialOf(role(), kCrystal);
+    ASSERT_GE(role().FindItem(essence)->count, 20u) << "one stack holds all that the cases feed";
+    ASSERT_GE(role().FindItem(crystal)->count, 10u);
+    const struct {
+        const char* what;
+        std::vector<StUseItem> fed;
+        u64 essences, crystals;  // taken
+        u64 level, exp;          // after, from level 1 and no experience
+    } cases[] = {
+        {"three of a stack", {{essence, 3}}, 3, 0, 2, 20},
+        {"a unit at a time, three times", {{essence, 1}, {essence, 1}, {essence, 1}}, 3, 0, 2, 20},
+        {"two stacks", {{essence, 2}, {crystal, 2}}, 2, 2, 3, 40},
+        {"a stack at 0 beside one", {{essence, 0}, {crystal, 1}}, 0, 1, 2, 10},
+        {"short of the next level", {{essence, 1}}, 1, 0, 1, 20},
+        {"more than the stack holds", {{essence, 500}}, 0, 0, 1, 0},
+    };
+    for (const auto& [what, fed, essences, crystals, level, exp] : cases) {
+        SCOPED_TRACE(what);
+        role().SetNumerical(NumericalType::XingJunLevel, kLord, 1);
+        role().SetNumerical(NumericalType::XingJunExp, kLord, 0);
+        const u64 heldEssences = role().CountItems(kEssence), heldCrystals = role().CountItems(kCrystal);
+        Ask(C2SUpgradeXingJunMsg{kLord, fed});
+        EXPECT_EQ(role().CountItems(kEssence), heldEssences - essences);
+        EXPECT_EQ(role().CountItems(kCrystal), heldCrystals - crystals);
+        EXPECT_EQ(role().GetNumerical(NumericalType::XingJunLevel, kLord), level);
+        EXPECT_EQ(role().GetNumerical(NumericalType::XingJunExp, kLord), exp);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

@@ -171,16 +171,16 @@ TEST_F(TeamComponentTest, TheCaptainStartsAfterFortySecondsOrThreeOnceTheRoomIsF
 
     StepFor(10'500);
     link.Push(S2CAddTeamRoomPlayerMsg{Member(3)});
-    EXPECT_EQ(TextIn(team["InRoomGroup/FullStartGroup"]), "Starting in 3 s");
+    EXPECT_EQ(TextIn(team["InRoomGroup/FullStartGroup"]), "Auto start (3 s)");
     StepFor(3'500);
     EXPECT_EQ(Starts(), 1u);
 
-    // Unticked with three members: the label counts 3 again and nothing starts.
+    // Unticked with three members: the label names the delay, not a count under way, and nothing starts.
     Show();
     EnterRoom({Member(kOwnID, true), Member(2), Member(3)});
     Tap(team["InRoomGroup/FullStartGroup"]);
     EXPECT_FALSE(IsShown("InRoomGroup/FullStartGroup/Mark"));
-    EXPECT_EQ(TextIn(team["InRoomGroup/FullStartGroup"]), "Starting in 3 s");
+    EXPECT_EQ(TextIn(team["InRoomGroup/FullStartGroup"]), "Auto start (3 s)");
     StepFor(39'500);
     EXPECT_EQ(Starts(), 0u);
     StepFor(1'000);
@@ -200,7 +200,7 @@ TEST_F(TeamComponentTest, AMemberSeesNoStartAndLeavingOrBeingRemovedReturnsToThe
     // The captain leaves and the player leads: both countdowns start for him.
     link.Push(S2CTeamRoomChangeCaptainMsg{kOwnID});
     EXPECT_TRUE(IsShown("InRoomGroup/StartBtn"));
-    EXPECT_EQ(TextIn(team["InRoomGroup/AutoStartGroup"]), "Starting in 40 s");
+    EXPECT_EQ(TextIn(team["InRoomGroup/AutoStartGroup"]), "Auto start (40 s)");
 
     link.Push(S2CQuitTeamRoomMsg{kOwnID, true});
     EXPECT_TRUE(IsShown("NoRoomGroup"));

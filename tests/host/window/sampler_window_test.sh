@@ -9,7 +9,7 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "needs
     SAMPLER_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1280x1400x24" "$0" "$@"
 
 program=$1
-picture=${2:-${OMBRIX_GALLERY:+$OMBRIX_GALLERY/WidgetSamplerWindow.png}}
+picture=${2:-${OMBRIX_TEST_PICTURES:+$OMBRIX_TEST_PICTURES/WidgetSamplerWindow.png}}
 log=$(mktemp)
 "$program" 30 >"$log" &
 pid=$!

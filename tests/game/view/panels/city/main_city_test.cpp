@@ -4,8 +4,10 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/types/event_types.h"
 #include "host/input/input.h"
+#include "host/ui/geometry.h"
 #include "host/ui/hit_area.h"
 #include "host/ui/inspect.h"
+#include "host/ui/sprite.h"
 #include "host/ui/widget.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -132,6 +134,33 @@ TEST_F(MainCityTest, TheFarSignsStayClearOfTheFrontSignsAndTheEntriesAlongTheWho
                 if (!entry->active()) continue;
                 const Rect caption = ui::ScreenRect(*entry["Caption"].node());
                 EXPECT_TRUE(sign.Intersection(caption).empty()) << far << ", " << entry->name();
+            }
+        }
+        Drag({700, 900}, -260, 300);
+    }
+}
+
+TEST_F(MainCityTest, TheEntriesLeaveTheFarRowAndTheIslesUncoveredAlongTheWholeCity) {
+    // With four full rows of entries, as a long-standing player has them: the far row's roofs and the floating isles
+    // stand below the last row's captions wherever the city is scrolled and however high an isle has drifted.
+    OpenCity();
+    const auto entries = city["TopIcons"]->children();
+    for (size_t shown = 0; shown < entries.size(); ++shown) entries[shown]->SetActive(shown < 28);
+    StepFor(100);
+    const auto picture = [](ui::View view) {
+        const Node& node = *view.node();
+        const Rect local = node.Get<ui::Sprite>()->pictureRect();
+        return ui::Translate(ui::TransformRect(local, ui::UiMatrix(node)), ui::UiToScreen({0, 0}));
+    };
+    for (int stop = 0; stop < 7; ++stop) {
+        SCOPED_TRACE(testing::Message() << "the street at " << XOf("BuildingView"));
+        for (const char* below : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi", "BuildingView1/ImgMaoXian",
+                                  "BgView/Isle1", "BgView/Isle2"}) {
+            const Rect drawn = picture(city[below]);
+            for (const ui::View entry : entries) {
+                if (!entry->active()) continue;
+                const Rect covers = picture(entry).Union(ui::VisibleTextRect(*entry["Caption"].node()));
+                EXPECT_TRUE(covers.Intersection(drawn).empty()) << below << ", " << entry->name();
             }
         }
         Drag({700, 900}, -260, 300);

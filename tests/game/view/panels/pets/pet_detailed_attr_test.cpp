@@ -55,6 +55,8 @@ TEST_F(PetDetailedAttrTest, AGodPetsBestSheetShowsItsBestRowAndTheFixedPassives)
     EXPECT_EQ(TextIn(base["ResourceLab/LinkLab"]), "Pet shop");
     EXPECT_FALSE(base["BestQualityLab"]->active());
     EXPECT_TRUE(base["PetTitle"]->active());
+    // Both rows of skills stand above the link.
+    Audit(PanelEnum::PetDetailedAttrPanel, "atlas");
 }
 
 TEST_F(PetDetailedAttrTest, ABeastSkillComesFirstAndThePetsOwnFirstSkillFollows) {
@@ -69,6 +71,7 @@ TEST_F(PetDetailedAttrTest, ASummonedSpiritChildShowsTheSummoningPassivesLarger)
     EXPECT_FLOAT_EQ(UIManager::Inst().GetPanelObject(PanelEnum::PetDetailedAttrPanel)->Find("Panel/ModelShow")->localScale().x, 0.4f);
     EXPECT_FALSE(sheet["PetTitle"]->active());
     EXPECT_FALSE(sheet["NameGrid/PetQuality"]->active());
+    Audit(PanelEnum::PetDetailedAttrPanel, "summoned");
 }
 
 TEST_F(PetDetailedAttrTest, WithoutBothArgumentsNothingIsDrawnOrBound) {

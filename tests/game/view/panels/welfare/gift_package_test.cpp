@@ -5,12 +5,13 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
+#include "host/ui/inspect.h"
+#include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
-#include "host/ui/toggle.h"
 
 namespace ombrix {
 namespace {
@@ -87,6 +88,12 @@ TEST_F(PackagePageTest, TabsFollowTheThemeAndTheFirstPackIsShownWithItsTabLit) {
     EXPECT_THAT(Lit(), ElementsAre(true, false, false, false)) << "the tab of the pack shown";
     EXPECT_TRUE(tabs().Child(3)["ReCommend"]->active());
     EXPECT_FALSE(tabs().Child(0)["ReCommend"]->active());
+    // Four tabs stand whole in their row, the last one too, with no drag.
+    const Rect row = ui::ScreenRect(*page["PackageTabs"].node());
+    for (int index = 0; index < tabs()->childCount(); ++index) {
+        const Rect tab = ui::ScreenRect(*tabs().Child(index).node());
+        EXPECT_EQ(row.Intersection(tab), tab) << index;
+    }
 
     EXPECT_EQ(TextIn(page["OriginalPrice/CapitalCount"]), "680");
     EXPECT_EQ(TextIn(page["CurrentPrice/CapitalCount"]), "198");

@@ -128,7 +128,7 @@ bool VipGift(i32 page) {
 
     const GoodsList gifts = malls.GetGoodsList(shop->tabType());
     const GoodsPtr* gift = At(gifts, page - 1);
-    return gift && (*gift)->buyCount() < (*gift)->maxBuyCount() &&
+    return gift && (*gift)->maxBuyCount() != 0 && !(*gift)->isSoldOut() &&
            std::cmp_greater_equal(MainPlayer()->vipLevel(), page);
 }
 

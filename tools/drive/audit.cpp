@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <regex>
 
 #include "host/render/figure.h"
 #include "host/render/screen.h"
 #include "host/ui/inspect.h"
 #include "host/ui/label.h"
+#include "host/ui/markup.h"
 #include "host/ui/panel.h"
 #include "host/ui/widgets.h"
 
@@ -73,6 +76,95 @@ Rect FigureRect(const Node& node) {
     const Vec2 min = ui::UiToScreen(low * ui::kPixelsPerUnit);
     const Vec2 max = ui::UiToScreen(high * ui::kPixelsPerUnit);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The light surfaces and the colour of their ground, as the art draws them: text on them must stand out from it.
+struct LightGround {
+    std::string_view sprite;
+    Color color;
+};
+constexpr std::array kLightGrounds{LightGround{"Card", Color::FromRgb(0xFFFBF0)},
+                                   LightGround{"CardOn", Color::FromRgb(0xFFF3CC)},
+                                   LightGround{"Well", Color::FromRgb(0xEEE1BF)}};
+/// Below this contrast, text cannot be told from its ground: white or a pale yellow on a light card.
+constexpr float kLeastContrast = 1.5f;
+/// A picture fainter than this lets what lies below it show through.
+constexpr float kFaintest = 0.05f;
+
+/// Whether the node draws a picture of its own under the screen point, a backdrop behind its text too.
+bool DrawsPictureAt(const Node& node, Vec2 point) {
+    if (const auto backdrop = node.Get<ui::Background>();
+        backdrop && backdrop->enabled() && OnScreen(node, backdrop->rect()).Contains(point)) {
+        return true;
+    }
+    if (const auto sprite = node.Get<ui::Sprite>();
+        sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > kFaintest) {
+        return OnScreen(node, sprite->rect()).Contains(point);
+    }
+    const auto texture = node.Get<ui::Texture>();
+    return texture && texture->enabled() && OnScreen(node, texture->rect()).Contains(point);
+}
+
+/// The uppermost picture that the node's branch draws under the point: its children are drawn over it.
+const Node* TopPictureAt(const Node& node, Vec2 point) {
+    if (!node.activeInHierarchy() || node.doomed() || !ui::IsShown(node)) return nullptr;
+    const auto& children = node.childList();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const Node* found = TopPictureAt(**child, point)) return found;
+    }
+    return DrawsPictureAt(node, point) ? &node : nullptr;
+}
+
+/// The picture that text at the point is printed on: the label's own, an ancestor's, or one that a branch laid
+/// before them draws there. Null where nothing lies below it.
+const Node* GroundOf(const Node& label, Vec2 point) {
+    for (const Node* node = &label;;) {
+        if (DrawsPictureAt(*node, point)) return node;
+        const Ref<Node> parent = node->parent();
+        if (!parent) return nullptr;
+        const auto& siblings = parent->childList();
+        for (auto before = std::ranges::find(siblings, node); before != siblings.begin();) {
+            if (const Node* found = TopPictureAt(**--before, point)) return found;
+        }
+        node = &*parent;
+    }
+}
+
+/// The colour of a light surface's ground as it is drawn; none for any other picture.
+std::optional<Color> LightGroundOf(const Node& ground) {
+    const Ref<ui::Sprite> sprite = ground.Get<ui::Sprite>();
+    if (!sprite || !sprite->enabled()) return std::nullopt;
+    const auto light = std::ranges::find(kLightGrounds, sprite->spriteName(), &LightGround::sprite);
+    const Color tint = sprite->color();
+    if (light == kLightGrounds.end() || std::min({tint.r, tint.g, tint.b, tint.a}) < 0.9f) return std::nullopt;
+    return light->color * tint;
+}
+
+/// How light a colour looks, with its channels weighed as the sRGB standard weighs them.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// From 1, the same lightness, to 21, black on white.
+float Contrast(Color one, Color other) {
+    const float first = Luminance(one);
+    const float second = Luminance(other);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+/// The first colour in which the label prints a visible character, of those that cannot be told from the ground.
+std::optional<Color> FaintInk(const ui::Label& label, Color ground) {
+    const ui::StyledText text = label.markup() ? ui::ParseMarkup(label.text()) : ui::WithoutMarkup(label.text());
+    for (size_t index = 0; index < text.chars.size(); ++index) {
+        if (text.chars[index] <= U' ' || text.chars[index] == U'\u3000') continue;
+        const std::optional<u32> rgba = text.styles[index].rgba;
+        const Color ink = rgba ? Color::FromRgb(*rgba >> 8) : label.color();
+        if (Contrast(ink, ground) < kLeastContrast) return ink;
+    }
+    return std::nullopt;
 }
 
 /// What a node draws itself, in screen pixels, as far as clipping lets it show: its text and its picture, or the
@@ -212,9 +304,25 @@ private:
         }
         if (IsCutOff(node, label)) Report(node, fmt::format("\"{}\" runs off the screen", text));
         if (std::regex_search(text, placeholder)) Report(node, fmt::format("\"{}\" has a placeholder left", text));
+        CheckInk(node, label, text);
         // A chat line opens with a wide blank, as room for the name that is drawn over it.
         if (text.starts_with("\u3000")) return;
         _texts.push_back({node, ui::VisibleTextRect(node)});
+    }
+
+    /// Text on a light card or well stands out from it, unless an outline or a shadow sets it off.
+    void CheckInk(const Node& node, const ui::Label& label, const std::string& text) {
+        if (label.effect() != ui::TextEffect::None) return;
+        const Rect printed = OnScreen(node, label.textRect());
+        if (printed.empty()) return;
+        const Node* ground = GroundOf(node, printed.center());
+        const std::optional<Color> light = ground ? LightGroundOf(*ground) : std::nullopt;
+        if (!light) return;
+        if (const std::optional<Color> ink = FaintInk(label, *light)) {
+            const auto byte = [](float channel) { return static_cast<u32>(std::lround(channel * 255)); };
+            Report(node, fmt::format("\"{}\" in {:02X}{:02X}{:02X} cannot be read on {}", text, byte(ink->r),
+                                     byte(ink->g), byte(ink->b), ground->path()));
+        }
     }
 
     void CheckControl(const Node& node) {

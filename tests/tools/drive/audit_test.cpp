@@ -87,7 +87,7 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
 
 TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
     const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
-    Put(card, "Fits", {-100, 0}, "Label", {{"text", "Lv.1"}});
+    Put(card, "Fits", {-100, 0}, "Label", {{"text", "Lv.1"}, {"textColor", "006080"}});
     Put(card, "Badge", {190, 90}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
     const Ref<Node> row = Put(card, "Row", {0, -60}, "Widget", {{"size", "400 60"}});
     Put(row, "Join", {200, 0}, "Label", {{"text", "Join"}});
@@ -143,6 +143,30 @@ TEST_F(AuditTest, HoldsWhatADialogHoldsToItsBorderButNotTheMaskLaidOverIt) {
     Put(dialog, "CloseMask", {}, "Sprite", {{"sprite", "Box"}, {"size", "720 1280"}, {"color", "00000001"}});
 
     EXPECT_THAT(Findings(), ElementsAre("W/Dialog/Toggle: runs 24 px out of W/Dialog"));
+}
+
+TEST_F(AuditTest, FindsTextThatCannotBeToldFromTheLightCardItStandsOn) {
+    const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "640 360"}});
+    Put(card, "White", {-160, 140}, "Label", {{"text", "Arena rank 100"}});
+    Put(card, "PaleMark", {160, 140}, "Label", {{"text", "Bought [FFFF66]1[-] of 5"}, {"textColor", "6B4A2B"}});
+    // Ink, a lacking red in markup over a white label, and white with an outline all read on the card.
+    Put(card, "Ink", {-160, 70}, "Label", {{"text", "Bought 1 of 5"}, {"textColor", "006080"}});
+    Put(card, "Lacking", {160, 70}, "Label", {{"text", "[DB0000]Arena rank 100[-]"}});
+    Put(card, "Outlined", {-160, 0}, "Label", {{"text", "Sold out"}, {"effect", "Outline"}});
+    // Only a light surface is judged: not a picture of the label's own, one laid before it, a backdrop behind its text,
+    // nor a card tinted dark.
+    const Ref<Node> plate = Put(card, "Plate", {160, 0}, "Sprite", {{"sprite", "Box"}, {"size", "220 60"}});
+    Put(plate, "OnPlate", {}, "Label", {{"text", "Lv.12"}});
+    Put(card, "Ribbon", {0, -80}, "Sprite", {{"sprite", "Box"}, {"size", "300 60"}});
+    Put(card, "OnRibbon", {0, -80}, "Label", {{"text", "Rewards"}});
+    Put(card, "OnBackdrop", {0, -140}, "Label Background",
+        {{"text", "Speed+72"}, {"background", "Box"}, {"backgroundColor", "0C2124"}});
+    const Ref<Node> dark =
+        Put(window, "DarkCard", {0, -200}, "Sprite", {{"sprite", "Card"}, {"size", "400 100"}, {"color", "17494A"}});
+    Put(dark, "Name", {}, "Label", {{"text", "Kai"}});
+
+    EXPECT_THAT(Findings(), ElementsAre(R"(W/Card/White: "Arena rank 100" in FFFFFF cannot be read on W/Card)",
+                                        R"(W/Card/PaleMark: "Bought 1 of 5" in FFFF66 cannot be read on W/Card)"));
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(SingleMallPanelTest, ArenaGoodsSortSoldOutLastAndWordTheirConditions) {
 
     // 701 is sold out; 703 asks for an arena rank of 100, and the player is 500th.
     ListGoods(MallID::Arena, {{701, 5}, {702, 1}, {703, 0}, {704, 0}, {798, 0}});
-    EXPECT_THAT(ShownTexts(grid, "ItemName"), ElementsAre("Circle Chalk", "Rank Scroll", "Amber Essence", "Ward Charm"));
+    EXPECT_THAT(ShownTexts(grid, "ItemName"),
+                ElementsAre("Circle Chalk", "Rank Scroll", "Amber Essence", "Ward Charm"));
     const ui::View last = grid.Child(3);
     EXPECT_TRUE(last["SellOut"]->active());
     EXPECT_FALSE(last["LimitLabel"]->active());
@@ -60,6 +61,7 @@ TEST_F(SingleMallPanelTest, ArenaGoodsSortSoldOutLastAndWordTheirConditions) {
     const ui::View unmet = grid.Child(1)["LimitLabel"];
     EXPECT_NE(unmet.Find<ui::Label>("")->text().find(TextColor::kLacking), std::string::npos);
     EXPECT_EQ(unmet.Find<ui::Label>("")->color(), grid.Child(0)["LimitLabel"].Find<ui::Label>("")->color());
+    Audit(PanelEnum::SingleMallPanel, "unmet");
     EXPECT_EQ(TextIn(panel["MoneyGroup/MaterialNumLab"]), "1000");
     EXPECT_EQ(TextIn(panel["ScoreLab"]), "Arena rank: 500");
 
@@ -75,7 +77,8 @@ TEST_F(SingleMallPanelTest, PricesFollowTheMoneyTheyArePaidIn) {
     OpenShop({MallID::Arena});
     ListGoods(MallID::Arena, {{701, 0}, {702, 0}});
     const auto lacks = [&](int row) {
-        return grid.Child(row)["MatericalCount"].Find<ui::Label>("")->text().find(TextColor::kLacking) != std::string::npos;
+        return grid.Child(row)["MatericalCount"].Find<ui::Label>("")->text().find(TextColor::kLacking) !=
+               std::string::npos;
     };
     EXPECT_FALSE(lacks(0));
     EXPECT_FALSE(lacks(1));

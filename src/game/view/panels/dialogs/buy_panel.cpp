@@ -55,8 +55,7 @@ void BuyPanel::ShowGoods() {
     panel()
         .Text("IconNameLab", GameHelper::GetItemName(item, /*needColor=*/true))
         .Show("LimitCount", _goodsData->isLimitBuy())
-        .Text("LimitCount", LimitText(*_goodsData))
-        .Sprite("BuyGroup/TotalMoneyIcon", GameHelper::GetItemIcon(*_goodsData->discountPrice(), /*isSmall=*/true));
+        .Text("LimitCount", LimitText(*_goodsData));
     if (const DCItem* row = DataConfigFactory::GetItem(item.id)) {
         panel().Text("DescLabel", GameHelper::GetColorText(row->desc, TextColor::kNeutral));
     }
@@ -66,7 +65,9 @@ void BuyPanel::SetCount(i64 count) {
     if (!_goodsData) return;
     _count = std::max<i64>(1, std::min(count, _buyMax));
     _countInput->SetValue(std::to_string(_count));
-    panel().Text("BuyGroup/TotalMoneyLabel", _count * _goodsData->discountPrice()->count);
+    const ConfigCapital& price = *_goodsData->discountPrice();
+    ShowCost(panel()["BuyGroup/TotalMoneyIcon"], panel()["BuyGroup/TotalMoneyLabel"], price,
+             {.amount = static_cast<u64>(_count * price.count.value)});
 }
 
 void BuyPanel::OnChange() {

@@ -52,11 +52,8 @@ void ActivationTreasureComponent::InitTreasureBtns() {
     const ConfigCapital* one = descent::DrawCost(_miscType, TreasureBtnType::Once);
     const ConfigCapital* ten = descent::DrawCost(_miscType, TreasureBtnType::Multiple);
     if (!one || !ten) return;
-    view()
-        .Sprite("PickOneIcon", GameHelper::GetItemIcon(one->id, one->subType, one->type, true))
-        .Sprite("PickTenIcon", GameHelper::GetItemIcon(ten->id, ten->subType, ten->type, true))
-        .Text("PickOneLab", one->count.value)
-        .Text("PickTenLab", ten->count.value);
+    ShowCost(view("PickOneIcon"), view("PickOneLab"), *one);
+    ShowCost(view("PickTenIcon"), view("PickTenLab"), *ten);
     OmbrixParamBinder::BindParams(view("PickOneBtn"), {TreasureBtnType::Once, one});
     OmbrixParamBinder::BindParams(view("PickTenBtn"), {TreasureBtnType::Multiple, ten});
     const bool free = PicksMade() < FreePicks();

@@ -29,9 +29,8 @@ void InitTreasureBtns(Owner owner, ui::View buttons, MiscType kind, const OnDraw
             row.OnClick("BuyBtn", owner, ClickHandler());
             return;
         }
-        row.Sprite("", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("NeedCapitalLab", cost->count.value)
-            .OnClick("BuyBtn", owner, [onDraw, button, cost] { onDraw(button, *cost); });
+        ShowCost(row, row["NeedCapitalLab"], *cost);
+        row.OnClick("BuyBtn", owner, [onDraw, button, cost] { onDraw(button, *cost); });
     });
 }
 

@@ -67,8 +67,7 @@ void SkyGodComingPanel::ShowSkyGodComing() {
         const ui::View display = costs.Child(k);
         const ui::View button = buttons.Child(k);
         if (!cost || !display || !button) continue;
-        display.Sprite("Icon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("Label", cost->count.value);
+        ShowCost(display["Icon"], display["Label"], *cost);
         button.OnClick(this, [type, cost] { descent::Draw(kDraw, type, *cost); });
     }
     const bool free = descent::FreeDrawLeft(kDraw.kind);

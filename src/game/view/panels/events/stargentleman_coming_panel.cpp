@@ -55,9 +55,8 @@ void StargentlemanComingPanel::InitTreasureBtns() {
         const TreasureBtnType type = k == 1 ? TreasureBtnType::Multiple : TreasureBtnType::Once;
         const ConfigCapital* cost = descent::DrawCost(_miscType, type);
         if (!cost) return;
-        child.Sprite("Icon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("CountLab", cost->count.value)
-            .OnClick("BuyBtn", this, [type, cost] { descent::Draw(kDraw, type, *cost); });
+        ShowCost(child["Icon"], child["CountLab"], *cost);
+        child.OnClick("BuyBtn", this, [type, cost] { descent::Draw(kDraw, type, *cost); });
         if (k == 0) child.Show("Icon", !free).Show("CountLab", !free).Show("Free", free);
     });
 }

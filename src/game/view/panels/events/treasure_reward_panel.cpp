@@ -56,10 +56,9 @@ void TreasureRewardPanel::InitBtn() {
     const bool free = IsRepeatFree();
     // Only the ten draw draws ten; a coin draw is a single one, whatever its price.
     const bool once = _subType != TreasureBtnType::Multiple;
-    panel()[kButton]
-        .Sprite("NeedcapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-        .Text("NeedCapitalLab", cost->count.value)
-        .Show("NeedcapitalIcon", !free)
+    const ui::View group = panel()[kButton];
+    ShowCost(group["NeedcapitalIcon"], group["NeedCapitalLab"], *cost);
+    group.Show("NeedcapitalIcon", !free)
         .Show("NeedCapitalLab", !free)
         .Show("Free", free)
         .Text("BuyBtn/PayMoney", TextOf(kDrawTimes, once ? 1 : kMultipleDraws))

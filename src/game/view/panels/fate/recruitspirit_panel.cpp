@@ -39,9 +39,10 @@ bool IsFreeDrawAvailable() {
     return MainNumerical(MiscNumerical, kSummoning) == 0;
 }
 
-void ShowPrice(ui::View display, const ConfigCapital& price) {
-    display.Sprite("", GameHelper::GetItemIcon(price.id, Subtype(price.subType), CapitalType::Money, true))
-        .Text("NeedCapitalLab", price.count.value);
+void ShowPrice(ui::View display, ConfigCapital price) {
+    // A summons is paid in money: the icon is that of the money the price names, whatever kind the row gives it.
+    price.type = CapitalType::Money;
+    ShowCost(display, display["NeedCapitalLab"], price);
 }
 
 }  // namespace

@@ -149,8 +149,12 @@ void VipPanel::ShowVipGift() {
     const ConfigCapital* discount = _curGoods ? _curGoods->discountPrice() : nullptr;
     const auto showPrice = [&group](std::string_view price, const ConfigCapital* capital) {
         const ui::View line = group[price];
-        line.Show("Icon", capital != nullptr).Text("Price", capital ? std::to_string(capital->count.value) : "");
-        if (capital) line.Sprite("Icon", GameHelper::GetItemIcon(capital->id, capital->subType, capital->type, true));
+        line.Show("Icon", capital != nullptr);
+        if (capital) {
+            ShowCost(line["Icon"], line["Price"], *capital);
+        } else {
+            line.Text("Price", "");
+        }
     };
     showPrice("OriginPrice", original);
     showPrice("DiscountPrice", discount);

@@ -103,11 +103,7 @@ void MoneyTreeComponent::ShowAddition() {
     if (!shake) return;
     const ConfigCapital* cost = shake->firstCapitals.GetCapital();
     view().Show("Free", next && !cost).Show("MaterialGroup", next && cost);
-    if (next && cost) {
-        view()
-            .Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("MaterialGroup/MaterialLabel", cost->count.value);
-    }
+    if (next && cost) ShowCost(view("MaterialGroup/MaterialIcon"), view("MaterialGroup/MaterialLabel"), *cost);
 
     const ConfigCapital* pay = shake->secondCapitals.GetCapital();
     const u32 crit = Misc(MoneyTreeCrit);

@@ -25,6 +25,12 @@ bool CanPay(const ConfigCapital& cost) {
     return GameHelper::GetMaterialCount(cost) >= cost.count.value;
 }
 
+ConfigCapital AsMoney(const ConfigCapital& cost) {
+    ConfigCapital money = cost;
+    money.type = CapitalType::Money;
+    return money;
+}
+
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material) {
     icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
     count.Text("", GameHelper::GetHaveNeedText(GameHelper::GetMaterialCount(material), material.count));

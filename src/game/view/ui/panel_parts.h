@@ -28,6 +28,8 @@ struct CostLook {
 void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost, const CostLook& look = {});
 /// Whether the player holds as much as the cost.
 bool CanPay(const ConfigCapital& cost);
+/// The same price paid in the money that its subtype names, for rows that give a money by its subtype alone.
+ConfigCapital AsMoney(const ConfigCapital& cost);
 /// A material: its small icon, and "have/need" in the colour of enough or of lacking.
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material);
 /// Only the pictures of a cell: the quality frame on the node itself and the icon on its child.

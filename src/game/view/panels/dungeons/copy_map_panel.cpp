@@ -285,10 +285,7 @@ void CopyMapPanel::ShowMaterialCopymapItem(Row row, u16 index) {
             .Text("ChallengeButton/Label", TextPart(kChallengeLabels, 2));
         enabled = player->vipLevel() >= level;
         if (const auto* cost = ex->rapidMaterials.GetCapital(0)) {
-            group
-                .Sprite("MatricalGroup/MatericalIcon",
-                        GameHelper::GetItemIcon(cost->id, cost->subType, CapitalType::Money, true))
-                .Text("MatricalGroup/MatericalCount", cost->count.value);
+            ShowCost(group["MatricalGroup/MatericalIcon"], group["MatricalGroup/MatericalCount"], AsMoney(*cost));
         }
     }
     // Set at every fill: the row may have shown a dungeon beyond the player's VIP level before.

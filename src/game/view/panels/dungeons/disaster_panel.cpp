@@ -253,9 +253,7 @@ void DisasterOpenRewardPanel::ShowPanel() {
     GameHelper::ShowCapitalData(panel()["Grid"], box->secondCapitals, {.isShowName = true});
     const ConfigCapital* price = box->firstCapitals.GetCapital(0);
     if (!price) return;
-    panel()
-        .Sprite("NeedCapitalIcon", GameHelper::GetItemIcon(price->id, price->subType, CapitalType::Money, true))
-        .Text("NeedCapitalLab", price->count.value);
+    ShowCost(panel()["NeedCapitalIcon"], panel()["NeedCapitalLab"], AsMoney(*price));
     if (MainNumerical(BaShiYiNanBox, _count) != 0) {
         GameHelper::EnableControl(panel()["ObtainBtn"], false);
         GameHelper::EnableControl(panel().Find<ui::Label>("ObtainBtn/Label"), false);

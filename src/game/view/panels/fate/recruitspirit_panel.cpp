@@ -39,10 +39,8 @@ bool IsFreeDrawAvailable() {
     return MainNumerical(MiscNumerical, kSummoning) == 0;
 }
 
-void ShowPrice(ui::View display, ConfigCapital price) {
-    // A summons is paid in money: the icon is that of the money the price names, whatever kind the row gives it.
-    price.type = CapitalType::Money;
-    ShowCost(display, display["NeedCapitalLab"], price);
+void ShowPrice(ui::View display, const ConfigCapital& price) {
+    ShowCost(display, display["NeedCapitalLab"], AsMoney(price));
 }
 
 }  // namespace

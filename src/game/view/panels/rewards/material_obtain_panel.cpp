@@ -131,13 +131,14 @@ void MaterialObtainPanel::ShowBuyForm() {
     if (!_goodsData) return;
     const ConfigCapital& price = *_goodsData->discountPrice();
     ShowCost(form["MoneyIcon"], form["MoneyLabel"], price);
-    form.Sprite("TotalMoneyIcon", GameHelper::GetItemIcon(price, /*isSmall=*/true));
     ShowPriceData();
 }
 
 void MaterialObtainPanel::ShowPriceData() {
     _countInput->SetValue(std::to_string(_count));
-    panel().Text("BuyGroup/TotalMoneyLabel", UnitPrice() * _count);
+    if (!_goodsData) return;
+    ShowCost(panel()["BuyGroup/TotalMoneyIcon"], panel()["BuyGroup/TotalMoneyLabel"], *_goodsData->discountPrice(),
+             {.amount = UnitPrice() * _count});
 }
 
 u64 MaterialObtainPanel::UnitPrice() const {

@@ -428,13 +428,17 @@ void OpenServerPanel::ShowMallData(Row row, const DynTaskPtr& activity) {
     const ConfigCapital* condition = extra.needNumerial.GetCapital();
     row.Show("Desc", !allowed).Text("Desc", Format(activity->desc, condition ? condition->count.value : 0));
     row.Show("OriginalPrice", formerPrice > 0).Show("DiscountLab", formerPrice > 0);
-    const std::string icon = price ? GameHelper::GetItemIcon(*price, /*isSmall=*/true) : std::string();
     const u32 now = price ? static_cast<u32>(price->count.value) : 0;
-    row.Sprite("Price/CapitalIcon", icon).Text("Price/PriceLab", std::to_string(now));
+    if (price) {
+        ShowCost(row["Price/CapitalIcon"], row["Price/PriceLab"], *price);
+        ShowCost(row["OriginalPrice/CapitalIcon"], row["OriginalPrice/PriceLab"], *price, {.amount = formerPrice});
+    } else {
+        // An offer without a price costs nothing, in no money.
+        row.Sprite("Price/CapitalIcon", "").Text("Price/PriceLab", "0");
+        row.Sprite("OriginalPrice/CapitalIcon", "").Text("OriginalPrice/PriceLab", std::to_string(formerPrice));
+    }
     if (formerPrice > 0) {
-        row.Sprite("OriginalPrice/CapitalIcon", icon)
-            .Text("OriginalPrice/PriceLab", std::to_string(formerPrice))
-            .Text("DiscountLab", TextOf(kDiscount, Format("{0:F1}", static_cast<double>(now) * 10 / formerPrice)));
+        row.Text("DiscountLab", TextOf(kDiscount, Format("{0:F1}", static_cast<double>(now) * 10 / formerPrice)));
     }
     if (goods) {
         GameHelper::ShowItemData(row["IconItem"], *goods, {.isShowName = true, .isShowCount = true, .isShowTips = true});

@@ -208,6 +208,21 @@ bool IsRunningText(const Node& node) {
            !node.Get<ui::TextInput>();
 }
 
+/// A control put out of use in the game's own way, greyed and taking no clicks, as a pack's "Bought" is once bought
+/// up: a player expects nothing of it, so it needs no handler. One that looks live, or still clicks, does.
+bool IsPlainlyDisabled(const Node& node) {
+    const Ref<ui::Button> button = node.Get<ui::Button>();
+    const bool clicks = ui::IsHittable(node) && (!button || (button->enabled() && button->interactable()));
+    if (clicks) return false;
+    constexpr float kGreyedAtMost = 0.6f;
+    const auto greyed = [](const Ref<ui::PictureWidget>& picture) {
+        const Color shade = picture->shade();
+        return picture->grey() || std::max({shade.r, shade.g, shade.b}) <= kGreyedAtMost;
+    };
+    const std::vector<Ref<ui::PictureWidget>> pictures = node.GetAllInChildren<ui::PictureWidget>();
+    return !pictures.empty() && std::ranges::all_of(pictures, greyed);
+}
+
 /// How high the glyphs stand on the screen: the size the label printed at, under every scale above it.
 float ShownTextSize(const Node& node, const ui::Label& label) {
     const Rect glyph{0, 0, 0, static_cast<float>(label.printedFontSize())};
@@ -327,7 +342,7 @@ private:
 
     void CheckControl(const Node& node) {
         const Rect rect = ui::ScreenRect(node);
-        if (!ui::HasHandler(node)) {
+        if (!ui::HasHandler(node) && !IsPlainlyDisabled(node)) {
             Report(node, "does nothing when tapped");
         } else if (std::min(rect.width, rect.height) < kSmallestTouchTarget - kSizeAllowed && !IsRunningText(node)) {
             Report(node, fmt::format("is {:.0f} x {:.0f} px, under {:.0f} to touch", rect.width, rect.height,

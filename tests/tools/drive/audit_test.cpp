@@ -85,6 +85,27 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
     EXPECT_THAT(Findings(), ElementsAre("W/Page: overlaps W/Sheet/Question"));
 }
 
+TEST_F(AuditTest, PassesAControlWithoutAHandlerOnlyWhileItIsGreyedAndTakesNoClicks) {
+    const auto control = [this](std::string name, float y) {
+        return ui::View(Put(window, std::move(name), {0, y}, "Sprite Button Label",
+                            {{"sprite", "Box"}, {"size", "200 60"}, {"text", "Bought"}}));
+    };
+    const Color greyed{0.4f, 0.4f, 0.4f, 1};
+    control("BoughtUp", 400).Touchable("", false).Tint("", greyed);
+    control("Rolling", 300)->Get<ui::Button>()->SetInteractable(false);
+    control("Drained", 200).Touchable("", false).Grey("", true);
+    // Greyed but still clicking, or out of use but looking live: a tap that seems to be taken and does nothing.
+    control("GreyOnly", 100).Tint("", greyed);
+    control("OffOnly", 0).Touchable("", false);
+    control("Live", -100);
+    // The greying must cover what the control draws, not one picture of it.
+    const ui::View halfGrey = control("HalfGrey", -200).Touchable("", false).Tint("", greyed);
+    Put(halfGrey, "Icon", {}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+
+    EXPECT_THAT(Findings(), ElementsAre("W/GreyOnly: does nothing when tapped", "W/OffOnly: does nothing when tapped",
+                                        "W/Live: does nothing when tapped", "W/HalfGrey: does nothing when tapped"));
+}
+
 TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
     const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
     Put(card, "Fits", {-100, 0}, "Label", {{"text", "Lv.1"}, {"textColor", "006080"}});

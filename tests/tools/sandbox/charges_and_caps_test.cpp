@@ -195,6 +195,8 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
     const auto enter = [this](SceneRuleType type, u16 index) {
         return [=, this] { Ask(C2SSceneRuleEnterMsg{type, index}); };
     };
+    // The veteran has bought no fights; one bought for the supreme boss moves its cap by one.
+    role().SetNumerical(RuleBuyCount, RuleKey(SceneRuleType::ExtremeBoss, 1), 1);
     const struct {
         const char* what;
         NumericalType counter;
@@ -252,7 +254,7 @@ TEST_F(ChargesAndCapsTest, EachDailyCapAllowsItsLastAndNoMore) {
          }},
         {"personal boss fights", RuleEnterCount, Rule(SceneRuleType::PersonalBoss, 2),
          fights(SceneRuleType::PersonalBoss, 2), enter(SceneRuleType::PersonalBoss, 2)},
-        {"supreme boss fights", RuleEnterCount, Rule(SceneRuleType::ExtremeBoss, 1),
+        {"supreme boss fights, one of them bought", RuleEnterCount, Rule(SceneRuleType::ExtremeBoss, 1),
          fights(SceneRuleType::ExtremeBoss, 1), enter(SceneRuleType::ExtremeBoss, 1)},
         {"treasure hunt fights", RuleEnterCount, Rule(SceneRuleType::XianShanXunBao, 1),
          fights(SceneRuleType::XianShanXunBao, 1), enter(SceneRuleType::XianShanXunBao, 1)},

@@ -152,16 +152,22 @@ TEST_F(MainCityTest, TheEntriesLeaveTheFarRowAndTheIslesUncoveredAlongTheWholeCi
         const Rect local = node.Get<ui::Sprite>()->pictureRect();
         return ui::Translate(ui::TransformRect(local, ui::UiMatrix(node)), ui::UiToScreen({0, 0}));
     };
+    // The isles drift up and down over six seconds: each stop is looked at through a whole drift.
+    constexpr int kDriftMs = 6'000, kLookEveryMs = 250;
     for (int stop = 0; stop < 7; ++stop) {
         SCOPED_TRACE(testing::Message() << "the street at " << XOf("BuildingView"));
-        for (const char* below : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi", "BuildingView1/ImgMaoXian",
-                                  "BgView/Isle1", "BgView/Isle2"}) {
-            const Rect drawn = picture(city[below]);
-            for (const ui::View entry : entries) {
-                if (!entry->active()) continue;
-                const Rect covers = picture(entry).Union(ui::VisibleTextRect(*entry["Caption"].node()));
-                EXPECT_TRUE(covers.Intersection(drawn).empty()) << below << ", " << entry->name();
+        for (int ms = 0; ms < kDriftMs; ms += kLookEveryMs) {
+            SCOPED_TRACE(testing::Message() << ms << " ms into the drift");
+            for (const char* below : {"BuildingView1/ImgCopyMap", "BuildingView1/ImgJingJi",
+                                      "BuildingView1/ImgMaoXian", "BgView/Isle1", "BgView/Isle2"}) {
+                const Rect drawn = picture(city[below]);
+                for (const ui::View entry : entries) {
+                    if (!entry->active()) continue;
+                    const Rect covers = picture(entry).Union(ui::VisibleTextRect(*entry["Caption"].node()));
+                    ASSERT_TRUE(covers.Intersection(drawn).empty()) << below << ", " << entry->name();
+                }
             }
+            StepFor(kLookEveryMs);
         }
         Drag({700, 900}, -260, 300);
     }

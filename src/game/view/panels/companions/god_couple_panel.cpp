@@ -21,8 +21,6 @@ using Tab = GodCoupleTabType;
 
 constexpr TextId kLevelText{69};
 constexpr TextId kActiveCount{124};
-constexpr TextId kNeedCount{125};
-constexpr TextId kHaveCount{126};
 constexpr TextId kTotalPower{145};
 constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kTitles{3007};      // by tab
@@ -293,8 +291,10 @@ void GodCouplePanel::ShowActiveGroup(const DCMonsterEx& ex) {
     const DCItem* item = DataConfigFactory::GetItem(cost->id);
     const u32 owned = MainPlayer()->itemContainer().GetItemCount(cost->id);
     if (item) {
-        group.Text("ItemName", TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality), cost->count.value))
-            .Text("HaveCount", TextOf(kHaveCount, owned));
+        group
+            .Text("ItemName", TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality),
+                                     cost->count.value))
+            .Text("HaveCount", TextOf(CommonText::kOwned, owned));
     }
     group.Show("BtnActive", owned >= cost->count.value);
 

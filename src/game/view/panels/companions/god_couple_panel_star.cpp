@@ -13,12 +13,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kNeedCount{125};
-constexpr TextId kHaveCount{126};
-constexpr TextId kAddPower{147};
-constexpr TextId kTierNeeds{148};
 constexpr TextId kNextTierNeeds{150};
-constexpr TextId kLevelsNow{151};
 constexpr Vec3 kCurWithNext{-215, -85, 0};
 constexpr Vec3 kCurAlone{0, -85, 0};
 constexpr int kTipsWithNext = 400;
@@ -76,7 +71,7 @@ void GodCouplePanel::ShowStarAttr() {
     if (next) nextGroup.Text("Star/Count", star + 2);
     if (nextEx) {
         // Signed: a next star that adds less than this one is shown as it is.
-        _starPanel.Text("AddPower", TextOf(kAddPower, PowerOf(nextEx) - PowerOf(curEx)));
+        _starPanel.Text("AddPower", TextOf(CommonText::kPower, PowerOf(nextEx) - PowerOf(curEx)));
     }
 
     using Attrs = std::vector<const ConfigAttribute*>;
@@ -119,8 +114,10 @@ void GodCouplePanel::ShowStarMaterial() {
     const DCItem* item = DataConfigFactory::GetItem(cost->id);
     if (!item) return;
     // The button stays on whatever the bag holds: the request tells what is missing.
-    group.Text("ItemName", TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality), cost->count.value))
-        .Text("HaveCount", TextOf(kHaveCount, MainPlayer()->itemContainer().GetItemCount(cost->id)));
+    group
+        .Text("ItemName", TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality),
+                                 cost->count.value))
+        .Text("HaveCount", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(cost->id)));
 }
 
 void GodCouplePanel::OnAscendingStar() {
@@ -152,12 +149,12 @@ void GodCouplePanel::ShowQiyuanTips() {
         background->SetHeight(nextTierEx ? kTipsWithNext : kTipsAlone);
     }
     _tipsPanel["CurLevelGroup"]->SetLocalX(nextTierEx ? kTierColumnX : 0);
-    _tipsPanel.Text("CurLevel", TextOf(kTierNeeds, FirstNeed(tierEx)));
+    _tipsPanel.Text("CurLevel", TextOf(CommonText::kBonusLevel, FirstNeed(tierEx)));
     ShowAttrPairs(_tipsPanel["CurLevelGroup/AttrGroup"], _tipsPanel["NextLevelGroup/AttrGroup"], tierEx, nextTierEx,
                   tier == 0, NextRows::BesideCurrent);
     if (!nextTierEx) return;
     _tipsPanel.Text("ConditionGroup/PowerLab", TextOf(kNextTierNeeds, FirstNeed(nextTierEx)))
-        .Text("ConditionGroup/AttrLab", TextOf(kLevelsNow, MainNumerical(XianLvLevel, 0)));
+        .Text("ConditionGroup/AttrLab", TextOf(CommonText::kLevelsInAll, MainNumerical(XianLvLevel, 0)));
 }
 
 }  // namespace ombrix

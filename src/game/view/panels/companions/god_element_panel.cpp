@@ -12,7 +12,6 @@ constexpr u16 kSharedRows = 0;
 constexpr u32 kElementLooks = 119;  // icon; outline; attribute image
 constexpr u32 kNormal = 0, kHigh = 1;
 constexpr u32 kExpPerGrowth = 10;  // growth attributes count per this much experience
-constexpr TextId kPower{147};
 constexpr TextId kCost{179};
 constexpr TextId kFull{472};
 constexpr Vec3 kCurrentWithNext{-150, -33, 0};
@@ -96,9 +95,9 @@ void GodElementPanel::ShowElement() {
         nextRow.Text("", GameHelper::GetAttrText(nextAttrs[index], AttrSignType::Plus, false));
         nextPower += GameHelper::CalculateFightPower(nextAttrs[index]);
     });
-    panel().Text("CurrentAttr/PowerLab", TextOf(kPower, power));
+    panel().Text("CurrentAttr/PowerLab", TextOf(CommonText::kPower, power));
     if (!next) return;
-    panel().Text("NextAttr/PowerLab", TextOf(kPower, nextPower));
+    panel().Text("NextAttr/PowerLab", TextOf(CommonText::kPower, nextPower));
     ShowCost(panel()["MaterialGroup/MaterialLabel"], _material1);
     ShowCost(panel()["MaterialGroup/HighMaterialLabel"], _material2);
 }

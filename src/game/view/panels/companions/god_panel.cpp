@@ -19,8 +19,6 @@ namespace {
 using enum NumericalType;
 
 constexpr TextId kLevelText{69};
-constexpr TextId kNeedCount{125};
-constexpr TextId kHaveCount{126};
 constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kSkillLocked{484};
 constexpr TextId kTitles{3038};  // by tab
@@ -280,9 +278,9 @@ bool GodPanel::ShowActivationCost(ui::View inactive, const DCMonsterEx& god) {
     if (!item) return false;
     const u32 owned = MainPlayer()->itemContainer().GetItemCount(cost->id);
     inactive
-        .Text("NeedCountLab",
-              TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality), cost->count.value))
-        .Text("HaveCountLab", TextOf(kHaveCount, owned))
+        .Text("NeedCountLab", TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality),
+                                     cost->count.value))
+        .Text("HaveCountLab", TextOf(CommonText::kOwned, owned))
         .Show("ActiveBtn", owned >= cost->count.value)
         .Show("ActiveBtn/Prompt", MainPlayer()->itemContainer().CheckItem(cost, false));
     GameHelper::SetOutputLink(inactive.Find<ui::Label>("ResourceBtn/Label"), cost->id);

@@ -16,9 +16,6 @@ using enum NumericalType;
 constexpr u32 kVesselConfig = 117;
 constexpr u16 kGrowthRows = 0;  // the subtype of the growth rows that all vessels share
 constexpr TextId kLevelText{69};
-constexpr TextId kAddPower{147};
-constexpr TextId kResonanceLevel{148};
-constexpr TextId kVesselLevels{151};
 constexpr TextId kNextResonance{456};
 constexpr TextId kOpensAt{479};
 constexpr TextId kResonanceTitle{815};
@@ -125,7 +122,7 @@ void GodPanel::ShowBaoQiPanel(bool isUpdate) {
     _baoQiPanel.Text("NextAttr", VesselTitle(*vessel, level + 1));
     ShowAttrRows(_baoQiPanel["NextAttr/AttrGrid"], *next, false);
     _baoQiPanel.Text("NextAttr/AddPower",
-                     TextOf(kAddPower, std::max<i64>(0, GameHelper::CalculateFightPower(*next) - power)));
+                     TextOf(CommonText::kPower, std::max<i64>(0, GameHelper::CalculateFightPower(*next) - power)));
 }
 
 // The resonance tips
@@ -147,7 +144,7 @@ void GodPanel::ShowQiLingTips() {
         _qiLingTips.OnClick("CloseMask", this, [this] { OnCloseQiLingTips(); });
     }
     const u32 resonance = MainNumerical(SuitAttr, ToNumber(TianShenBaoQiLevel));
-    _qiLingTips.Text("Title", TextOf(kResonanceTitle)).Text("CurLevel", TextOf(kResonanceLevel, resonance));
+    _qiLingTips.Text("Title", TextOf(kResonanceTitle)).Text("CurLevel", TextOf(CommonText::kBonusLevel, resonance));
 
     const auto suit = static_cast<u16>(ToNumber(TianShenBaoQiLevel));
     const DCNumerical* condition = DataConfigFactory::GetNumerical(SuitAttr, suit, resonance + 1);
@@ -163,7 +160,7 @@ void GodPanel::ShowQiLingTips() {
                   resonance == 0);
     if (!condition) return;
     _qiLingTips.Text("ConditionGroup/PowerLab", TextOf(kNextResonance, condition->odds))
-        .Text("ConditionGroup/AttrLab", TextOf(kVesselLevels, MainNumerical(TianShenBaoQiLevel, 0)));
+        .Text("ConditionGroup/AttrLab", TextOf(CommonText::kLevelsInAll, MainNumerical(TianShenBaoQiLevel, 0)));
 }
 
 }  // namespace ombrix

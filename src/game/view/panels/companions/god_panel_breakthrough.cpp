@@ -10,9 +10,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kNeedCount{125};
-constexpr TextId kHaveCount{126};
-constexpr TextId kAddPower{147};
 constexpr TextId kSkillOpensAt{481};
 constexpr TextId kNeedLevel{482};
 constexpr TextId kLevelTooLow{483};
@@ -64,7 +61,7 @@ void GodPanel::ShowBreakThroughPanel() {
     page.Text("CurrentAttr", GradeTitle(*god, grade));
     if (!next) return;
 
-    page.Text("NextAttr/AddPower", TextOf(kAddPower, std::max<i64>(0, PowerOf(next) - power)))
+    page.Text("NextAttr/AddPower", TextOf(CommonText::kPower, std::max<i64>(0, PowerOf(next) - power)))
         .Text("NextAttr", GradeTitle(*god, grade + 1));
     ShowBreakThroughSkill(*ex);
 
@@ -74,9 +71,9 @@ void GodPanel::ShowBreakThroughPanel() {
         if (!cost) return;
         GameHelper::ShowItemData(row["IconItem"], *cost, {.isShowCount = false, .isShowTips = true});
         row.Text("NeedCountLab",
-                 TextOf(kNeedCount, GameHelper::GetItemName(cost->id, cost->subType, cost->type, true),
+                 TextOf(CommonText::kMaterialNeed, GameHelper::GetItemName(cost->id, cost->subType, cost->type, true),
                         cost->count.value))
-            .Text("HaveCountLab", TextOf(kHaveCount, GameHelper::GetMaterialCount(*cost)));
+            .Text("HaveCountLab", TextOf(CommonText::kOwned, GameHelper::GetMaterialCount(*cost)));
     });
 
     const u32 needed = FirstCount(next->needNumerical);

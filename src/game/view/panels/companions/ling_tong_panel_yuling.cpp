@@ -16,7 +16,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kPower{147};
 constexpr TextId kSlotGrades{177};       // by level
 constexpr TextId kUnopenedHeaders{178};  // now; at the first grade
 constexpr TextId kNeeds{179};
@@ -188,7 +187,7 @@ void LingTongPanel::ShowSelectYulingItem() {
     curColumn->SetLocalPosition(next ? kSlotCurrentWithNext : kSlotCurrentAlone);
     const auto fillColumn = [](ui::View column, const DCNumericalEx& row) {
         ForEachRow(column["AttrGrid"], [&](Row line, int index) {
-            line.Text("Label", index == 0 ? TextOf(kPower, GameHelper::CalculateFightPower(row.attributes))
+            line.Text("Label", index == 0 ? TextOf(CommonText::kPower, GameHelper::CalculateFightPower(row.attributes))
                                           : GameHelper::GetAttrText(row.attributes.GetAttribute(), AttrSignType::Plus));
         });
     };

@@ -20,8 +20,6 @@ using enum NumericalType;
 
 constexpr TextId kLevelText{69};
 constexpr TextId kActiveCount{124};
-constexpr TextId kNeedCount{125};
-constexpr TextId kHaveCount{126};
 constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kFightCount{545};
 constexpr TextId kAddLabels{550};  // fill; level up
@@ -204,9 +202,10 @@ bool XingJunPanel::ShowActivationCost(const ConfigCapital& cost) {
                              {.isShowName = false, .isShowCount = false, .isShowTips = true});
     const DCItem* item = DataConfigFactory::GetItem(cost.id);
     if (!item) return false;
-    inactive.Text("NeedCountLab", TextOf(kNeedCount, GameHelper::GetQualityText(item->name, item->quality),
-                                         cost.count.value))
-        .Text("HaveCountLab", TextOf(kHaveCount, MainPlayer()->itemContainer().GetItemCount(cost.id)));
+    inactive
+        .Text("NeedCountLab", TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality),
+                                     cost.count.value))
+        .Text("HaveCountLab", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(cost.id)));
     GameHelper::SetOutputLink(inactive.Find<ui::Label>("ResourceBtn/Label"), cost.id);
     return true;
 }

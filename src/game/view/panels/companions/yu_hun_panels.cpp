@@ -10,7 +10,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kPower{147};
 constexpr TextId kNeeds{179};
 constexpr u32 kSlotFactor = 1000;
 constexpr Vec3 kCurrentWithNext{-160, -70, 0};
@@ -40,7 +39,8 @@ bool ShowLevel(ui::View group, std::string_view prefix, u32 level, const DCNumer
     const ConfigAttribute* attribute = row.attributes.GetAttribute();
     if (!attribute) return false;
     group.Text(Format("{0}Attr/Label", prefix), GameHelper::GetAttrText(attribute, AttrSignType::Plus))
-        .Text(Format("{0}FightPower/Label", prefix), TextOf(kPower, GameHelper::CalculateFightPower(attribute)));
+        .Text(Format("{0}FightPower/Label", prefix),
+              TextOf(CommonText::kPower, GameHelper::CalculateFightPower(attribute)));
     return true;
 }
 

@@ -10,9 +10,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kSpiritLevel{148};
 constexpr TextId kSpiritNeed{223};
-constexpr TextId kWeaponLevels{151};
 /// The weapon spirit is the bonus of all divine weapons together.
 constexpr Subtype kSpiritBonus{ToNumber(ShenQiLevel)};
 
@@ -81,7 +79,7 @@ void OpenQiLingTips(ui::View group, ui::View& tips) {
 
 void ShowQiLingTips(ui::View tips) {
     const u32 level = MainNumerical(SuitAttr, kSpiritBonus);
-    tips.Text("CurLevel", TextOf(kSpiritLevel, level));
+    tips.Text("CurLevel", TextOf(CommonText::kBonusLevel, level));
     const DCNumericalEx* current = SpiritRow(level);
     const DCNumericalEx* next = SpiritRow(level + 1);
     if (!current && !next) return;
@@ -109,7 +107,7 @@ void ShowQiLingTips(ui::View tips) {
     if (!next) return;
     const ConfigCapital* need = next->needNumerical.GetCapital();
     tips.Text("ConditionGroup/PowerLab", TextOf(kSpiritNeed, need ? need->count.value : 0))
-        .Text("ConditionGroup/AttrLab", TextOf(kWeaponLevels, MainNumerical(ShenQiLevel, 0)));
+        .Text("ConditionGroup/AttrLab", TextOf(CommonText::kLevelsInAll, MainNumerical(ShenQiLevel, 0)));
 }
 
 }  // namespace ombrix

@@ -11,7 +11,6 @@ namespace {
 using enum NumericalType;
 
 constexpr TextId kWeaponLevels{69};
-constexpr TextId kOwned{126};
 constexpr TextId kColumnTitle{225};
 constexpr TextId kStarCounts{228};
 constexpr TextId kAwakenStage{229};
@@ -74,7 +73,7 @@ void ShenQiJiLingPanel::ShowAttr() {
     const ui::View cost = panel()["MaterialGroup"];
     GameHelper::ShowItemData(cost["IconItem"], *material);
     cost.Text("ItemName", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true))
-        .Text("HaveCount", TextOf(kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
+        .Text("HaveCount", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
 }
 
 void ShenQiJiLingPanel::OnUpgrade() {

@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{147};
 constexpr TextId kNoStone{205};
 constexpr TextId kAwakening{208};
 
@@ -121,8 +120,8 @@ void FateAwakePanel::ShowAwake() {
         nextPower += GameHelper::CalculateFightPower(destiny->type, then);
     });
 
-    current.Text("SpecialAttrGroup/SpecialFight/Label", TextOf(kPower, power));
-    coming.Text("SpecialAttrGroup/SpecialFight/Label", TextOf(kPower, nextPower));
+    current.Text("SpecialAttrGroup/SpecialFight/Label", TextOf(CommonText::kPower, power));
+    coming.Text("SpecialAttrGroup/SpecialFight/Label", TextOf(CommonText::kPower, nextPower));
     ShowPower(window["FightPowerComponent"], power);
 }
 

@@ -7,8 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{147};
-
 std::string AttrRow(const OmbrixDataFunc& attributes) {
     std::string row;
     for (const ConfigAttribute* attr : attributes.attributes()) row += GameHelper::GetAttrText(attr, AttrSignType::Plus) + "  ";
@@ -26,7 +24,7 @@ void FateIllustrationPanel::ShowList() {
     FillRows(panel()["ScrollView/Grid"], "MinggetujianItem", crimson, [](Row row, const DCItem* item) {
         row.Sprite("Icon", item->icon).Text("Name", item->name);
         const DCNumericalEx* first = DataConfigExtraFactory::GetNumericalEx(NumericalType::MingGeUpgradeLevel, item->id, 1);
-        row.Text("FightPower", first ? TextOf(kPower, PowerOf(first)) : "")
+        row.Text("FightPower", first ? TextOf(CommonText::kPower, PowerOf(first)) : "")
             .Text("AttrLabel", first ? AttrRow(first->attributes) : "");
     });
 }

@@ -11,8 +11,6 @@
 namespace ombrix::fate {
 namespace {
 
-constexpr TextId kPower{147};
-
 /// Past this many levels the stars go round once more, in red.
 constexpr u32 kStarCount = 5;
 
@@ -116,7 +114,7 @@ void ShowStoneEntry(ui::View entry, const ItemData& stone) {
         .Sprite("IconItem/ItemIcon", stone.itemCfg()->icon)
         .Text("ItemName", NameAndLevel(stone, stone.level(), /*dark=*/false))
         .Text("AttrLabel", AttrLines(row))
-        .Text("PowerLab", TextOf(kPower, PowerOf(row)));
+        .Text("PowerLab", TextOf(CommonText::kPower, PowerOf(row)));
 }
 
 void ShowSlotRows(ui::View grid, std::span<const EquipType> slots, EquipType& chosen, ui::View& chosenRow,

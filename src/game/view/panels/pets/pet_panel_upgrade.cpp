@@ -18,8 +18,6 @@ using enum NumericalType;
 constexpr TextId kAutoLabels{71};  // off; on
 constexpr TextId kTotalPower{123};
 constexpr TextId kActivatedCount{124};
-constexpr TextId kMaterialNeeded{125};
-constexpr TextId kMaterialHeld{126};
 constexpr TextId kSpendDiamonds{747};
 
 /// Beyond this many skills the row of skills scrolls, from its start.
@@ -119,8 +117,10 @@ void PetPanel::ShowPetUnActiveGroup() {
     if (!item) return;
     const u32 held = MainPlayer()->itemContainer().GetItemCount(material->id, ItemContainerType::ItemBag);
     const u32 need = material->count;
-    group.Text("ItemName", TextOf(kMaterialNeeded, GameHelper::GetQualityText(item->name, item->quality), need))
-        .Text("ItemCount", TextOf(kMaterialHeld, held))
+    group
+        .Text("ItemName",
+              TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality), need))
+        .Text("ItemCount", TextOf(CommonText::kOwned, held))
         .Show("BtnActive", held >= need);
 
     const DCItemEx* sources = DataConfigExtraFactory::GetItemEx(material->id);

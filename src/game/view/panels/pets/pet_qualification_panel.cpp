@@ -11,8 +11,6 @@ namespace {
 using enum NumericalType;
 
 constexpr TextId kAutoLabels{131};  // off; on
-constexpr TextId kMaterialNeeded{125};
-constexpr TextId kMaterialHeld{126};
 /// Aptitude points grant the attributes once for each whole hundred.
 constexpr u64 kPointsPerGrant = 100;
 
@@ -93,8 +91,8 @@ void PetQualificationPanel::ShowMaterial() {
     GameHelper::ShowItemData(materials["IconItem"], *material, {.isShowName = false, .isShowCount = false});
     if (!DataConfigFactory::GetItem(material->id)) return;
     const std::string name = GameHelper::GetItemName(material->id, 0, CapitalType::Item, /*needColor=*/true);
-    materials.Text("ItemName", TextOf(kMaterialNeeded, name, u32{material->count}))
-        .Text("ItemCount", TextOf(kMaterialHeld, MainPlayer()->itemContainer().GetItemCount(material->id)));
+    materials.Text("ItemName", TextOf(CommonText::kMaterialNeed, name, u32{material->count}))
+        .Text("ItemCount", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
 }
 
 void PetQualificationPanel::ShowAutoLabel(bool on) {

@@ -25,7 +25,6 @@ constexpr i32 kPerTab = 10;
 constexpr u16 kEquipMall = ToNumber(MallID::Equip);
 
 constexpr TextId kLevelTab{64};
-constexpr TextId kPowerGain{147};
 constexpr TextId kMallTab{346};
 constexpr TextId kConditionWords{350};
 constexpr TextId kBoughtOfLimit{351};
@@ -216,7 +215,8 @@ void EquipMallPanel::ShowExchange(const DCExchange& exchange, Row row) {
         const i32 wornPower = worn && slot <= kLastWeighedSlot ? GameHelper::CalculateFightPower(worn->attrs()) : 0;
         const i32 power = itemEx ? GameHelper::CalculateFightPower(itemEx->attributes) : 0;
         if (wornPower < power) {
-            GameHelper::SetTextColor(row.Find<ui::Label>("limitLabel"), kGain, TextOf(kPowerGain, power - wornPower));
+            GameHelper::SetTextColor(row.Find<ui::Label>("limitLabel"), kGain,
+                                     TextOf(CommonText::kPower, power - wornPower));
         }
     }
 

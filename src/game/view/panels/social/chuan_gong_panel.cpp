@@ -16,12 +16,7 @@ void ChuanGongPanel::OnStart(const Args& args) {
     _subType = args.Get(0, MentorAndPupiltype::AcceptWorkMask);
     _id = args.Get<u32>(1, 0);
     panel().Progress("Slider", 0);
-    _mentorID = player->GetNumerical(NumericalType::MentorAndPupilData, MentorAndPupiltype::MentorID);
-    _bigPupilID = player->GetNumerical(NumericalType::MentorAndPupilData, MentorAndPupiltype::BigPupil);
-    _littlePupilID = player->GetNumerical(NumericalType::MentorAndPupilData, MentorAndPupiltype::LittlePupil);
-    _mentorData = player->GetMentorOrPuilData(MentorAndPupiltype::MentorID);
-    _bigPupilData = player->GetMentorOrPuilData(MentorAndPupiltype::BigPupil);
-    _littlePupilData = player->GetMentorOrPuilData(MentorAndPupiltype::LittlePupil);
+    _relations = MentorRelations::Of(*player);
 
     _value = 0;
     _timer = Every(kTick, &ChuanGongPanel::UpdateProgress);
@@ -32,11 +27,13 @@ void ChuanGongPanel::ShowModels() {
     _showModel = ModelPreview(panel()["Backdrop/ModelShow"]);
     _showModel1 = ModelPreview(panel()["Backdrop/ModelShow1"]);
     if (_subType == MentorAndPupiltype::AcceptWorkMask) {
-        ShowPerson(_showModel, _mentorData);
+        ShowPerson(_showModel, _relations.mentor);
         _showModel1.ShowMainPlayer();
     } else if (_subType == MentorAndPupiltype::TheWorkMask) {
         _showModel.ShowMainPlayer();
-        ShowPerson(_showModel1, _id == _bigPupilID ? _bigPupilData : _id == _littlePupilID ? _littlePupilData : nullptr);
+        ShowPerson(_showModel1, _id == _relations.bigPupilID      ? _relations.bigPupil
+                                : _id == _relations.littlePupilID ? _relations.littlePupil
+                                                                  : nullptr);
     }
 }
 

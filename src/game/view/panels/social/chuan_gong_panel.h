@@ -4,6 +4,7 @@
 #include "game/player/player_unit.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/relation_records.h"
+#include "game/view/panels/social/mentor_parts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -30,12 +31,7 @@ private:
     TimerHandle _timer;
     ModelPreview _showModel;
     ModelPreview _showModel1;
-    u32 _mentorID = 0;
-    u32 _bigPupilID = 0;
-    u32 _littlePupilID = 0;
-    MentorOrPupilPtr _mentorData;
-    MentorOrPupilPtr _bigPupilData;
-    MentorOrPupilPtr _littlePupilData;
+    MentorRelations _relations;
 };
 
 }  // namespace ombrix

@@ -111,8 +111,8 @@ void ShiTuPanelComponent::Init() {
     if (!MainPlayer()) return;
     ReadRelations();
     const std::pair<MentorAndPupiltype, u32> relations[]{
-        {MentorID, _mentorID}, {BigPupil, _bigPupilID}, {LittlePupil, _littlePupilID}};
-    const MentorOrPupilPtr records[]{_mentorData, _bigPupilData, _littlePupilData};
+        {MentorID, _relations.mentorID}, {BigPupil, _relations.bigPupilID}, {LittlePupil, _relations.littlePupilID}};
+    const MentorOrPupilPtr records[]{_relations.mentor, _relations.bigPupil, _relations.littlePupil};
     for (int k = 0; k < 3; ++k) {
         if (relations[k].second != 0 && !records[k]) Request(relations[k].first, 0);
     }
@@ -136,12 +136,7 @@ void ShiTuPanelComponent::Init() {
 void ShiTuPanelComponent::ReadRelations() {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return;
-    _mentorID = Mentoring(MentorID);
-    _bigPupilID = Mentoring(BigPupil);
-    _littlePupilID = Mentoring(LittlePupil);
-    _mentorData = player->GetMentorOrPuilData(MentorID);
-    _bigPupilData = player->GetMentorOrPuilData(BigPupil);
-    _littlePupilData = player->GetMentorOrPuilData(LittlePupil);
+    _relations = MentorRelations::Of(*player);
 }
 
 void ShiTuPanelComponent::ShowTab() {
@@ -162,15 +157,15 @@ void ShiTuPanelComponent::ToInvitations() {
 void ShiTuPanelComponent::ShowShifu() {
     ReadRelations();
     const ui::View group = view(kMentorGroup);
-    group.Show("NoMentorLab", _mentorID == 0).Show("MentorPart", _mentorID != 0);
-    if (_mentorID == 0) return;
+    group.Show("NoMentorLab", _relations.mentorID == 0).Show("MentorPart", _relations.mentorID != 0);
+    if (_relations.mentorID == 0) return;
 
     const ui::View card = group["MentorPart/Card"];
-    card.Show("", _mentorData != nullptr);
-    if (_mentorData) {
-        ShowPerson(card, *_mentorData);
-        card.OnClick("DismissBtn", this, [this, mentor = _mentorData] { OnCancelRelation(mentor); })
-            .OnClick("WorkBtn", this, [this, id = _mentorID] { OnWorkMask(id); });
+    card.Show("", _relations.mentor != nullptr);
+    if (_relations.mentor) {
+        ShowPerson(card, *_relations.mentor);
+        card.OnClick("DismissBtn", this, [this, mentor = _relations.mentor] { OnCancelRelation(mentor); })
+            .OnClick("WorkBtn", this, [this, id = _relations.mentorID] { OnWorkMask(id); });
         const bool received = (Mentoring(AcceptWorkMask) & 1) != 0;
         card.Show("DaysLab", received).Show("WorkBtn", !received).Show("ExpIcon", !received).Show("ExpLab", !received);
         if (!received) GameHelper::EnableControl(card["WorkBtn"].node(), (Mentoring(TheWorkMask) & 1) != 0);
@@ -205,7 +200,7 @@ void ShiTuPanelComponent::ShowGraduation() {
 
 void ShiTuPanelComponent::OnGraduate(int index) {
     if (!CanGraduate()) return;
-    Request(index == 0 ? HighApprenticeship : LowApprenticeship, _mentorID);
+    Request(index == 0 ? HighApprenticeship : LowApprenticeship, _relations.mentorID);
 }
 
 void ShiTuPanelComponent::ShowMentorTaskGroup() {
@@ -272,8 +267,8 @@ void ShiTuPanelComponent::ShowPupilDate() {
     const u32 mask = Mentoring(TheWorkMask);
     ForEachRow(group["CardGroup"], [&](Row card, int index) {
         if (index > 1) return;
-        const u32 id = index == 0 ? _bigPupilID : _littlePupilID;
-        const MentorOrPupilPtr& pupil = index == 0 ? _bigPupilData : _littlePupilData;
+        const u32 id = index == 0 ? _relations.bigPupilID : _relations.littlePupilID;
+        const MentorOrPupilPtr& pupil = index == 0 ? _relations.bigPupil : _relations.littlePupil;
         const ui::View empty = group["NoPupilGroup"].Child(index);
         card.Show("", id != 0);
         empty.Show("", id == 0);
@@ -290,7 +285,7 @@ void ShiTuPanelComponent::ShowPupilDate() {
 }
 
 MentorOrPupilPtr ShiTuPanelComponent::ShownPupil() const {
-    return _tab == 0 ? _bigPupilData : _littlePupilData;
+    return _tab == 0 ? _relations.bigPupil : _relations.littlePupil;
 }
 
 void ShiTuPanelComponent::ShowPopilTaskGroup() {
@@ -352,7 +347,7 @@ void ShiTuPanelComponent::OnShoutu(const LookForMentorPtr& seeker) {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player || !seeker) return;
     if (Punished()) return AddBroadcast(TextOf(kPunished));
-    if (seeker->playerID == _mentorID) return AddBroadcast(TextOf(kOwnMentor));
+    if (seeker->playerID == _relations.mentorID) return AddBroadcast(TextOf(kOwnMentor));
     if (player->level() < seeker->level + kLevelGap) return AddBroadcast(TextOf(kTooFewLevels));
     const DCNumericalEx* cost =
         DataConfigExtraFactory::GetNumericalEx(ToNumber(NumericalType::MentorAndPupilData), ToNumber(MentorID), 0);
@@ -400,7 +395,7 @@ void ShiTuPanelComponent::OnCancelRelation(const MentorOrPupilPtr& relation) {
 void ShiTuPanelComponent::OnWorkMask(u32 id) {
     if (id == 0) return;
     const u32 given = Mentoring(TheWorkMask);
-    if (id == _mentorID) {
+    if (id == _relations.mentorID) {
         if ((given & 1) != 0 && (Mentoring(AcceptWorkMask) & 1) == 0) {
             OpenPanel(PanelEnum::ChuanGongPanel, {ToNumber(AcceptWorkMask)});
         } else {
@@ -408,7 +403,7 @@ void ShiTuPanelComponent::OnWorkMask(u32 id) {
         }
         return;
     }
-    const int bit = id == _bigPupilID ? 1 : id == _littlePupilID ? 2 : 0;
+    const int bit = id == _relations.bigPupilID ? 1 : id == _relations.littlePupilID ? 2 : 0;
     if (bit == 0) return;
     if ((given & (1u << bit)) == 0) {
         OpenPanel(PanelEnum::ChuanGongPanel, {ToNumber(TheWorkMask), id});
@@ -451,8 +446,10 @@ void ShiTuPanelComponent::UpdateNumerical(NumericalType type, Subtype subType) {
 void ShiTuPanelComponent::UpdateMentorOrPupilData(const MentorOrPupilPtr& data) {
     if (!data) return;
     ReadRelations();
-    if (data->playerID == _mentorID && _tabType == kMyMentor) ShowShifu();
-    if ((data->playerID == _bigPupilID || data->playerID == _littlePupilID) && _tabType == kMyApprentices) ShowTudi();
+    if (data->playerID == _relations.mentorID && _tabType == kMyMentor) ShowShifu();
+    if ((data->playerID == _relations.bigPupilID || data->playerID == _relations.littlePupilID) &&
+        _tabType == kMyApprentices)
+        ShowTudi();
 }
 
 void ShiTuPanelComponent::UpdatePupilDataTask(SyncPupilDataTask notice) {
@@ -469,7 +466,7 @@ void ShiTuPanelComponent::UpdatePupilDataTask(SyncPupilDataTask notice) {
 void ShiTuPanelComponent::UpdateTask(TaskEventType, TaskType type, TaskSubType subType) {
     if (type != TaskType::Daily || subType != TaskSubType::TeacherAndPupil) return;
     if (_tabType == kMyMentor) {
-        if (_mentorID != 0 && view(kMentorGroup)["MentorPart/TaskGroup"]->active()) ShowMentorTaskGroup();
+        if (_relations.mentorID != 0 && view(kMentorGroup)["MentorPart/TaskGroup"]->active()) ShowMentorTaskGroup();
     } else if (_tabType == kMyApprentices) {
         ShowPopilTaskGroup();
     }

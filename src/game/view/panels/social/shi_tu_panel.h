@@ -5,6 +5,7 @@
 #include "game/types/relation_records.h"
 #include "game/types/subtype.h"
 #include "game/types/task_enums.h"
+#include "game/view/panels/social/mentor_parts.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_component.h"
 #include "game/view/ui/ui_panel.h"
@@ -65,12 +66,7 @@ private:
     TabBar<int> _tabs;
     int _tabType = kMyMentor;
     int _tab = 0;  // the apprentice shown: 0 the first, 1 the second
-    u32 _mentorID = 0;
-    u32 _bigPupilID = 0;
-    u32 _littlePupilID = 0;
-    MentorOrPupilPtr _mentorData;
-    MentorOrPupilPtr _bigPupilData;
-    MentorOrPupilPtr _littlePupilData;
+    MentorRelations _relations;
 };
 
 /// The frame of the mentor and apprentice pages, with the rules.

@@ -80,13 +80,11 @@ private:
     void ShowSkyGodComing();
     void ShowCountdown();
     void ShowSkyGodHead();
-    void ShowHeadItem(Row item, int realIdx);
     void MoveHeadItem();
     void UpdateNumerical(NumericalType type, Subtype subType);
     void OnOpenYuLan();
     void OnSkyGodMall();
 
-    std::vector<std::string> _skyGodList;
     TimerHandle _timer;
     TimerHandle _timerObj;
     u32 _timerGroupID = 0;

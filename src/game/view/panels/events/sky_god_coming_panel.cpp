@@ -1,13 +1,11 @@
-#include "engine/core/string_extension.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group_manager.h"
 #include "game/player/record_data.h"
 #include "game/scene/sound_manager.h"
 #include "game/view/panels/events/descent_draw_panels.h"
 #include "game/view/panels/events/draw_parts.h"
+#include "game/view/ui/featured_strip.h"
 #include "game/view/ui/panel_kit.h"
-#include "host/ui/recycling_list.h"
-#include "host/ui/scroll_view.h"
 
 namespace ombrix {
 namespace {
@@ -27,8 +25,6 @@ constexpr u16 kOdds = 3;
 
 constexpr std::string_view kEveryMidnight = "[*][*][*][00:00]";
 constexpr u32 kTick = 1000;
-constexpr u32 kStripStep = 500;
-constexpr float kStripShift = 200;
 constexpr float kStripStrength = 0.1f;
 
 }  // namespace
@@ -91,33 +87,14 @@ void SkyGodComingPanel::ShowCountdown() {
 void SkyGodComingPanel::ShowSkyGodHead() {
     const DCUiConfigEx* row = DataConfigExtraFactory::GetUiConfgEx(kConfig, kFeatured);
     if (!row) return;
-    _skyGodList = row->resList;
-    const ui::View grid = panel()["HeadItemGroup/Grid"];
-    grid.Find<ui::RecyclingList>("")->SetOnFillItem(this, [this](Ref<Node> item, int, int realIdx) {
-        if (realIdx >= 0 && realIdx < static_cast<int>(_skyGodList.size())) ShowHeadItem(item, realIdx);
+    ShowFeaturedStrip(this, panel()["HeadItemGroup"], row->resList, [](u16 monsterID) {
+        OpenPanel(PanelEnum::PetDetailedAttrPanel, {monsterID, false});
     });
-    for (int index = 0; index < static_cast<int>(_skyGodList.size()); ++index) {
-        const DCItem* item = DataConfigFactory::GetItem(StringExtension::ToUInt32(_skyGodList[index]));
-        if (!item || !DataConfigFactory::GetMonster(StringExtension::ToUInt32(item->shape))) continue;
-        ShowHeadItem(AddRow(grid, "HeadItem"), index);
-    }
-    if (!_timer) _timer = Every(kStripStep, &SkyGodComingPanel::MoveHeadItem);
-}
-
-void SkyGodComingPanel::ShowHeadItem(Row item, int realIdx) {
-    const DCItem* row = DataConfigFactory::GetItem(StringExtension::ToUInt32(_skyGodList[realIdx]));
-    const DCMonster* god = row ? DataConfigFactory::GetMonster(StringExtension::ToUInt32(row->shape)) : nullptr;
-    if (!god) return;
-    const u16 monsterID = god->id;
-    item.Sprite("", GameHelper::GetQualityRes(ToNumber(row->quality), 0))
-        .Sprite("ItemIcon", god->icon)
-        .OnClick(this, [monsterID] { OpenPanel(PanelEnum::PetDetailedAttrPanel, {monsterID, false}); });
+    if (!_timer) _timer = Every(kFeaturedStripStep, &SkyGodComingPanel::MoveHeadItem);
 }
 
 void SkyGodComingPanel::MoveHeadItem() {
-    const Ref<ui::ScrollView> strip = panel().Find<ui::ScrollView>("HeadItemGroup");
-    const Vec3 at = strip->node().localPosition();
-    strip->SpringTo({at.x - kStripShift, at.y, 0}, kStripStrength);
+    StepFeaturedStrip(panel()["HeadItemGroup"], kStripStrength);
 }
 
 void SkyGodComingPanel::UpdateNumerical(NumericalType type, Subtype subType) {

@@ -1,13 +1,11 @@
 #include "game/view/panels/fate/recruitspirit_panel.h"
 
-#include "engine/core/string_extension.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/sound_manager.h"
 #include "game/social/broadcast_manager.h"
+#include "game/view/ui/featured_strip.h"
 #include "game/view/ui/panel_kit.h"
-#include "host/ui/recycling_list.h"
-#include "host/ui/scroll_view.h"
 
 namespace ombrix {
 namespace {
@@ -21,8 +19,6 @@ constexpr u16 kSummonConfig = 122;
 constexpr u16 kFeatured = 2;
 constexpr u16 kOdds = 3;
 
-constexpr u32 kStripStep = 500;
-constexpr float kStripShift = 200;
 /// About as much of the way each half second as the strip moves.
 constexpr float kStripStrength = 2;
 
@@ -66,41 +62,13 @@ void RecruitspiritPanel::Destroy() {
 void RecruitspiritPanel::ShowSkyGodHead() {
     const DCUiConfigEx* row = DataConfigExtraFactory::GetUiConfgEx(kSummonConfig, kFeatured);
     if (!row) return;
-    _skyGodList = row->resList;
-    const ui::View grid = panel()["HeadItemGroup/Grid"];
-    grid.Find<ui::RecyclingList>("")->SetOnFillItem(this, [this](Ref<Node> item, int idx, int realIdx) {
-        OnUpdateItem(item, idx, realIdx);
-    });
-    for (int index = 0; index < static_cast<int>(_skyGodList.size()); ++index) {
-        const DCItem* item = DataConfigFactory::GetItem(StringExtension::ToUInt32(_skyGodList[index]));
-        if (!item || !DataConfigFactory::GetMonster(StringExtension::ToUInt32(item->shape))) continue;
-        ShowHeadItem(AddRow(grid, "HeadItem"), index, true);
-    }
+    ShowFeaturedStrip(this, panel()["HeadItemGroup"], row->resList, [this](u16 monsterID) { OnOpenTips(monsterID); });
     MoveHeadItem();
-    if (!_timer) _timer = Every(kStripStep, &RecruitspiritPanel::MoveHeadItem);
-}
-
-void RecruitspiritPanel::ShowHeadItem(Row item, int realIdx, bool bind) {
-    const DCItem* row = DataConfigFactory::GetItem(StringExtension::ToUInt32(_skyGodList[realIdx]));
-    const DCMonster* companion = row ? DataConfigFactory::GetMonster(StringExtension::ToUInt32(row->shape)) : nullptr;
-    if (!companion) return;
-    item.Sprite("", GameHelper::GetQualityRes(ToNumber(row->quality), 0)).Sprite("ItemIcon", companion->icon);
-    // A recycled row shows another child, so its tap must open that one.
-    if (bind) {
-        const u16 monsterID = companion->id;
-        item.OnClick(this, [this, monsterID] { OnOpenTips(monsterID); });
-    }
-}
-
-void RecruitspiritPanel::OnUpdateItem(Ref<Node> item, int, int realIdx) {
-    if (_skyGodList.empty() || realIdx < 0 || realIdx >= static_cast<int>(_skyGodList.size())) return;
-    ShowHeadItem(item, realIdx, true);
+    if (!_timer) _timer = Every(kFeaturedStripStep, &RecruitspiritPanel::MoveHeadItem);
 }
 
 void RecruitspiritPanel::MoveHeadItem() {
-    const Ref<ui::ScrollView> strip = panel().Find<ui::ScrollView>("HeadItemGroup");
-    const Vec3 at = strip->node().localPosition();
-    strip->SpringTo({at.x - kStripShift, at.y, 0}, kStripStrength);
+    StepFeaturedStrip(panel()["HeadItemGroup"], kStripStrength);
 }
 
 void RecruitspiritPanel::ShowSkyGodComing() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/time/timer_manager.h"
 #include "game/types/player_enums.h"
 #include "game/types/tab_enums.h"
@@ -28,8 +25,6 @@ private:
     void Destroy() override;
 
     void ShowSkyGodHead();
-    void ShowHeadItem(Row item, int realIdx, bool bind);
-    void OnUpdateItem(Ref<Node> item, int idx, int realIdx);
     void MoveHeadItem();
     void ShowSkyGodComing();
     void ShowNormalSummon();
@@ -42,7 +37,6 @@ private:
     void ShowProbability();
     void OnOpenTips(u16 monsterID);
 
-    std::vector<std::string> _skyGodList;
     TimerHandle _timer;
 };
 

@@ -14,6 +14,9 @@ struct StDynTaskStatusData;
 /// Keeps the activities that the server has defined, says which are open or claimable, and buys and claims them.
 class DynTaskManager : public OmbrixSingleton<DynTaskManager> {
 public:
+    /// The subtype of a type's header activity, which holds the event's window and texts; its rows are 1 upward.
+    static constexpr Subtype kHeader = 0;
+
     /// Forgets every activity, for the next role that signs in.
     void Reset() { _dynTasks.clear(); }
 

@@ -18,7 +18,6 @@ using enum BeiMingKunTabType;
 
 constexpr DynTaskType kGathering = DynTaskType::BeiMingKun;
 /// The gathering's own entry, whose window is the time left.
-constexpr Subtype kHeader = 0;
 /// The jigsaw; the gather tasks lie below it.
 constexpr Subtype kJigsaw = 100;
 constexpr Subtype kLastGatherTask = 99;
@@ -73,7 +72,7 @@ std::optional<PanelData> BeiMingKunPanel::LinkOf(std::string_view desc) {
 void BeiMingKunPanel::OnStart(const Args&) {
     if (!MainPlayer()) return;
     _tabType = Jigsaw;
-    _dynTask = DynTaskManager::Inst().GetDynTask(kGathering, kHeader);
+    _dynTask = DynTaskManager::Inst().GetDynTask(kGathering, DynTaskManager::kHeader);
     _tabs.Bind(panel()["Toggle"], _tabType, [this] { OnChangeTab(); });
     ShowTab();
     InitRedPoint();

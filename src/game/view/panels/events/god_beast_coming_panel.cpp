@@ -10,7 +10,6 @@ namespace ombrix {
 namespace {
 
 constexpr DynTaskType kEvent = DynTaskType::GodBeastComing;
-constexpr Subtype kHeader = 0;
 constexpr TextId kSpent{491};
 constexpr std::string_view kTasks = "ScrollView/Grid";
 
@@ -34,7 +33,7 @@ void GodBeastComingPanel::Destroy() {
 }
 
 void GodBeastComingPanel::ShowActivityTime() {
-    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(kEvent, kHeader);
+    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(kEvent, DynTaskManager::kHeader);
     if (!header) return;                // the dates keep what the template says
     ActivityServerDayEndTime(*header);  // starts the rule on first use
     const ServerTimerGroup& days = *header->taskEx->limitServerTime;

@@ -20,7 +20,6 @@ constexpr int kClaimPart = 0;
 constexpr int kNotYetPart = 2;
 
 /// The picking type's header activity names the kinds of peach; its progress activity holds the tree's full growth.
-constexpr Subtype kHeader = 0;
 constexpr Subtype kProgress = 100;
 /// The tree's growth is kept under the first edition's draw type in both editions.
 constexpr Subtype kGrowth = ToNumber(DynTaskType::PeachWaterTreasure);
@@ -109,7 +108,7 @@ void PeachActivationPanel::ShowWatering() {
 }
 
 void PeachActivationPanel::InitPeach() {
-    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(_curRewardType, kHeader);
+    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(_curRewardType, DynTaskManager::kHeader);
     if (!header) return;
     const std::vector<std::string> kinds = StringDataParser::Cut(header->desc, ';');
     const ui::View tabs = panel()["SaucerPeachGroup/PeachToggles"];

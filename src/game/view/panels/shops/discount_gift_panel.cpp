@@ -10,7 +10,6 @@ namespace {
 
 constexpr TextId kBoughtOfLimit{295};
 constexpr TextId kDiscount{458};
-constexpr Subtype kHeader = 0;
 constexpr u32 kBuyOne = 1;
 
 }  // namespace
@@ -64,9 +63,9 @@ void DiscountGiftPanel::ShowTaskData(Row row, const DynTaskPtr& pack) {
 }
 
 void DiscountGiftPanel::UpdateDayTime() {
-    if (!DynTaskManager::Inst().GetDynTask(_dynTaskType, kHeader)) return;
+    if (!DynTaskManager::Inst().GetDynTask(_dynTaskType, DynTaskManager::kHeader)) return;
     _timerObj.OnTick([this](const DynTaskData& header) { panel().Text("TitleLab", header.desc); });
-    _timerObj.Show(ActivityCountdown::Lookup(_dynTaskType, kHeader),
+    _timerObj.Show(ActivityCountdown::Lookup(_dynTaskType, DynTaskManager::kHeader),
                    [this] { return panel().Find<ui::Label>("ActivationTime"); });
 }
 

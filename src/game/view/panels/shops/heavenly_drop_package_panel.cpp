@@ -10,7 +10,6 @@ namespace {
 
 using enum HeavenlyDropTabType;
 
-constexpr Subtype kHeader = 0;
 constexpr u32 kBuyOne = 1;
 constexpr TextId kButtonTexts{437};  // part 0 claims, part 1 buys
 constexpr i32 kClaimPart = 0;
@@ -36,7 +35,7 @@ bool IsAlertOn(const PlayerUnit& player) {
 
 void HeavenlyDropPackagePanel::OnStart(const Args&) {
     _player = MainPlayer();
-    _dynTask = DynTaskManager::Inst().GetDynTask(DynTaskType::HeavenGift, kHeader);
+    _dynTask = DynTaskManager::Inst().GetDynTask(DynTaskType::HeavenGift, DynTaskManager::kHeader);
     _tabType = DiscountGift;
     _tabs.Bind(panel()["Toggles/Grid"], _tabType, [this] { OnChangeTab(); });
     ShowTab();

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kPage = "GrowthFundPanelComponent";
 constexpr std::string_view kRewardRow = "InvestmentItem";
 constexpr Subtype kPurchase = 100;
-constexpr Subtype kHeader = 0;
 constexpr Subtype kFirstDay = 1;
 constexpr TextId kDayTitle{468};
 constexpr TextId kLevelTitle{469};
@@ -130,7 +129,9 @@ void LuxuryPayPanel::OnReward(Ref<Node> btn) {
 void LuxuryPayPanel::OnLastTimer() {
     // Before the purchase the time left to buy; after it, that of the payouts.
     _timeObj.Show(
-        [this] { return DynTaskManager::Inst().GetDynTask(_dynType, _isBuyInvest ? kHeader : kPurchase); },
+        [this] {
+            return DynTaskManager::Inst().GetDynTask(_dynType, _isBuyInvest ? DynTaskManager::kHeader : kPurchase);
+        },
         [this] { return _fundPage.Find<ui::Label>("TimeLab"); });
 }
 

@@ -9,7 +9,6 @@ namespace ombrix {
 namespace {
 
 constexpr DynTaskType kFeedback = DynTaskType::ChargeFeedback;
-constexpr Subtype kHeader = 0;
 constexpr TextId kButtonTexts{466};  // part 1 claims, part 3 leads to recharging
 constexpr i32 kClaimPart = 1;
 constexpr i32 kRechargePart = 3;
@@ -87,7 +86,8 @@ void PayFeedbackPanel::ShowPanel() {
 }
 
 void PayFeedbackPanel::ShowTime() {
-    _timer.Show(ActivityCountdown::Lookup(kFeedback, kHeader), [this] { return panel().Find<ui::Label>("TimeLab"); });
+    _timer.Show(ActivityCountdown::Lookup(kFeedback, DynTaskManager::kHeader),
+                [this] { return panel().Find<ui::Label>("TimeLab"); });
 }
 
 void PayFeedbackPanel::OnChangeTab(i32 tab) {

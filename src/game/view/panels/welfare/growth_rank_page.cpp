@@ -21,7 +21,6 @@ constexpr TextId kNobody{480};
 constexpr TextId kPower{485};
 constexpr std::string_view kNeutral = TextColor::kNeutral;
 constexpr std::string_view kNeutralMark = "[006080]";
-constexpr Subtype kHeader = 0;
 constexpr Subtype kTopTier = 1;  // also the holder of the ranking
 /// Places 2 and 3 show their holder; from the fourth on a row leads to the whole list.
 constexpr Subtype kLastNamedPlace = 3;
@@ -221,7 +220,7 @@ void AdvanceRankComponent::ShowSecondModel(const RankListData& entry) {
 }
 
 std::string AdvanceRankComponent::GetCurLeve() {
-    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(_dynTaskType, kHeader);
+    const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(_dynTaskType, DynTaskManager::kHeader);
     if (!header) return {};
     view().Text("TopGroup/RewardsInfo/OptimalReward/AttrLab", PackageTextPart(header->icon, 0).value_or(""));
     const GrowthRanking* ranking = FindGrowthRanking(_dynTaskType);
@@ -231,7 +230,7 @@ std::string AdvanceRankComponent::GetCurLeve() {
 }
 
 void AdvanceRankComponent::UpdateDayTime() {
-    _timerObj.Show(ActivityCountdown::Lookup(_dynTaskType, kHeader),
+    _timerObj.Show(ActivityCountdown::Lookup(_dynTaskType, DynTaskManager::kHeader),
                    [this] { return view().Find<ui::Label>("TopGroup/CountDown"); });
 }
 

@@ -36,7 +36,6 @@ constexpr TextId kBoughtOfLimit{457};
 constexpr TextId kDiscount{458};
 constexpr u32 kBeastTimePart = 2;
 constexpr u16 kTitleConfig = 310;
-constexpr Subtype kHeader = 0;
 constexpr int kPowerDigits = 5;
 /// Past the last tab: no page shows.
 constexpr auto kNoTab = static_cast<OpenServerTabType>(11);
@@ -160,8 +159,8 @@ DynTaskType OpenServerPanel::GetDynTaskType() {
     const DynTaskManager& activities = DynTaskManager::Inst();
     for (const GrowthRanking& ranking : GrowthRankings()) {
         // A ranking that the server has not defined is not running, whatever the window check makes of it.
-        if (!activities.GetDynTask(ranking.type, kHeader)) continue;
-        if (activities.CheckTime(ranking.type, kHeader, nullptr, false, false)) return ranking.type;
+        if (!activities.GetDynTask(ranking.type, DynTaskManager::kHeader)) continue;
+        if (activities.CheckTime(ranking.type, DynTaskManager::kHeader, nullptr, false, false)) return ranking.type;
     }
     return Task::Max;
 }
@@ -179,7 +178,7 @@ OpenServerTabType OpenServerPanel::DecideTabs(OpenServerTabType current) {
     if (const Row button = decide(AdvanceReward, OnCheckBtnShow(Task::OpenAdvanceReward, false)))
         ShowRewardBtn(Task::OpenAdvanceReward, button);
     if (const Row button = decide(AdvanceRank, ranking != Task::Max)) {
-        const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(ranking, kHeader);
+        const DynTaskPtr header = DynTaskManager::Inst().GetDynTask(ranking, DynTaskManager::kHeader);
         if (const auto sprite = header ? open_server::RankingTabSprite(*header) : std::nullopt) button.Sprite("", *sprite);
     }
     decide(DiscountMall, OnCheckBtnShow(Task::DiscountMall, false));
@@ -202,7 +201,7 @@ bool OpenServerPanel::OnCheckBtnShow(DynTaskType type, bool condition) {
     for (u32 subtype = 0; subtype < GameConstant::MAX_DYN_TASK_SUBTYPE; ++subtype) {
         const DynTaskPtr activity = activities.GetDynTask(type, subtype);
         if (!activity) break;
-        if (condition && !activities.CheckNeedNum(type, kHeader)) break;
+        if (condition && !activities.CheckNeedNum(type, DynTaskManager::kHeader)) break;
         if (activities.CheckTime(type, subtype, activity, false, false)) return true;
     }
     return false;

@@ -17,7 +17,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kStageTitle{330};
-constexpr Subtype kHeader = 0;
 constexpr i32 kHalf = 5;
 constexpr float kHalfWidth = 588;
 constexpr float kSliderStep = 0.25f;
@@ -33,7 +32,7 @@ bool OpenServerPanel::IsPassed(i32 stage) const {
 
 void OpenServerPanel::ShowShenShou() {
     DestroyShowModel();
-    const DynTaskPtr event = DynTaskManager::Inst().GetDynTask(_dynTaskType, kHeader);
+    const DynTaskPtr event = DynTaskManager::Inst().GetDynTask(_dynTaskType, DynTaskManager::kHeader);
     if (!event) return;
     _dynTaskData = event;
     _index = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 
+#include "host/assets/atlas.h"
 #include "host/render/figure.h"
 #include "host/render/screen.h"
 #include "host/ui/inspect.h"
@@ -41,12 +42,38 @@ bool LeavesScreen(const Node& node, const Rect& rect) {
     return !inside && !IsClipped(node);
 }
 
-/// The surfaces that hold a group of widgets; whatever stands on one is drawn within its border.
-constexpr std::array kSurfaces{"Card", "Well", "Stage", "Plate", "Window", "Dialog"};
+/// The surfaces that hold a group of widgets, and how wide their art (`common.svg`) strokes the frame round each, in
+/// the surface's own units: whatever stands on one is drawn within its frame, not on it.
+struct Surface {
+    std::string_view sprite;
+    float frame;
+};
+constexpr std::array kSurfaces{Surface{"Card", 2},  Surface{"Well", 0},   Surface{"Stage", 2},
+                               Surface{"Plate", 0}, Surface{"Window", 4}, Surface{"Dialog", 4}};
 
-bool IsSurface(const Node& node) {
+const Surface* SurfaceOf(const Node& node) {
     const Ref<ui::Sprite> sprite = node.Get<ui::Sprite>();
-    return sprite && sprite->enabled() && std::ranges::find(kSurfaces, sprite->spriteName()) != kSurfaces.end();
+    if (!sprite || !sprite->enabled()) return nullptr;
+    const auto surface = std::ranges::find(kSurfaces, sprite->spriteName(), &Surface::sprite);
+    return surface == kSurfaces.end() ? nullptr : &*surface;
+}
+
+/// The pictures that may lie on a frame: a glow fades to nothing at its rim, a selection rings the frame it marks,
+/// and a red dot sits on the corner of what it marks.
+constexpr std::string_view kGlow = "Glow";
+constexpr std::array kOverFrames{kGlow, std::string_view("Selection"), std::string_view("RedDot")};
+
+bool MayLieOnAFrame(const Node& node) {
+    if (const auto sprite = node.Get<ui::Sprite>();
+        sprite && sprite->enabled() && std::ranges::find(kOverFrames, sprite->spriteName()) != kOverFrames.end()) {
+        return true;
+    }
+    const Ref<gfx::CutoutRenderer> figure = node.Get<gfx::CutoutRenderer>();
+    const SpriteFrame* glow = TryFindSprite(kGlow);
+    if (!figure || !figure->enabled() || !glow) return false;
+    const Vec2 corner(glow->x, glow->y);
+    return figure->sprite.texture == glow->texture &&
+           figure->sprite.area == Rect::FromCorners(corner, corner + glow->size());
 }
 
 Rect OnScreen(const Node& node, const Rect& local) {
@@ -175,11 +202,12 @@ Rect DrawnRect(const Node& node) {
     if (const auto label = node.Get<ui::Label>(); label && label->enabled() && !label->plainText().empty()) {
         join(OnScreen(node, label->textRect()));
     }
+    // A picture smaller than its widget, as a check box's or a small button's is, is measured where it is drawn.
     if (const auto sprite = node.Get<ui::Sprite>();
         sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > 0) {
-        join(OnScreen(node, sprite->rect()));
+        join(OnScreen(node, sprite->pictureRect()));
     } else if (const auto texture = node.Get<ui::Texture>(); texture && texture->enabled()) {
-        join(OnScreen(node, texture->rect()));
+        join(OnScreen(node, texture->pictureRect()));
     }
     if (const Rect figure = FigureRect(node); !figure.empty()) join(figure);
     if (drawn.empty()) return {};
@@ -244,21 +272,32 @@ private:
         Rect rect;
     };
 
+    /// A surface's picture on the screen, and the inside of its frame.
+    struct Edges {
+        Rect outer;
+        Rect inner;
+    };
+
     void Visit(const Node& node) {
         if (!node.activeInHierarchy() || node.doomed()) return;
 
         if (ui::IsShown(node)) {
             if (const auto label = node.Get<ui::Label>()) CheckText(node, *label);
             if (ui::IsControl(node)) CheckControl(node);
-            if (IsSurface(node)) CheckSurface(node);
+            if (const Surface* surface = SurfaceOf(node)) CheckSurface(node, *surface);
         }
         for (const Node* child : node.childList()) Visit(*child);
     }
 
     /// What stands on a surface: its children, or, for a bare surface laid behind its siblings as their backdrop,
     /// the siblings that come after it and reach onto it.
-    void CheckSurface(const Node& surface) {
-        const Rect border = OnScreen(surface, surface.Get<ui::Sprite>()->rect());
+    void CheckSurface(const Node& surface, const Surface& kind) {
+        const Rect rect = surface.Get<ui::Sprite>()->rect();
+        // A frame keeps its width however far the picture is stretched, unless the picture is smaller than it.
+        const float frame = std::min({kind.frame, rect.width / 2, rect.height / 2});
+        const Edges border{
+            OnScreen(surface, rect),
+            OnScreen(surface, {rect.x + frame, rect.y + frame, rect.width - 2 * frame, rect.height - 2 * frame})};
         CheckWithin(surface, border, surface, false);
         const Ref<Node> parent = surface.parent();
         if (!parent || std::ranges::any_of(surface.childList(), [](const Node* child) { return IsStanding(*child); })) {
@@ -281,7 +320,7 @@ private:
     }
 
     /// Everything drawn on a surface stays inside its border, even where a list clips the surface itself.
-    void CheckWithin(const Node& surface, const Rect& border, const Node& node, bool self) {
+    void CheckWithin(const Node& surface, const Edges& border, const Node& node, bool self) {
         if (_covered) return;
         if (self) CheckDrawn(surface, border, node);
         for (const Node* child : node.childList()) {
@@ -289,22 +328,24 @@ private:
         }
     }
 
-    void CheckDrawn(const Node& surface, const Rect& border, const Node& node) {
+    void CheckDrawn(const Node& surface, const Edges& border, const Node& node) {
         const Rect drawn = DrawnRect(node);
         if (drawn.empty()) return;
         if (!node.IsWithin(surface)) {
             // What stands beside a backdrop, clear of it, is not on it. A layer laid over the whole of it hides it
             // from all that is drawn later.
-            if (drawn.Intersection(border).empty()) return;
-            if (Overhang(border, drawn) <= 0) {
+            if (drawn.Intersection(border.outer).empty()) return;
+            if (Overhang(border.outer, drawn) <= 0) {
                 _covered = true;
                 return;
             }
         }
         // A mask that catches taps round a tip lies over the whole of the window rather than on it.
-        if (Overhang(border, drawn) <= 0) return;
-        if (const float out = Overhang(drawn, border); out > kEdgeAllowed) {
+        if (Overhang(border.outer, drawn) <= 0) return;
+        if (const float out = Overhang(drawn, border.outer); out > kEdgeAllowed) {
             Report(node, fmt::format("runs {:.0f} px out of {}", out, surface.path()));
+        } else if (const float on = Overhang(drawn, border.inner); on > kEdgeAllowed && !MayLieOnAFrame(node)) {
+            Report(node, fmt::format("lies {:.0f} px on the frame of {}", on, surface.path()));
         }
     }
 

@@ -20,6 +20,9 @@ protected:
         ProvideSamplerSprites();
         ProvideSprite("Card", *TryFindSprite("Box"));
         ProvideSprite("Dialog", *TryFindSprite("Box"));
+        ProvideSprite("Well", *TryFindSprite("Box"));
+        ProvideSprite("Glow", *TryFindSprite("Disc"));
+        ProvideSprite("RedDot", *TryFindSprite("Disc"));
     }
 
     static Ref<Node> PutButton(Ref<Node> parent, std::string name, Vec2 position, std::string size = "100 60") {
@@ -122,6 +125,29 @@ TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
 
     EXPECT_THAT(Findings(),
                 ElementsAre("W/Card/Badge: runs 10 px out of W/Card", "W/Card/Row/Join: runs 20 px out of W/Card"));
+}
+
+TEST_F(AuditTest, HoldsWhatStandsOnACardInsideTheFrameThatTheArtDrawsRoundIt) {
+    // A card's frame is 2 px wide, and as wide again under a scale of two; a well has none.
+    const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
+    Put(card, "OnTheCorner", {180, 80}, "Label", {{"text", "Lv.1"}, {"size", "40 40"}, {"textColor", "006080"}});
+    Put(card, "InsideTheCorner", {-178, 78}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+    Put(card, "Join", {0, -80}, "Sprite", {{"sprite", "Box"}, {"size", "100 40"}});
+    // A small picture is measured where it is drawn, not by the box that widens its touch target.
+    Put(card, "Help", {-172, -72}, "Sprite", {{"sprite", "Disc"}, {"size", "56"}, {"spriteSize", "36"}});
+    // A glow fades out before its edge, and a red dot marks the corner.
+    Put(card, "Glow", {100, 0}, "Sprite", {{"sprite", "Glow"}, {"size", "200"}});
+    Put(card, "Dot", {188, -88}, "Sprite", {{"sprite", "RedDot"}, {"size", "24"}});
+    const Ref<Node> scaled = Put(window, "Scaled", {0, -100}, "Sprite", {{"sprite", "Card"}, {"size", "200 100"}});
+    scaled->SetLocalScale(2);
+    Put(scaled, "Inside", {-78, 0}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+    Put(scaled, "OnTheEdge", {79, 0}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+    const Ref<Node> well = Put(window, "Well", {0, -400}, "Sprite", {{"sprite", "Well"}, {"size", "200 100"}});
+    Put(well, "Flush", {80, 0}, "Sprite", {{"sprite", "Disc"}, {"size", "40"}});
+
+    EXPECT_THAT(Findings(), ElementsAre("W/Card/OnTheCorner: lies 2 px on the frame of W/Card",
+                                        "W/Card/Join: lies 2 px on the frame of W/Card",
+                                        "W/Scaled/OnTheEdge: lies 2 px on the frame of W/Scaled"));
 }
 
 TEST_F(AuditTest, FindsWhatRunsOffTheCardLaidBehindIt) {

@@ -13,7 +13,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kAutoOffOn{71};
-constexpr TextId kSpendDiamonds{747};
 constexpr TextId kNoElixir{839};
 constexpr u32 kAutoUpgradeGuide = 72;
 
@@ -91,7 +90,7 @@ bool AdvanceComponent::IsTips(NumericalType type) const {
     if (player->GetMoney(MoneyType::BindDiamond) >= price || player->GetMoney(MoneyType::Diamond) < price) return true;
 
     const auto onConfirm = [line = _line.numType] { OnConfirmUpdateNumerical(line); };
-    Confirm(TextPart(kSpendDiamonds, 0), onConfirm, ReminderKeyOf(type));
+    Confirm(TextPart(CommonText::kSpendDiamonds, 0), onConfirm, ReminderKeyOf(type));
     return false;
 }
 

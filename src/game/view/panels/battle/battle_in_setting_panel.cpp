@@ -6,8 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kDeployOrWithdraw{204};
-
 // Immortal companions have fewer slots than the other followers, and all of them fight.
 constexpr int kCompanionSlots = 2;
 constexpr float kCompanionCellWidth = 250;
@@ -39,7 +37,7 @@ void BattleInSettingPanel::KeepCompanionSlots() {
         grid->Get<ui::Grid>()->SetCellWidth(kCompanionCellWidth);
         grid->SetLocalX(kCompanionGridX);
     }
-    ForEachRow(_btnGrid, [](Row button, int) { button.Text("Label", TextPart(kDeployOrWithdraw, 0)); });
+    ForEachRow(_btnGrid, [](Row button, int) { button.Text("Label", TextPart(CommonText::kDeployOrWithdraw, 0)); });
 }
 
 void BattleInSettingPanel::ShowFollower(ui::View item, u32 monsterID) const {

@@ -19,10 +19,8 @@ namespace {
 using enum NumericalType;
 using Tab = GodCoupleTabType;
 
-constexpr TextId kLevelText{69};
 constexpr TextId kActiveCount{124};
 constexpr TextId kTotalPower{145};
-constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kTitles{3007};      // by tab
 constexpr TextId kStageRules{4000};
 constexpr TextId kCompanionRules{4001};
@@ -180,7 +178,7 @@ void GodCouplePanel::ShowPetItem(Row row, u16 id) {
         .Show("Prompt", prompt::XianLvItem(id))
         .Show("JueBanImg", couple->sign);
     GameHelper::EnableControl(row.Find<ui::Sprite>("Icon"), level > 0);
-    if (level > 0) row.Text("Level", TextOf(kLevelText, level));
+    if (level > 0) row.Text("Level", TextOf(CommonText::kStage, level));
     ForEachRow(row["StarGrid"], [&](Row star, int index) { star.Show("", index < static_cast<int>(lit)); });
     row.Find<ui::Grid>("StarGrid")->Reposition();
 }
@@ -338,7 +336,7 @@ void GodCouplePanel::ShowSkillItem(const DCMonsterEx& ex) {
 void GodCouplePanel::UpdateXianlvFightCount() {
     if (!_godCouplePanel) return;
     const bool inBattle = _xianlvList.SlotOf(_xianlvList.selected()) != 0;
-    _godCouplePanel.Text("UpgradeGroup/BtnFight/Label", TextPart(kFightLabels, inBattle))
+    _godCouplePanel.Text("UpgradeGroup/BtnFight/Label", TextPart(CommonText::kDeployOrWithdraw, inBattle))
         .Hide("UpgradeGroup/BtnFight/Prompt");
 }
 

@@ -12,14 +12,13 @@ constexpr u16 kSharedRows = 0;
 constexpr u32 kElementLooks = 119;  // icon; outline; attribute image
 constexpr u32 kNormal = 0, kHigh = 1;
 constexpr u32 kExpPerGrowth = 10;  // growth attributes count per this much experience
-constexpr TextId kCost{179};
 constexpr TextId kFull{472};
 constexpr Vec3 kCurrentWithNext{-150, -33, 0};
 constexpr Vec3 kCurrentAlone{0, -33, 0};
 
 void ShowCost(ui::View label, const ConfigCapital* material) {
     if (!material) return;
-    label.Text("", TextOf(kCost, GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
+    label.Text("", TextOf(CommonText::kNeeds, GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
                           GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item)));
 }
 

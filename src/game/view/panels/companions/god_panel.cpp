@@ -18,8 +18,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLevelText{69};
-constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kSkillLocked{484};
 constexpr TextId kTitles{3038};  // by tab
 constexpr std::array kTabDots{PromptType::SkyGodTab, PromptType::GodBreakThroughTab, PromptType::SkyGodBaoQiTab,
@@ -156,7 +154,7 @@ void GodPanel::ShowPetItem(Row row, u16 id) {
         .Show("Level", level > 0)
         .Show("Prompt", prompt::PetItem(id, TianShenLevel))
         .Show("JueBanImg", god->sign);
-    if (level > 0) row.Text("Level", TextOf(kLevelText, level));
+    if (level > 0) row.Text("Level", TextOf(CommonText::kStage, level));
     GameHelper::EnableControl(row.Find<ui::Sprite>("Icon"), level > 0);
 }
 
@@ -331,7 +329,8 @@ void GodPanel::ShowUpgradePrompts() {
 
 void GodPanel::ShowGodFight() {
     if (!_upgradePanel) return;
-    _upgradePanel.Text("Activate/BtnGo/Label", TextPart(kFightLabels, _petList.SlotOf(_petList.selected()) != 0));
+    _upgradePanel.Text("Activate/BtnGo/Label",
+                       TextPart(CommonText::kDeployOrWithdraw, _petList.SlotOf(_petList.selected()) != 0));
 }
 
 void GodPanel::OnGodFight() {

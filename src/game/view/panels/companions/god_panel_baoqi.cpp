@@ -15,7 +15,6 @@ using enum NumericalType;
 
 constexpr u32 kVesselConfig = 117;
 constexpr u16 kGrowthRows = 0;  // the subtype of the growth rows that all vessels share
-constexpr TextId kLevelText{69};
 constexpr TextId kNextResonance{456};
 constexpr TextId kOpensAt{479};
 constexpr TextId kResonanceTitle{815};
@@ -32,7 +31,8 @@ const OmbrixDataFunc* AttributesAt(NumericalType type, u16 subtype, u32 level) {
 }
 
 std::string VesselTitle(const DCUiConfig& vessel, u32 level) {
-    return GameHelper::GetQualityText(Format("{0} {1}", vessel.name, TextOf(kLevelText, level)), kVesselQuality);
+    return GameHelper::GetQualityText(Format("{0} {1}", vessel.name, TextOf(CommonText::kStage, level)),
+                                      kVesselQuality);
 }
 
 /// One row per attribute of the sum; the rows past them are hidden.
@@ -78,7 +78,7 @@ void GodPanel::ShowBaoQiPanel(bool isUpdate) {
     if (!_baoQiPanel) InitBaoQiPanel();
     ForEachRow(_baoQiPanel["ValuablesItemGrid"], [](Row widget, int) {
         const u16 type = OmbrixParamBinder::GetParam<u16>(widget);  // 0 for a widget without a vessel
-        widget.Text("Count", TextOf(kLevelText, MainNumerical(TianShenBaoQiLevel, type)));
+        widget.Text("Count", TextOf(CommonText::kStage, MainNumerical(TianShenBaoQiLevel, type)));
     });
     const u16 type = _selectBaoQiType;
     const DCUiConfig* vessel = DataConfigFactory::GetUiConfig(kVesselConfig, type);

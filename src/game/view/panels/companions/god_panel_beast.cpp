@@ -10,8 +10,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr u16 kBeastRows = 0;  // all beasts share their level rows
-constexpr TextId kSkillLevel{18};
+constexpr u16 kBeastRows = 0;       // all beasts share their level rows
 constexpr TextId kAutoLabels{816};  // off; on
 
 const DCNumericalEx* BeastRow(u32 level) {
@@ -97,7 +96,7 @@ void GodPanel::ShowShengShouPanel() {
 
     const u32 shown = std::max(level, 1u);
     ShowPower(panel()["TopGroup/FightPowerComponent"], PowerOf(BeastRow(shown)));
-    top.Text("SkillLevel", TextOf(kSkillLevel, shown));
+    top.Text("SkillLevel", TextOf(CommonText::kLevel, shown));
     if (beastEx->skillList.empty()) return;
     const u32 skillID = beastEx->skillList[0];
     if (const DCSkill* skill = DataConfigFactory::GetSkill(skillID)) top.Sprite("BeastSkill/SkillIcon", skill->icon);

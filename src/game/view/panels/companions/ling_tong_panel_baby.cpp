@@ -15,7 +15,6 @@ namespace {
 using enum NumericalType;
 
 constexpr TextId kSlotNeeds{170};
-constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr u32 kSkillFrames = 108;
 constexpr ReminderType kBaptizeDetails = ReminderType::BaptizaTips;
 constexpr Vec3 kCurrentWithNext{-160, 136, 0};
@@ -219,7 +218,8 @@ void LingTongPanel::OnShowBabySkillTips(u32 skillID) {
 
 void LingTongPanel::ShowLingTongFight() {
     if (!_lingtongPanel) return;
-    _lingtongPanel["TopGroup"].Text("BtnGo/Label", TextPart(kFightLabels, _petList.SlotOf(_petList.selected()) != 0));
+    _lingtongPanel["TopGroup"].Text("BtnGo/Label",
+                                    TextPart(CommonText::kDeployOrWithdraw, _petList.SlotOf(_petList.selected()) != 0));
 }
 
 void LingTongPanel::OnLingTongFight() {

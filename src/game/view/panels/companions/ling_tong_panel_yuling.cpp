@@ -18,7 +18,6 @@ using enum NumericalType;
 
 constexpr TextId kSlotGrades{177};       // by level
 constexpr TextId kUnopenedHeaders{178};  // now; at the first grade
-constexpr TextId kNeeds{179};
 constexpr TextId kSlotStates{180};  // can open; needs {0} slots of grade {1}
 constexpr TextId kGradeNames{181};
 constexpr TextId kSlotRefused{183};
@@ -61,7 +60,7 @@ u32 CapitalCount(const OmbrixDataFunc& list) {
 void ShowNeedLabel(ui::View label, const OmbrixDataFunc& materials) {
     const ConfigCapital* cost = materials.GetCapital();
     if (!cost || cost->type != CapitalType::Item) return;
-    label.Text("", TextOf(kNeeds, GameHelper::GetItemName(cost->id, 0, CapitalType::Item, true),
+    label.Text("", TextOf(CommonText::kNeeds, GameHelper::GetItemName(cost->id, 0, CapitalType::Item, true),
                           GameHelper::GetMaterialStr(cost->count.value, cost->id, 0, CapitalType::Item)));
 }
 

@@ -18,9 +18,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLevelText{69};
 constexpr TextId kActiveCount{124};
-constexpr TextId kFightLabels{204};  // in no slot; in one
 constexpr TextId kFightCount{545};
 constexpr TextId kAddLabels{550};  // fill; level up
 constexpr TextId kTotalPower{556};
@@ -110,7 +108,7 @@ void XingJunPanel::ShowPetItem(Row row, u16 id) {
         .Show("Level", level > 0)
         .Show("Prompt", prompt::PetItem(id, XingJunLevel))
         .Show("JueBanImg", lord->sign);
-    if (level > 0) row.Text("Level", TextOf(kLevelText, level));
+    if (level > 0) row.Text("Level", TextOf(CommonText::kStage, level));
     GameHelper::EnableControl(row.Find<ui::Sprite>("Icon"), level > 0);
 }
 
@@ -282,7 +280,7 @@ void XingJunPanel::ShowFight() {
     if (!_upgradePanel) return;
     const bool isIn = _petList.SlotOf(_petList.selected()) != 0;
     const auto filled = std::ranges::count_if(kSlots, [](NumericalType slot) { return MainNumerical(slot, kLevelType); });
-    _upgradePanel.Text("Activate/BtnGo/Label", TextPart(kFightLabels, isIn))
+    _upgradePanel.Text("Activate/BtnGo/Label", TextPart(CommonText::kDeployOrWithdraw, isIn))
         .Show("Activate/BtnGo/Prompt", !isIn && filled < static_cast<i64>(kSlots.size()));
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kNeeds{179};
 constexpr u32 kSlotFactor = 1000;
 constexpr Vec3 kCurrentWithNext{-160, -70, 0};
 constexpr Vec3 kCurrentAlone{0, -70, 0};
@@ -139,7 +138,7 @@ void YuHunUpgradePanel::ShowData() {
     const ConfigCapital* cost = next->materials.GetCapital();
     if (!cost || cost->type != CapitalType::Item) return;
     panel().Text("MaterialLabel",
-                 TextOf(kNeeds, GameHelper::GetItemName(cost->id, 0, CapitalType::Item, true),
+                 TextOf(CommonText::kNeeds, GameHelper::GetItemName(cost->id, 0, CapitalType::Item, true),
                         GameHelper::GetMaterialStr(cost->count.value, cost->id, 0, CapitalType::Item)));
 }
 

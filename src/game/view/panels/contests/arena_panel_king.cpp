@@ -14,7 +14,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNoneLeft{343};
 constexpr TextId kNoCountLeft{355};
 constexpr TextId kRecovery{559};
 constexpr TextId kCountsLeft{560};
@@ -149,7 +148,7 @@ void ArenaPanel::OnBuyKingCount() {
         if (Misc(MiscType::WangZheZhengBaBuyCount) < GameConstant::GetValue(ConstantType::WangZheZhengBaBuyCount)) {
             buyer->UpdateNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::WangZheZhengBaBuyCount, 0);
         } else {
-            AddBroadcast(TextOf(kNoneLeft));
+            AddBroadcast(TextOf(CommonText::kNoneLeftToday));
         }
     };
     Remind(std::move(remind));

@@ -15,7 +15,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNoneLeft{343};
 constexpr TextId kOwnRank{353};
 constexpr TextId kChallengesLeft{354};
 constexpr TextId kBuyQuestion{413};
@@ -147,7 +146,7 @@ void ArenaPanel::UpdateSelfRankData(RankListArea, RankListType type) {
 
 void ArenaPanel::OnChallenge(u32 playerID) {
     if (!DataConfigFactory::GetSceneRule(SceneRuleType::Arena, kArenaRule)) return;
-    if (ChallengesLeft() == 0) return AddBroadcast(TextOf(kNoneLeft));
+    if (ChallengesLeft() == 0) return AddBroadcast(TextOf(CommonText::kNoneLeftToday));
     if (const Ref<PlayerUnit> player = MainPlayer(); player && player->guideID() == kChallengeGuide) {
         GuideManager::Inst().FinishGuide();
     }
@@ -175,7 +174,7 @@ void ArenaPanel::OnBuyChallenge() {
         if (PurchasesMade() < PurchasesAllowed(*buyer)) {
             MallManager::Inst().BuyGoods(MallID::HideMall, static_cast<u16>(goodsID), 1);
         } else {
-            AddBroadcast(TextOf(kNoneLeft));
+            AddBroadcast(TextOf(CommonText::kNoneLeftToday));
         }
     };
     Remind(std::move(remind));

@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kCampNames{702};  // one part a camp, from 0 for none
 constexpr TextId kWarPlace{708};
 constexpr TextId kOccupyTitles{709};  // the capital; any other city
 constexpr TextId kAttackCaptions{711};  // attack; occupy
@@ -54,7 +53,7 @@ void ShowCityPlayers(ui::View window, const CrossBattleCityData& city) {
                 .Show("Info/CampIcon")
                 .Sprite("Info/CampIcon", GameHelper::GetCrossBattleCampRes(city.camp, false))
                 .Show("Info/CampLab")
-                .Text("Info/CampLab", TextPart(kCampNames, city.camp));
+                .Text("Info/CampLab", TextPart(CommonText::kCampNames, city.camp));
         } else {
             // A free place of the holders' camp.
             row.Text("Name", "").Sprite("HeadIcon", kDefaultHead).Show("AddIcon").Hide("Info/CampIcon").Hide("Info/CampLab");
@@ -176,7 +175,7 @@ void CrossWarCityInfoPanel::ShowCityRecords() {
 void CrossWarCityInfoPanel::AddRecordItem(const CrossBattleRecordData& record) {
     const Row line = AddRow(panel()["ScrollView/Grid"], "AttackDefenseRecordsLab");
     if (!line) return;
-    line.Text("", TextOf(kRecordLine, RecordTime(record.time), TextPart(kCampNames, record.camp),
+    line.Text("", TextOf(kRecordLine, RecordTime(record.time), TextPart(CommonText::kCampNames, record.camp),
                          JoinNames(record.attackerName), record.rounds));
 }
 
@@ -216,7 +215,7 @@ void CrossBattleResultPanel::OnStart(const Args& args) {
 
 void CrossBattleResultPanel::ShowPanelInfo() {
     const ui::View window = panel();
-    window.Text("NameLab", TextPart(kCampNames, _camp))
+    window.Text("NameLab", TextPart(CommonText::kCampNames, _camp))
         .Text("RankLab", TextOf(kWarPlace, _rankIdx))
         .Sprite("FlagSprite", GameHelper::GetCrossBattleCampRes(_camp, true));
     const auto attachments = [](TriggerType trigger) {

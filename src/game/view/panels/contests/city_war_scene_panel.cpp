@@ -22,10 +22,8 @@ namespace {
 
 using Rule = SceneRuleType;
 
-constexpr TextId kTimeLeft{593};
 constexpr TextId kCampRowNames{633};  // one part a camp row, before the first scores
 constexpr TextId kOwnScore{635};
-constexpr TextId kCampNames{702};  // one part a camp, from 0 for none
 constexpr TextId kCityScore{705};
 constexpr TextId kGoFor{706};  // attack; defend
 constexpr TextId kMarkerSprites{719};  // one part a camp
@@ -109,7 +107,7 @@ void AcrossWarScenePanel::UpdateTime(u32 secondsLeft) {
         return _timerObj.Stop();
     }
     const std::string left = GameHelper::GetDateStr(secondsLeft, DurationStyle::TotalClock);
-    label.Text("", _sceneCfg->type == Rule::CrossZhengBa ? TextOf(kTimeLeft, left) : left);
+    label.Text("", _sceneCfg->type == Rule::CrossZhengBa ? TextOf(CommonText::kTimeLeft, left) : left);
 }
 
 void AcrossWarScenePanel::ShowRank() {
@@ -127,7 +125,8 @@ void AcrossWarScenePanel::ShowOwnScore() {
 void AcrossWarScenePanel::UpdateCrossCampScore(const std::vector<CampScore>& list) {
     ForEachRow(view(kRankGroup)["Grid"], [&](Row row, int i) {
         if (i < Count(list)) {
-            row.Text("CampName", TextPart(kCampNames, list[i].camp)).Text("Score", std::to_string(list[i].score));
+            row.Text("CampName", TextPart(CommonText::kCampNames, list[i].camp))
+                .Text("Score", std::to_string(list[i].score));
         } else {
             row.Text("CampName", "").Text("Score", "");
         }

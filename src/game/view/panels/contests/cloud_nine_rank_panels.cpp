@@ -9,8 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPlace{61};
-constexpr TextId kUnranked{62};
 constexpr TextId kReachedTexts{359};  // reached; the daily reward
 constexpr TextId kScore{600};
 constexpr TextId kOwnPlace{601};
@@ -32,7 +30,7 @@ const DCDynamicEx* RewardOfPlace(DynamicDataType bands, u16 place) {
 /// One place: its number, the climber and the score, and the place's reward. A place without a reward keeps the
 /// cells it had.
 void ShowRankRow(Row row, const DamageRankData& entry) {
-    row.Text("RankLab", TextOf(kPlace, entry.index))
+    row.Text("RankLab", TextOf(CommonText::kPlace, entry.index))
         .Text("NameLab", entry.name)
         .Text("ScoreLab", TextOf(kScore, entry.rankValue));
     if (const DCDynamicEx* reward = RewardOfPlace(DynamicDataType::CloudNineRankRewards, entry.index)) {
@@ -72,12 +70,13 @@ void CloudNineRankPanel::ShowRankList() {
         row.Show("TitleMark", titleHolder != 0 && entry.rankID == titleHolder);
         if (entry.name == ownName) ownPlace = entry.index;
     });
-    panel().Text("OwnRankLab", TextOf(kOwnPlace, ownPlace ? std::to_string(*ownPlace) : TextOf(kUnranked)));
+    panel().Text("OwnRankLab", TextOf(kOwnPlace, ownPlace ? std::to_string(*ownPlace) : TextOf(CommonText::kUnranked)));
 }
 
 void CloudNineRankPanel::ShowSelfRankData() {
     const u16 own = BattleManager::Inst().GetSelfDamageRankData().index;
-    panel().Text("OwnRankLab", TextOf(kOwnRank, own == 0 ? TextOf(kUnranked) : TextOf(kPlace, own)));
+    panel().Text("OwnRankLab",
+                 TextOf(kOwnRank, own == 0 ? TextOf(CommonText::kUnranked) : TextOf(CommonText::kPlace, own)));
 }
 
 // The rankings of the last climb and of the week
@@ -109,7 +108,7 @@ void CloudNineRankedPanel::UpdateDamageRank() {
         ShowSingleList();
     }
     const u16 own = BattleManager::Inst().GetSelfDamageRankData().index;
-    panel().Text("OwnRankLab", own == 0 ? TextOf(kUnranked) : std::to_string(own));
+    panel().Text("OwnRankLab", own == 0 ? TextOf(CommonText::kUnranked) : std::to_string(own));
 }
 
 void CloudNineRankedPanel::ShowSingleList() {
@@ -137,12 +136,12 @@ void CloudNineRankedPanel::ShowWeekList() {
         const u32 first = row->minValue + 1u;
         if (row->minValue == row->maxValue) {
             // The band's one place, with whoever holds it this week.
-            line.Text("RankLab", TextOf(kPlace, first));
+            line.Text("RankLab", TextOf(CommonText::kPlace, first));
             if (list.size() >= band) {
                 const DamageRankData& holder = list[band - 1];
-                line.Text("NameLab", holder.name).Text("ScoreLab", TextOf(kPlace, holder.rankValue));
+                line.Text("NameLab", holder.name).Text("ScoreLab", TextOf(CommonText::kPlace, holder.rankValue));
             } else {
-                line.Text("NameLab", TextOf(kPlace, first)).Text("ScoreLab", "");
+                line.Text("NameLab", TextOf(CommonText::kPlace, first)).Text("ScoreLab", "");
             }
         } else {
             const std::string range = TextOf(kPlaceRange, first, row->maxValue + 1u);

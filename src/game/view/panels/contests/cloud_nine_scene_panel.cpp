@@ -14,9 +14,7 @@ namespace {
 
 using Rule = SceneRuleType;
 
-constexpr TextId kTimeLeft{593};
 constexpr TextId kFloorName{602};
-constexpr TextId kAllTasksDone{604};  // the heading and the line below
 constexpr TextId kCloudNineRules{4017};
 
 /// The highest floor, where nobody is left to fight.
@@ -97,7 +95,7 @@ void CloudScenePanel::UpdateTime(u32 secondsLeft) {
         return OnExit();
     }
     const std::string left = GameHelper::GetDateStr(secondsLeft, DurationStyle::TotalClock);
-    label.Text("", _sceneCfg->type == Rule::CloudNine ? TextOf(kTimeLeft, left) : left);
+    label.Text("", _sceneCfg->type == Rule::CloudNine ? TextOf(CommonText::kTimeLeft, left) : left);
 }
 
 void CloudScenePanel::EnterScene() {
@@ -116,8 +114,8 @@ void CloudScenePanel::ShowNineCloudTask() {
     const SceneTask shown = ShownSceneTask(tasks);
     _task = shown.task;
     if (!_task) {
-        group.Text("Condition", TextPart(kAllTasksDone, 0))
-            .Text("LabDesc", TextPart(kAllTasksDone, 1))
+        group.Text("Condition", TextPart(CommonText::kAllTasksDone, 0))
+            .Text("LabDesc", TextPart(CommonText::kAllTasksDone, 1))
             .Text("AwardNum", "")
             .Text("Completed", "");
         return;

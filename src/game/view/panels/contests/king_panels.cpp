@@ -10,8 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPlace{61};
-constexpr TextId kUnranked{62};
 constexpr TextId kOwnPlace{564};
 constexpr TextId kWins{561};
 constexpr TextId kLastWins{920};
@@ -59,14 +57,14 @@ void ShowPlace(Row row, int place, bool sprite) {
     if (sprite) {
         row.Sprite("PlaceSprite", Format("Group{0}", place));
     } else {
-        row.Text("PlaceLab", TextOf(kPlace, place));
+        row.Text("PlaceLab", TextOf(CommonText::kPlace, place));
     }
 }
 
 /// The player's own row below either ranking.
 void ShowOwnRow(ui::View own) {
     const DamageRankData& self = BattleManager::Inst().GetSelfDamageRankData();
-    own.Text("PlaceLab", self.index != 0 ? TextOf(kOwnPlace, self.index) : TextOf(kUnranked))
+    own.Text("PlaceLab", self.index != 0 ? TextOf(kOwnPlace, self.index) : TextOf(CommonText::kUnranked))
         .Text("WinLab", TextOf(kWins, self.attach));
     const Standing standing = StandingOf(self.rankValue);
     if (const DCDynamic* stage = StageRow(standing.stage)) ShowGrade(own, standing, *stage);

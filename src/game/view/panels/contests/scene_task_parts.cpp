@@ -7,12 +7,6 @@
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
-namespace {
-
-constexpr TextId kNotCompleted{595};
-
-}  // namespace
-
 SceneTask ShownSceneTask(const TaskList& tasks) {
     const auto shown = std::ranges::find_if(tasks, [](const TaskPtr& task) { return task && !task->reward; });
     if (shown == tasks.end()) return {};
@@ -28,7 +22,7 @@ std::string SceneTaskProgress(const SceneTask& shown) {
 
 void ClaimSceneTask(const TaskPtr& task) {
     if (!task) return;
-    if (!task->completed) return AddBroadcast(TextOf(kNotCompleted));
+    if (!task->completed) return AddBroadcast(TextOf(CommonText::kTaskNotCompleted));
     if (!task->reward) TaskManager::Inst().SendTaskReward(task->id(), false);
 }
 

@@ -10,7 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kAllTasksDone{604};  // the condition, the description
 constexpr TextId kTopScore{646};
 constexpr TextId kStreakRecord{647};
 constexpr TextId kWinRecord{648};
@@ -250,8 +249,8 @@ void XianMoFightPanel::ShowTask() {
     const ui::View group = panel()[kTaskGroup];
     group.Show("RewardIcon", _task != nullptr);
     if (!_task) {
-        group.Text("ConditionLab", TextPart(kAllTasksDone, 0))
-            .Text("DescLab", TextPart(kAllTasksDone, 1))
+        group.Text("ConditionLab", TextPart(CommonText::kAllTasksDone, 0))
+            .Text("DescLab", TextPart(CommonText::kAllTasksDone, 1))
             .Text("RewardCount", "")
             .Text("ProgressLab", "");
         return;

@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPlace{61};
 constexpr TextId kAllOthers{531};
 constexpr TextId kScoreGoal{664};
 constexpr TextId kRankTitle{762};
@@ -184,7 +183,7 @@ void ImmortalEvilRankPanel::ShowItemData(Row row, const DamageRankData& entry) {
     if (hasIcon) {
         row.Sprite("RankIcon", GameHelper::GetUIConfigRes(kRankIcons, kTopRankIcons, entry.index - 1));
     } else {
-        row.Text("RankLab", TextOf(kPlace, entry.index));
+        row.Text("RankLab", TextOf(CommonText::kPlace, entry.index));
     }
     row.Text("NameLab", Format("{0}.s{1}", entry.name, entry.serverID)).Text("ScoreLab", std::to_string(entry.rankValue));
     if (const auto background = row.Find<ui::Sprite>("Bg")) background->SetEnabled(entry.index % 2 == 1);

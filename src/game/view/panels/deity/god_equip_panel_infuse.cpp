@@ -10,7 +10,6 @@ using enum NumericalType;
 
 constexpr TextId kExpHints{100};
 constexpr TextId kLevelCaptions{101};
-constexpr TextId kInactive{84};
 constexpr TextId kInfuseTotal{114};
 constexpr TextId kNextInfuseTotal{115};
 constexpr TextId kCompleteSet{116};
@@ -80,7 +79,7 @@ void GodEquipPanel::ShowZhulingAtr() {
         }
         line.Text("Label", current
                                ? GameHelper::GetAttrText(current->attributes.GetAttribute(index), AttrSignType::Plus)
-                               : TextPart(kInactive, 0));
+                               : TextPart(CommonText::kActivation, 0));
     });
     ShowPower(_zhulingPanel["FightPowerComponent"], PowerOf(current));
 }

@@ -12,7 +12,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLevel{18};
 constexpr TextId kSoulBlowPower{95};
 /// What one point of soul blow is worth in power, as the tips say.
 constexpr double kSoulBlowWorth = 2.5;
@@ -77,7 +76,8 @@ void GodSoulPanel::InitGodSoulPanel() {
 void GodSoulPanel::ShowGodSoulPanel() {
     const u32 level = MainNumerical(GodSoul);
     const ui::View top = _godSoulPanel["TopGroup"];
-    top.Text("GodSoulLvImg/LvLab", TextOf(kLevel, level)).Text("SkillItem/SkillLv", TextOf(kLevel, level));
+    top.Text("GodSoulLvImg/LvLab", TextOf(CommonText::kLevel, level))
+        .Text("SkillItem/SkillLv", TextOf(CommonText::kLevel, level));
     const DCNumericalEx* current = GodSoulRow(level);
     const DCNumericalEx* next = GodSoulRow(level + 1);
     top.Show("NeedMaterial", next != nullptr).Show("ActivateBtn", next != nullptr).Show("MaxLv", !next);
@@ -116,7 +116,9 @@ void GodSoulPanel::OnTipsPanel() {
     panel().Show("TipsGroup");
     const u32 level = MainNumerical(_numType);
     const bool hasNext = GodSoulRow(level + 1) != nullptr;
-    _tipPanel.Show("NextLevelGroup", hasNext).Show("MaxLevelGroup", !hasNext).Text("ActiveStage", TextOf(kLevel, level));
+    _tipPanel.Show("NextLevelGroup", hasNext)
+        .Show("MaxLevelGroup", !hasNext)
+        .Text("ActiveStage", TextOf(CommonText::kLevel, level));
     if (!GodSoulRow(level) && !hasNext) return;
     ShowTipsAttr(_tipPanel["CurLevelGroup/CurAttrGroup"], level);
     ShowTipsAttr(_tipPanel["NextLevelGroup/NextAttrGroup"], level + 1);

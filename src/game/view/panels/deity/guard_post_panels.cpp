@@ -10,8 +10,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNotOwned{557};
-constexpr TextId kRankPlace{61};
-constexpr TextId kUnranked{62};
 constexpr TextId kRankColors{182};
 constexpr TextId kOwnValue{582};
 constexpr TextId kOwnScore{584};
@@ -199,7 +197,9 @@ void GuardRankPanel::ShowRankList() {
         if (medal) row.Sprite("RankIcon", "ImgRank" + std::to_string(position));
         const int color = medal ? static_cast<int>(position) : kPlainColor;
         GameHelper::SetTextColor(row["Name"].Find<ui::Label>(""), TextPart(kRankColors, color), entry->name);
-        row.Show("RankIcon", medal).Show("RankLabel", !medal).Text("RankLabel", TextOf(kRankPlace, entry->rankIdx));
+        row.Show("RankIcon", medal)
+            .Show("RankLabel", !medal)
+            .Text("RankLabel", TextOf(CommonText::kPlace, entry->rankIdx));
         row.Text("Score", std::to_string(entry->extraLevel));
         // A guildless player has no guild to find among the rows.
         const bool mine = byGuild ? !player->troopsName().empty() && entry->troopsName == player->troopsName()
@@ -207,7 +207,8 @@ void GuardRankPanel::ShowRankList() {
         if (mine) own = entry->extraLevel;
     }
     HideRowsFrom(grid, shown);
-    page.Text("RankIndexLab", TextPart(kOwnValue, byGuild ? 0 : 1, own ? std::to_string(own) : TextOf(kUnranked)));
+    page.Text("RankIndexLab",
+              TextPart(kOwnValue, byGuild ? 0 : 1, own ? std::to_string(own) : TextOf(CommonText::kUnranked)));
 }
 
 void GuardRankPanel::ShowScore() {

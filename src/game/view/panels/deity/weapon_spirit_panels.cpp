@@ -10,7 +10,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kWeaponLevels{69};
 constexpr TextId kColumnTitle{225};
 constexpr TextId kStarCounts{228};
 constexpr TextId kAwakenStage{229};
@@ -43,7 +42,7 @@ void ShenQiJiLingPanel::ShowPanel() {
     ShowTexture(panel()["Shape"], weapon->uiRes, PanelEnum::ShenQiJiLingPanel);
     panel()
         .Text("GodEquipName/Lab", GameHelper::GetQualityText(weapon->name, weapon->quality))
-        .Text("StageLab", TextOf(kWeaponLevels, MainNumerical(ShenQiLevel, 0)));
+        .Text("StageLab", TextOf(CommonText::kStage, MainNumerical(ShenQiLevel, 0)));
     ShowAttr();
 }
 

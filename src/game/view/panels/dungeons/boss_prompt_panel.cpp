@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
 constexpr TextId kRevivalNeedsLevel{385};
 constexpr TextId kBossColumn{387};
 constexpr TextId kLevelColumn{388};
@@ -115,7 +114,7 @@ void BossPromptPanel::ShowReminders() {
         const u32 level = GameHelper::GetLevel(ex->needNumerical);
         if (const DCMonster* monster = DataConfigFactory::GetMonster(rule->showMonster)) {
             row.Text("BossName", monster->name)
-                .Text("BossLevel", TextOf(kLevel, level))
+                .Text("BossLevel", TextOf(CommonText::kLevel, level))
                 .Text("ConditionLab", TextOf(kRevivalNeedsLevel, level));
         }
         const bool reached = player->level() >= level;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr TextId kTitles{3035};
 constexpr TextId kValueHeadings{359};
-constexpr TextId kUnranked{62};
 
 constexpr RankListArea kArea = RankListArea::Server;
 constexpr u32 kRows = 20;
@@ -86,7 +85,8 @@ void CustomsRankPanel::UpdateSelfRankData(RankListArea area, RankListType type) 
     if (area != kArea || type != _rankListType) return;
     const RankPtr own = RankListManager::Inst().GetSelfRankData(kArea, _rankListType);
     const ui::View mine = panel()["MyMsg"];
-    mine.Text("MyRankLevel/Value", own && own->rankIdx != 0 ? std::to_string(own->rankIdx) : TextOf(kUnranked));
+    mine.Text("MyRankLevel/Value",
+              own && own->rankIdx != 0 ? std::to_string(own->rankIdx) : TextOf(CommonText::kUnranked));
     if (!IsArena(_rankListType)) {
         mine.Text("MyRankCount/Value", own ? own->extraLevel : 0u);
     } else if (own) {

@@ -22,7 +22,6 @@ constexpr TextId kStagePassed{684};
 constexpr TextId kStageLocked{581};
 constexpr TextId kChestOpened{558};
 constexpr TextId kChestsFirst{686};
-constexpr TextId kNoneLeft{343};
 constexpr TextId kResetPrices{691};  // for a price; free
 constexpr TextId kVipForMore{692};
 constexpr TextId kBuffSummary{694};
@@ -279,7 +278,7 @@ void MaoXianPanel::OnOpenReset() {
 
 void MaoXianPanel::OnConfirmReset() {
     const u32 used = Misc(M::ExpeditionAskReset);
-    if (used >= ResetsAllowed()) return AddBroadcast(TextOf(kNoneLeft));
+    if (used >= ResetsAllowed()) return AddBroadcast(TextOf(CommonText::kNoneLeftToday));
     if (used > 0) {
         const Ref<PlayerUnit> player = MainPlayer();
         const DCDynamicEx* prices = Prices();

@@ -13,7 +13,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
 constexpr TextId kNothing{22};  // part 0
 constexpr TextId kBossTitle{361};
 constexpr TextId kConditions{398};  // may challenge; may not
@@ -84,7 +83,7 @@ void YeWaiBossPanel::Draw() {
     bottom.Text("BossAttrGroup/EnterLab/Lab", TextPart(kConditions, !can || boss->status == kGone ? 1 : 0))
         .TextColor("BossAttrGroup/EnterLab/Lab",
                    can && boss->status == kPresent ? WidgetColor::kGreen : WidgetColor::kRed)
-        .Text("BossAttrGroup/TiaozhanLab/Lab", TextOf(kLevel, level));
+        .Text("BossAttrGroup/TiaozhanLab/Lab", TextOf(CommonText::kLevel, level));
 
     // Each draw makes the model anew, so there is only ever one.
     _showModel.Clear();

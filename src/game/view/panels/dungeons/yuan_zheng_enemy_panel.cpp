@@ -15,7 +15,6 @@ using expedition::Prices;
 
 constexpr TextId kLevel{265};
 constexpr TextId kPower{266};
-constexpr TextId kNoneLeft{343};
 constexpr TextId kRevivePrice{693};
 constexpr TextId kFreeSlot{697};
 /// The choices that the reminder offers: revive the line-up, or fight anyway with a place still free.
@@ -31,7 +30,8 @@ void Revive() {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return;
     const u32 used = MainNumerical(NumericalType::MiscNumerical, MiscType::ExpeditionAskReLive);
-    if (used >= GameConstant::GetValue(ConstantType::ExpeditionAskReLive)) return AddBroadcast(TextOf(kNoneLeft));
+    if (used >= GameConstant::GetValue(ConstantType::ExpeditionAskReLive))
+        return AddBroadcast(TextOf(CommonText::kNoneLeftToday));
     const DCDynamicEx* prices = Prices();
     if (!prices || !player->itemContainer().CheckItemByList(prices->secondCapitals, true)) return;
     player->UpdateNumerical(NumericalType::MiscNumerical, MiscType::ExpeditionAskReLive, 0);

@@ -20,8 +20,6 @@ using enum DailyActivityType;
 
 constexpr u16 kActivityConfig = 700;
 constexpr TextId kQuizEntry{88};  // its first part says there is nothing to pay
-constexpr TextId kNotOpenNow{605};
-constexpr TextId kJoinGuildFirst{637};
 constexpr u16 kFirstRule = 1;
 
 /// The rules behind each row's explain button; 0 where the row has none.
@@ -37,7 +35,7 @@ bool IsOpenNow(SceneRuleType rule) {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return false;
     if (rule == SceneRuleType::TroopsBattle && player->troopsID() == 0) {
-        AddBroadcast(TextOf(kJoinGuildFirst));
+        AddBroadcast(TextOf(CommonText::kJoinGuildFirst));
         return false;
     }
     const DCSceneRuleEx* row = DataConfigExtraFactory::GetSceneRuleEx(rule, kFirstRule);
@@ -45,7 +43,7 @@ bool IsOpenNow(SceneRuleType rule) {
     const auto window = TimerGroupManager::Inst().GetGroup(SceneManager::Inst().GetSceneOpenTimerGroupID(rule));
     if (!window) return false;
     if (window->Contain(OmbrixTime::timestamp())) return true;
-    AddBroadcast(TextOf(kNotOpenNow));
+    AddBroadcast(TextOf(CommonText::kNotOpenNow));
     return false;
 }
 

@@ -16,10 +16,8 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNoWayFromHere{239};
-constexpr TextId kRowButtonLabels{240};
 constexpr TextId kAllDone{241};
 constexpr TextId kPayToFinish{360};
-constexpr TextId kLackDiamonds{19};
 
 /// The price of each missing count of the second-to-last and of the last task, then two parts that the server reads.
 constexpr size_t kOneKeyConfigParts = 4;
@@ -113,7 +111,7 @@ void EveryDayExperiencePanel::ShowSettleRiotPanel() {
             .Show("ObtainBtn", !task->reward)
             .Show("ObtainBtn/RedPoint", task->isClaimable())
             .Show("FinishImg", task->reward);
-        if (index == last) row.Text("ObtainBtn/Label", TextPart(kRowButtonLabels, task->completed ? 0 : 1));
+        if (index == last) row.Text("ObtainBtn/Label", TextPart(CommonText::kClaimGoNotYet, task->completed ? 0 : 1));
     });
 }
 
@@ -148,7 +146,7 @@ void EveryDayExperiencePanel::OnOnKeyComplete() {
 
 void EveryDayExperiencePanel::OnKeyConfirmComplete(u32 value) {
     const Ref<PlayerUnit> player = MainPlayer();
-    if (!player || value == 0 || Diamonds() < value) return AddBroadcast(TextOf(kLackDiamonds));
+    if (!player || value == 0 || Diamonds() < value) return AddBroadcast(TextOf(CommonText::kLackDiamonds));
     player->UpdateNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishPeaceTask, 0);
 }
 

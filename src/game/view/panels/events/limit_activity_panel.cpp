@@ -19,7 +19,6 @@ constexpr u16 kActivityConfig = 910;
 constexpr u16 kScheduleConfig = 700;
 constexpr TextId kEnterCaptions{534};  // before the opening; otherwise
 constexpr TextId kSignUp{879};
-constexpr TextId kJoinGuildFirst{637};
 constexpr u16 kFirstRule = 1;
 
 /// The row of the activity hub that tells each activity's hours, by `LimitActivityType`.
@@ -129,7 +128,7 @@ void LimitActivityPanel::OnEnter() {
         case SceneRuleType::TroopsBattle: {
             const Ref<PlayerUnit> player = MainPlayer();
             if (!player) return;
-            if (player->troopsID() == 0) return AddBroadcast(TextOf(kJoinGuildFirst));
+            if (player->troopsID() == 0) return AddBroadcast(TextOf(CommonText::kJoinGuildFirst));
             screens.CloseAllPanel();
             OpenPanel(PanelEnum::TroopsFightPanel);
             return scenes.AddLimitActive(_type);

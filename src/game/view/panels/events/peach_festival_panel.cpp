@@ -15,7 +15,6 @@ namespace {
 
 using enum PeachTapType;
 
-constexpr TextId kClaimCaptions{240};  // claim; go; not yet
 constexpr int kClaimPart = 0;
 constexpr int kNotYetPart = 2;
 
@@ -138,7 +137,7 @@ void PeachActivationPanel::ShowPeach() {
 void PeachActivationPanel::ShowPeachData(Row row, const DynTaskPtr& task) {
     GameHelper::ShowCapitalData(row["RewardGroup"], task->taskEx->rewards, kRewardCells);
     const bool claimed = task->isReward();
-    row.Text("ObtainBtn/Label", TextPart(kClaimCaptions, task->isCompleted() ? kClaimPart : kNotYetPart))
+    row.Text("ObtainBtn/Label", TextPart(CommonText::kClaimGoNotYet, task->isCompleted() ? kClaimPart : kNotYetPart))
         .Show("ObtainBtn/RedPoint", task->isCompleted() && !claimed)
         .Show("FinishImg", claimed)
         .Show("ObtainBtn", !claimed)

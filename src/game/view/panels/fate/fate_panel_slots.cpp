@@ -11,7 +11,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kPower{982};
-constexpr TextId kCost{179};
 constexpr TextId kNoStoneWorn{205};
 constexpr TextId kNoGoldenStoneWorn{212};
 
@@ -147,9 +146,10 @@ void FatePanel::ShowSelectFate() {
     ShowStoneCard(group["NextAttr"], *stone, stone->level() + 1, next);
     if (const ConfigCapital* cost = next->materials.GetCapital()) {
         const Subtype none = 0;
-        group.Text("NeedCapitalLab",
-                   TextOf(kCost, GameHelper::GetItemName(cost->id, none, CapitalType::Item, /*needColor=*/true),
-                          GameHelper::GetMaterialStr(cost->count.value, cost->id, none, CapitalType::Item)));
+        group.Text(
+            "NeedCapitalLab",
+            TextOf(CommonText::kNeeds, GameHelper::GetItemName(cost->id, none, CapitalType::Item, /*needColor=*/true),
+                   GameHelper::GetMaterialStr(cost->count.value, cost->id, none, CapitalType::Item)));
     }
 }
 

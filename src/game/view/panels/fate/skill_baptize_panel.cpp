@@ -10,7 +10,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kNoDiamonds{19};
 constexpr TextId kEmptySlot{135};  // open; not yet open
 constexpr TextId kLockPrice{137};
 constexpr TextId kOneStaysOpen{140};
@@ -191,7 +190,7 @@ bool SkillBaptizePanel::IsTips(IsTipsType type, const ConfigCapital* capital) {
     if (!IsAutoBuyOn()) return true;
     const u64 cost = kDiamondsPerUnit * (capital ? capital->count.value : 0);
     if (MainPlayer()->GetMoney(MoneyType::Diamond) <= cost) {
-        AddBroadcast(TextOf(kNoDiamonds));
+        AddBroadcast(TextOf(CommonText::kLackDiamonds));
         return true;
     }
     Confirm(this, TextOf(kPayWithDiamonds), [this, type] { OnConfirmBaptize(type); }, type);

@@ -16,7 +16,6 @@ constexpr TextId kPowerNeeded{629};
 constexpr TextId kTeamTitle{630};
 constexpr TextId kTeamFull{631};
 constexpr TextId kPowerTooLow{632};
-constexpr TextId kCampNames{702};
 
 constexpr size_t kTeamSize = 3;
 constexpr std::string_view kLevel = "Lv.{0}";
@@ -119,7 +118,7 @@ void SceneTeamInfoPanel::ShowInfo() {
             .Text("PowerLab", TextOf(kPowerShown, member->fightPower));
         // In the city war every row names the viewer's own camp: the members of a team share it.
         row.Text("NameLab", isCityWar ? member->name : Format(kLevel, member->level))
-            .Text("CampLab", isCityWar ? TextPart(kCampNames, player->crossWarCamp()) : member->name);
+            .Text("CampLab", isCityWar ? TextPart(CommonText::kCampNames, player->crossWarCamp()) : member->name);
         row.OnClick("KickBtn", this, [this, playerID = member->playerID] { OnKick(playerID); });
     });
     Find<ui::TextInput>("Panel/LimitGroup/LimitInput")->SetValue(std::to_string(team->limitPower));

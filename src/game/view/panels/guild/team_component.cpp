@@ -11,7 +11,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLevelNeeded{18};
 constexpr TextId kPower{83};
 constexpr TextId kAutoJoinIn{439};
 constexpr TextId kStartWhenFull{440};
@@ -192,7 +191,7 @@ void TeamComponent::UpdateTeamPlayer() {
     FillSlots(widget[kMemberGroup], room->playerList, [&](Row row, const TeamRoomPlayerData& member) {
         row.Show("HeadIcon/Leader", member.isCaptain)
             .Sprite("HeadIcon", GameHelper::GetHeadIconRes(member.sex, member.job))
-            .Text("Level", TextOf(kLevelNeeded, member.level))
+            .Text("Level", TextOf(CommonText::kLevel, member.level))
             .Text("Name", member.name)
             .Text("Power", TextOf(kPower, member.fightPower))
             .Show("KickBtn", isCaptain && member.playerID != ownID);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr TextId kTimeTexts{525};  // revival countdown; opening hours; time left
 enum class TimePart : u32 { Revival, Hours, Left };
-constexpr TextId kNotOpen{605};
 
 constexpr u16 kBossIndex = 1;
 constexpr u32 kTick = 1000;
@@ -96,7 +95,8 @@ void TroopsBossComponent::UpdateTime(u32 endTime, u32 part) {
 
 void TroopsBossComponent::OnChallenge() {
     SceneManager& scenes = SceneManager::Inst();
-    if (!scenes.CheckTimeGroup(scenes.GetSceneOpenTimerGroupID(_ruleType))) return AddBroadcast(TextOf(kNotOpen));
+    if (!scenes.CheckTimeGroup(scenes.GetSceneOpenTimerGroupID(_ruleType)))
+        return AddBroadcast(TextOf(CommonText::kNotOpenNow));
     const BossPtr boss = scenes.GetBossData(_ruleType, kBossIndex);
     if (boss && boss->monsterID != 0) scenes.RequestSceneRule(_ruleType, kBossIndex, /*checkConfig=*/true);
 }

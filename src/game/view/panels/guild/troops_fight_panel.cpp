@@ -14,8 +14,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kUnranked{62};
-constexpr TextId kNotOpen{605};
 constexpr TextId kOwnDamage{638};  // own rank, damage
 constexpr TextId kShieldBack{641};
 constexpr TextId kStillCooling{790};
@@ -110,7 +108,7 @@ void TroopsFightPanel::UpdateShieldTime(u32 endTime) {
 void TroopsFightPanel::UpdateDamageRank() {
     BattleManager& battles = BattleManager::Inst();
     const DamageRankData& own = battles.GetSelfDamageRankData();
-    const std::string place = own.index != 0 ? std::to_string(own.index) : TextOf(kUnranked);
+    const std::string place = own.index != 0 ? std::to_string(own.index) : TextOf(CommonText::kUnranked);
     panel().Text("OpenGroup/RankGroup/SelfLab", TextOf(kOwnDamage, place, own.rankValue));
 
     // The list counts its places from 0.
@@ -129,7 +127,7 @@ void TroopsFightPanel::LastTroopsBattleWiner(const LastTroopsBattleWinerData& da
 
 void TroopsFightPanel::OnEnter() {
     const auto window = TroopsWarWindow();
-    if (!window || !window->Contain(OmbrixTime::timestamp())) return AddBroadcast(TextOf(kNotOpen));
+    if (!window || !window->Contain(OmbrixTime::timestamp())) return AddBroadcast(TextOf(CommonText::kNotOpenNow));
     SceneManager::Inst().RequestSceneRule(SceneRuleType::TroopsBattle, kWarField, /*checkConfig=*/true);
 }
 

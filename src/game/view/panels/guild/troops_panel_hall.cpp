@@ -14,7 +14,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kLevel{18};
 constexpr TextId kNotPermitted{760};
 constexpr TextId kStillCooling{780};
 
@@ -70,7 +69,7 @@ void TroopsPanel::ShowHallPanel() {
     const DCTroopsEx* next = DataConfigExtraFactory::GetTroopsEx(guild->level() + 1);
     const ConfigCapital* cost = (next ? next : levelEx)->materials.GetCapital();
     info.Text("FundsLab", Format("{0}/{1}", guild->exp, cost ? cost->count.value : 0))
-        .Text("LevelLab", TextOf(kLevel, guild->level()));
+        .Text("LevelLab", TextOf(CommonText::kLevel, guild->level()));
     ShowMemberCount(*guild);
     ShowNotice(*guild);
 }

@@ -19,10 +19,7 @@ namespace {
 
 using Rule = SceneRuleType;
 
-constexpr TextId kUnranked{62};
 constexpr TextId kScoreLab{448};
-constexpr TextId kNotCompleted{595};
-constexpr TextId kAllTasksDone{604};  // two parts: the heading and the line below
 constexpr TextId kMembersInSight{621};
 constexpr TextId kPostScore{625};
 constexpr TextId kPostPlaces{626};  // one part a post
@@ -209,8 +206,8 @@ void TroopsWarScenePanel::ShowTask() {
     const ui::View group = panel()[kTaskGroup];
     group.Show("AwardIcon", shown != tasks.end());
     if (shown == tasks.end()) {
-        group.Text("Condition", TextPart(kAllTasksDone, 0))
-            .Text("LabDesc", TextPart(kAllTasksDone, 1))
+        group.Text("Condition", TextPart(CommonText::kAllTasksDone, 0))
+            .Text("LabDesc", TextPart(CommonText::kAllTasksDone, 1))
             .Text("AwardNum", "")
             .Text("Completed", "");
         return;
@@ -238,7 +235,7 @@ void TroopsWarScenePanel::ShowTask() {
 void TroopsWarScenePanel::OnGetTaskRewwaard() {
     const TaskPtr task = _shownTaskID != 0 ? TaskManager::Inst().GetTaskData(_shownTaskID) : nullptr;
     if (!task) return;
-    if (!task->completed) return AddBroadcast(TextOf(kNotCompleted));
+    if (!task->completed) return AddBroadcast(TextOf(CommonText::kTaskNotCompleted));
     if (!task->reward) TaskManager::Inst().SendTaskReward(task->id(), false);
 }
 
@@ -251,7 +248,7 @@ void TroopsWarScenePanel::UpdateDamageRank() {
     if (_ruleIdx == kCauldronFloor) {
         group.Text("OwnRankLab", TextOf(kOwnGuildScore, own.rankValue));
     } else if (_ruleIdx == kDragonFloor) {
-        const std::string place = own.index != 0 ? std::to_string(own.index) : TextOf(kUnranked);
+        const std::string place = own.index != 0 ? std::to_string(own.index) : TextOf(CommonText::kUnranked);
         group.Text("OwnRankLab", TextOf(kOwnDamage, place, own.rankValue));
     } else {
         group.Text("OwnCountLab", TextOf(kOwnClaims, own.attach)).Text("OwnScoreLab", TextOf(kOwnScore, own.rankValue));

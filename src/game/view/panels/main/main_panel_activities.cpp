@@ -18,7 +18,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kStartsAt{533};
-constexpr TextId kJoinGuildFirst{637};
 constexpr u16 kLimitActivityConfig = 910;
 
 constexpr float kFirstChargeIconSize = 88;
@@ -48,7 +47,7 @@ void EnterLimitActivity(SceneRuleType rule) {
         case SceneRuleType::XianDaoHui: return OpenPanel(PanelEnum::ArenaPanel, {AreanTabType::XianDaoHui});
         case SceneRuleType::XianMoDaZhan: return OpenPanel(PanelEnum::XianMoFightPanel);
         case SceneRuleType::TroopsBattle:
-            if (MainPlayer()->troopsID() == 0) return AddBroadcast(TextOf(kJoinGuildFirst));
+            if (MainPlayer()->troopsID() == 0) return AddBroadcast(TextOf(CommonText::kJoinGuildFirst));
             return OpenPanel(PanelEnum::TroopsFightPanel);
         default: return SceneManager::Inst().RequestSceneRule(rule, 1, /*checkConfig=*/true);
     }

@@ -8,7 +8,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kFightLabels{204};  // not in a slot; in one
 constexpr std::array kSlots{BattleInSetting1, BattleInSetting2, BattleInSetting3, BattleInSetting4};
 
 u32 PetInSlot(int slot) {
@@ -33,7 +32,7 @@ void PetPanel::ShowPetUpgrade() {
 
     _upgradePanel["TopGroup/LevelMsgGroup"]
         .Show("BtnFight/Prompt", slot == 0 && occupied < static_cast<int>(kSlots.size()))
-        .Text("BtnFight/Label", TextPart(kFightLabels, slot != 0));
+        .Text("BtnFight/Label", TextPart(CommonText::kDeployOrWithdraw, slot != 0));
     ShowMaterial();
 }
 

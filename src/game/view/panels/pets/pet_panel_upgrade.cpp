@@ -18,7 +18,6 @@ using enum NumericalType;
 constexpr TextId kAutoLabels{71};  // off; on
 constexpr TextId kTotalPower{123};
 constexpr TextId kActivatedCount{124};
-constexpr TextId kSpendDiamonds{747};
 
 /// Beyond this many skills the row of skills scrolls, from its start.
 constexpr int kSkillsInView = 5;
@@ -231,7 +230,8 @@ bool PetPanel::IsTips(NumericalType key) {
     const Ref<PlayerUnit> player = MainPlayer();
     if (player->GetMoney(MoneyType::BindDiamond) >= price || player->GetMoney(MoneyType::Diamond) <= price) return true;
 
-    Confirm(this, TextPart(kSpendDiamonds, 0), [this] { SendUpgrade(); }, IsTipsType{ToNumber(key)});
+    Confirm(
+        this, TextPart(CommonText::kSpendDiamonds, 0), [this] { SendUpgrade(); }, IsTipsType{ToNumber(key)});
     return false;
 }
 

@@ -13,9 +13,7 @@ namespace {
 
 using enum RankListType;
 
-constexpr TextId kTabNames{60};  // by kind
-constexpr TextId kPlace{61};     // {0}
-constexpr TextId kUnranked{62};
+constexpr TextId kTabNames{60};        // by kind
 constexpr TextId kPage{63};            // {0}/{1}
 constexpr TextId kNameColors{182};     // by place from 1; part 4 below the third
 constexpr TextId kValueCaptions{918};  // power, level
@@ -208,7 +206,7 @@ void RankingPanel::ShowRankList() {
     FillSlots(panel()["ListGroup/Grid"], page, [&](Row row, const RankPtr& entry, int index) {
         const size_t listIndex = begin + index;
         const bool top = entry->rankIdx < kLastPedestalPlace + 1;
-        row.Show("RankImg", top).Show("RankLab", !top).Text("RankLab", TextOf(kPlace, entry->rankIdx));
+        row.Show("RankImg", top).Show("RankLab", !top).Text("RankLab", TextOf(CommonText::kPlace, entry->rankIdx));
         if (top) row.Sprite("RankImg", "ImgRank" + std::to_string(listIndex + 1));
         const u32 color = top ? static_cast<u32>(listIndex + 1) : kOtherPlacesColor;
         GameHelper::SetTextColor(row.Find<ui::Label>("Name"), TextPart(kNameColors, color), entry->name);
@@ -325,13 +323,13 @@ void RankingPanel::ShowOwnInfo() {
     if (rankings.GetSelfRankList(RankListArea::Server, _tabType) == 0) {
         std::string value = "0";
         if (entry) value = isLevel ? std::to_string(entry->level) : NumberText(entry->fightPower);
-        own.Text("RankLab", TextOf(kUnranked)).Text("ValueLab", value);
+        own.Text("RankLab", TextOf(CommonText::kUnranked)).Text("ValueLab", value);
     } else if (entry) {
-        own.Text("RankLab", TextOf(kPlace, entry->rankIdx))
+        own.Text("RankLab", TextOf(CommonText::kPlace, entry->rankIdx))
             .Text("ValueLab", NumberText(isLevel ? entry->level : entry->fightPower));
     } else {
         // A place without its row: the place alone, rather than the last kind's line.
-        own.Text("RankLab", TextOf(kPlace, rankings.GetSelfRankList(RankListArea::Server, _tabType)))
+        own.Text("RankLab", TextOf(CommonText::kPlace, rankings.GetSelfRankList(RankListArea::Server, _tabType)))
             .Text("ValueLab", "0");
     }
 }

@@ -15,7 +15,6 @@ using enum NumericalType;
 constexpr TextId kAutoLabels{71};  // off; on
 constexpr TextId kActivateTotemFirst{195};
 constexpr TextId kAscensionLabels{721};
-constexpr TextId kSpendDiamonds{747};  // on what is sold for bound diamonds; on what is not
 
 enum class AscensionLabel { Upgrade, EarlyUpgrade, EarlyAutoOff, EarlyAutoOn };
 
@@ -158,7 +157,7 @@ bool UpgradeComponent::IsTips(NumericalType type) {
     if (MainPlayer()->GetMoney(MoneyType::Diamond) <= price) return true;  // The server decides.
 
     const auto upgrade = [this] { OnConfirmUpdateNumerical(); };
-    Confirm(this, TextPart(kSpendDiamonds, isSold ? 0 : 1), upgrade, IsTipsType{ToNumber(type)});
+    Confirm(this, TextPart(CommonText::kSpendDiamonds, isSold ? 0 : 1), upgrade, IsTipsType{ToNumber(type)});
     return false;
 }
 

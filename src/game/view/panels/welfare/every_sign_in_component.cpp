@@ -12,7 +12,6 @@ namespace {
 
 using enum NumericalMaskSubType;
 
-constexpr TextId kClaimCaptions{240};  // claim; go; not yet
 constexpr int kClaimPart = 0;
 constexpr TextId kVipTooLow{317};
 constexpr TextId kLoginDays{318};
@@ -76,7 +75,7 @@ void EverySignInComponent::ShowLoginRewards() {
     const bool isClaimable = state == ToNumber(RewardMask::CanReward);
     GameHelper::EnableControl(Ref<Node>(view("ObtainBtn")), isClaimable);
     GameHelper::SetTextColor(view().Find<ui::Label>("ObtainBtn/Label"), isClaimable ? kUsable : kUnusable,
-                             TextPart(kClaimCaptions, kClaimPart));
+                             TextPart(CommonText::kClaimGoNotYet, kClaimPart));
 
     const DCDynamic* row = PlayerManager::Inst().GetDynamicData(DynamicDataType::AddUpLoginReward, step - 1u);
     const DCDynamicEx* parsed = row ? DataConfigExtraFactory::GetDynamicEx(row->type, row->subtype) : nullptr;

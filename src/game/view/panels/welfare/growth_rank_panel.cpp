@@ -10,7 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPlace{61};
 constexpr TextId kOwnPlace{489};  // unranked; ranked {0}
 constexpr TextId kOwnPower{490};
 constexpr TextId kPowerTitles{493};
@@ -45,7 +44,7 @@ void AdvanceRankPanel::ShowRankList() {
         if (player && entry->id == player->playerID()) ownRank = entry->rankIdx;
         ReuseRow(grid, shown++, "AdvanceRankingItem")
             .Text("NameLab", entry->name)
-            .Text("RankLab", TextOf(kPlace, entry->rankIdx))
+            .Text("RankLab", TextOf(CommonText::kPlace, entry->rankIdx))
             .Text("PowerLab", std::to_string(entry->fightPower));
     }
     HideRowsFrom(grid, shown);

@@ -22,7 +22,6 @@ constexpr TextId kIncomeAddition{339};
 constexpr TextId kPay{340};
 constexpr TextId kShakesToday{341};
 constexpr TextId kVipMoreShakes{342};
-constexpr TextId kNoShakesLeft{343};
 
 constexpr u32 kCritEffectMs = 2000;
 constexpr i32 kPayDigits = 5;
@@ -156,7 +155,7 @@ void MoneyTreeComponent::ShowMoneyTreeTask() {
 }
 
 void MoneyTreeComponent::OnShake() {
-    if (Misc(MoneyTreeDailyCount) >= DailyLimit()) return AddBroadcast(TextOf(kNoShakesLeft));
+    if (Misc(MoneyTreeDailyCount) >= DailyLimit()) return AddBroadcast(TextOf(CommonText::kNoneLeftToday));
     const DCDynamicEx* shake = ShakeRow();
     const Ref<PlayerUnit> player = MainPlayer();
     if (!shake || !player) return;

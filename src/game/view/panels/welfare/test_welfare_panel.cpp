@@ -11,7 +11,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kClaimCaptions{240};  // claim; go; not yet
 constexpr int kClaimPart = 0;
 constexpr int kNotYetPart = 2;
 constexpr TextId kTimeOnline{889};
@@ -81,7 +80,8 @@ void TestWelfarePanel::ShowGiftItem(Row row, const DynTaskPtr& activity) {
     GameHelper::ShowCapitalData(row["RewardGroup"], activity->taskEx->rewards,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true});
     row.Text("Lab", activity->name)
-        .Text("ObtainBtn/Label", TextPart(kClaimCaptions, activity->isCompleted() ? kClaimPart : kNotYetPart));
+        .Text("ObtainBtn/Label",
+              TextPart(CommonText::kClaimGoNotYet, activity->isCompleted() ? kClaimPart : kNotYetPart));
     OmbrixParamBinder::BindParams(row["ObtainBtn"], {ToNumber(activity->type), activity->subtype});
     row.OnClick("ObtainBtn", this, &TestWelfarePanel::GetReward);
 }

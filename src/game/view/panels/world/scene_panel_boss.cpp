@@ -12,7 +12,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTimeLeft{593};
 constexpr TextId kTimeCaptions{704};
 enum class TimeCaption { Ends, BossReturns, BossArrives };
 
@@ -131,7 +130,7 @@ bool ScenePanel::ShowTimeLeft(u32 endTime) {
         return false;
     }
     const std::string time = GameHelper::GetDateStr(endTime - now, DurationStyle::TotalClock);
-    panel().Text("Time", sceneType() == SceneRuleType::CloudNine ? TextOf(kTimeLeft, time) : time);
+    panel().Text("Time", sceneType() == SceneRuleType::CloudNine ? TextOf(CommonText::kTimeLeft, time) : time);
     return true;
 }
 

@@ -14,7 +14,6 @@ constexpr TextId kResetQuestion{576};
 constexpr TextId kResetsLeft{577};
 constexpr TextId kFinishQuestion{578};
 constexpr TextId kNoResetsLeft{579};
-constexpr TextId kNotCompleted{595};
 
 constexpr std::string_view kTaskRows = "TroopsMapGroup/TaskGroup/TaskGrid";
 constexpr u8 kGatheringTab = 1;
@@ -113,7 +112,7 @@ void ScenePanel::GetTaskRewwaard(int row) {
     const TaskPtr task = TaskManager::Inst().GetTaskData(_stationTaskIDs[row]);
     if (!task) return;
     if (!task->completed) {
-        AddBroadcast(TextOf(kNotCompleted));
+        AddBroadcast(TextOf(CommonText::kTaskNotCompleted));
     } else if (!task->reward) {
         TaskManager::Inst().SendTaskReward(task->id());
     }

@@ -20,7 +20,9 @@ test: build/build.ninja
 	cmake --build build -j $(JOBS) --target all tests
 	ctest --preset default -j $(JOBS)
 
+# Made anew: a picture left from a run before would stand for a panel that no longer looks so.
 gallery:
+	rm -rf build/gallery
 	OMBRIX_GALLERY=$(CURDIR)/build/gallery $(MAKE) test
 
 sanitize: packages

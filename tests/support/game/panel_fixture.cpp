@@ -15,6 +15,7 @@
 #include "host/ui/inspect.h"
 #include "host/ui/sprite.h"
 #include "host/ui/ui_system.h"
+#include "support/game/gallery.h"
 
 namespace ombrix {
 
@@ -50,12 +51,13 @@ void PanelTest::Audit(PanelEnum type, std::string_view view) {
 void PanelTest::Audit(ui::View window, std::string_view view) {
     _host.Step();
     ASSERT_TRUE(window) << "the panel is not open";
-    // The gallery holds the game's panels; a window that a test made for a widget alone stays out of it.
+    // The gallery holds the game's panels; a window that a test made for a widget alone stays out of it, and a view
+    // that the driver's audit pictures is the driver's.
     const char* gallery = std::getenv("OMBRIX_GALLERY");
-    if (gallery && ParseEnum<PanelEnum>(window->name())) {
+    const std::string name = Format("{0}{1}{2}", window->name(), view.empty() ? "" : "-", view);
+    if (gallery && ParseEnum<PanelEnum>(window->name()) && !DriverPictures().contains(name)) {
         sys::CreateFolder(gallery);
-        const std::string file = Format("{0}/{1}{2}{3}.png", gallery, window->name(), view.empty() ? "" : "-", view);
-        EXPECT_TRUE(_host.SaveScreenshot(file));
+        EXPECT_TRUE(_host.SaveScreenshot(Format("{0}/{1}.png", gallery, name)));
     }
     EXPECT_THAT(drive::Audit(*window.node()), testing::IsEmpty()) << view;
 }

@@ -10,6 +10,7 @@
 #include "game/scene/scene_screens.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/base/enum.h"
+#include "support/game/gallery.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -23,6 +24,13 @@ using testing::Not;
 bool ShowsOnlyInItsScene(PanelEnum type) {
     return std::ranges::any_of(EnumValues<SceneRuleType>(),
                                [type](SceneRuleType rule) { return ScenePanelOf(rule) == type; });
+}
+
+/// The driver's audit or a panel test pictures a panel as a player reaches it, which this run, opening it bare over the
+/// field, may not: the city came out with the field's buttons over it. Their picture stands, and no run's end decides.
+bool PicturedElsewhere(PanelEnum type) {
+    const std::string name{EnumName(type)};
+    return DriverPictures().contains(name) || PanelTestPictures().contains(name);
 }
 
 TEST(EveryPanelTest, TheSourcesTellWhichPanelsReadTheirArguments) {
@@ -52,7 +60,7 @@ TEST(EveryPanelTest, EachOpensAndClosesCleanly) {
             if (!opened) closedAtOnce.emplace(EnumName(sample.type));
             // A panel that closed at once is not on the screen to be pictured.
             const char* shots = std::getenv("OMBRIX_GALLERY");
-            if (shots && opened && !ShowsOnlyInItsScene(sample.type)) {
+            if (shots && opened && !ShowsOnlyInItsScene(sample.type) && !PicturedElsewhere(sample.type)) {
                 game.driver().Execute(fmt::format("shot {}/{}.png", shots, EnumName(sample.type)));
             }
             game.Close(sample.type);

@@ -391,6 +391,12 @@ private:
         }
         const bool isBackdrop = rect.width >= Screen::kWidth && rect.height >= Screen::kHeight;
         if (!isBackdrop && LeavesScreen(node, rect)) Report(node, "lies off the screen");
+        // A backdrop that closes a tip on a tap dims the screen round it: left where a layout put it, it dimmed and
+        // caught only part of the screen, under a tip that hung out of its window.
+        const Rect screen{0, 0, static_cast<float>(Screen::kWidth), static_cast<float>(Screen::kHeight)};
+        if (const float bare = Overhang(screen, rect); isBackdrop && bare > kEdgeAllowed) {
+            Report(node, fmt::format("leaves {:.0f} px of the screen uncovered", bare));
+        }
     }
 
     void CheckOverlaps() {

@@ -108,6 +108,16 @@ TEST_F(EscortTest, TheRoadDrawsTheCartsStillUnderWayAtTheLaneStartAndDropsEachAt
     EXPECT_THAT(RoadNames(window), IsEmpty());
 }
 
+TEST_F(EscortTest, AnOwnersNameOfTheLongestLengthStandsBesideItsCountdownAtTheTextFloor) {
+    OpenEscort();
+    S2CSyncEscortDataMsg list;
+    list.datas.push_back({.playerID = kOther, .name = "Wanderingsky", .sex = SexType::Male, .job = JobType::RenZu,
+                          .type = 5, .fightPower = 99999, .endTime = static_cast<u32>(OmbrixTime::timestamp() + 600)});
+    link.Push(std::move(list));
+    Step();
+    Audit(PanelEnum::EscortPanel, "long-name");
+}
+
 TEST_F(EscortTest, ACartsStartAndTheRoadsRedrawFollowFromTheRowsAlreadyOnIt) {
     struct Case {
         int position, present, spread, offset;

@@ -10,8 +10,9 @@ namespace ombrix::drive {
 /// What is wrong with the looks of a window as it stands, a line each: text that overflows, overlaps, holds an
 /// unfilled placeholder or stands under 20 px; whatever runs out of the card, well, stage, plate, window or dialog it
 /// stands on or lies on its frame, a button by its picture and a model by its upright pictures; text in a colour
-/// that cannot be told from the light card or well below it; and controls that lie off the screen, do nothing while
-/// they look usable, or are under 56 px in either direction.
+/// that cannot be told from the light card or well below it; controls that lie off the screen, do nothing while
+/// they look usable, or are under 56 px in either direction; and a screen-sized backdrop that takes taps but leaves
+/// part of the screen uncovered.
 std::vector<std::string> Audit(const Node& window);
 
 }  // namespace ombrix::drive

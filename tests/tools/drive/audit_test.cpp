@@ -109,6 +109,14 @@ TEST_F(AuditTest, PassesAControlWithoutAHandlerOnlyWhileItIsGreyedAndTakesNoClic
                                         "W/Live: does nothing when tapped", "W/HalfGrey: does nothing when tapped"));
 }
 
+TEST_F(AuditTest, FindsABackdropThatClosesATipOnATapButLeavesPartOfTheScreenUncovered) {
+    PutButton(window, "Covers", {0, 0}, "720 1280");
+    PutButton(window, "Raised", {0, 31}, "720 1280");
+    PutButton(window, "Larger", {0, 10}, "760 1320");
+
+    EXPECT_THAT(Findings(), ElementsAre("W/Raised: leaves 31 px of the screen uncovered"));
+}
+
 TEST_F(AuditTest, FindsWhatRunsOutOfItsCard) {
     const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
     Put(card, "Fits", {-100, 0}, "Label", {{"text", "Lv.1"}, {"textColor", "006080"}});

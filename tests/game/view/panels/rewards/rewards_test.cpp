@@ -97,6 +97,23 @@ TEST_F(RewardsTest, FiveMaterialsMayBeChosenOrAllBeUsed) {
     EXPECT_EQ(link.Take<C2SUpgradeXingJunMsg>().at(0).items.at(0).count, 8);
 }
 
+TEST_F(RewardsTest, TheLevelReachedCountsExperienceThatJustMeetsTheNextNeed) {
+    // At level 3 with 60 experience, level 4 needs 120 and level 5 another 100; a unit gives 20.
+    const struct {
+        int units;
+        std::string_view reached;
+    } kCases[]{{2, "3"}, {3, "4"}, {5, "4"}};
+    for (const auto& [units, reached] : kCases) {
+        SCOPED_TRACE(units);
+        GiveMainPlayer({.numericals = {{NumericalType::XingJunLevel, 65001, 3}, {NumericalType::XingJunExp, 65001, 60}},
+                        .items = {{65001, 9}}});
+        const ui::View panel =
+            Reopen(PanelEnum::SelectCapitalPanel, {65001, false, std::make_shared<std::vector<u32>>()});
+        for (int tap = 0; tap < units; ++tap) Tap(panel["ScrollView/Grid"].Child(0)["AddBtn"]);
+        EXPECT_EQ(TextIn(panel["NextLevel"]), reached);
+    }
+}
+
 TEST_F(RewardsTest, EachChoicePackTakesARequestThatCarriesTheChoice) {
     constexpr u16 kPack = 1047;
     const ItemPtr pack = GiveMainPlayer({.items = {{kPack, 3}}}).itemContainer().GetItemByID(kPack);

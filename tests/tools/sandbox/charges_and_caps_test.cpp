@@ -383,19 +383,29 @@ TEST_F(ChargesAndCapsTest, AMaterialDungeonIsSweptForItsPriceOnlyOnceItsFreeRuns
     const Holding paid{MoneyType{price->subType}}, gained{MoneyType{income->subType}};
     ASSERT_NE(price->subType, income->subType);
     const u32 key = RuleKey(rule.type, rule.index);
+    // The runs that a VIP level may buy count every run of the day, the free ones too.
+    const u32 vip = role().player.vipLevel;
+    const u64 bought = VipPrivilege(role(), PrivilegeType::MaterialCopymapBuyCount);
+    ASSERT_GT(bought, rule.freeEnterCount) << "the role may buy at least one run";
     const struct {
         u64 made;  // runs today
         u64 balance;
         bool swept;
+        u32 vip;
     } cases[] = {
-        {rule.freeEnterCount - 1u, 1000, false},  // a free run left is not sold
-        {rule.freeEnterCount, 1000, true},
-        {rule.freeEnterCount + 1u, 1000, true},           // the second paid one
-        {rule.freeEnterCount, price->count.value, true},  // the whole balance
-        {rule.freeEnterCount, price->count.value - 1, false},
+        {rule.freeEnterCount - 1u, 1000, false, vip},  // a free run left is not sold
+        {rule.freeEnterCount, 1000, true, vip},
+        {rule.freeEnterCount + 1u, 1000, true, vip},           // the second paid one
+        {rule.freeEnterCount, price->count.value, true, vip},  // the whole balance
+        {rule.freeEnterCount, price->count.value - 1, false, vip},
+        {bought - 1, 1000, true, vip},  // the last run the VIP level allows
+        {bought, 1000, true, vip},
+        {bought + 1, 1000, false, vip},
+        {rule.freeEnterCount, 1000, false, 0},  // no VIP level buys none
     };
-    for (const auto& [made, balance, swept] : cases) {
-        SCOPED_TRACE(testing::Message() << made << " made, " << balance << " held");
+    for (const auto& [made, balance, swept, level] : cases) {
+        SCOPED_TRACE(testing::Message() << made << " made, " << balance << " held, VIP " << level);
+        role().player.vipLevel = level;
         role().SetNumerical(RuleEnterCount, key, made);
         role().SetMoney(MoneyType{price->subType}, balance);
         const u64 before = gained.Of(role());

@@ -201,6 +201,14 @@ void SweepLevel(Game& game, const DCSceneRule& rule) {
     game.AddNumerical(RuleEnterCount, RuleKey(rule.type, rule.index), 1);
 }
 
+/// A bought run of a material dungeon, the role's `entries`-th of the day, as its VIP level allows: the window offers it
+/// from the lowest level whose privilege is at least that count.
+bool MayBuyMaterialRun(const Role& role, u64 entries) {
+    const DCVipEx* vip = DataConfigExtraFactory::GetVipEx(NumericalType::VIPLevel, role.player.vipLevel);
+    const u32 allowed = vip ? vip->privileges.Get(PrivilegeType::MaterialCopymapBuyCount) : 0;
+    return allowed != 0 && allowed >= entries;
+}
+
 bool SweepMaterials(Game& game, u16 index) {
     bool swept = false;
     for (u16 level = 1;; ++level) {
@@ -208,14 +216,16 @@ bool SweepMaterials(Game& game, u16 index) {
         if (!rule) return swept;
         if (index != 0 && level != index) continue;
         const u32 key = RuleKey(rule->type, rule->index);
-        const bool isFree = game.role().GetNumerical(RuleEnterCount, key) < rule->freeEnterCount;
+        const u64 entries = game.role().GetNumerical(RuleEnterCount, key);
+        const bool isFree = entries < rule->freeEnterCount;
         if (index == 0) {
             // The free runs of the dungeons that have been fought often enough.
             if (isFree && game.role().GetNumerical(RuleEntered, key) >= kEntriesBeforeSweeps) {
                 SweepLevel(game, *rule);
                 swept = true;
             }
-        } else if (!isFree && Pay(game, TermsOf(*rule).rapidMaterials, TriggerType::Rapid)) {
+        } else if (!isFree && MayBuyMaterialRun(game.role(), entries) &&
+                   Pay(game, TermsOf(*rule).rapidMaterials, TriggerType::Rapid)) {
             SweepLevel(game, *rule);
             swept = true;
         }

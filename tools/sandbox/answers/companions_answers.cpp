@@ -316,7 +316,8 @@ void RaiseStarLord(Game& game, const C2SUpgradeXingJunMsg& request) {
     while (const DCNumericalEx* next =
                DataConfigExtraFactory::GetNumericalEx(XingJunLevel, lord, static_cast<u16>(level + 1))) {
         const u32 need = FirstCount(next->needValues);
-        if (exp < need) break;
+        // Experience that just meets the need fills the bar, as the material picker reckons it; only more leaves.
+        if (exp <= need) break;
         exp -= need;
         ++level;
     }

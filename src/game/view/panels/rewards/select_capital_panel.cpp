@@ -19,9 +19,8 @@ constexpr int kMostChosen = 5;
 std::optional<u32> LevelReached(u16 starLordID, u32 level, i64 exp) {
     while (const auto* next =
                DataConfigExtraFactory::GetNumericalEx(NumericalType::XingJunLevel, starLordID, level + 1)) {
-        // Experience that just meets a level's need leaves the level before, as the bar full at "need/need" does.
         exp -= FirstCount(next->needValues);
-        if (exp < 0) return level;
+        if (exp <= 0) return level;
         ++level;
     }
     return std::nullopt;

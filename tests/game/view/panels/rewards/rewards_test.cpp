@@ -97,12 +97,13 @@ TEST_F(RewardsTest, FiveMaterialsMayBeChosenOrAllBeUsed) {
     EXPECT_EQ(link.Take<C2SUpgradeXingJunMsg>().at(0).items.at(0).count, 8);
 }
 
-TEST_F(RewardsTest, TheLevelReachedCountsExperienceThatJustMeetsTheNextNeed) {
-    // At level 3 with 60 experience, level 4 needs 120 and level 5 another 100; a unit gives 20.
+TEST_F(RewardsTest, TheLevelReachedIsLeftOnlyByExperiencePastItsNeed) {
+    // At level 3 with 60 experience, level 4 needs 120 and level 5 another 100; a unit gives 20. Experience that just
+    // meets the need fills the bar and stays at the level.
     const struct {
         int units;
         std::string_view reached;
-    } kCases[]{{2, "3"}, {3, "4"}, {5, "4"}};
+    } kCases[]{{2, "3"}, {3, "3"}, {4, "4"}, {5, "4"}};
     for (const auto& [units, reached] : kCases) {
         SCOPED_TRACE(units);
         GiveMainPlayer({.numericals = {{NumericalType::XingJunLevel, 65001, 3}, {NumericalType::XingJunExp, 65001, 60}},

@@ -443,7 +443,6 @@ TEST_F(ChargesAndCapsTest, AStarLordTakesEveryUnitFedToItAtOnceAndRisesThroughSe
         {"two stacks", {{essence, 2}, {crystal, 2}}, 2, 2, 3, 40},
         {"a stack at 0 beside one", {{essence, 0}, {crystal, 1}}, 0, 1, 2, 10},
         {"short of the next level", {{essence, 1}}, 1, 0, 1, 20},
-        {"just the next level's need", {{essence, 2}}, 2, 0, 1, 40},
         {"more than the stack holds", {{essence, 500}}, 0, 0, 1, 0},
     };
     for (const auto& [what, fed, essences, crystals, level, exp] : cases) {

@@ -316,8 +316,7 @@ void RaiseStarLord(Game& game, const C2SUpgradeXingJunMsg& request) {
     while (const DCNumericalEx* next =
                DataConfigExtraFactory::GetNumericalEx(XingJunLevel, lord, static_cast<u16>(level + 1))) {
         const u32 need = FirstCount(next->needValues);
-        // Experience that just meets the need fills the bar, as the material picker reckons it; only more leaves.
-        if (exp <= need) break;
+        if (exp < need) break;
         exp -= need;
         ++level;
     }

@@ -159,18 +159,34 @@ bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents) 
     return won;
 }
 
-bool Challenge(Game& game, const DCSceneRule& rule) {
+namespace {
+
+bool IsFreeEntry(Game& game, const DCSceneRule& rule) {
+    return game.role().GetNumerical(NumericalType::RuleEnterCount, RuleKey(rule.type, rule.index)) <
+           rule.freeEnterCount;
+}
+
+}  // namespace
+
+bool MayChallenge(Game& game, const DCSceneRule& rule) {
     using enum NumericalType;
     const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index);
     const u32 key = RuleKey(rule.type, rule.index);
     const u64 entries = game.role().GetNumerical(RuleEnterCount, key);
-    const bool isFree = entries < rule.freeEnterCount;
     // A rule with fights of the day takes no more than those and the ones bought on top, as its sweeps do.
     if (rule.limitEnterCount != 0 && entries >= rule.limitEnterCount + game.role().GetNumerical(RuleBuyCount, key)) {
         return false;
     }
-    if (!CanPay(game.role(), terms.needNumerical)) return false;
-    if (!isFree && !Pay(game, terms.needMaterials, TriggerType::EnterScene)) return false;
+    return CanPay(game.role(), terms.needNumerical) &&
+           (IsFreeEntry(game, rule) || CanPay(game.role(), terms.needMaterials));
+}
+
+bool Challenge(Game& game, const DCSceneRule& rule) {
+    using enum NumericalType;
+    const DCSceneRuleEx& terms = *DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index);
+    const u32 key = RuleKey(rule.type, rule.index);
+    if (!MayChallenge(game, rule)) return false;
+    if (!IsFreeEntry(game, rule)) Pay(game, terms.needMaterials, TriggerType::EnterScene);
     if (!Fight(game, rule, MonstersOf(terms))) return false;
 
     // The result panel lists what has arrived by the end of the replay.

@@ -31,8 +31,13 @@ Fighter MonsterFighter(u16 monsterID, Attributes attributes);
 /// Sends the whole record and tells whether the role has won.
 bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents);
 
-/// The general answer to a rule with monsters: refuses a rule whose `limitEnterCount` (and entries bought) are used
-/// today, checks `needNumerical`, takes `enterMaterials` once the free entries are used up, and fights. The first
+/// Whether `Challenge` lets the role in: a rule whose `limitEnterCount` (and entries bought) are used today, whose
+/// `needNumerical` the role does not meet, or whose `enterMaterials` it cannot pay once the free entries are used up,
+/// is refused before any fight.
+bool MayChallenge(Game& game, const DCSceneRule& rule);
+
+/// The general answer to a rule with monsters: refuses what `MayChallenge` refuses, takes `enterMaterials` once the
+/// free entries are used up, and fights. The first
 /// monster has the `monsterAttrs`, the others a fifth of that health. A win is counted and pays `showDrops`, the first
 /// one `passIncomes` too. True for a win.
 bool Challenge(Game& game, const DCSceneRule& rule);

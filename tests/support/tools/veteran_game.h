@@ -11,6 +11,19 @@
 
 namespace ombrix::sandbox {
 
+/// The messages of one kind that the game has sent since it was last asked; the others are dropped.
+template <class T>
+std::vector<T> TakeSent(Game& game) {
+    std::vector<T> found;
+    for (Frame& frame : game.TakeOutgoing()) {
+        ByteArray body(std::move(frame));
+        OmbrixNetHeader header;
+        header.Read(body);
+        if (header.key() == T::kKey) found.push_back(ReadMessage<T>(body));
+    }
+    return found;
+}
+
 /// The sample game's veteran, logged in, with the login's replies already taken: answers are asked for by requests.
 class VeteranGameTest : public testing::Test {
 protected:
@@ -30,6 +43,12 @@ protected:
         _game.emplace(GameOptions{.role = RoleKind::Veteran, .clock = [this] { return _now; }});
         Ask(C2SPlayerLoginMsg{});
         _game->TakeOutgoing();
+    }
+
+    /// The messages of one kind sent since the last call; the others are dropped.
+    template <class T>
+    std::vector<T> Sent() {
+        return TakeSent<T>(*_game);
     }
 
     std::optional<Game> _game;

@@ -7,6 +7,7 @@
 #include "sandbox/game.h"
 #include "support/engine/engine_fixture.h"
 #include "support/game/tables.h"
+#include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -35,14 +36,7 @@ protected:
     /// The messages of one kind sent since the last call; the others are dropped.
     template <class T>
     std::vector<T> Sent() {
-        std::vector<T> found;
-        for (Frame& frame : _game->TakeOutgoing()) {
-            ByteArray body(std::move(frame));
-            OmbrixNetHeader header;
-            header.Read(body);
-            if (header.key() == T::kKey) found.push_back(ReadMessage<T>(body));
-        }
-        return found;
+        return TakeSent<T>(*_game);
     }
 
     u32 _now = 0;

@@ -1,5 +1,6 @@
 // The guild, its war, teams and team rooms. The war scenes have teams of the cast gathering, one of them full, and
-// every team dungeon has rooms: the cast's captains wait in them until the role comes.
+// every team dungeon has rooms: the cast's captains wait in them until the role comes, and start them as a captain
+// would. A guild dungeon's rooms are those of the role's guild-mates.
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "sandbox/answers.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/guilds.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
 
@@ -33,7 +35,8 @@ struct SceneTeams {
 struct TeamRoom {
     SceneRuleType ruleType = SceneRuleType::Max;
     u16 ruleIdx = 0;
-    std::vector<StTeamRoomPlayerData> members;
+    std::vector<StTeamRoomPlayerData> members;  // the captain first
+    u32 castStartsAt = 0;                       // when the cast's captain starts it; 0 while the role leads
 };
 
 StTeamMemberData TeamMemberOf(const Person& person) {
@@ -112,12 +115,42 @@ void AddSceneTeamAnswers(Answers& answers) {
     });
 }
 
-/// Two rooms in every team dungeon: one with a place left, and a full one.
-std::vector<StTeamRoomData> CastRooms(u16 ruleIdx) {
-    const auto cast = People();
+/// An open room of a team dungeon, with the cast that waits in it.
+struct CastRoom {
+    StTeamRoomData data;
+    std::vector<const Person*> members;  // the captain first
+};
+
+/// Who gathers for a rule: in a guild dungeon the role's guild-mates, elsewhere anybody of the cast.
+std::vector<CastRoom> CastRooms(Game& game, SceneRuleType ruleType, u16 ruleIdx) {
     const u32 first = 100 + ruleIdx * 10u;
-    return {{first + 1, Game::kServerID, 2, cast[ruleIdx % 4].name},
-            {first + 2, Game::kServerID, 3, cast[ruleIdx % 4 + 4].name}};
+    const auto roomOf = [&](u32 number, std::vector<const Person*> members) {
+        const StTeamRoomData data{first + number, Game::kServerID, static_cast<u8>(members.size()),
+                                  members.front()->name};
+        return CastRoom{data, std::move(members)};
+    };
+    if (ruleType != SceneRuleType::TroopsCopymap) {
+        // Two rooms: one with a place left, and a full one.
+        const auto cast = People();
+        return {roomOf(1, {&cast[ruleIdx % 4], &cast[8]}), roomOf(2, {&cast[ruleIdx % 4 + 4], &cast[8], &cast[9]})};
+    }
+    // The same two rooms as far as the guild has members for them; a guild of one has none.
+    const std::vector<const Person*> mates = GuildMates(game);
+    std::vector<CastRoom> rooms;
+    for (size_t next = 0, number = 1; number <= 2 && next < mates.size(); ++number) {
+        std::vector<const Person*> members;
+        for (size_t taken = 0; taken < number + 1 && next < mates.size(); ++taken, ++next) {
+            members.push_back(mates[(ruleIdx + next) % mates.size()]);
+        }
+        rooms.push_back(roomOf(static_cast<u32>(number), std::move(members)));
+    }
+    return rooms;
+}
+
+std::vector<StTeamRoomData> RoomList(Game& game, SceneRuleType ruleType, u16 ruleIdx) {
+    std::vector<StTeamRoomData> list;
+    for (const CastRoom& room : CastRooms(game, ruleType, ruleIdx)) list.push_back(room.data);
+    return list;
 }
 
 void SendRoom(Game& game) {
@@ -133,17 +166,20 @@ void CreateRoom(Game& game, const C2SCreateTeamRoomMsg& request) {
     game.Send(S2CAddTeamRoomMsg{request.ruleType, request.ruleIdx, {kOwnRoomID, Game::kServerID, 1, game.role().player.name}});
 }
 
+/// A captain of the cast starts as the room's captain would: soon once it is full, else when the automatic start
+/// runs out.
+constexpr u32 kCastStartWhenFull = 3;
+constexpr u32 kCastAutoStart = 40;
+
 void JoinRoom(Game& game, const C2SJoinTeamRoomMsg& request) {
     TeamRoom& room = game.role().State<TeamRoom>();
-    const std::vector<StTeamRoomData> rooms = CastRooms(request.ruleIdx);
-    const auto target = std::ranges::find(rooms, request.roomID, &StTeamRoomData::roomID);
-    if (!room.members.empty() || target == rooms.end() || target->playerCount >= kTeamSize) return;
-    const auto captain = std::ranges::find(People(), target->name, &Person::name);
-    room = {request.ruleType, request.ruleIdx, {RoomMemberOf(*captain, true)}};
-    for (const Person& person : People().subspan(8, target->playerCount - 1u)) {
-        room.members.push_back(RoomMemberOf(person, false));
-    }
+    const std::vector<CastRoom> rooms = CastRooms(game, request.ruleType, request.ruleIdx);
+    const auto target = std::ranges::find(rooms, request.roomID, [](const CastRoom& room) { return room.data.roomID; });
+    if (!room.members.empty() || target == rooms.end() || target->members.size() >= kTeamSize) return;
+    room = {request.ruleType, request.ruleIdx, {}};
+    for (const Person* person : target->members) room.members.push_back(RoomMemberOf(*person, room.members.empty()));
     room.members.push_back(RoomMemberOf(PersonOf(game.role()), false));
+    room.castStartsAt = game.now() + (room.members.size() >= kTeamSize ? kCastStartWhenFull : kCastAutoStart);
     SendRoom(game);
 }
 
@@ -155,18 +191,44 @@ void LeaveRoom(Game& game, u32 playerID, bool isKick) {
     game.Send(S2CQuitTeamRoomMsg{playerID, isKick});
 }
 
-/// The room's dungeon, fought as any rule with monsters.
-void StartRoom(Game& game, const C2STeamRoomEnterRuleMsg& request) {
+/// A won run of a team dungeon counts against the day's rewarded ones.
+void CountRewardedRun(Game& game, SceneRuleType type) {
+    MiscType counter{};
+    ConstantType most{};
+    if (type == SceneRuleType::TroopsCopymap) {
+        counter = MiscType::TroopsCopymapCount;
+        most = ConstantType::TroopsCopymapMaxCount;
+    } else if (type == SceneRuleType::CrossTeamCopymap) {
+        counter = MiscType::CrossServerTeamCount;
+        most = ConstantType::CrossServerTeamMaxCount;
+    } else {
+        return;
+    }
+    const u64 used = game.role().GetNumerical(NumericalType::MiscNumerical, counter);
+    if (used < GameConstant::GetValue(most)) {
+        game.SetNumerical(NumericalType::MiscNumerical, counter, used + 1, TriggerType::EnterScene);
+    }
+}
+
+/// The room's dungeon, fought as any rule with monsters; entering the battle takes the client out of the room. A run
+/// that the role may not make leaves the room as it was when the role leads it, and the role out of it when the cast
+/// does.
+void StartRoom(Game& game) {
     TeamRoom& room = game.role().State<TeamRoom>();
     const DCSceneRule* rule = DataConfigFactory::GetSceneRule(room.ruleType, room.ruleIdx);
-    if (room.members.empty() || room.ruleType != request.ruleType || !rule) return;
+    if (room.members.empty() || !rule) return;
+    if (!MayChallenge(game, *rule)) {
+        room.castStartsAt = 0;
+        if (room.members.front().playerID != game.role().player.id) LeaveRoom(game, game.role().player.id, false);
+        return;
+    }
     room = {};
-    Challenge(game, *rule);
+    if (Challenge(game, *rule)) CountRewardedRun(game, rule->type);
 }
 
 void AddTeamRoomAnswers(Answers& answers) {
     answers.On<C2SRequestTeamRoomMsg>([](Game& game, const C2SRequestTeamRoomMsg& request) {
-        game.Send(S2CTeamRoomListMsg{request.ruleType, request.ruleIdx, CastRooms(request.ruleIdx)});
+        game.Send(S2CTeamRoomListMsg{request.ruleType, request.ruleIdx, RoomList(game, request.ruleType, request.ruleIdx)});
     });
     answers.On<C2SCreateTeamRoomMsg>(CreateRoom);
     answers.On<C2SJoinTeamRoomMsg>(JoinRoom);
@@ -177,7 +239,18 @@ void AddTeamRoomAnswers(Answers& answers) {
             LeaveRoom(game, request.targetID, true);
         }
     });
-    answers.On<C2STeamRoomEnterRuleMsg>(StartRoom);
+    // Only the captain starts; the role is one when it leads the room.
+    answers.On<C2STeamRoomEnterRuleMsg>([](Game& game, const C2STeamRoomEnterRuleMsg& request) {
+        const TeamRoom& room = game.role().State<TeamRoom>();
+        if (!room.members.empty() && room.ruleType == request.ruleType &&
+            room.members.front().playerID == game.role().player.id) {
+            StartRoom(game);
+        }
+    });
+    answers.OnUpdate([](Game& game) {
+        const TeamRoom& room = game.role().State<TeamRoom>();
+        if (room.castStartsAt != 0 && game.now() >= room.castStartsAt) StartRoom(game);
+    });
 }
 
 /// The veteran's guild tokens and station seals, for the station's pedlar.

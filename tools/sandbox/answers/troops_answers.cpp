@@ -52,13 +52,16 @@ StTroopsMemberData MemberOf(const Game& game, const Person& person, Job job, u32
             status};
 }
 
+/// The guild's level is also the role's numerical that entry conditions ask for, as the guild dungeons' do.
 Guild& Enter(Game& game, StTroopsData info, Job job) {
     game.role().player.troopsID = info.id;
+    game.role().SetNumerical(NumericalType::TroopsRelated, TroopsLevel, info.level);
     return GuildOf(game) = {.info = std::move(info), .members = {MemberOf(game, PersonOf(game.role()), job)}};
 }
 
 void Leave(Game& game) {
     game.role().player.troopsID = 0;
+    game.role().SetNumerical(NumericalType::TroopsRelated, TroopsLevel, 0);
     GuildOf(game) = {};
 }
 
@@ -298,6 +301,15 @@ void SetUpVeteranSkillsAndOrchard(Game& game) {
 
 std::string GuildName(Game& game) {
     return game.role().player.troopsID != 0 ? GuildOf(game).info.name : std::string();
+}
+
+std::vector<const Person*> GuildMates(Game& game) {
+    std::vector<const Person*> mates;
+    if (game.role().player.troopsID == 0) return mates;
+    for (const StTroopsMemberData& member : GuildOf(game).members) {
+        if (const Person* person = FindPerson(member.id)) mates.push_back(person);
+    }
+    return mates;
 }
 
 void AddTroopsAnswers(Answers& answers) {

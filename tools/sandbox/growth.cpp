@@ -94,6 +94,13 @@ OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
             AddAptitude(sums[type], role, subtype, level);
             continue;
         }
+        // A guild skill has one row, whose attributes each level gives again.
+        if (type == NumericalType::TroopsSkill) {
+            if (const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(type, subtype, 0)) {
+                for (u64 step = 0; step < level; ++step) AddAttributes(sums[type], row->attributes);
+            }
+            continue;
+        }
         if (const DCNumericalEx* row = GrowthRow(type, subtype, level)) AddAttributes(sums[type], row->attributes);
         if (CompanionOf(type, subtype)) {
             AddAttributes(sums[type], DataConfigExtraFactory::GetMonsterEx(subtype)->attributes);

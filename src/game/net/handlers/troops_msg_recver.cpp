@@ -122,6 +122,9 @@ void TroopsMsgRecver::OnChangeTroopsNameMsg(const S2CChangeTroopsNameMsg& msg) {
     const TroopsPtr guild = Guilds().GetMainTroopsData();
     if (!guild) return;
     guild->troopsName = msg.name;
+    // The same guild as the list and the player's own record know it, which profiles and rankings show.
+    if (const TroopsPtr listed = Guilds().GetTroopsData(guild->troopsID())) listed->troopsName = msg.name;
+    if (const Ref<PlayerUnit> player = MainPlayer()) player->SetTroopsName(msg.name);
     Dispatch<EventTypes::TroopsEvent>(TroopsEventEnum::TroopsChangeName);
     ClosePanel(PanelEnum::TroopsChangeNamePanel);
 }

@@ -1,12 +1,15 @@
 // Guilds. The veteran leads one; a role without one may found its own, or join the one that takes everybody.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
+#include "game/net/messages/error_messages.h"
 #include "game/net/messages/troops_messages.h"
+#include "host/base/numbers.h"
 #include "sandbox/game.h"
 #include "sandbox/guilds.h"
 #include "sandbox/people.h"
@@ -26,6 +29,7 @@ constexpr u16 kFirstAdvancedSkill = 100;
 constexpr u16 kFirstPeachBox = 101;
 constexpr DynamicDataType kOrchard = DynamicDataType::FlatPeachWill;
 constexpr u32 kFoundedGuildID = 505;
+constexpr u32 kVeteranContribution = 64'800;
 
 /// The role's guild, while `player.troopsID` is not 0.
 struct Guild {
@@ -36,6 +40,20 @@ struct Guild {
 
 Guild& GuildOf(Game& game) {
     return game.role().State<Guild>();
+}
+
+/// What outlives the role's membership: the guilds it has left to the cast, which the list still shows, and whether
+/// it has had a founder's reward, which is paid once.
+struct GuildHistory {
+    std::vector<StTroopsListData> leftBehind;
+    bool founderRewarded = false;
+    /// The role's contribution when last looked at, to count what it earns; none before the role is in the game,
+    /// so that its set-up earns nothing.
+    std::optional<u64> contributionSeen;
+};
+
+GuildHistory& HistoryOf(Game& game) {
+    return game.role().State<GuildHistory>();
 }
 
 std::vector<StTroopsListData> OtherGuilds() {
@@ -56,6 +74,8 @@ StTroopsMemberData MemberOf(const Game& game, const Person& person, Job job, u32
 Guild& Enter(Game& game, StTroopsData info, Job job) {
     game.role().player.troopsID = info.id;
     game.role().SetNumerical(NumericalType::TroopsRelated, TroopsLevel, info.level);
+    if (GuildHistory& history = HistoryOf(game); history.contributionSeen)
+        history.contributionSeen = game.role().GetMoney(MoneyType::Contribution);
     return GuildOf(game) = {.info = std::move(info), .members = {MemberOf(game, PersonOf(game.role()), job)}};
 }
 
@@ -81,7 +101,8 @@ void SetUpVeteran(Game& game) {
                             .createTime = game.serverOpenTime(),
                             .fightPower = 2'222'400};
     Guild& guild = Enter(game, info, Job::Commander);
-    guild.members.front().contribution = 5200;
+    // All that the veteran has earned for the guild, of which the contribution held is what is left.
+    guild.members.front().contribution = kVeteranContribution;
     for (const Person& person : People()) {
         if (person.troopsName != kVeteranGuild) continue;
         const Job job = guild.members.size() == 1 ? Job::ViceCommander : Job::Max;
@@ -96,6 +117,7 @@ void SendInfo(Game& game) {
 
 void SendList(Game& game, std::string_view namePart) {
     std::vector<StTroopsListData> list = OtherGuilds();
+    std::ranges::copy(HistoryOf(game).leftBehind, std::back_inserter(list));
     const Guild& own = GuildOf(game);
     if (own.info.id >= kVeteranGuildID) {
         const auto commander = std::ranges::find(own.members, Job::Commander, &StTroopsMemberData::jobTitle);
@@ -129,34 +151,91 @@ void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
     }
 }
 
+bool IsGuildNameTaken(Game& game, const std::string& name) {
+    const auto named = [&](const StTroopsListData& guild) { return guild.name == name; };
+    return std::ranges::any_of(OtherGuilds(), named) || std::ranges::any_of(HistoryOf(game).leftBehind, named);
+}
+
 /// A guild of the asked level, for its price and once the role stands high enough; the first founders of the server
-/// also earn the founding rewards.
+/// also earn the founding rewards, once each.
 void Found(Game& game, const C2STroopsCreateMsg& request) {
     const DCTroopsEx* terms = DataConfigExtraFactory::GetTroopsEx(request.level);
     const ConfigCapital* price = terms ? terms->needMoney.GetCapital() : nullptr;
     if (!price || game.role().player.troopsID != 0 || !CanPay(game.role(), terms->needNumerical)) return;
+    if (IsGuildNameTaken(game, request.name)) return game.Send(S2CTroopsErrorMsg{TroopsResult::SameName});
     if (!TakeAmount(game, AmountOf(*price), TriggerType::Troops)) return;
+
+    GuildHistory& history = HistoryOf(game);
+    u32 id = kFoundedGuildID;
+    while (std::ranges::find(history.leftBehind, id, &StTroopsListData::id) != history.leftBehind.end()) ++id;
+    Guild& guild = Enter(game, {.id = id, .name = request.name, .level = request.level, .createTime = game.now()},
+                         Job::Commander);
     const u64 founded = game.role().GetNumerical(NumericalType::TroopsRelated, TroopsCount);
-    if (founded < GameConstant::GetValue(ConstantType::CreateTroopsRewardCount)) {
+    if (!history.founderRewarded && founded < GameConstant::GetValue(ConstantType::CreateTroopsRewardCount)) {
+        history.founderRewarded = true;
         Grant(game, terms->createIncome, TriggerType::Troops);
     }
     game.SetNumerical(NumericalType::TroopsRelated, TroopsCount, founded + 1, TriggerType::Troops);
 
-    Guild& guild = Enter(game, {.id = kFoundedGuildID, .name = request.name, .level = request.level,
-                                .createTime = game.now()}, Job::Commander);
-    game.Send(S2CTroopsCreateMsg{kFoundedGuildID, request.name, request.level, game.now()});
+    game.Send(S2CTroopsCreateMsg{id, request.name, request.level, game.now()});
     SendInfo(game);
     // Those without a guild are quick to ask to join a new one.
     AddApplicants(game, guild);
 }
 
+/// A leader who leaves hands the guild to the first deputy, or else to the first member, and the cast leads it on;
+/// a guild that nobody is left in is dissolved.
+void Quit(Game& game) {
+    Guild& guild = GuildOf(game);
+    const u32 self = game.role().player.id;
+    const auto own = std::ranges::find(guild.members, self, &StTroopsMemberData::id);
+    const bool leads = own != guild.members.end() && own->jobTitle == Job::Commander;
+    if (own != guild.members.end()) guild.members.erase(own);
+    if (leads && guild.members.empty()) {
+        Leave(game);
+        return game.Send(S2CTroopsEventMsg{.eventType = TroopsEventType::Dismiss});
+    }
+    if (leads) {
+        const auto deputy = std::ranges::find(guild.members, Job::ViceCommander, &StTroopsMemberData::jobTitle);
+        StTroopsMemberData& heir = deputy != guild.members.end() ? *deputy : guild.members.front();
+        heir.jobTitle = Job::Commander;
+        const StTroopsData& info = guild.info;
+        HistoryOf(game).leftBehind.push_back({info.id, info.condition, static_cast<u8>(info.level), info.limitFight,
+                                              info.name, static_cast<u8>(guild.members.size()), heir.name,
+                                              info.fightPower});
+    }
+    Leave(game);
+    game.Send(S2CTroopsQuitMsg{Game::kPlayerID});
+}
+
+/// What the role earns in contribution while in a guild counts as its contribution to the guild too.
+void CountContribution(Game& game) {
+    GuildHistory& history = HistoryOf(game);
+    if (!history.contributionSeen) return;
+    const u64 held = game.role().GetMoney(MoneyType::Contribution);
+    const u64 earned = held > *history.contributionSeen ? held - *history.contributionSeen : 0;
+    history.contributionSeen = held;
+    if (earned == 0 || game.role().player.troopsID == 0) return;
+    Guild& guild = GuildOf(game);
+    const auto own = std::ranges::find(guild.members, game.role().player.id, &StTroopsMemberData::id);
+    if (own == guild.members.end()) return;
+    own->contribution = SaturateCast<u32>(own->contribution + earned);
+    game.Send(S2CTroopsEventMsg{TroopsEventType::ContributionChanged, own->contribution, own->id,
+                                SaturateCast<u32>(held)});
+}
+
+/// A guild that asks more power than the role has turns the application down; one that takes whoever fits takes the
+/// role in; the others keep the application.
 void Apply(Game& game, const C2STroopsApplyMsg& request) {
     game.Send(S2CTroopsApplyMsg{.playerID = Game::kPlayerID});
 
     const std::vector<StTroopsListData> guilds = OtherGuilds();
     const auto target = std::ranges::find(guilds, request.troopsID, &StTroopsListData::id);
-    if (target == guilds.end() || target->condition == TroopsJoinCondition::None) return;
-    if (game.role().player.troopsID != 0 || PersonOf(game.role()).fightPower < target->limitFight) return;
+    if (target == guilds.end() || game.role().player.troopsID != 0) return;
+    if (PersonOf(game.role()).fightPower < target->limitFight) {
+        return game.Send(S2CTroopsEventMsg{TroopsEventType::RefuseApply, 0, game.role().player.id, target->id});
+    }
+    if (target->condition == TroopsJoinCondition::None) return;
 
     Guild& guild = Enter(game, {.id = target->id, .name = target->name, .level = target->level}, Job::Max);
     const Person& leader = *std::ranges::find(People(), target->commanderName, &Person::name);
@@ -198,10 +277,7 @@ void AddMembershipAnswers(Answers& answers) {
         if (request.job == Job::Commander) Appoint(game, Game::kPlayerID, Job::Max);
         Appoint(game, request.memberID, request.job);
     });
-    answers.On<C2STroopsQuitMsg>([](Game& game, const auto&) {
-        Leave(game);
-        game.Send(S2CTroopsQuitMsg{Game::kPlayerID});
-    });
+    answers.On<C2STroopsQuitMsg>([](Game& game, const auto&) { Quit(game); });
     answers.On<C2STroopsDismissMsg>([](Game& game, const auto&) {
         Leave(game);
         game.Send(S2CTroopsEventMsg{.eventType = TroopsEventType::Dismiss});
@@ -218,7 +294,13 @@ void AddGuildSettingAnswers(Answers& answers) {
         GuildOf(game).info.limitFight = request.limitFightPower;
         game.Send(S2CTroopsModifyConditionMsg{request.condition, request.limitFightPower});
     });
+    // A new name for the guild, for the price that the rename window shows.
     answers.On<C2STroopsChangeNameMsg>([](Game& game, const auto& request) {
+        if (game.role().player.troopsID == 0) return;
+        if (IsGuildNameTaken(game, request.name))
+            return game.Send(S2CChangeNameErrorMsg{ChangeNameResult::TroopsNameRepeat});
+        const OmbrixDataFunc price = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::ChangeTroopsNamePrice));
+        if (!Pay(game, price, TriggerType::Troops)) return game.Send(S2CTroopsErrorMsg{TroopsResult::MoneyNotEnough});
         GuildOf(game).info.name = request.name;
         game.Send(S2CChangeTroopsNameMsg{request.name});
     });
@@ -319,6 +401,8 @@ void AddTroopsAnswers(Answers& answers) {
     answers.OnNumerical(NumericalType::TroopsRelated, BuyFlatPeach, UsePeach);
     answers.OnNumerical(NumericalType::TroopsRelated, FlatPeachBox, OpenPeachBox);
     answers.OnVeteran(SetUpVeteran);
+    answers.OnEnter([](Game& game) { HistoryOf(game).contributionSeen = game.role().GetMoney(MoneyType::Contribution); });
+    answers.OnSettle(CountContribution);
     answers.On<C2STroopsQueryInfoMsg>([](Game& game, const auto&) { SendInfo(game); });
     answers.On<C2STroopsQueryTroopsListMsg>([](Game& game, const auto&) { SendList(game, ""); });
     answers.On<C2STroopsSearchMsg>([](Game& game, const auto& request) { SendList(game, request.name); });

@@ -5,12 +5,11 @@
 
 #include "engine/core/language.h"
 #include "game/data/game_constant.h"
+#include "game/view/ui/common_texts.h"
 
 namespace ombrix {
 namespace {
 
-constexpr TextId kItemTypeNames{22};
-constexpr TextId kSlotNames{26};
 constexpr TextId kItemSubTypeNames{27};
 constexpr TextId kJobNames{28};
 constexpr TextId kBigMapIcons{30};
@@ -32,7 +31,7 @@ constexpr std::array kGrowthLines{
 }  // namespace
 
 std::string GameHelper::GetItemTypeName(ItemType type) {
-    return TextPart(kItemTypeNames, type);
+    return TextPart(CommonText::kItemTypeNames, type);
 }
 
 std::string GameHelper::GetItemSubTypeName(ItemSubType type) {
@@ -41,7 +40,7 @@ std::string GameHelper::GetItemSubTypeName(ItemSubType type) {
 
 std::string GameHelper::GetEquipPartName(EquipType type) {
     const bool red = type >= EquipType::RedWeapon;
-    return TextPart(kSlotNames, ToNumber(type) - (red ? ToNumber(EquipType::RedWeapon) : 0));
+    return TextPart(CommonText::kSlotNames, ToNumber(type) - (red ? ToNumber(EquipType::RedWeapon) : 0));
 }
 
 std::string GameHelper::GetSystemPartName(EquipType type) {

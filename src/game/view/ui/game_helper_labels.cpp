@@ -2,6 +2,7 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/scene/node.h"
 #include "host/system/browser.h"
@@ -9,11 +10,6 @@
 #include "host/ui/ui_system.h"
 
 namespace ombrix {
-namespace {
-
-constexpr TextId kNoSource{98};
-
-}  // namespace
 
 void GameHelper::SetTextColor(Ref<ui::Label> label, std::string_view color, std::string_view text) {
     if (!label || color.empty()) return;
@@ -33,7 +29,7 @@ void GameHelper::SetOutputLink(Ref<ui::Label> label, u32 itemID) {
     const DCItemEx* item = DataConfigExtraFactory::GetItemEx(itemID);
     const OutputData* source = item ? At(item->outputs, 0) : nullptr;
     if (!source || source->desc.empty()) {
-        label->SetText(item ? TextOf(kNoSource) : "");
+        label->SetText(item ? TextOf(CommonText::kNoSource) : "");
         return;
     }
     label->SetText(Format("[u]{0}[-]", source->desc));

@@ -2,12 +2,12 @@
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
+#include "game/view/ui/common_texts.h"
 #include "host/base/utf8.h"
 
 namespace ombrix {
 namespace {
 
-constexpr TextId kQualityColors{21};
 constexpr TextId kQualityNames{120};
 constexpr TextId kRainbowColors{134};
 constexpr TextId kQualityColorsOnDark{164};
@@ -35,7 +35,7 @@ std::string GameHelper::GetColorText(std::string_view str, std::string_view colo
 }
 
 std::string GameHelper::GetQualityText(std::string_view str, EquipQuality quality, bool dark) {
-    return GetColorText(str, TextPart(dark ? kQualityColorsOnDark : kQualityColors, quality));
+    return GetColorText(str, TextPart(dark ? kQualityColorsOnDark : CommonText::kQualityColors, quality));
 }
 
 std::string GameHelper::GetQualityName(EquipQuality quality) {

@@ -11,8 +11,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kEntered{435};
-
 const DCSceneRuleEx* TermsOf(SceneRuleType rule, u16 index) {
     return DataConfigExtraFactory::GetSceneRuleEx(ToNumber(rule), index);
 }
@@ -33,7 +31,7 @@ Ref<Node> ShowTeamDungeonCard(Row card, SceneRuleType rule, u16 index, bool isSe
     if (limit) {
         card.Text("TopGroup/Limit", *limit);
     } else {
-        card.Text("TopGroup/Lab", TextPart(kEntered, entered ? 1 : 0));
+        card.Text("TopGroup/Lab", TextPart(CommonText::kFirstRunOrRewards, entered ? 1 : 0));
     }
 
     const OmbrixDataFunc& rewards = entered ? terms->hourIncomes : terms->firstPassIncomes;

@@ -12,7 +12,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kAutoOffOn{71};
 constexpr TextId kNoElixir{839};
 constexpr u32 kAutoUpgradeGuide = 72;
 
@@ -70,7 +69,7 @@ void AdvanceComponent::ShowShootUpDot() {
 }
 
 void AdvanceComponent::ShowAutoLabel(bool on) {
-    upgradeArea().Text("AutoUpgradeBtn/Label", TextPart(kAutoOffOn, on ? 1 : 0));
+    upgradeArea().Text("AutoUpgradeBtn/Label", TextPart(CommonText::kAutoLabels, on ? 1 : 0));
 }
 
 bool AdvanceComponent::CanUpgrade() const {

@@ -10,9 +10,7 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNameWithLevel{79};
-constexpr TextId kCaptions{80};  // this level; the next; how to learn it
 constexpr TextId kUnlockCondition{81};
-constexpr TextId kHeld{82};
 constexpr TextId kOpensAtStage{92};
 
 void ShowAttributes(NodeRef grid, const DCNumericalEx& row) {
@@ -59,8 +57,8 @@ void AdvanceSkillPanel::ShowSkill() {
     const bool isLearned = level > 0;
     panel()
         .Text("NameBg/Label", isLearned ? TextOf(kNameWithLevel, skill->name, level) : skill->name)
-        .Text("CurDescLab", TextPart(kCaptions, isLearned ? 0 : 1))
-        .Text("NextDescLab", TextPart(kCaptions, isLearned ? 1 : 2));
+        .Text("CurDescLab", TextPart(CommonText::kLevelCaptions, isLearned ? 0 : 1))
+        .Text("NextDescLab", TextPart(CommonText::kLevelCaptions, isLearned ? 1 : 2));
 
     const DCNumericalEx* current = DataConfigExtraFactory::GetNumericalEx(_skillType, skill->id, level);
     const DCNumericalEx* next = DataConfigExtraFactory::GetNumericalEx(_skillType, skill->id, level + 1);
@@ -83,7 +81,7 @@ void AdvanceSkillPanel::ShowRaiseCost(const DCNumericalEx& next) {
     const ui::View block = panel()["OpenSkill"];
     ShowItemIcon(block["IconItem"], material->id);
     block.Text("MaterialName", Format("{0}[009500]*{1}[-]", name, material->count.value))
-        .Text("HasLabel", TextOf(kHeld, MainPlayer()->itemContainer().GetItemCount(material->id)));
+        .Text("HasLabel", TextOf(CommonText::kOwnedCount, MainPlayer()->itemContainer().GetItemCount(material->id)));
 }
 
 void AdvanceSkillPanel::ShowUnlockCondition(const DCNumericalEx& first) {

@@ -6,14 +6,14 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{266};
 constexpr size_t kMostListed = 12;
 
 void ShowEquipData(Row row, const ItemData& item) {
     row.Sprite("IconItem", GameHelper::GetQualityRes(item.quality()))
         .Sprite("IconItem/Icon", item.itemCfg()->icon)
         .Text("EquipName", GameHelper::GetQualityText(item.name(), item.quality()))
-        .Text("EquipPowerNum", TextOf(kPower, GameHelper::CalculateFightPower(item.itemCfgEx()->attributes)))
+        .Text("EquipPowerNum",
+              TextOf(CommonText::kRowPower, GameHelper::CalculateFightPower(item.itemCfgEx()->attributes)))
         .Checked("", false);
 }
 

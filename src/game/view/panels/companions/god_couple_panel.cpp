@@ -19,10 +19,8 @@ namespace {
 using enum NumericalType;
 using Tab = GodCoupleTabType;
 
-constexpr TextId kActiveCount{124};
 constexpr TextId kTotalPower{145};
-constexpr TextId kTitles{3007};      // by tab
-constexpr TextId kStageRules{4000};
+constexpr TextId kTitles{3007};  // by tab
 constexpr TextId kCompanionRules{4001};
 constexpr Subtype kSkillFrames{108};  // the frames of skills by quality
 
@@ -147,7 +145,7 @@ bool GodCouplePanel::ShowStarView() {
 }
 
 void GodCouplePanel::OnShowRuleTips() {
-    OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(HasHeader(tab()) ? kCompanionRules : kStageRules)});
+    OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(HasHeader(tab()) ? kCompanionRules : CommonText::kAdvanceRules)});
 }
 
 void GodCouplePanel::OnOpenAttrPanel() {
@@ -271,7 +269,7 @@ void GodCouplePanel::ShowGodCouplePanel() {
     const auto activated = std::ranges::count_if(_xianlvList.rows(), [](const DCMonster* row) {
         return IsActivated(row->id);
     });
-    _godCouplePanel.Text("ActiveCount", TextOf(kActiveCount, activated));
+    _godCouplePanel.Text("ActiveCount", TextOf(CommonText::kCompanionsActivated, activated));
 }
 
 void GodCouplePanel::UpdateTotalPower() {

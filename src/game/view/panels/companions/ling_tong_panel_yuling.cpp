@@ -18,8 +18,7 @@ using enum NumericalType;
 
 constexpr TextId kSlotGrades{177};       // by level
 constexpr TextId kUnopenedHeaders{178};  // now; at the first grade
-constexpr TextId kSlotStates{180};  // can open; needs {0} slots of grade {1}
-constexpr TextId kGradeNames{181};
+constexpr TextId kSlotStates{180};       // can open; needs {0} slots of grade {1}
 constexpr TextId kSlotRefused{183};
 constexpr TextId kTalentLevels{186};
 constexpr TextId kTalentButton{187};  // feed; stop
@@ -145,7 +144,7 @@ void LingTongPanel::ShowYulingSubGroup() {
         if (!first) return;
         const auto [needLevel, needCount] = SlotNeedOf(*first);
         if (player->GetYulingDataCount(id, needLevel) < needCount) {
-            slot.Text("Desc", TextPart(kSlotStates, 1, needCount, TextPart(kGradeNames, needLevel)));
+            slot.Text("Desc", TextPart(kSlotStates, 1, needCount, TextPart(CommonText::kQualityNames, needLevel)));
         } else {
             slot.Text("Desc", TextPart(kSlotStates, 0))
                 .Show("Prompt",
@@ -217,7 +216,7 @@ void LingTongPanel::OnUpgradeYuling() {
     const DCNumericalEx* ex = DataConfigExtraFactory::GetNumericalEx(SoulBoyYuLing, id, key);
     if (!raw || !ex) return;
     if (const auto [needLevel, needCount] = SlotNeedOf(*raw); player->GetYulingDataCount(id, needLevel) < needCount) {
-        AddBroadcast(TextOf(kSlotRefused, needCount, TextPart(kGradeNames, needLevel)));
+        AddBroadcast(TextOf(kSlotRefused, needCount, TextPart(CommonText::kQualityNames, needLevel)));
         return;
     }
     if (player->itemContainer().CheckItemByList(ex->materials, true)) player->UpdateNumerical(SoulBoyYuLing, id, slot);

@@ -18,7 +18,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kActiveCount{124};
 constexpr TextId kFightCount{545};
 constexpr TextId kAddLabels{550};  // fill; level up
 constexpr TextId kTotalPower{556};
@@ -213,7 +212,7 @@ void XingJunPanel::ShowTotals() {
     const auto activated = std::ranges::count_if(lords, [](const DCMonster* lord) { return IsActivated(lord->id); });
     const auto filled = std::ranges::count_if(kSlots, [](NumericalType slot) { return MainNumerical(slot, kLevelType); });
     _upgradePanel.Text("PowerNum", TextOf(kTotalPower, MainNumerical(FightPower, kLevelType)))
-        .Text("ActiveCount", TextOf(kActiveCount, activated))
+        .Text("ActiveCount", TextOf(CommonText::kCompanionsActivated, activated))
         .Text("FightCount", TextOf(kFightCount, filled, kSlots.size()));
 }
 

@@ -6,9 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTitles{518};      // sky god; spirit child
-constexpr TextId kAttrTitles{519};
-constexpr TextId kSkillTitles{520};
 constexpr int kAttrLineDepth = 3;
 
 bool IsPassive(const DCSkill& skill) {
@@ -35,9 +32,9 @@ void ZhuZhanXiangQingPanel::InitPanel() {
     if (!unit || (unit->type != MonsterType::SoulBoy && unit->type != MonsterType::TianShen)) return;
     const int part = unit->type == MonsterType::SoulBoy ? 1 : 0;
     panel()
-        .Text("TopGroup/TitleLab", TextPart(kTitles, part))
-        .Text("TopGroup/AttrDesc", TextPart(kAttrTitles, part))
-        .Text("TopGroup/SkillTitleName", TextPart(kSkillTitles, part));
+        .Text("TopGroup/TitleLab", TextPart(CommonText::kCompanionKinds, part))
+        .Text("TopGroup/AttrDesc", TextPart(CommonText::kAttrTitles, part))
+        .Text("TopGroup/SkillTitleName", TextPart(CommonText::kSkillTitles, part));
 }
 
 void ZhuZhanXiangQingPanel::ShowPanel() {

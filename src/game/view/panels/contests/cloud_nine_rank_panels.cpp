@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kReachedTexts{359};  // reached; the daily reward
 constexpr TextId kScore{600};
 constexpr TextId kOwnPlace{601};
 constexpr TextId kPlaceRange{603};
@@ -145,7 +144,7 @@ void CloudNineRankedPanel::ShowWeekList() {
             }
         } else {
             const std::string range = TextOf(kPlaceRange, first, row->maxValue + 1u);
-            line.Text("RankLab", range).Text("NameLab", range).Text("ScoreLab", TextPart(kReachedTexts, 1));
+            line.Text("RankLab", range).Text("NameLab", range).Text("ScoreLab", TextPart(CommonText::kReachedTexts, 1));
         }
         GameHelper::ShowCapitalData(line["RewardGrid"], rowEx->firstCapitals);
     }

@@ -15,7 +15,6 @@ namespace {
 using Rule = SceneRuleType;
 
 constexpr TextId kFloorName{602};
-constexpr TextId kCloudNineRules{4017};
 
 /// The highest floor, where nobody is left to fight.
 constexpr u32 kTopFloor = 9;
@@ -164,7 +163,7 @@ void CloudScenePanel::OnShowRankPanel() {
 void CloudScenePanel::OnShowTips() {
     // Other scenes have no rules of their own here: text 0 is no text.
     const bool isCloudNine = _sceneCfg && _sceneCfg->type == Rule::CloudNine;
-    OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(isCloudNine ? kCloudNineRules : TextId{})});
+    OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(isCloudNine ? CommonText::kCloudNineRules : TextId{})});
 }
 
 void CloudScenePanel::UpdateMainChatSize() {

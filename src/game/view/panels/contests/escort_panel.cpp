@@ -19,12 +19,10 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{118};
 constexpr TextId kLootsLeft{249};
 constexpr TextId kEscortCaptions{250};
 constexpr TextId kOwnEscort{252};
 constexpr TextId kNoLootsLeft{253};
-constexpr TextId kFastCompleteCost{257};
 constexpr TextId kNoEscortsLeft{259};
 constexpr TextId kEscortQuestion{260};
 constexpr TextId kRecordDesc{274};
@@ -199,7 +197,8 @@ void EscortPanel::AddEscort(const EscortData& data, int position) {
     const std::string color = escort::GradeColor(data.type);
     GameHelper::SetTextColor(row.Find<ui::Label>("NameLab"), color, data.playerName);
     GameHelper::SetTextColor(row.Find<ui::Label>("TimeLab"), color, TimeLeft(data.endTime));
-    row.Text("PowerLab", TextOf(kPower, GameHelper::GetNumberStrFormat(data.fightPower, 5))).Sprite("", grade->res);
+    row.Text("PowerLab", TextOf(CommonText::kPlayerPower, GameHelper::GetNumberStrFormat(data.fightPower, 5)))
+        .Sprite("", grade->res);
 
     const float seconds = (kLaneEndX - start.x) / static_cast<float>(kSpeed);
     ui::TweenPosition::Begin(row, seconds, Vec3{kLaneEndX, start.y, 0});
@@ -264,7 +263,8 @@ void EscortPanel::OnFastComplete() {
     // A cost that does not parse, or names no capital, costs nothing to ask about.
     if (!first) return Players().QuickCompleteEscort();
     const auto price = std::make_shared<ConfigCapital>(*first);
-    RemindData remind{.type = ReminderType::TwoButton, .msg = TextOf(kFastCompleteCost, price->count.value), .func = price};
+    RemindData remind{
+        .type = ReminderType::TwoButton, .msg = TextOf(CommonText::kPayInstead, price->count.value), .func = price};
     remind.confirmCallback = [price](const Args&) { OnConfirmFastComplete(*price); };
     Remind(std::move(remind));
 }

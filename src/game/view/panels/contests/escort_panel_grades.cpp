@@ -13,7 +13,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kStartQuestion{273};
-constexpr TextId kTopGrade{329};
 
 constexpr std::string_view kGreenName = "[3a8c12]{0}";
 constexpr std::string_view kGrades = "GradeGroup/Grades";
@@ -98,7 +97,8 @@ void EscortPanel::RequestUpgrade(bool oneKey) {
         const OmbrixDataFunc& price = oneKey ? costs->secondCapitals : costs->firstCapitals;
         if (!player->itemContainer().CheckItemByList(price, /*isPrompt=*/true)) return;
     }
-    if (GameConstant::GetValue<int>(ConstantType::EscortMaxType) == _curEscirt) return AddBroadcast(TextOf(kTopGrade));
+    if (GameConstant::GetValue<int>(ConstantType::EscortMaxType) == _curEscirt)
+        return AddBroadcast(TextOf(CommonText::kAtFinest));
     PlayerManager::Inst().UpgradeEscort(oneKey);
 
     // The rows roll for a while and stop on the grade that the server has set meanwhile.

@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{118};
 constexpr TextId kRewardLine{267};
 constexpr TextId kRaidLine{268};
 constexpr TextId kRaidOutcomes{269};
@@ -40,7 +39,7 @@ void EscortFightPanel::Describe(ClassBuilder<EscortFightPanel> type) {
 void EscortFightPanel::OnStart(const Args& args) {
     if (args.size() < 2 || !MainPlayer()) return;
     UIManager::ClearUIGrid(panel().Find<ui::Grid>("RewardGrid"));
-    panel().Text("PowerLab", TextOf(kPower, 0)).Text("GuildLab", TextOf(kGuild, ""));
+    panel().Text("PowerLab", TextOf(CommonText::kPlayerPower, 0)).Text("GuildLab", TextOf(kGuild, ""));
 
     _fightType = args[0].As<EscortFightType>();
     if (_fightType == EscortFightType::Loot) {
@@ -76,7 +75,7 @@ void EscortFightPanel::ShowOpponent(std::string_view name, u32 fightPower, SexTy
                                     std::string_view guild, u32 grade, u32 times) {
     panel()
         .Text("NameLab", TextOf(kOpponent, name))
-        .Text("PowerLab", TextOf(kPower, fightPower))
+        .Text("PowerLab", TextOf(CommonText::kPlayerPower, fightPower))
         .Sprite("HeadFrame/HeadSprite", GameHelper::GetHeadIconRes(sex, job))
         .Text("GuildLab", TextOf(kGuild, guild.empty() ? TextOf(kNoGuild) : std::string(guild)));
     GameHelper::ShowCapitalData(panel()["RewardGrid"], escort::LootReward(grade, times),

@@ -9,7 +9,6 @@
 namespace ombrix::escort {
 namespace {
 
-constexpr TextId kGradeColors{21};
 constexpr TextId kEscortsLeft{248};
 
 i64 Left(u32 allowed, u32 used) {
@@ -19,7 +18,7 @@ i64 Left(u32 allowed, u32 used) {
 }  // namespace
 
 std::string GradeColor(u32 grade) {
-    return TextPart(kGradeColors, grade);
+    return TextPart(CommonText::kQualityColors, grade);
 }
 
 u32 DailyEscorts() {

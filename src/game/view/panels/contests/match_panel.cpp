@@ -9,8 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{118};
-
 constexpr float kScrollSeconds = 0.7f;
 constexpr float kScrollDelay = 0.3f;
 constexpr std::string_view kSlots = "EnemyGroup/Portraits/Grid";
@@ -44,7 +42,7 @@ void MatchPanel::ShowPanel() {
     const ui::View window = panel();
     if (const Ref<PlayerUnit> player = MainPlayer()) {
         window.Text("SelfGroup/NameLab", player->name())
-            .Text("SelfGroup/PowerLab", TextOf(kPower, player->fightPower()));
+            .Text("SelfGroup/PowerLab", TextOf(CommonText::kPlayerPower, player->fightPower()));
         ShowTexture(window["SelfGroup/Portrait"], GameHelper::GetRoleImage(player->job(), player->sex()),
                     PanelEnum::MatchPanel);
     }
@@ -85,7 +83,9 @@ void MatchPanel::UpdateMatchPlayer(CrossMatchType type, const std::vector<Defier
     const DefierData& opponent = players.front();
     ShowTexture(SlotAt(_loadIdx)["Portrait"], GameHelper::GetRoleImage(opponent.job, opponent.sex),
                 PanelEnum::MatchPanel);
-    panel().Text("EnemyGroup/NameLab", opponent.name).Text("EnemyGroup/PowerLab", TextOf(kPower, opponent.fightPower));
+    panel()
+        .Text("EnemyGroup/NameLab", opponent.name)
+        .Text("EnemyGroup/PowerLab", TextOf(CommonText::kPlayerPower, opponent.fightPower));
     _isMatchSuccess = true;
 }
 

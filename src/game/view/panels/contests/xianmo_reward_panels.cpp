@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kAllOthers{531};
 constexpr TextId kScoreGoal{664};
 constexpr TextId kRankTitle{762};
 constexpr TextId kRewardTitles{770};  // one part per tab
@@ -45,7 +44,7 @@ void ResetScroll(ui::View window) {
 // The reward preview
 
 std::string XianMoRankRewardPanel::PlaceBandTitle(const DCDynamic& row) {
-    if (row.useMax) return TextOf(kAllOthers);
+    if (row.useMax) return TextOf(CommonText::kAllOthers);
     if (row.minValue == row.maxValue) return TextOf(kRankTitle, row.minValue + 1);
     return TextOf(kRankTitle, Format("{0}-{1}", row.minValue + 1, row.maxValue + 1));
 }

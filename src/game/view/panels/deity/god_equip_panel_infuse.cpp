@@ -10,7 +10,6 @@ using enum NumericalType;
 
 constexpr TextId kExpHints{100};
 constexpr TextId kLevelCaptions{101};
-constexpr TextId kInfuseTotal{114};
 constexpr TextId kNextInfuseTotal{115};
 constexpr TextId kCompleteSet{116};
 
@@ -135,7 +134,7 @@ void GodEquipPanel::ShowInfuseTotals(ui::View tips) {
     const bool hasNext = nextRow && nextAttrs;
     tips.Show("GodEquipFixsoul/Max", !nextRow && !nextAttrs)
         .Show("GodEquipFixsoul/Next", hasNext)
-        .Text("GodEquipFixsoul/Current/Level/Num", TextOf(kInfuseTotal, sum, row->odds));
+        .Text("GodEquipFixsoul/Current/Level/Num", TextOf(CommonText::kProgress, sum, row->odds));
     if (nextRow) tips.Text("GodEquipFixsoul/Next/Level/Num", TextOf(kNextInfuseTotal, nextRow->odds));
 
     const std::string_view tint = reached != 0 ? kReached : kUnreached;

@@ -7,7 +7,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kSlotNames{26};
 constexpr TextId kReachedSet{105};
 constexpr TextId kUnreachedSet{106};
 constexpr TextId kCurrentLevel{107};
@@ -54,7 +53,8 @@ void GodEquipPanel::ShowSuitAttr() {
 void GodEquipPanel::ShowSuitLevel(EquipType slot, u32 level) {
     _taozhuangPanel
         .Text("SuitMsgGroup/Weapon",
-              TextOf(kSlotLevel, TextPart(kSlotNames, ToNumber(slot) - ToNumber(EquipType::RedWeapon)), level))
+              TextOf(kSlotLevel, TextPart(CommonText::kSlotNames, ToNumber(slot) - ToNumber(EquipType::RedWeapon)),
+                     level))
         .Text("SuitMsgGroup/CurrentLevel", TextOf(kCurrentLevel, level));
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kActiveCount{77};
 constexpr TextId kOfferingLevel{220};
 constexpr TextId kAllPower{221};
 
@@ -81,7 +80,7 @@ void GodSoulPanel::ShowGodWeaponPanel() {
         if (level > 0) ++active;
     }
     _godEquipPanel.Text("GodEquipGroup/StageLab", TextOf(CommonText::kStage, MainNumerical(ShenQiLevel, 0)))
-        .Text("ActiveCount", TextOf(kActiveCount, active));
+        .Text("ActiveCount", TextOf(CommonText::kLooksActivated, active));
     index = 0;
     for (const u32 id : weapons) {
         if (WeaponItem(id)) UpdateItemRedPoint(grid.Child(index++), id);

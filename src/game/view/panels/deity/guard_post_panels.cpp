@@ -10,7 +10,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kNotOwned{557};
-constexpr TextId kRankColors{182};
 constexpr TextId kOwnValue{582};
 constexpr TextId kOwnScore{584};
 
@@ -196,7 +195,8 @@ void GuardRankPanel::ShowRankList() {
         const bool medal = entry->rankIdx <= kMedals;
         if (medal) row.Sprite("RankIcon", "ImgRank" + std::to_string(position));
         const int color = medal ? static_cast<int>(position) : kPlainColor;
-        GameHelper::SetTextColor(row["Name"].Find<ui::Label>(""), TextPart(kRankColors, color), entry->name);
+        GameHelper::SetTextColor(row["Name"].Find<ui::Label>(""), TextPart(CommonText::kRankColors, color),
+                                 entry->name);
         row.Show("RankIcon", medal)
             .Show("RankLabel", !medal)
             .Text("RankLabel", TextOf(CommonText::kPlace, entry->rankIdx));

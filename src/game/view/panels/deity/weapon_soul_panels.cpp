@@ -11,9 +11,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kSoulLevel{80};
-constexpr TextId kOwned{82};
-constexpr TextId kStage{94};
 constexpr TextId kUpgradeLabels{234};
 constexpr TextId kSoulNames{235};
 constexpr TextId kLockedStage{236};
@@ -64,7 +61,7 @@ void ShenQiYuanHunPanel::ShowAttr() {
     const DCNumerical* nextStep = QualityPlainRow(ShenQiNingHun, *weapon, level + 1);
     if (nextStep) panel().Text("UpGroup/UpgradeBtn/Label", TextPart(kUpgradeLabels, nextStep->chapter != 0 ? 1 : 0));
     const u32 stage = WorkingStage(ShenQiNingHun, *weapon, level);
-    panel().Text("LvLab", level).Text("StageLabel", TextOf(kStage, StagesBefore(stage)));
+    panel().Text("LvLab", level).Text("StageLabel", TextOf(CommonText::kStageLevel, StagesBefore(stage)));
 
     const std::vector<u32>& levels = MainPlayer()->GetNumericalList(ShenQiNingHun, weapon->quality, stage);
     ForEachRow(panel()["AllAttrMsgGroup"], [&](Row star, int index) {
@@ -166,8 +163,8 @@ void ShenQiTianHunPanel::ShowSkill() {
     const int soulIndex = static_cast<int>(std::ranges::find(_numList, _numType) - _numList.begin());
     panel()
         .Text("NameBg/Label", TextPart(kSoulNames, soulIndex))
-        .Text("CurDescLab", TextPart(kSoulLevel, level == 0 ? 1 : 0))
-        .Text("NextDescLab", TextPart(kSoulLevel, level == 0 ? 2 : 1));
+        .Text("CurDescLab", TextPart(CommonText::kLevelCaptions, level == 0 ? 1 : 0))
+        .Text("NextDescLab", TextPart(CommonText::kLevelCaptions, level == 0 ? 2 : 1));
     const DCNumericalEx* current = SoulRow(_numType, level);
     const DCNumericalEx* next = SoulRow(_numType, level + 1);
     if (!current && !next) return;
@@ -195,10 +192,10 @@ void ShenQiTianHunPanel::ShowSkill() {
     if (!material || !DataConfigFactory::GetItem(material->id)) return;
     const ui::View cost = panel()["OpenSkill"];
     GameHelper::ShowItemData(cost["IconItem"], *material, {.isShowCount = false});
-    cost.Text("MaterialName", Format("{0}[009500]*{1}[-]",
-                                     GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
-                                     material->count.value))
-        .Text("HasLabel", TextOf(kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
+    cost.Text("MaterialName",
+              Format("{0}[009500]*{1}[-]", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
+                     material->count.value))
+        .Text("HasLabel", TextOf(CommonText::kOwnedCount, MainPlayer()->itemContainer().GetItemCount(material->id)));
 }
 
 void ShenQiTianHunPanel::OnUpgrade() {

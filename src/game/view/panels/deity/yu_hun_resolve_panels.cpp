@@ -12,9 +12,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kQualityColors{21};
-constexpr TextId kPower{83};
-
 /// Soul gems are kept by the slot that they fit, 0 to 5.
 constexpr u32 kGemLevels = 6;
 /// Up to this many items the list's rows are filled as they stand; beyond, they are recycled while scrolling.
@@ -264,7 +261,7 @@ void YuHunResolveSelectPanel::OnUpdateItem(ui::View row, int index) {
     row.Sprite("IconItem", GameHelper::GetQualityRes(ToNumber(item->quality()), 0))
         .Sprite("IconItem/ItemIcon", item->itemCfg() ? item->itemCfg()->icon : "")
         .Text("IconItem/Count", item->count())
-        .Text("ItemName", GameHelper::GetColorText(item->name(), TextPart(kQualityColors, item->quality())))
+        .Text("ItemName", GameHelper::GetColorText(item->name(), TextPart(CommonText::kQualityColors, item->quality())))
         .Text("SelectCount/Label", count)
         .Show("Toggle/Select", picked);
     ShowCountButtons(row["SelectCount"], IsGems(_type));
@@ -291,7 +288,7 @@ void YuHunResolveSelectPanel::ShowItemAttr(ui::View row, const ItemData& item, u
     const DCNumericalEx* stone = StoneRow(item);
     row.Show("ItemPower", stone != nullptr).Show("ObtainCount", false).Show("AttrLab", false);
     if (!stone) return;
-    row.Text("ItemPower", TextOf(kPower, GameHelper::CalculateFightPower(stone->attributes)));
+    row.Text("ItemPower", TextOf(CommonText::kPowerLine, GameHelper::CalculateFightPower(stone->attributes)));
     const char* lines[]{"ObtainCount", "AttrLab"};
     for (int index = 0; index < 2; ++index) {
         const ConfigAttribute* attr = stone->attributes.GetAttribute(index);

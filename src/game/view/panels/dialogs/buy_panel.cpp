@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kBoughtOfLimit{295};
 constexpr TextId kSoldOut{420};
 /// The request carries the count in 16 bits.
 constexpr u64 kMostPerPurchase = 65'535;
@@ -21,7 +20,8 @@ i64 MostToBuy(const GoodsData& goods) {
 }
 
 std::string LimitText(const GoodsData& goods) {
-    return goods.isSoldOut() ? TextOf(kSoldOut) : TextOf(kBoughtOfLimit, goods.buyCount(), goods.maxBuyCount());
+    return goods.isSoldOut() ? TextOf(kSoldOut)
+                             : TextOf(CommonText::kBoughtOfLimit, goods.buyCount(), goods.maxBuyCount());
 }
 
 }  // namespace

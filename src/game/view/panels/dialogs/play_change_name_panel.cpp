@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNameLength{285};
 constexpr TextId kCannotPay{334};
 constexpr u32 kRenameCard = 60103;
 /// In place of a card's serial number.
@@ -35,7 +34,7 @@ void PlayChangeNamePanel::OnStart(const Args&) {
 void PlayChangeNamePanel::ChangeName() {
     const Ref<PlayerUnit> player = MainPlayer();
     const std::string name = Find<ui::TextInput>("Panel/RoleName")->value();
-    if (!player || !CheckNewName(name, kNameLength)) return;
+    if (!player || !CheckNewName(name, CommonText::kNameLength)) return;
 
     const ItemContainer& bags = player->itemContainer();
     if (_isHave) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr TextId kCompanionRerolls{141};
 constexpr TextId kRerollMaterials{142};
-constexpr TextId kMapStates{347};  // cleared; under way
 constexpr TextId kMapNeeds{348};   // a level; the map before
 constexpr TextId kMagicToolRerolls{739};
 
@@ -100,7 +99,7 @@ void ReminderPanel::ShowMap(ui::View card) const {
         .Show("LeftName", locked)
         .Show("Desc", locked)
         .Show("needCondition", locked)
-        .Text("needLevel", locked ? LevelNeededFor(firstStage) : TextPart(kMapStates, stage <= lastStage));
+        .Text("needLevel", locked ? LevelNeededFor(firstStage) : TextPart(CommonText::kMapStates, stage <= lastStage));
     if (const DCUiConfig* previous = DataConfigFactory::GetUiConfig(kMaps, _data->value - 1)) {
         card.Text("needCondition", TextPart(kMapNeeds, 1, previous->name));
     }

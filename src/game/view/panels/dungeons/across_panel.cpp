@@ -11,7 +11,6 @@ namespace {
 using Tab = AcrossTabType;
 
 constexpr TextId kTitles{3018};
-constexpr TextId kBossRules{4010};
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void AcrossPanel::ShowTab() {
 }
 
 void AcrossPanel::OnShowRuleTips() {
-    if (_tabs.current() == Tab::AcrossBoss) OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(kBossRules)});
+    if (_tabs.current() == Tab::AcrossBoss) OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(CommonText::kCrossBossRules)});
 }
 
 void AcrossPanel::OnOpenMallPanel() {

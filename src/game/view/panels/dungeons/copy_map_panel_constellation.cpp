@@ -10,7 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kAllDefeated{347};
 constexpr TextId kAutoLabels{394};  // off; counting
 constexpr TextId kHealthPercent{526};
 constexpr TextId kChallengesLeft{527};
@@ -100,7 +99,8 @@ void CopyMapPanel::ShowXingXiuChallengeInfo() {
 
 void CopyMapPanel::OnXingXiuChallenge() {
     const u32 index = BossesDefeated();
-    if (!DataConfigExtraFactory::GetSceneRuleEx(_sceneType, index + 1)) return AddBroadcast(TextPart(kAllDefeated, 0));
+    if (!DataConfigExtraFactory::GetSceneRuleEx(_sceneType, index + 1))
+        return AddBroadcast(TextPart(CommonText::kMapStates, 0));
     if (XingXiuChallengesLeft() == 0) return;
     SceneManager::Inst().RequestSceneRule(_sceneType, index + 1, true);
 }

@@ -19,7 +19,6 @@ constexpr TextId kLevelTitle{384};
 constexpr TextId kNoSweepPrivilege{391};
 constexpr TextId kNothingToSweep{392};
 constexpr TextId kLevelTooFar{393};
-constexpr TextId kVipTooLow{317};
 constexpr TextId kNoStarRewards{983};
 constexpr TextId kSpecialRewardAt{396};
 constexpr TextId kAutoLabels{397};  // off; counting
@@ -228,7 +227,7 @@ void CopyMapPanel::OnOneKeyChallengeTreasure() {
 void CopyMapPanel::OnGetTreasureAllStarRewards() {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return;
-    if (player->vipLevel() <= kClaimAllVip) return AddBroadcast(TextOf(kVipTooLow));
+    if (player->vipLevel() <= kClaimAllVip) return AddBroadcast(TextOf(CommonText::kVipTooLow));
     if (!IsCompletRewardBox()) return AddBroadcast(TextOf(kNoStarRewards));
     player->UpdateNumerical(NumericalType::ClientUseUpdate, kClaimAllStarRewards, 0);
 }

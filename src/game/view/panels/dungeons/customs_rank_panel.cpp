@@ -8,7 +8,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kTitles{3035};
-constexpr TextId kValueHeadings{359};
 
 constexpr RankListArea kArea = RankListArea::Server;
 constexpr u32 kRows = 20;
@@ -39,7 +38,7 @@ void CustomsRankPanel::OnStart(const Args& args) {
     const auto heading = std::ranges::find(kHeadings, _rankListType, &Heading::type);
     panel()
         .Text("TitleLab", heading != std::end(kHeadings) ? TextPart(kTitles, heading->title) : std::string())
-        .Text("RankGroup/Title/PassCount", TextPart(kValueHeadings, IsArena(_rankListType) ? 1 : 0))
+        .Text("RankGroup/Title/PassCount", TextPart(CommonText::kReachedTexts, IsArena(_rankListType) ? 1 : 0))
         .Show("MyMsg/RewardGrid", IsArena(_rankListType))
         .Show("MyMsg/MyRankCount", !IsArena(_rankListType));
 

@@ -21,7 +21,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kFirstRun{435};
 constexpr TextId kLocked{450};
 constexpr TextId kAssists{451};
 constexpr TextId kRecordButton{452};
@@ -121,7 +120,7 @@ void DisasterPanel::InitCopymapItems() {
         card.Show("BottomGroup/Opt", isSelected)
             .Text("BottomGroup/BossTitleLab", stage->name)
             .Text("TopGroup/Limit", TextOf(kLocked))
-            .Text("TopGroup/Lab", TextPart(kFirstRun, 0));
+            .Text("TopGroup/Lab", TextPart(CommonText::kFirstRunOrRewards, 0));
         if (isSelected) _selectCopymapItem = card;
         ShowCardState(card, index, next);
 

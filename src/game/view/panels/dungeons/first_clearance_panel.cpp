@@ -8,7 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kClaimLabels{461};
 constexpr u32 kClaimPart = 1;
 constexpr u32 kNotYetPart = 3;
 constexpr std::string_view kClaimableColor = TextColor::kUsable;
@@ -37,7 +36,7 @@ void FirstClearancePanel::ShowItem(Row row, const TaskData& task) {
     const u32 id = task.id();
     const Ref<ui::Label> label = row.Find<ui::Label>("ObtainBtn/Label");
     row.Text("Desc", task.taskCfg()->name)
-        .Text("ObtainBtn/Label", TextPart(kClaimLabels, task.completed ? kClaimPart : kNotYetPart));
+        .Text("ObtainBtn/Label", TextPart(CommonText::kClaimCaptions, task.completed ? kClaimPart : kNotYetPart));
     GameHelper::ShowCapitalData(row["Rewards"], task.taskCfgEx()->rewards);
 
     GameHelper::EnableControl(row["ObtainBtn"], task.completed);

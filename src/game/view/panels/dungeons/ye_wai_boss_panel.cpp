@@ -13,7 +13,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNothing{22};  // part 0
 constexpr TextId kBossTitle{361};
 constexpr TextId kConditions{398};  // may challenge; may not
 constexpr TextId kFlees{399};      // part 0: not fleeing
@@ -134,7 +133,7 @@ void YeWaiBossPanel::ShowOwner() {
         TickOwner();
         if (!_guishuTimerObj) _guishuTimerObj = Every(kTickMs, &YeWaiBossPanel::TickOwner);
     } else {
-        owner.Text("", TextOf(kOwner, TextPart(kNothing, 0)));
+        owner.Text("", TextOf(kOwner, TextPart(CommonText::kItemTypeNames, 0)));
     }
 }
 
@@ -145,7 +144,7 @@ void YeWaiBossPanel::TickOwner() {
     const ui::View owner = panel()["BottomGroup/BossGuishu"];
     if (now >= boss->shieldTime) {
         CancelTimer(_guishuTimerObj);
-        owner.Text("", TextOf(kOwner, TextPart(kNothing, 0)));
+        owner.Text("", TextOf(kOwner, TextPart(CommonText::kItemTypeNames, 0)));
         return;
     }
     const std::string name =

@@ -13,8 +13,6 @@ namespace {
 
 using expedition::Prices;
 
-constexpr TextId kLevel{265};
-constexpr TextId kPower{266};
 constexpr TextId kRevivePrice{693};
 constexpr TextId kFreeSlot{697};
 /// The choices that the reminder offers: revive the line-up, or fight anyway with a place still free.
@@ -62,8 +60,8 @@ void YuanZhengEnemyPanel::ShowPanel() {
     panel()["EnemyInfoGroup"]
         .Text("Name", enemy.name)
         .Sprite("HeadIcon", head)
-        .Text("Level", TextOf(kLevel, enemy.level))
-        .Text("Power", TextOf(kPower, enemy.fightPower));
+        .Text("Level", TextOf(CommonText::kRowLevel, enemy.level))
+        .Text("Power", TextOf(CommonText::kRowPower, enemy.fightPower));
 
     const ui::View grid = panel()["ScrollView/Grid"];
     ClearRows(grid);

@@ -19,7 +19,6 @@ namespace {
 using enum DailyActivityType;
 
 constexpr u16 kActivityConfig = 700;
-constexpr TextId kQuizEntry{88};  // its first part says there is nothing to pay
 constexpr u16 kFirstRule = 1;
 
 /// The rules behind each row's explain button; 0 where the row has none.
@@ -107,7 +106,7 @@ std::string ActivityPanel::GetActivityDesc(DailyActivityType type) {
             const u32 made = player ? player->GetNumerical(NumericalType::EscortsRelated, 0) : 0;
             return Format(desc, made, GameConstant::GetValue<u32>(ConstantType::EscortsMaxCount));
         }
-        case Answer: return Format(desc, TextPart(kQuizEntry, 0));
+        case Answer: return Format(desc, TextPart(CommonText::kNoneOrSome, 0));
         default: return std::string(desc);
     }
 }

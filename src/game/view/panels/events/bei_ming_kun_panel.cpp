@@ -23,7 +23,6 @@ constexpr Subtype kJigsaw = 100;
 constexpr Subtype kLastGatherTask = 99;
 
 constexpr TextId kNoWayFromHere{239};
-constexpr TextId kTaskCaptions{461};  // go; claim; not yet
 constexpr i32 kGoPart = 0, kClaimPart = 1, kNotYetPart = 2;
 constexpr TextId kPieceMissing{510};
 constexpr TextId kJigsawCaptions{511};  // gather; claim
@@ -185,7 +184,7 @@ void BeiMingKunPanel::ShowTaskItem(Row row, const DynTaskPtr& activity) {
     row.Show("FinishImg", claimed).Show("ObtainBtn", !claimed).Show("ObtainBtn/Prompt", complete);
     if (!claimed) {
         const i32 caption = complete ? kClaimPart : !activity->desc.empty() ? kGoPart : kNotYetPart;
-        row.Text("ObtainBtn/Label", TextPart(kTaskCaptions, caption));
+        row.Text("ObtainBtn/Label", TextPart(CommonText::kClaimCaptions, caption));
     }
     OmbrixParamBinder::BindParams(row["ObtainBtn"], {activity});
     row.OnClick("ObtainBtn", &BeiMingKunPanel::OnGetReward);

@@ -17,7 +17,6 @@ constexpr TextId kPayToFinish{360};
 constexpr TextId kTargetsLeft{364};
 constexpr TextId kNextTargets{365};
 constexpr TextId kMasterProgress{367};
-constexpr TextId kFinishLabels{368};  // not done; done
 
 constexpr u32 kCountdownStep = 1000;
 
@@ -68,7 +67,7 @@ void EveryDayExperiencePanel::ShowMasterTaskPanel() {
         if (reward) GameHelper::ShowItemData(icon, *reward);
     });
 
-    ShowClaimButton(page["FinishBtn"], !task->reward, TextPart(kFinishLabels, task->completed ? 1 : 0));
+    ShowClaimButton(page["FinishBtn"], !task->reward, TextPart(CommonText::kGoOrClaim, task->completed ? 1 : 0));
 }
 
 void EveryDayExperiencePanel::ShowMasterRefreshTime() {

@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kDrawTimes{503};
 constexpr int kMultipleDraws = 10;
 constexpr std::string_view kButton = "TreasureBtn";
 
@@ -61,7 +60,7 @@ void TreasureRewardPanel::InitBtn() {
     group.Show("NeedcapitalIcon", !free)
         .Show("NeedCapitalLab", !free)
         .Show("Free", free)
-        .Text("BuyBtn/PayMoney", TextOf(kDrawTimes, once ? 1 : kMultipleDraws))
+        .Text("BuyBtn/PayMoney", TextOf(CommonText::kDrawTimes, once ? 1 : kMultipleDraws))
         .SnappedSprite("BuyBtn/Gift", once ? "GiveOne" : "GiveTen");
 }
 

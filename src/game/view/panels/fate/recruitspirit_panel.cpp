@@ -12,8 +12,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kSummonsLeft{506};
-constexpr TextId kNoSummonsLeft{867};
 /// The ui-config rows of summoning: the pools (1 is the type itself), the featured children and the odds.
 constexpr u16 kSummonConfig = 122;
 constexpr u16 kFeatured = 2;
@@ -90,7 +88,7 @@ void RecruitspiritPanel::ShowNormalSummon() {
 }
 
 void RecruitspiritPanel::ShowNormalSummonCount() {
-    panel().Text("OrdinaryDesc", TextOf(kSummonsLeft, SummonsLeft()));
+    panel().Text("OrdinaryDesc", TextOf(CommonText::kSummonsLeft, SummonsLeft()));
 }
 
 void RecruitspiritPanel::ShowDiamondSummon() {
@@ -131,7 +129,7 @@ void RecruitspiritPanel::OnZhaoHuan(TreasureBtnType kind, const ConfigCapital& p
         if (kind == TreasureBtnType::MoneyTreasure &&
             i64{MainNumerical(MiscNumerical, MiscType::SummonSoulBoyCount)} ==
                 GameConstant::GetValue(ConstantType::SummonSoulBoyMaxCount)) {
-            AddBroadcast(TextOf(kNoSummonsLeft));
+            AddBroadcast(TextOf(CommonText::kNoSummonsLeft));
             return;
         }
         if (!MainPlayer()->itemContainer().CheckItem(&price, true)) return;

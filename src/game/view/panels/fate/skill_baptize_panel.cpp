@@ -10,9 +10,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kEmptySlot{135};  // open; not yet open
 constexpr TextId kLockPrice{137};
-constexpr TextId kOneStaysOpen{140};
 constexpr TextId kPayWithDiamonds{753};
 
 /// Diamonds that stand in for one unit of a missing material.
@@ -93,7 +91,7 @@ void SkillBaptizePanel::ShowSkillItem(Row item, u16 skillID, bool hasOepn, int s
         .Show("UnOpen", closed);
     if (skillID == 0) {
         if (hasOepn) item.Sprite("Quality", "LanKuang");
-        item.Text("AttributeLab", TextPart(kEmptySlot, hasOepn ? 0 : 1));
+        item.Text("AttributeLab", TextPart(CommonText::kSlotStates, hasOepn ? 0 : 1));
     } else {
         const DCSkill* skill = DataConfigFactory::GetSkill(skillID);
         if (!skill) return;
@@ -115,7 +113,7 @@ void SkillBaptizePanel::OnLock(int slot) {
         }
         // One current skill always stays free to be re-rolled.
         if (othersLocked) {
-            AddBroadcast(TextOf(kOneStaysOpen));
+            AddBroadcast(TextOf(CommonText::kOneSkillStaysOpen));
             return;
         }
     }

@@ -11,7 +11,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPowerShown{118};
 constexpr TextId kPowerNeeded{629};
 constexpr TextId kTeamTitle{630};
 constexpr TextId kTeamFull{631};
@@ -115,7 +114,7 @@ void SceneTeamInfoPanel::ShowInfo() {
     FillSlots(panel()["MemberGroup"], team->GetTeamMemberDatas(), [&](Row row, const TeamMemberPtr& member) {
         row.Show("KickBtn", isCaptain && member->playerID != player->playerID())
             .Sprite("HeadFrame/HeadIcon", GameHelper::GetHeadIconRes(member->sex, member->job))
-            .Text("PowerLab", TextOf(kPowerShown, member->fightPower));
+            .Text("PowerLab", TextOf(CommonText::kPlayerPower, member->fightPower));
         // In the city war every row names the viewer's own camp: the members of a team share it.
         row.Text("NameLab", isCityWar ? member->name : Format(kLevel, member->level))
             .Text("CampLab", isCityWar ? TextPart(CommonText::kCampNames, player->crossWarCamp()) : member->name);

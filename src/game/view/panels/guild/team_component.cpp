@@ -11,7 +11,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kPower{83};
 constexpr TextId kAutoJoinIn{439};
 constexpr TextId kStartWhenFull{440};
 constexpr TextId kStartIn{441};
@@ -193,7 +192,7 @@ void TeamComponent::UpdateTeamPlayer() {
             .Sprite("HeadIcon", GameHelper::GetHeadIconRes(member.sex, member.job))
             .Text("Level", TextOf(CommonText::kLevel, member.level))
             .Text("Name", member.name)
-            .Text("Power", TextOf(kPower, member.fightPower))
+            .Text("Power", TextOf(CommonText::kPowerLine, member.fightPower))
             .Show("KickBtn", isCaptain && member.playerID != ownID);
         row.OnClick("KickBtn", this, [this, playerID = member.playerID] { OnKick(playerID); });
     });

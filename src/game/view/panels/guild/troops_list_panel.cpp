@@ -15,8 +15,6 @@ constexpr TextId kCommander{254};
 constexpr TextId kMembers{255};
 constexpr TextId kFightNeeded{256};
 constexpr TextId kApplicantName{264};
-constexpr TextId kApplicantLevel{265};
-constexpr TextId kApplicantPower{266};
 constexpr TextId kLevelTab{281};
 constexpr TextId kMemberCap{282};
 constexpr TextId kLevelNeeded{283};
@@ -175,8 +173,8 @@ void TroopsApplyListPanel::ShowApplicants() {
         AddRow(grid, "TroopsApplyListItem")
             .Sprite("HeadIcon", GameHelper::GetHeadIconRes(applicant->sexType, applicant->jobType))
             .Text("NameLab", TextOf(kApplicantName, applicant->name))
-            .Text("LevelLab", TextOf(kApplicantLevel, applicant->level))
-            .Text("PowerLab", TextOf(kApplicantPower, applicant->fightPower))
+            .Text("LevelLab", TextOf(CommonText::kRowLevel, applicant->level))
+            .Text("PowerLab", TextOf(CommonText::kRowPower, applicant->fightPower))
             .Text("StatusLab", TroopsStatusText(applicant->offlineTime == 0, applicant->offlineTime))
             .OnClick("AgreeBtn", this, [this, playerID] { OnAnswer(playerID, true); })
             .OnClick("RefuseBtn", this, [this, playerID] { OnAnswer(playerID, false); });

@@ -18,8 +18,6 @@ namespace {
 
 using Job = TroopsMemberJobEnum;
 
-constexpr TextId kDetails{155};
-constexpr TextId kSexes{198};
 constexpr TextId kJobTitles{258};
 constexpr TextId kOwnJob{262};
 constexpr TextId kOwnContribution{263};
@@ -145,10 +143,10 @@ void TroopsMemberMsgPanel::OnQueryPlayer(const std::shared_ptr<DisplayPlayer>& p
     panel()["InfoGroup"]
         .Text("NameLab", member.name)
         .Text("PowerLab", member.fightPower)
-        .Text("SexLab", TextPart(kDetails, kSexDetail, TextPart(kSexes, member.sex)))
-        .Text("ContributionLab", TextPart(kDetails, kContributionDetail, member.contribution))
+        .Text("SexLab", TextPart(CommonText::kProfileLines, kSexDetail, TextPart(CommonText::kGenders, member.sex)))
+        .Text("ContributionLab", TextPart(CommonText::kProfileLines, kContributionDetail, member.contribution))
         .Text("JobLab", TextOf(kJobLine, TextPart(kJobTitles, member.troopsJob)))
-        .Text("LevelLab", TextPart(kDetails, kLevelDetail, player->level));
+        .Text("LevelLab", TextPart(CommonText::kProfileLines, kLevelDetail, player->level));
 
     const bool hasMonthCard = player->GetNumerical(NumericalType::MonthCard, 0) != 0;
     // Touching the icon leaves its colour as it is.

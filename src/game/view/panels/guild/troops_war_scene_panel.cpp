@@ -19,7 +19,6 @@ namespace {
 
 using Rule = SceneRuleType;
 
-constexpr TextId kScoreLab{448};
 constexpr TextId kMembersInSight{621};
 constexpr TextId kPostScore{625};
 constexpr TextId kPostPlaces{626};  // one part a post
@@ -126,7 +125,7 @@ void TroopsWarScenePanel::ShowScore() {
     const u32 needed = rule ? WarScoreOf(rule->needNumerical) : 0;
     // The colour is left open, as the score text has it.
     const std::string shown = Format(score < needed ? "[DB0000]{0}" : "[009500]{0}", score);
-    panel().Text("ScoreLab", TextOf(kScoreLab, Format("{0}/{1}", shown, needed)));
+    panel().Text("ScoreLab", TextOf(CommonText::kScore, Format("{0}/{1}", shown, needed)));
 }
 
 void TroopsWarScenePanel::InitMonster() {

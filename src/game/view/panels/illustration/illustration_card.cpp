@@ -8,8 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kPower{485};
-constexpr TextId kClassNames{934};
 /// The word that marks an item as a card, which goes without saying on the card itself.
 constexpr TextId kCardWord{938};
 constexpr u32 kRowsPerQuality = 100;
@@ -57,7 +55,7 @@ void IllustrationCard::ShowFace(ui::View widget, bool isLit, PanelEnum owner) co
     ShowTexture(widget, isLit ? _item->uiRes : _item->uiRes + "_1", owner);
     const std::string name = GameHelper::GetItemName(id(), 0, CapitalType::Item, /*needColor=*/true);
     widget.Text("Name", StringExtension::ReplaceAll(name, TextOf(kCardWord), ""))
-        .Text("TypeLab", GameHelper::GetQualityText(TextPart(kClassNames, type()), _item->quality));
+        .Text("TypeLab", GameHelper::GetQualityText(TextPart(CommonText::kClassNames, type()), _item->quality));
 }
 
 void IllustrationCard::ShowStars(ui::View widget) const {
@@ -65,7 +63,7 @@ void IllustrationCard::ShowStars(ui::View widget) const {
 }
 
 void IllustrationCard::ShowPower(ui::View label, i64 power) {
-    label.Text("", TextOf(kPower, power));
+    label.Text("", TextOf(CommonText::kCardPower, power));
 }
 
 }  // namespace ombrix

@@ -6,7 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kConfirmWithSeconds{172};
 constexpr i32 kPartnerLoginSeconds = 3;
 constexpr int kMarriageBuffSlot = 0;
 
@@ -76,13 +75,13 @@ void MainPanel::OpenPartnerLogin(const PartnerLoginData& partner) {
     _topGroup["PartnerLoginGroup"]
         .Show("")
         .Sprite("PartnerItem/HeadIcon", GameHelper::GetHeadIconRes(partner.sex, partner.job))
-        .Text("ConfirmBtn/Label", TextOf(kConfirmWithSeconds, _timeDown));
+        .Text("ConfirmBtn/Label", TextOf(CommonText::kConfirmIn, _timeDown));
     CancelTimer(_timer);
     _timer = Every(1000, &MainPanel::UpdatePartnerLogin);
 }
 
 void MainPanel::UpdatePartnerLogin() {
-    _topGroup.Text("PartnerLoginGroup/ConfirmBtn/Label", TextOf(kConfirmWithSeconds, --_timeDown));
+    _topGroup.Text("PartnerLoginGroup/ConfirmBtn/Label", TextOf(CommonText::kConfirmIn, --_timeDown));
     if (_timeDown < 1) ClosePartnerLogin();
 }
 

@@ -10,7 +10,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kStageNumber{330};
 /// By the number of a stage's waves, from one.
 constexpr std::string_view kStarGroups[] = {"OneStarsGroup", "TwoStarsGroup", "StarsGroup"};
 constexpr u32 kAutoChallengeGuideStep = 101;
@@ -32,7 +31,7 @@ std::string StageTitle(const DCSceneRule& stage) {
 
 void MainPanel::ShowPassLevelInfo() {
     const u32 stageID = MainPlayer()->passLevelID();
-    _topGroup.Text("MiniMap/PassMessage", TextOf(kStageNumber, stageID));
+    _topGroup.Text("MiniMap/PassMessage", TextOf(CommonText::kPassStage, stageID));
     const DCSceneRule* stage = StageRule(stageID);
     if (!stage) return;
     _topGroup.Text("MiniMap/Pass", StageTitle(*stage));

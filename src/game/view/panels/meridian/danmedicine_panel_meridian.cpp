@@ -9,7 +9,6 @@ namespace {
 
 constexpr NumericalType kMeridian = NumericalType::MeridianVessel;
 constexpr TextId kNodeNames{93};
-constexpr TextId kStageName{94};
 constexpr TextId kStepOrBreakthrough{96};
 constexpr std::string_view kUnreachedColor = TextColor::kInactive;
 
@@ -61,7 +60,7 @@ void DanmedicinePanel::ShowJingmaiPanel() {
     const AttrMap increase = level == 0 ? GameHelper::ToAttrMap(step) : GameHelper::SubAttr(step, shown);
     GameHelper::ShowAttr(_jingmaiPanel["VenousAttr/Group"], increase,
                          {.color = TextColor::kLacking, .showZero = false});
-    _jingmaiPanel.Text("Level/Label", TextOf(kStageName, GameHelper::GetChineseNumerals(stage)));
+    _jingmaiPanel.Text("Level/Label", TextOf(CommonText::kStageLevel, GameHelper::GetChineseNumerals(stage)));
 
     list.Show("NotFullLevel", nextEx != nullptr).Show("FullLevel", nextEx == nullptr);
     if (const ConfigCapital* cost = nextEx ? nextEx->materials.GetCapital() : nullptr) {

@@ -9,9 +9,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kTitles{518};
-constexpr TextId kKindAttrTitles{519};
-constexpr TextId kSkillTitles{520};
 constexpr TextId kAttrTitles{710};  // part 1 on the best-quality sheet
 /// UI configuration of the best-pet sheet: subtype 1 below grade 5, else 2; and the summoning sheet's passives.
 constexpr u16 kBestPetRows = 930;
@@ -61,9 +58,9 @@ void PetDetailedAttrPanel::InitPanel() {
 
     float scale = kModelScale;
     const auto titled = [&](int part) {
-        group.Text("TitleLab", TextPart(kTitles, part))
-            .Text("AttrTitle", TextPart(kKindAttrTitles, part))
-            .Text("SkillTitle", TextPart(kSkillTitles, part))
+        group.Text("TitleLab", TextPart(CommonText::kCompanionKinds, part))
+            .Text("AttrTitle", TextPart(CommonText::kAttrTitles, part))
+            .Text("SkillTitle", TextPart(CommonText::kSkillTitles, part))
             .Hide("BestQualityLab")
             .Hide("NameGrid/BestPetImg")
             .Hide("PetTitle")
@@ -71,7 +68,8 @@ void PetDetailedAttrPanel::InitPanel() {
     };
     switch (monster->type) {
         case MonsterType::Pet:
-            group.Text("TitleLab", TextPart(kTitles, 2)).Text("SkillTitle", TextPart(kSkillTitles, 2));
+            group.Text("TitleLab", TextPart(CommonText::kCompanionKinds, 2))
+                .Text("SkillTitle", TextPart(CommonText::kSkillTitles, 2));
             break;
         case MonsterType::SoulBoy:
             titled(1);

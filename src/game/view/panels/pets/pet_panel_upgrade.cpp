@@ -15,9 +15,7 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kAutoLabels{71};  // off; on
 constexpr TextId kTotalPower{123};
-constexpr TextId kActivatedCount{124};
 
 /// Beyond this many skills the row of skills scrolls, from its start.
 constexpr int kSkillsInView = 5;
@@ -209,7 +207,7 @@ void PetPanel::ShowActivatedCount() {
         return IsOwnedPet(pet->id);
     })
                                     : 0;
-    const std::string count = TextOf(kActivatedCount, activated);
+    const std::string count = TextOf(CommonText::kCompanionsActivated, activated);
     _upgradePanel["TopGroup"].Text("InactivatedGroup/ActivateNum", count).Text("LevelMsgGroup/ActiveCount", count);
 }
 
@@ -261,7 +259,8 @@ bool PetPanel::OnAutoUpgradeStep() {
 }
 
 void PetPanel::ShowAutoLabel(bool on) {
-    if (_upgradePanel) _upgradePanel.Text("TopGroup/LevelMsgGroup/MaterialGroup/BtnAuto/Label", TextPart(kAutoLabels, on));
+    if (_upgradePanel)
+        _upgradePanel.Text("TopGroup/LevelMsgGroup/MaterialGroup/BtnAuto/Label", TextPart(CommonText::kAutoLabels, on));
 }
 
 void PetPanel::OnActive() {

@@ -14,7 +14,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kLastFreeSkill{140};
 constexpr TextId kSlotLocked{175};
 constexpr TextId kKeepGoodSkill{737};
 constexpr u16 kSlotNames = 109;          // UI configuration: the instruments' names, by slot
@@ -177,7 +176,7 @@ void SaintessPanel::OnLock(int row) {
     if (row < 0 || row >= kLockRows) return;
     const int skills = static_cast<int>(MainPlayer()->GetFaQiSkill(_selectFaqiIdx).skills.size());
     if (!_lockArr[row] && !CanLock(_lockArr, row, skills)) {
-        AddBroadcast(TextOf(kLastFreeSkill));
+        AddBroadcast(TextOf(CommonText::kOneSkillStaysOpen));
         return;
     }
     _lockArr[row] = !_lockArr[row];

@@ -11,7 +11,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kUpButton{724};  // part 0 activates, part 1 raises
 constexpr TextId kAllPower{725};
 constexpr TextId kActiveCount{726};
 constexpr auto kActiveColor = TextColor::kEnough;
@@ -121,7 +120,7 @@ void SaintessLingZhuangPanel::ShowData() {
         .Text("FightPowerComponent/PowerValue", Format("z{0}", PowerOf(&shown)))
         .Show("ShapeBtn", activated && !worn)
         .Show("NotActiveGroup", !activated || affordable)
-        .Text("NotActiveGroup/UpBtn/Label", TextPart(kUpButton, activated ? 1 : 0));
+        .Text("NotActiveGroup/UpBtn/Label", TextPart(CommonText::kActivateOrRaise, activated ? 1 : 0));
     GameHelper::SetOutputLink(group.Find<ui::Label>("SourceLab"), _curSelectID);
 
     const ConfigCapital* cost = next ? next->materials.GetCapital() : nullptr;

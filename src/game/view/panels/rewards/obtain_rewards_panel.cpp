@@ -10,10 +10,7 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kDrawTimes{503};
-constexpr TextId kSummonsLeft{506};
 constexpr TextId kSummaries{524};  // of a descent; of a summoning
-constexpr TextId kNoSummonsLeft{867};
 
 constexpr MiscType kDescent = MiscType::TianShenJiangLin;
 constexpr MiscType kSummoning = MiscType::SummonSoulBoy;
@@ -61,7 +58,7 @@ void ObtainRewardsPanel::ShowButtons() {
 void ObtainRewardsPanel::ShowSingleButton(int draws, std::string_view gift) {
     const ui::View group = panel()[kSingleButton].Show("");
     if (!BindDraw(group, _subType)) return;
-    group.Text("BuyBtn/PayMoney", TextOf(kDrawTimes, draws)).SnappedSprite("BuyBtn/Gift", gift);
+    group.Text("BuyBtn/PayMoney", TextOf(CommonText::kDrawTimes, draws)).SnappedSprite("BuyBtn/Gift", gift);
 }
 
 bool ObtainRewardsPanel::BindDraw(ui::View group, TreasureBtnType button) {
@@ -73,7 +70,7 @@ bool ObtainRewardsPanel::BindDraw(ui::View group, TreasureBtnType button) {
 }
 
 void ObtainRewardsPanel::ShowSummonsLeft() {
-    panel().Text("OneLingTongDesc", TextOf(kSummonsLeft, std::max<i64>(0, SummonsLeft())));
+    panel().Text("OneLingTongDesc", TextOf(CommonText::kSummonsLeft, std::max<i64>(0, SummonsLeft())));
 }
 
 void ObtainRewardsPanel::UpdateTreasureReward() {
@@ -106,7 +103,7 @@ void ObtainRewardsPanel::UpdateNumerical(NumericalType type, Subtype subType) {
 void ObtainRewardsPanel::OnTreasure(TreasureBtnType button, const ConfigCapital& cost) {
     if (!MainPlayer()->itemContainer().CheckItem(&cost, /*isPrompt=*/true)) return;
     if (_type == kSummoning && button == TreasureBtnType::MoneyTreasure && SummonsLeft() == 0) {
-        return AddBroadcast(TextOf(kNoSummonsLeft));
+        return AddBroadcast(TextOf(CommonText::kNoSummonsLeft));
     }
     const IsTipsType tips = _type == kDescent ? IsTipsType::TianShenJiangLin : IsTipsType::SummonSoulBoy;
     if (GameHelper::TreasueReminderTips(tips, button, cost, /*isFree=*/false, _type, 1)) return;

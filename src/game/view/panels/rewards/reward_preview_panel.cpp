@@ -8,7 +8,6 @@ namespace {
 constexpr TextId kBossDrops{528};
 constexpr TextId kBossKill{529};
 constexpr TextId kRank{530};
-constexpr TextId kOtherRanks{531};
 constexpr TextId kCrossBossPrizes{532};
 constexpr TextId kDamageRank{668};
 constexpr TextId kOtherDamageRanks{669};
@@ -88,7 +87,9 @@ void RewardPreviewPanel::ShowPreview(ui::View list) const {
 void RewardPreviewPanel::ShowRanks(ui::View list) const {
     const bool isCross = _type == RewardPreviewType::CrossBoss;
     AddBands(list, isCross ? DynamicDataType::CrossBossRankReward : DynamicDataType::TroopsBossRankReward,
-             [](const DCDynamic& band) { return band.useMax ? TextOf(kOtherRanks) : TextOf(kRank, Ranks(band)); });
+             [](const DCDynamic& band) {
+                 return band.useMax ? TextOf(CommonText::kAllOthers) : TextOf(kRank, Ranks(band));
+             });
 }
 
 void RewardPreviewPanel::ShowDamageRanks(ui::View list) {

@@ -6,7 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTaskCaptions{368};
 constexpr int kClaim = 1;
 constexpr TextId kTitles{701};
 
@@ -15,7 +14,7 @@ constexpr TextId kTitles{701};
 void RewardShowPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _taskID = args.Get<u16>(2);
-    if (CanClaim()) panel().Text("ConfirmBtn/Label", TextPart(kTaskCaptions, kClaim));
+    if (CanClaim()) panel().Text("ConfirmBtn/Label", TextPart(CommonText::kGoOrClaim, kClaim));
     panel().Text("PromptLab", args[1].ToString()).Text("TitleLab", TextPart(kTitles, args.Get<i32>(3)));
     if (const auto* rewards = args.Get<const OmbrixDataFunc*>(0)) {
         GameHelper::ShowCapitalData(panel()["RewardGroup"], *rewards);

@@ -12,7 +12,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kTitles{3000};
-constexpr TextId kAdvanceRules{4000};
 
 /// A refusal is announced.
 bool CheckOpenFunc(PlayerTabType tab) {
@@ -36,7 +35,7 @@ void PlayerPanel::OnStart(const Args& args) {
     AddPromptPoint(PromptType::MountTab, _tabs.button(PlayerTabType::Mount), 0, 0);
     AddPromptPoint(PromptType::WingTab, _tabs.button(PlayerTabType::Wing), 0, 0);
     AddGuides();
-    panel().OnClick("RuleTipsBtn", [] { OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(kAdvanceRules)}); });
+    panel().OnClick("RuleTipsBtn", [] { OpenPanel(PanelEnum::RuleTipsPanel, {TextOf(CommonText::kAdvanceRules)}); });
 
     Listen<EventTypes::UpdateExp>([this] {
         ShowExpLabel();

@@ -16,14 +16,8 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kFriendActions{34};
 constexpr int kUnfollowPart = 2;
-constexpr TextId kFollow{36};
-constexpr TextId kProfileLines{155};
 enum ProfileLine { kLevelLine = 2, kGenderLine = 4, kGuildLine = 5, kSpouseLine = 6 };
-constexpr TextId kGenders{198};
-constexpr TextId kTooCloseInLevel{797};
-constexpr TextId kInvitationSent{798};
 constexpr TextId kBlacklistActions{818};
 constexpr TextId kNameCopied{928};
 constexpr u32 kMentorLevelLead = 3;
@@ -61,7 +55,7 @@ ChatTargetData ChatTargetOf(const DisplayPlayer& profile) {
 }
 
 std::string LineIfAny(ProfileLine line, const std::string& name) {
-    return name.empty() ? "" : TextPart(kProfileLines, line, name);
+    return name.empty() ? "" : TextPart(CommonText::kProfileLines, line, name);
 }
 
 void ShowRank(ui::View card, u32 rank) {
@@ -122,8 +116,9 @@ void RoleMsgPanel::ShowProfile(const DisplayPlayer& profile) {
     ShowPower(panel()["TopGroup/FightPowerComponent"], profile.fightPower);
     card()
         .Text("Name", profile.name)
-        .Text("LevelLab", TextPart(kProfileLines, kLevelLine, profile.level))
-        .Text("GenderLab", TextPart(kProfileLines, kGenderLine, TextPart(kGenders, profile.sex)))
+        .Text("LevelLab", TextPart(CommonText::kProfileLines, kLevelLine, profile.level))
+        .Text("GenderLab",
+              TextPart(CommonText::kProfileLines, kGenderLine, TextPart(CommonText::kGenders, profile.sex)))
         .Text("VipBg/VipLevel", Format("v{0}", profile.vipLevel))
         .Text("TroopsLab", LineIfAny(kGuildLine, profile.troopsName))
         .Text("Partner", LineIfAny(kSpouseLine, profile.partnerName))
@@ -149,7 +144,8 @@ void RoleMsgPanel::ShowBlacklistLabel(bool isListed) {
 }
 
 void RoleMsgPanel::ShowFollowLabel(bool isFollowed) {
-    card().Text("AttentionBtn/Label", isFollowed ? TextPart(kFriendActions, kUnfollowPart) : TextOf(kFollow));
+    card().Text("AttentionBtn/Label",
+                isFollowed ? TextPart(CommonText::kFriendActions, kUnfollowPart) : TextOf(CommonText::kFollow));
 }
 
 void RoleMsgPanel::OnChat() {
@@ -170,10 +166,11 @@ void RoleMsgPanel::OnAttention() {
 
 void RoleMsgPanel::OnShouTu() {
     const Ref<PlayerUnit> player = MainPlayer();
-    if (player->level() < u64{_disPlayer->level} + kMentorLevelLead) return AddBroadcast(TextOf(kTooCloseInLevel));
+    if (player->level() < u64{_disPlayer->level} + kMentorLevelLead)
+        return AddBroadcast(TextOf(CommonText::kTooFewLevels));
     const DCNumericalEx* terms = DataConfigExtraFactory::GetNumericalEx(NumericalType::MentorAndPupilData, 0, 0);
     if (!terms || !player->itemContainer().CheckItemByList(terms->materials, true)) return;
-    AddBroadcast(TextOf(kInvitationSent));
+    AddBroadcast(TextOf(CommonText::kInvitationSent));
     player->OnRecruitNotify(_disPlayer->playerID);
 }
 

@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNoneOrSome{88};
 constexpr TextId kNextPower{90};
 constexpr TextId kWholeSetAt{99};
 constexpr u32 kRuneSuitLevels = 10;
@@ -84,7 +83,8 @@ void SuitTipsPanel::ShowProgress(u32 level, const DCNumericalEx* next) {
         panel().Text("SuitLab", Format("( {0}/{1} )", progress, FirstCount(next->needNumerical)));
     }
     const std::string name = isRunes ? "" : GameHelper::GetItemName(0, _numType, CapitalType::Numerical, false);
-    panel().Text("CurLevel", TextPart(kNoneOrSome, progress != 0 ? 1 : 0, TextOf(kWholeSetAt, name, progress)));
+    panel().Text("CurLevel",
+                 TextPart(CommonText::kNoneOrSome, progress != 0 ? 1 : 0, TextOf(kWholeSetAt, name, progress)));
 }
 
 void SuitTipsPanel::Fit(bool showsCurrent) {

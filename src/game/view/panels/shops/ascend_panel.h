@@ -3,6 +3,7 @@
 #include "game/player/dyn_task_data.h"
 #include "game/player/player_unit.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/ui_panel.h"
 
 namespace ombrix {
@@ -21,8 +22,7 @@ private:
 
     Ref<PlayerUnit> _player;
     DynTaskPtr _dynTaskData;  // the gift on screen; null until one runs
-    static constexpr TextId kEndsIn{467};
-    ActivityCountdown _timerObj{this, {CountdownFrame::Text(kEndsIn), DurationStyle::Clock}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Text(CommonText::kEventEndsIn), DurationStyle::Clock}};
 };
 
 }  // namespace ombrix

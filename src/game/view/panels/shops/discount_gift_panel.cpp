@@ -8,8 +8,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kBoughtOfLimit{295};
-constexpr TextId kDiscount{458};
 constexpr u32 kBuyOne = 1;
 
 }  // namespace
@@ -56,8 +54,8 @@ void DiscountGiftPanel::ShowTaskData(Row row, const DynTaskPtr& pack) {
                                  .isShowMaterial = false});
     // The count of purchases is the times taken; the reset count is never filled in.
     row.Text("LabName", pack->name)
-        .Text("Bg/DiscountLab", TextOf(kDiscount, pack->icon))
-        .Text("LabBuyCount", TextOf(kBoughtOfLimit, pack->task()->rewardCount, pack->maxCount));
+        .Text("Bg/DiscountLab", TextOf(CommonText::kDiscount, pack->icon))
+        .Text("LabBuyCount", TextOf(CommonText::kBoughtOfLimit, pack->task()->rewardCount, pack->maxCount));
     OmbrixParamBinder::BindParams(row["BuyBtn"], {pack});
     row.OnClick("BuyBtn", this, [this](Ref<Node> button) { OnBuy(button); });
 }

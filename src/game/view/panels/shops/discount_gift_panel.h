@@ -2,6 +2,7 @@
 
 #include "game/player/dyn_task_data.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -23,8 +24,7 @@ private:
     ui::View grid() const { return panel()["DisCountGroup/ScrollView/Grid"]; }
 
     DynTaskType _dynTaskType = DynTaskType::None;
-    static constexpr TextId kEndsIn{496};  // part 1 frames the event's time left
-    ActivityCountdown _timerObj{this, {CountdownFrame::Part(kEndsIn, 1), DurationStyle::TotalClock}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Part(CommonText::kEndsIn, 1), DurationStyle::TotalClock}};
 };
 
 }  // namespace ombrix

@@ -13,7 +13,6 @@ constexpr TextId kTierTexts{466};  // parts: leads to recharging, claims, today'
 constexpr int kRechargePart = 0;
 constexpr int kClaimPart = 1;
 constexpr int kTodayPart = 2;
-constexpr TextId kClaimStates{476};
 constexpr int kClaimedPart = 2;
 
 DynTaskList DailyTiers() {
@@ -55,7 +54,7 @@ void EveryDayFirstRechargePanel::ShowTab() {
     panel().Text("RechargeCount", TextPart(kTierTexts, kTodayPart, TodaysRecharge()));
     const bool claimed = tier->isCompleted() && tier->isReward();
     ShowClaimButton(panel()["GotoBtn"], !claimed,
-                    claimed ? TextPart(kClaimStates, kClaimedPart)
+                    claimed ? TextPart(CommonText::kClaimStates, kClaimedPart)
                             : TextPart(kTierTexts, tier->isCompleted() ? kClaimPart : kRechargePart));
     OmbrixParamBinder::BindParams(panel()["GotoBtn"], {tier});
 }

@@ -13,8 +13,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kOwnedOfNeeded{63};
-constexpr TextId kPayInstead{257};
 constexpr TextId kExchangesLeft{335};
 constexpr TextId kNoExchangesLeft{336};
 /// An exchange pays this many hours of the stage's income.
@@ -66,8 +64,8 @@ void ExchangeMoneyPanel::ShowData() {
     if (!material) return;
     _materialID = static_cast<u16>(material->id);
     _materialIcon.Sprite("", GameHelper::GetItemIcon(material->id, material->subType, CapitalType::Item, true));
-    _materialLabel.Text("", TextOf(kOwnedOfNeeded, player->itemContainer().GetItemCount(material->id),
-                                   material->count.value));
+    _materialLabel.Text(
+        "", TextOf(CommonText::kOutOf, player->itemContainer().GetItemCount(material->id), material->count.value));
     ShowSurplusCount();
     OmbrixParamBinder::BindParams(panel()["ChangeBtn"], {std::make_shared<const ConfigCapital>(*material)});
 }
@@ -93,7 +91,7 @@ void ExchangeMoneyPanel::ChangeManey() {
                                          GameHelper::GetItemName(*substitute, /*needColor=*/false));
         auto cost = std::make_shared<const ConfigCapital>(*substitute);
         Remind({.type = ReminderType::TwoButton,
-                .msg = TextOf(kPayInstead, price),
+                .msg = TextOf(CommonText::kPayInstead, price),
                 .func = cost,
                 .confirmCallback = [cost](const Args&) { OnConfirmChange(cost); }});
         return;

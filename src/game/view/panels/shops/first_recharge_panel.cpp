@@ -12,7 +12,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kRewardStates{338};  // part 2: the offer is over
 constexpr int kOfferOverPart = 2;
 constexpr TextId kRechargeCaption{494};
 /// A tier's tab shows its bonus as what it is worth.
@@ -30,7 +29,7 @@ DynTaskPtr Offer() {
 
 void FirstRechargePanel::OnStart(const Args&) {
     if (!DynTaskManager::Inst().CheckHavTaskReward(DynTaskType::FirstChargeFive)) {
-        AddBroadcast(TextPart(kRewardStates, kOfferOverPart));
+        AddBroadcast(TextPart(CommonText::kRewardStates, kOfferOverPart));
         return OnClosePanel();
     }
     const ui::View tabs = panel()["TopGroup/RechargeTypeTabs"];

@@ -20,7 +20,6 @@ constexpr Subtype kFirstDay = 1;
 constexpr TextId kDayTitle{468};
 constexpr TextId kLevelTitle{469};
 constexpr TextId kServerDay{471};
-constexpr TextId kLevelReached{114};
 constexpr TextId kTooLittleMoney{853};
 
 u32 RequiredValue(const DynTaskData& activity) {
@@ -95,7 +94,7 @@ void LuxuryPayPanel::ShowGrowthFundItem(Row item, const DynTaskPtr& data) {
     } else {
         const u32 level = RequiredValue(*data);
         item.Text("Desc", TextOf(kLevelTitle, level))
-            .Text("ConditionLab", TextOf(kLevelReached, _player ? _player->level() : 0, level))
+            .Text("ConditionLab", TextOf(CommonText::kProgress, _player ? _player->level() : 0, level))
             .Show("ConditionLab", !completed)
             .Show("ObtainBtn", completed && !claimed);
     }

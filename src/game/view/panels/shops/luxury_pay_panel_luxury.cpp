@@ -16,11 +16,9 @@ constexpr std::string_view kPage = "LuxuryPayPanelComponent";
 constexpr std::string_view kTierTab = "LuxuryPayTabItem";
 constexpr TextId kTierTitle{475};
 constexpr TextId kPowerRise{474};
-constexpr TextId kButtonTexts{476};  // parts: recharge, claim, claimed
 constexpr int kRechargePart = 0;
 constexpr int kClaimPart = 1;
 constexpr int kClaimedPart = 2;
-constexpr TextId kRechargedTexts{465};
 constexpr int kRechargedPart = 3;
 /// The tier's icon text: the power that its reward adds, then the monster shown when no reward has a model.
 constexpr size_t kPowerPart = 0;
@@ -103,8 +101,8 @@ void LuxuryPayPanel::ShowLuxuryPay() {
 
     const bool claimed = tier->isReward();
     const int part = claimed ? kClaimedPart : tier->isCompleted() ? kClaimPart : kRechargePart;
-    ShowClaimButton(top["PayBtn"], !claimed, TextPart(kButtonTexts, part));
-    top.Text("PayMoneyCount", TextPart(kRechargedTexts, kRechargedPart, TotalRecharge()));
+    ShowClaimButton(top["PayBtn"], !claimed, TextPart(CommonText::kClaimStates, part));
+    top.Text("PayMoneyCount", TextPart(CommonText::kRechargeLabels, kRechargedPart, TotalRecharge()));
     const Row button = top["PayBtn"];
     OmbrixParamBinder::BindParams(button, {tier->isCompleted()});
     button.OnClick(this, [this, button] { OnOpenPayPanel(button); });

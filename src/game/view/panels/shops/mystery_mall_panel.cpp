@@ -11,11 +11,9 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kBoughtOfLimit{295};
 constexpr TextId kRowLimit{438};
 constexpr TextId kPoints{445};
 constexpr TextId kRefreshCost{447};
-constexpr TextId kScorePrice{448};
 constexpr TextId kNextDeal{449};
 constexpr TextId kTitles{3020};
 constexpr u32 kClockTick = 1'000;
@@ -150,7 +148,7 @@ void MysteryMallPanel::ShowMallGoods(const GoodsPtr& goods, Row row) const {
     GameHelper::ShowItemData(row["IconItem"], *item, {.isShowName = false, .isShowCount = true, .isShowTips = true});
     const ConfigCapital* price = goods->discountPrice();
     if (_tabType == ScoreMall) {
-        if (price) row.Text("MatericalCount", TextOf(kScorePrice, price->count.value));
+        if (price) row.Text("MatericalCount", TextOf(CommonText::kScore, price->count.value));
         return;
     }
     if (const ConfigCapital* listPrice = goods->originalPrice()) {
@@ -228,7 +226,8 @@ void MysteryMallPanel::BuyGoods(u16 goodsID) {
             const GoodsPtr goods = MallManager::Inst().GetGoodsData(mall->tabType(), goodsID);
             if (!bound || bound->id() != goodsID || !goods) continue;
             row.Show("LimitLabel", goods->isLimitBuy());
-            if (goods->isLimitBuy()) row.Text("LimitLabel", TextOf(kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount()));
+            if (goods->isLimitBuy())
+                row.Text("LimitLabel", TextOf(CommonText::kBoughtOfLimit, goods->buyCount(), goods->maxBuyCount()));
             row.Show("SellOut", goods->isSoldOut());
             if (goods->isSoldOut()) ShowGoodsList();  // the sold-out goods move to the end
             break;

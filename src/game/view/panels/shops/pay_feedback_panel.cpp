@@ -12,7 +12,6 @@ constexpr DynTaskType kFeedback = DynTaskType::ChargeFeedback;
 constexpr TextId kButtonTexts{466};  // part 1 claims, part 3 leads to recharging
 constexpr i32 kClaimPart = 1;
 constexpr i32 kRechargePart = 3;
-constexpr TextId kClaimedTexts{476};
 constexpr i32 kClaimedPart = 2;
 constexpr TextId kTabCaption{487};
 constexpr TextId kRecharged{488};
@@ -77,7 +76,7 @@ void PayFeedbackPanel::ShowPanel() {
                                  .isShowMaterial = false});
     const ui::View button = panel()["GotoBtn"];
     if (tier->isReward()) {
-        ShowClaimButton(button, /*usable=*/false, TextPart(kClaimedTexts, kClaimedPart));
+        ShowClaimButton(button, /*usable=*/false, TextPart(CommonText::kClaimStates, kClaimedPart));
     } else {
         ShowClaimButton(button, /*usable=*/true,
                         TextPart(kButtonTexts, tier->isCompleted() ? kClaimPart : kRechargePart));

@@ -12,12 +12,10 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kGiftStates{33};  // sent, collected
-constexpr TextId kRowActions{34};  // give, collect, unfollow
 constexpr int kGivePart = 0;
 constexpr int kCollectPart = 1;
 constexpr int kUnfollowPart = 2;
 constexpr TextId kUnblock{35};
-constexpr TextId kFollow{36};
 constexpr TextId kPresence{37};  // online, offline for a while
 constexpr TextId kOneKeyCaptions{38};
 constexpr TextId kGivenLine{39};
@@ -28,7 +26,6 @@ constexpr TextId kBlockedCount{43};
 constexpr TextId kNoGiftsLeft{44};
 constexpr TextId kFollowedListFull{47};
 constexpr TextId kNothingLeftToCollect{53};
-constexpr TextId kPageOfPages{63};
 constexpr TextId kEndDeleting{806};
 
 constexpr std::string_view kOnlineColor = TextColor::kEnough;
@@ -133,7 +130,7 @@ void FriendPanel::DrawPage() {
         _rowIDs[index] = entry < _list.size() ? _list[entry]->id : 0;
         if (entry < _list.size()) FillRow(row, _list[entry]);
     });
-    panel().Text("PageGroup/PageLab", TextOf(kPageOfPages, _curPage, _totalPage));
+    panel().Text("PageGroup/PageLab", TextOf(CommonText::kOutOf, _curPage, _totalPage));
 }
 
 void FriendPanel::FillRow(Row row, const FriendPtr& entry) {
@@ -151,16 +148,16 @@ void FriendPanel::FillRow(Row row, const FriendPtr& entry) {
         .Show("FlowerImg", _type == FriendType::Attention && !_isDelete);
     switch (_type) {
         case FriendType::Attention:
-            row.Text("FirstBtn", TextPart(kRowActions, kGivePart))
+            row.Text("FirstBtn", TextPart(CommonText::kFriendActions, kGivePart))
                 .OnClick("FirstBtn", this, [this, id] { OnGive(id); })
-                .Text("SecondBtn", TextPart(kRowActions, kUnfollowPart))
+                .Text("SecondBtn", TextPart(CommonText::kFriendActions, kUnfollowPart))
                 .OnClick("SecondBtn", [entry] { OpenPanel(PanelEnum::DeleteFriendTipsPanel, {entry}); })
                 .Text("GiftLab", TextPart(kGiftStates, 0));
             break;
         case FriendType::Fans:
-            row.Text("FirstBtn", TextPart(kRowActions, kCollectPart))
+            row.Text("FirstBtn", TextPart(CommonText::kFriendActions, kCollectPart))
                 .OnClick("FirstBtn", this, [this, id] { OnCollect(id); })
-                .Text("SecondBtn", TextOf(kFollow))
+                .Text("SecondBtn", TextOf(CommonText::kFollow))
                 .OnClick("SecondBtn", this, [this, id] { OnFollow(id); })
                 .Text("GiftLab", TextPart(kGiftStates, 1));
             break;
@@ -170,7 +167,7 @@ void FriendPanel::FillRow(Row row, const FriendPtr& entry) {
             });
             break;
         default:
-            row.Text("FirstBtn", TextOf(kFollow)).OnClick("FirstBtn", this, [this, id] { OnFollow(id); });
+            row.Text("FirstBtn", TextOf(CommonText::kFollow)).OnClick("FirstBtn", this, [this, id] { OnFollow(id); });
             break;
     }
     ShowGiftState(row, *entry);

@@ -9,12 +9,10 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kQualityColors{21};
-constexpr TextId kBagCount{127};
 constexpr u16 kFlowerMall = 1;
 
 std::string QualityColor(EquipQuality quality) {
-    return TextPart(kQualityColors, quality);
+    return TextPart(CommonText::kQualityColors, quality);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void GiveFlowersPanel::ShowPanel() {
         const std::string color = QualityColor(item->quality);
         slot.Sprite("Frame", GameHelper::GetQualityRes(item->quality)).Sprite("Frame/Icon", item->icon);
         GameHelper::SetTextColor(slot.Find<ui::Label>("NameLab"), color, item->name);
-        GameHelper::SetTextColor(slot.Find<ui::Label>("CountLab"), color, TextOf(kBagCount, BagCount(id)));
+        GameHelper::SetTextColor(slot.Find<ui::Label>("CountLab"), color, TextOf(CommonText::kCount, BagCount(id)));
         slot.Checked("", id == _selectItem).OnClick(this, [this, id] { OnSelectItem(id); });
     });
     ShowSelectItem();

@@ -6,7 +6,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTakeStates{476};
 constexpr int kTakenPart = 2;
 constexpr int kTakePart = 3;
 /// The UI table's house styles, one subtype each.
@@ -62,7 +61,7 @@ void MailContentPanel::ShowTakeButton() {
     if (!mail) return;
     const bool taken = mail->CheckFlag(MailFlag::GetReward);
     GameHelper::EnableControl(panel()["TakeBtn"].node(), !taken);
-    panel().Text("TakeBtn", TextPart(kTakeStates, taken ? kTakenPart : kTakePart));
+    panel().Text("TakeBtn", TextPart(CommonText::kClaimStates, taken ? kTakenPart : kTakePart));
 }
 
 void MailContentPanel::UpdateMail(u32 mailID) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr TextId kProposalLine{136};
 constexpr TextId kFlowerLines{163};  // who gave what, what it adds
-constexpr TextId kNextCaptions{835};  // next, done
 constexpr int kNextPart = 0;
 constexpr int kDonePart = 1;
 
@@ -41,7 +40,7 @@ void MarriageProposalPanel::OnStart(const Args& args) {
     panel().Show("FlowerGroup", spouse != 0).Show("ProposalGroup", spouse == 0);
     if (spouse == 0) return ShowProposal();
     panel()
-        .Text("FlowerGroup/NextBtn", TextPart(kNextCaptions, _flowerDataCount < 2 ? kDonePart : kNextPart))
+        .Text("FlowerGroup/NextBtn", TextPart(CommonText::kNextCaptions, _flowerDataCount < 2 ? kDonePart : kNextPart))
         .OnClick("FlowerGroup/NextBtn", this, [this] { OnOpenNextPanel(); });
     ShowFlowers();
 }

@@ -14,8 +14,6 @@ namespace {
 using enum RankListType;
 
 constexpr TextId kTabNames{60};        // by kind
-constexpr TextId kPage{63};            // {0}/{1}
-constexpr TextId kNameColors{182};     // by place from 1; part 4 below the third
 constexpr TextId kValueCaptions{918};  // power, level
 
 constexpr RankListType kShownKinds = MingGe;  // the last kind with a tab
@@ -209,11 +207,11 @@ void RankingPanel::ShowRankList() {
         row.Show("RankImg", top).Show("RankLab", !top).Text("RankLab", TextOf(CommonText::kPlace, entry->rankIdx));
         if (top) row.Sprite("RankImg", "ImgRank" + std::to_string(listIndex + 1));
         const u32 color = top ? static_cast<u32>(listIndex + 1) : kOtherPlacesColor;
-        GameHelper::SetTextColor(row.Find<ui::Label>("Name"), TextPart(kNameColors, color), entry->name);
+        GameHelper::SetTextColor(row.Find<ui::Label>("Name"), TextPart(CommonText::kRankColors, color), entry->name);
         row.Text("Level", TextOf(CommonText::kLevel, entry->level)).Text("Power", NumberText(entry->fightPower));
         if (top) ShowPlayer(*entry);
     });
-    panel().Text("BottomGroup/PageLab", TextOf(kPage, _curPage, _totalPage));
+    panel().Text("BottomGroup/PageLab", TextOf(CommonText::kOutOf, _curPage, _totalPage));
 }
 
 void RankingPanel::OnSelectNextPage() {
@@ -309,8 +307,8 @@ void RankingPanel::ShowPlayer(const RankListData& entry) {
         }
         default: break;
     }
-    GameHelper::SetTextColor(pedestal.Find<ui::Label>("Plinth/NameLab"), TextPart(kNameColors, entry.rankIdx),
-                             entry.name);
+    GameHelper::SetTextColor(pedestal.Find<ui::Label>("Plinth/NameLab"),
+                             TextPart(CommonText::kRankColors, entry.rankIdx), entry.name);
 }
 
 void RankingPanel::ShowOwnInfo() {

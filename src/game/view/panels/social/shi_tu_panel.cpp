@@ -18,15 +18,12 @@ using enum MentorAndPupiltype;
 
 // The profile lines: the table's second and fourth parts are a class and a power, so a card takes only the name
 // and the level from them, the name for mentor and apprentice alike.
-constexpr TextId kCardLines{155};
 constexpr int kNamePart = 0;
 constexpr int kLevelPart = 2;
 constexpr TextId kPresence{37};  // part 0: online
 constexpr TextId kDaysLeft{822};
 constexpr TextId kNotGiven{219};
-constexpr TextId kInvited{798};
 constexpr TextId kServed{799};
-constexpr TextId kTooFewLevels{797};
 constexpr TextId kAskBreak{821};
 constexpr TextId kPunished{836};
 constexpr TextId kOwnMentor{897};
@@ -90,8 +87,8 @@ void ShowFraction(ui::View label, u32 value, u32 maxValue) {
 
 /// Name, level and status of a mentor's or an apprentice's card.
 void ShowPerson(ui::View card, const MentorOrPupilData& person) {
-    card.Text("NameLab", TextPart(kCardLines, kNamePart, person.name))
-        .Text("LevelLab", TextPart(kCardLines, kLevelPart, person.level))
+    card.Text("NameLab", TextPart(CommonText::kProfileLines, kNamePart, person.name))
+        .Text("LevelLab", TextPart(CommonText::kProfileLines, kLevelPart, person.level))
         .Text("ExpLab", TransferExp());
     GameHelper::SetTextColor(card.Find<ui::Label>("StatusLab"), TextColor::kNeutral,
                              TextPart(kPresence, 0));
@@ -348,14 +345,14 @@ void ShiTuPanelComponent::OnShoutu(const LookForMentorPtr& seeker) {
     if (!player || !seeker) return;
     if (Punished()) return AddBroadcast(TextOf(kPunished));
     if (seeker->playerID == _relations.mentorID) return AddBroadcast(TextOf(kOwnMentor));
-    if (player->level() < seeker->level + kLevelGap) return AddBroadcast(TextOf(kTooFewLevels));
+    if (player->level() < seeker->level + kLevelGap) return AddBroadcast(TextOf(CommonText::kTooFewLevels));
     const DCNumericalEx* cost =
         DataConfigExtraFactory::GetNumericalEx(ToNumber(NumericalType::MentorAndPupilData), ToNumber(MentorID), 0);
     if (!cost || !player->itemContainer().CheckItemByList(cost->materials, true)) return;
     seeker->isHandle = true;
     player->UpdateMentorDataList(seeker, false);
     player->OnRecruitNotify(seeker->playerID);
-    AddBroadcast(TextOf(kInvited));
+    AddBroadcast(TextOf(CommonText::kInvitationSent));
     ShowYaoqing();
 }
 

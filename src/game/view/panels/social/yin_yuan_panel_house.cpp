@@ -11,10 +11,8 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kAutoCaptions{71};  // off, on
 constexpr TextId kStyleNames{149};
 constexpr TextId kConditionUnmet{843};
-constexpr TextId kNoFinerStyle{329};
 
 constexpr std::string_view kShortColor = TextColor::kLacking;
 constexpr std::string_view kEnoughColor = TextColor::kEnough;
@@ -89,12 +87,12 @@ bool YinYuanPanel::OnUpgrade() {
 }
 
 void YinYuanPanel::ShowAutoLabel(bool on) {
-    if (_housePanel) _housePanel.Text("UpgradeGroup/AutoBtn/Label", TextPart(kAutoCaptions, on));
+    if (_housePanel) _housePanel.Text("UpgradeGroup/AutoBtn/Label", TextPart(CommonText::kAutoLabels, on));
 }
 
 void YinYuanPanel::OnOpenZhuangxiuPanel() {
     if (!HouseRow(MarriageSubtype::HouseQuality, Marriage(MarriageSubtype::HouseQuality) + 1)) {
-        return AddBroadcast(TextOf(kNoFinerStyle));
+        return AddBroadcast(TextOf(CommonText::kAtFinest));
     }
     OpenPanel(PanelEnum::ZhuangXiuPanel);
     ClosePanel(PanelEnum::YinYuanPanel, true);

@@ -15,7 +15,6 @@ namespace {
 constexpr TextId kNameIsEmpty{1};
 constexpr TextId kNameIsRude{6};
 constexpr TextId kCreatedIn{7};
-constexpr TextId kNameHasWrongLength{285};
 
 constexpr i32 kShortestName = 2;
 constexpr i32 kLongestName = 6;
@@ -28,7 +27,7 @@ constexpr u16 kFemaleWeapon = 1002;
 std::optional<TextId> FindNameFault(const std::string& name) {
     if (StringExtension::Trim(name).empty()) return kNameIsEmpty;
     if (GameHelper::DetectionBadlWords(name).find('*') != std::string::npos) return kNameIsRude;
-    if (!GameHelper::MeetNameLength(name, kShortestName, kLongestName)) return kNameHasWrongLength;
+    if (!GameHelper::MeetNameLength(name, kShortestName, kLongestName)) return CommonText::kNameLength;
     return std::nullopt;
 }
 

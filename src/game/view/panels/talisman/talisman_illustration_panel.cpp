@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kTalismanGrades{157};
 /// What the tips of a talisman above orange list, as an example of the skills that it comes with.
 constexpr std::array<u16, 3> kSampleSkills{24072, 24082, 24092};
 
@@ -40,7 +39,7 @@ void OnOpenFabaoTips(const ItemPtr& sample) {
 void ShowSample(Row row, const ItemPtr& sample) {
     ShowTalismanLook(row, *sample);
     row.Text("QualityLabel",
-             GameHelper::GetQualityText(TextPart(kTalismanGrades, sample->quality()), sample->quality()))
+             GameHelper::GetQualityText(TextPart(CommonText::kTalismanGrades, sample->quality()), sample->quality()))
         .OnClick([sample] { OnOpenFabaoTips(sample); });
 }
 

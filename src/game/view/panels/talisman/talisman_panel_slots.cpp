@@ -12,7 +12,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kSlotStates{135};
 constexpr int kNotOpenYet = 1;
 constexpr TextId kEmptySlot{153};
 constexpr TextId kOpensAt{156};
@@ -84,7 +83,7 @@ void TalismanPanel::ShowSelection() {
 
 void TalismanPanel::OnSelectGrid(int index) {
     if (LevelOf(SlotAt(index)) == 0) {
-        AddBroadcast(TextPart(kSlotStates, kNotOpenYet));
+        AddBroadcast(TextPart(CommonText::kSlotStates, kNotOpenYet));
         NextFrame([this] { ShowSelection(); });
         return;
     }

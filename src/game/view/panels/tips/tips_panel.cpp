@@ -7,7 +7,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kCount{127};
 constexpr TextId kScore{158};
 /// The list of quality pictures that holds the banners.
 constexpr u32 kBanners = 1;
@@ -124,7 +123,7 @@ std::string TipsPanel::ColoredName() const {
 }
 
 std::string TipsPanel::CountText(u32 count) {
-    return TextOf(kCount, count);
+    return TextOf(CommonText::kCount, count);
 }
 
 void TipsPanel::ShowIcon(ui::View cell, std::string_view icon) const {

@@ -8,16 +8,11 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kNoSource{98};
-constexpr TextId kTalismanGrades{157};
 constexpr TextId kGrade{159};
 constexpr TextId kMadeBy{160};
-constexpr TextId kQualityNames{181};
 constexpr TextId kStoneQuality{227};
 constexpr TextId kPetPower{231};
-constexpr TextId kPower{266};
 constexpr TextId kKindIsWorn{754};
-constexpr TextId kCardClassMarks{934};
 constexpr TextId kCardFacts{987};
 constexpr TextId kCardClasses{988};
 
@@ -43,7 +38,7 @@ bool IsKindWornElsewhere(const ItemData& talisman, EquipType slot) {
 /// Unlike the usual links to a source, these leave the open windows as they are.
 void ShowSource(Row line, const OutputData& source) {
     line.Find<ui::Label>("")->SetAlignment(ui::Pivot::Left);
-    line.Text("", source.desc.empty() ? TextOf(kNoSource) : Format("[u]{0}[-]", source.desc));
+    line.Text("", source.desc.empty() ? TextOf(CommonText::kNoSource) : Format("[u]{0}[-]", source.desc));
     if (source.desc.empty() || source.panel == PanelEnum::None) return;
     line.OnClick([source] { OpenPanel(source.panel, {source.tabIndex}); });
 }
@@ -65,7 +60,7 @@ void TipsPanel::ShowTalismanData() {
 
     const i32 power = GameHelper::CalculateFightPower(*attrs);
     ShowPower(card, power, power);
-    card.Text("QualityLabel", TextOf(kGrade, TextPart(kTalismanGrades, row.quality)))
+    card.Text("QualityLabel", TextOf(kGrade, TextPart(CommonText::kTalismanGrades, row.quality)))
         .Text("MakeName", TextOf(kMadeBy, _showData ? _showData->playerName : MainPlayer()->name()))
         .Text("Attr", TalismanLines(*attrs));
 
@@ -129,7 +124,7 @@ void TipsPanel::ShowMingGeData() {
     ShowIcon(card["Item"], "Icon");
     card.Text("Name", GameHelper::GetQualityText(Format("{0}Lv.{1}", stone.name(), stone.level()), stone.quality()))
         .Text("Count", CountText(stone.count()))
-        .Text("AttrType", TextOf(kStoneQuality, TextPart(kQualityNames, stone.quality())));
+        .Text("AttrType", TextOf(kStoneQuality, TextPart(CommonText::kQualityNames, stone.quality())));
     const DCNumericalEx* row =
         DataConfigExtraFactory::GetNumericalEx(NumericalType::MingGeUpgradeLevel, stone.id(), stone.level());
     if (!row) return;
@@ -152,12 +147,12 @@ void TipsPanel::ShowTuJianData() {
     card.Text("Name", name)
         .Text("TypeLab", TextPart(kCardFacts, CardFact::Class, TextPart(kCardClasses, row.subType)))
         .Text("StarLevel", TextPart(kCardFacts, CardFact::Stars, 0))
-        .Text("Power", TextOf(kPower, 0));
+        .Text("Power", TextOf(CommonText::kRowPower, 0));
 
     const ui::View picture = card["IllustrationItem"];
     ShowTexture(picture, row.uiRes, panelType());
     picture.Text("Name", name)
-        .Text("TypeLab", TextPart(kCardClassMarks, row.subType))
+        .Text("TypeLab", TextPart(CommonText::kClassNames, row.subType))
         .Text("Level", "0")
         .Text("PowerLab", TextPart(kCardFacts, CardFact::Power, 0));
     ShowTuJianAttrs(card);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr TextId kUnlocksLook{128};
 constexpr TextId kLookKinds{129};
-constexpr TextId kFlowerCaptions{835};
 constexpr int kGiveFlowers = 2;
 constexpr TextId kNoSpouse{838};
 /// The request carries the count in 16 bits.
@@ -79,7 +78,7 @@ void TipsPanel::ShowUseItemData() {
     _countLab->SetOnChange(this, [this] { OnChange(); });
     if (_itemData->subType() != ItemSubType::Flower) return ShowUseCount(1);
 
-    card.Hide("SelectCountComponent").Text("UseBtn/Label", TextPart(kFlowerCaptions, kGiveFlowers));
+    card.Hide("SelectCountComponent").Text("UseBtn/Label", TextPart(CommonText::kNextCaptions, kGiveFlowers));
     // The panel for giving flowers will want to show the spouse.
     if (!MainPlayer()->marriageTargetPlayer()) {
         MainPlayer()->UpdateNumerical(NumericalType::MarriageData, MarriageSubtype::MarriagePartnerID, SpouseID());

@@ -8,7 +8,6 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kSkillKinds{171};
-constexpr TextId kLevel{265};
 constexpr TextId kNextSteps{718};  // in levels; in stars
 constexpr TextId kStars{872};
 
@@ -35,7 +34,7 @@ void TipsPanel::ShowSkillTipsData() {
     if (!skill) return;
     const bool showsLevel = IsOwnSkill(_itemID, kFirstSpiritChildSkill, MonsterType::SoulBoy);
     const std::string title =
-        showsLevel ? Format("{0}({1})", skill->name, TextOf(CommonText::kLevel, _count)) : skill->name;
+        showsLevel ? Format("{0}({1})", skill->name, TextOf(CommonText::kRowLevel, _count)) : skill->name;
 
     const ui::View card = Card("PetSkillTipsComponent");
     GameHelper::ShowPetSkillInitiativeItem(card["SkillItem"], _itemID, {.level = 1});
@@ -58,7 +57,7 @@ void TipsPanel::ShowHolyBeastSkillTipsData() {
     GameHelper::ShowPetSkillInitiativeItem(card["SkillItem"], _itemID, {.level = 1});
     card.Show("Star", inStars)
         .Text("Name", GameHelper::GetQualityText(skill->name, skill->quality))
-        .Text("Level", TextOf(inStars ? kStars : kLevel, _count))
+        .Text("Level", TextOf(inStars ? kStars : CommonText::kRowLevel, _count))
         .Text("CurrentDesc", SkillDesc(_count))
         .Text("NextDesc", canGrow ? SkillDesc(next) : TextOf(CommonText::kTopLevel))
         .Text("CurrentLevel", canGrow ? TextPart(kNextSteps, inStars, next) : TextOf(CommonText::kTopLevel));

@@ -10,7 +10,6 @@ namespace {
 
 constexpr NumericalType kBreath = NumericalType::TotemZhenQiLevel;
 
-constexpr TextId kActivateTotemFirst{195};
 constexpr TextId kStageAndNodes{196};
 constexpr TextId kAutoLabels{197};  // off; on
 
@@ -104,7 +103,7 @@ void TotemPanel::ShowZhenqiAutoLabel(bool on) {
 
 bool TotemPanel::CanUpgrade() {
     if (ValueOf(NumericalType::TotemLevel) == 0) {
-        AddBroadcast(TextOf(kActivateTotemFirst));
+        AddBroadcast(TextOf(CommonText::kActivateTotemFirst));
         _zhenqiAuoUpgrade.Stop();
         return false;
     }

@@ -12,8 +12,6 @@ namespace {
 
 using enum NumericalType;
 
-constexpr TextId kAutoLabels{71};  // off; on
-constexpr TextId kActivateTotemFirst{195};
 constexpr TextId kAscensionLabels{721};
 
 enum class AscensionLabel { Upgrade, EarlyUpgrade, EarlyAutoOff, EarlyAutoOn };
@@ -131,14 +129,14 @@ void UpgradeComponent::ShowAscensionLabels() {
 
 void UpgradeComponent::ShowAutoLabel(bool on) {
     const auto early = on ? AscensionLabel::EarlyAutoOn : AscensionLabel::EarlyAutoOff;
-    _materialGroup.Text("BtnAuto/Label",
-                        isEarlyAscension() ? TextPart(kAscensionLabels, early) : TextPart(kAutoLabels, on ? 1 : 0));
+    _materialGroup.Text("BtnAuto/Label", isEarlyAscension() ? TextPart(kAscensionLabels, early)
+                                                            : TextPart(CommonText::kAutoLabels, on ? 1 : 0));
 }
 
 bool UpgradeComponent::CanUpgrade() {
     const bool needsTotem = _type == TotemZhenLingLevel || _type == TotemZhenQiLevel;
     if (needsTotem && MainNumerical(TotemLevel, _monsterID) == 0) {
-        AddBroadcast(TextOf(kActivateTotemFirst));
+        AddBroadcast(TextOf(CommonText::kActivateTotemFirst));
         _autoUpgrade.Stop();
         return false;
     }

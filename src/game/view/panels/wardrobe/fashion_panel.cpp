@@ -10,9 +10,7 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kMemberPower{83};
 constexpr TextId kMembersNeeded{117};
-constexpr TextId kStagePower{118};
 constexpr std::string_view kInactiveColor = TextColor::kInactive;
 constexpr std::string_view kUnreachedColor = TextColor::kLevelUnreached;
 
@@ -30,7 +28,7 @@ i32 ShowMember(Row cell, const ConfigCapital& need) {
     const i32 power = GameHelper::CalculateFightPower(member->attributes);
     const bool isActivated = MainNumerical(skinType, need.level.value) >= need.count.value;
     const std::string_view color = isActivated ? TextColor::kNeutral : kInactiveColor;
-    cell.Text("Attr1", GameHelper::GetColorText(TextOf(kMemberPower, power), color))
+    cell.Text("Attr1", GameHelper::GetColorText(TextOf(CommonText::kPowerLine, power), color))
         .Text("ActivLab", GameHelper::GetColorText(TextPart(CommonText::kActivation, isActivated ? 1 : 0), color));
     GameHelper::EnableControl(cell.Find<ui::Graphic>("Sprite"), isActivated);
     return power;
@@ -38,7 +36,8 @@ i32 ShowMember(Row cell, const ConfigCapital& need) {
 
 void ShowStage(Row card, const DCNumerical& stage, const OmbrixDataFunc& bonus, bool isReached) {
     const std::string_view color = isReached ? TextColor::kNeutral : kUnreachedColor;
-    std::vector lines{GameHelper::GetColorText(TextOf(kStagePower, GameHelper::CalculateFightPower(bonus)), color)};
+    std::vector lines{
+        GameHelper::GetColorText(TextOf(CommonText::kPlayerPower, GameHelper::CalculateFightPower(bonus)), color)};
     for (const ConfigAttribute* attr : bonus.attributes()) {
         lines.push_back(GameHelper::GetAttrText(attr, AttrSignType::Colon, /*valueZero=*/false, color, color));
     }

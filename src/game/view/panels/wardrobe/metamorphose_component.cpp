@@ -11,9 +11,7 @@ namespace ombrix {
 namespace {
 
 constexpr std::string_view kTemplate = "MetamorphoseComponent";
-constexpr TextId kActivatedCount{77};
 constexpr TextId kTotalPower{78};
-constexpr TextId kActivateOrRaise{724};
 constexpr std::string_view kInactiveColor = TextColor::kInactive;
 
 struct SkinKind {
@@ -102,7 +100,9 @@ void MetamorphoseComponent::ShowTotals() {
         ++activated;
         power += PowerOf(DataConfigExtraFactory::GetNumericalEx(_numType, id, LevelOf(id)));
     }
-    top().Text("ActivLab", TextOf(kActivatedCount, activated)).Text("FashionPower", TextOf(kTotalPower, power));
+    top()
+        .Text("ActivLab", TextOf(CommonText::kLooksActivated, activated))
+        .Text("FashionPower", TextOf(kTotalPower, power));
 }
 
 void MetamorphoseComponent::ShowData() {
@@ -173,7 +173,7 @@ void MetamorphoseComponent::ShowSource(const DCItemEx& item, const DCNumericalEx
 
 void MetamorphoseComponent::ShowActiveButton(bool shown) {
     const int part = LevelOf(_skins.current()) != 0 ? 1 : 0;
-    top().Show("BtnActive", shown).Text("BtnActive/Label", TextPart(kActivateOrRaise, part));
+    top().Show("BtnActive", shown).Text("BtnActive/Label", TextPart(CommonText::kActivateOrRaise, part));
 }
 
 void MetamorphoseComponent::ShowAttributes(const DCNumericalEx& firstLevel) {

@@ -13,7 +13,6 @@ namespace {
 using enum NumericalMaskSubType;
 
 constexpr int kClaimPart = 0;
-constexpr TextId kVipTooLow{317};
 constexpr TextId kLoginDays{318};
 constexpr TextId kLoginStep{608};
 constexpr TextId kRechargeFirst{542};
@@ -109,7 +108,7 @@ void EverySignInComponent::OnGetReward(Ref<Node> button) {
     }
     if (subType == AddUpLogin) return;
     if (row == kRechargeRow) return Confirm(TextOf(kRechargeFirst), OpenRecharge);
-    if (row == kVipRow) AddBroadcast(TextOf(kVipTooLow));
+    if (row == kVipRow) AddBroadcast(TextOf(CommonText::kVipTooLow));
 }
 
 void EverySignInComponent::UpdateNumerical(NumericalType type, Subtype subType) {

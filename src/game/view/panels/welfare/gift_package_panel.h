@@ -4,6 +4,7 @@
 #include "game/player/player_unit.h"
 #include "game/types/task_enums.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -32,9 +33,8 @@ private:
     PackageType _packageType = PackageType::None;
     u32 _tabIdx = 1;          // the special offer shown, which is its subtype
     DynTaskPtr _dynTaskData;  // the special offer shown; null while none is
-    static constexpr TextId kOfferEndsIn{496};  // part 0 frames an offer's time left
     // Days and hours while days are left, as on the pack page: a clock alone would leave them out.
-    ActivityCountdown _timerObj{this, {CountdownFrame::Part(kOfferEndsIn, 0), DurationStyle::DaysOrClock}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Part(CommonText::kEndsIn, 0), DurationStyle::DaysOrClock}};
     ModelPreview _showModel;
     ui::View _packagePanel;
     ui::View _specialOfferPackagePanel;

@@ -28,7 +28,6 @@ constexpr int kGrowthTab = 1;
 constexpr TextId kPriceTexts{501};  // part 1 is the growth package's price
 constexpr i32 kPricePart = 1;
 constexpr TextId kCurrentPrice{514};
-constexpr TextId kRowCaptions{461};  // part 1 claims, part 3 is past the row's time
 constexpr i32 kClaimPart = 1;
 constexpr i32 kOverPart = 3;
 constexpr TextId kNotReached{515};
@@ -182,7 +181,8 @@ void GrowthPackagePanel::UpdateGrowthPackageItem(Row row, const DynTaskData& act
     row.Show("FinishImg", claimed).Show("ObtainBtn", !claimed);
     if (claimed) return;
     const bool open = IsOnSale(activity.type, activity.subtype);
-    ShowClaimButton(row["ObtainBtn"], /*usable=*/true, TextPart(kRowCaptions, open ? kClaimPart : kOverPart));
+    ShowClaimButton(row["ObtainBtn"], /*usable=*/true,
+                    TextPart(CommonText::kClaimCaptions, open ? kClaimPart : kOverPart));
 }
 
 void GrowthPackagePanel::OnBuy() {

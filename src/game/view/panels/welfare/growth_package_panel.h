@@ -4,6 +4,7 @@
 #include "game/player/player_unit.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_panel.h"
@@ -38,9 +39,9 @@ private:
     GrowthPackageTabType _tabType = GrowthPackageTabType::Special;
     DynTaskPtr _dynTaskData;  // what the buy button buys; null while there is nothing to buy
     Ref<ui::Label> _timeLab;
-    static constexpr TextId kSaleEndsIn{467};
     ActivityCountdown _timerObj{
-        this, {CountdownFrame::Text(kSaleEndsIn), DurationStyle::DaysOrClock, CountdownLook::Label::Required}};
+        this,
+        {CountdownFrame::Text(CommonText::kEventEndsIn), DurationStyle::DaysOrClock, CountdownLook::Label::Required}};
     ModelPreview _showModel;
     ui::View _specialPackagePanel;
     ui::View _growthPackagePanel;

@@ -18,7 +18,6 @@ namespace {
 using enum GrowthLookKind;
 
 constexpr TextId kNobody{480};
-constexpr TextId kPower{485};
 constexpr std::string_view kNeutral = TextColor::kNeutral;
 constexpr std::string_view kNeutralMark = "[006080]";
 constexpr Subtype kTopTier = 1;  // also the holder of the ranking
@@ -139,7 +138,7 @@ void AdvanceRankComponent::ShowTier(Row row, const DynTaskData& tier, const Rank
         .Text("RankTitleLab", tier.icon)
         .Text("RoleInfo/Name", NameOf(entry))
         .Text("RoleInfo/Power",
-              entry ? std::string(kNeutralMark) + TextOf(kPower, entry->fightPower) : std::string());
+              entry ? std::string(kNeutralMark) + TextOf(CommonText::kCardPower, entry->fightPower) : std::string());
     row.OnClick("RankInfo/ViewRankBtn", this, [](Ref<Node> button) { OnOpenAdvanceRankPanel(button); });
 }
 

@@ -3,6 +3,7 @@
 #include "game/player/dyn_task_data.h"
 #include "game/player/player_unit.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/tab_bar.h"
 #include "game/view/ui/ui_panel.h"
@@ -28,8 +29,7 @@ private:
     TabBar<u32> _tabs;  // by the packages' subtypes
     u32 _subType = 0;
     DynTaskPtr _data;  // the whole offer, whose time is counted down
-    static constexpr TextId kOfferEndsIn{467};
-    ActivityCountdown _timerObj{this, {CountdownFrame::Text(kOfferEndsIn), DurationStyle::DaysOrClock}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Text(CommonText::kEventEndsIn), DurationStyle::DaysOrClock}};
     ModelPreview _showModel;
 };
 

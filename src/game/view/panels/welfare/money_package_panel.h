@@ -3,6 +3,7 @@
 #include "game/player/dyn_task_data.h"
 #include "game/types/task_enums.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -29,8 +30,7 @@ private:
 
     PackageType _packageType = PackageType::None;
     DynTaskPtr _dynTaskData;  // the package shown; null until one is chosen
-    static constexpr TextId kTimeLeft{593};
-    ActivityCountdown _timerObj{this, {CountdownFrame::Text(kTimeLeft), DurationStyle::Clock}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Text(CommonText::kTimeLeft), DurationStyle::Clock}};
     ModelPreview _showModel;
     ModelPreview _nextModelShow;
 };

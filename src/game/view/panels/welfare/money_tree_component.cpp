@@ -16,7 +16,6 @@ namespace {
 
 using enum MiscType;
 
-constexpr TextId kBoxStates{338};  // shakes to go; ready; claimed
 enum class BoxPart : u32 { ToGo, Ready, Claimed };
 constexpr TextId kIncomeAddition{339};
 constexpr TextId kPay{340};
@@ -148,9 +147,10 @@ void MoneyTreeComponent::ShowMoneyTreeTask() {
     view().Show("BoxRewardBtn/RedPoint", _taskdata->isClaimable());
     const TaskProgress* progress = _taskdata->firstProgress();
     if (!_taskdata->completed) {
-        view().Text("ResidueCount", Format(TextPart(kBoxStates, BoxPart::ToGo), ShakesLeft(progress)));
+        view().Text("ResidueCount", Format(TextPart(CommonText::kRewardStates, BoxPart::ToGo), ShakesLeft(progress)));
     } else {
-        view().Text("ResidueCount", TextPart(kBoxStates, _taskdata->reward ? BoxPart::Claimed : BoxPart::Ready));
+        view().Text("ResidueCount",
+                    TextPart(CommonText::kRewardStates, _taskdata->reward ? BoxPart::Claimed : BoxPart::Ready));
     }
 }
 

@@ -22,18 +22,15 @@ namespace {
 using enum OpenServerTabType;
 using Task = DynTaskType;
 
-constexpr TextId kClaimCaptions{461};  // go; claim; not yet
 constexpr int kGoPart = 0;
 constexpr int kClaimPart = 1;
 constexpr int kNotYetPart = 2;
-constexpr TextId kPageLabels{465};  // recharge now; own level; own power; recharged
 constexpr int kRechargePart = 0;
 constexpr int kLevelPart = 1;
 constexpr int kPowerPart = 2;
 constexpr int kRechargedPart = 3;
 constexpr TextId kTodaysRecharge{866};
 constexpr TextId kBoughtOfLimit{457};
-constexpr TextId kDiscount{458};
 constexpr u32 kBeastTimePart = 2;
 constexpr u16 kTitleConfig = 310;
 constexpr int kPowerDigits = 5;
@@ -332,7 +329,7 @@ void OpenServerPanel::ShowLeijiCharge() {
     UpdateDayTime();
     if (!_dynTaskData) return;
     const u64 points = FirstProgress(*_dynTaskData).curValue;
-    page.Text("PayCount", TextPart(kPageLabels, kRechargedPart, RechargeAmount(points)));
+    page.Text("PayCount", TextPart(CommonText::kRechargeLabels, kRechargedPart, RechargeAmount(points)));
 }
 
 void OpenServerPanel::ShowSharedList(DynTaskType type) {
@@ -343,12 +340,14 @@ void OpenServerPanel::ShowSharedList(DynTaskType type) {
     std::string caption;
     switch (type) {
         case Task::ContinuousCharge:
-            caption = TextPart(kPageLabels, kRechargePart);
+            caption = TextPart(CommonText::kRechargeLabels, kRechargePart);
             page.OnClick("GotoBtn", this, [] { OnOpneChargePanel(); });
             break;
-        case Task::AllPeopleLevel: caption = TextPart(kPageLabels, kLevelPart, player ? player->level() : 0); break;
+        case Task::AllPeopleLevel:
+            caption = TextPart(CommonText::kRechargeLabels, kLevelPart, player ? player->level() : 0);
+            break;
         case Task::PowerTarget:
-            caption = TextPart(kPageLabels, kPowerPart,
+            caption = TextPart(CommonText::kRechargeLabels, kPowerPart,
                                GameHelper::GetNumberStrFormat(player ? player->fightPower() : 0, kPowerDigits));
             break;
         case Task::PlayMethodTarget:
@@ -375,7 +374,7 @@ void OpenServerPanel::ShowLeijiChargeData(Row row, const DynTaskPtr& activity) {
     const int caption = activity->isCompleted() ? kClaimPart : IsGroupBuy(activity->type) ? kNotYetPart : kGoPart;
     row.Show("FinishImg", claimed)
         .Show("ObtainBtn", !claimed)
-        .Text("ObtainBtn/Label", TextPart(kClaimCaptions, caption));
+        .Text("ObtainBtn/Label", TextPart(CommonText::kClaimCaptions, caption));
     GameHelper::ShowCapitalData(row["RewardGroup"], activity->taskEx->rewards,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true, .clear = true,
                                  .isShowMaterial = false});
@@ -437,7 +436,8 @@ void OpenServerPanel::ShowMallData(Row row, const DynTaskPtr& activity) {
         row.Sprite("OriginalPrice/CapitalIcon", "").Text("OriginalPrice/PriceLab", std::to_string(formerPrice));
     }
     if (formerPrice > 0) {
-        row.Text("DiscountLab", TextOf(kDiscount, Format("{0:F1}", static_cast<double>(now) * 10 / formerPrice)));
+        row.Text("DiscountLab",
+                 TextOf(CommonText::kDiscount, Format("{0:F1}", static_cast<double>(now) * 10 / formerPrice)));
     }
     if (goods) {
         GameHelper::ShowItemData(row["IconItem"], *goods, {.isShowName = true, .isShowCount = true, .isShowTips = true});
@@ -501,7 +501,7 @@ void OpenServerPanel::UpdateDynTask(DynTaskType type, Subtype) {
 
 void OpenServerPanel::UpdateDayTime() {
     if (!_dynTaskData) return;
-    _timerObj.SetFrame(CountdownFrame::Part(kEndsIn, static_cast<i32>(_timeIdx)));
+    _timerObj.SetFrame(CountdownFrame::Part(CommonText::kEndsIn, static_cast<i32>(_timeIdx)));
     _timerObj.Show(_dynTaskData, _timeLable);
 }
 

@@ -6,6 +6,7 @@
 #include "game/types/tab_enums.h"
 #include "game/types/task_enums.h"
 #include "game/view/ui/activity_countdown.h"
+#include "game/view/ui/common_texts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/tab_bar.h"
@@ -89,8 +90,7 @@ private:
     u32 _curValue = 0;  // the best progress of the play goals drawn
     u32 _timeIdx = 1;
     Ref<ui::Label> _timeLable;
-    static constexpr TextId kEndsIn{496};
-    ActivityCountdown _timerObj{this, {CountdownFrame::Part(kEndsIn, 1), DurationStyle::Words}};
+    ActivityCountdown _timerObj{this, {CountdownFrame::Part(CommonText::kEndsIn, 1), DurationStyle::Words}};
 
     i32 _index = 0;        // the selected stage, from 1
     Ref<Node> _curSelectItem;

@@ -16,7 +16,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kStageTitle{330};
 constexpr i32 kHalf = 5;
 constexpr float kHalfWidth = 588;
 constexpr float kSliderStep = 0.25f;
@@ -112,7 +111,7 @@ void OpenServerPanel::ShowRewardInfo() {
     GameHelper::ShowCapitalData(top["RewardsGroup"], rule->firstPassIncomes,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true, .clear = true,
                                  .isShowMaterial = false});
-    top.Text("PassTitle", TextOf(kStageTitle, _index));
+    top.Text("PassTitle", TextOf(CommonText::kPassStage, _index));
     const bool passed = IsPassed(_index);
     const bool previous = _index > 1 && IsPassed(_index - 1);
     top.Show("UnChallengeBtn", _index > 1 && !previous)

@@ -9,7 +9,6 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kConfirmIn{172};
 constexpr u32 kTickMilliseconds = 1000;
 
 constexpr FunctionPreview::Staging kStaging{
@@ -118,7 +117,7 @@ void FunctionOpenPanel::StartCountdown() {
 }
 
 void FunctionOpenPanel::UpdateTime() {
-    panel().Text("TopGroup/ConfirmBtn/Label", TextOf(kConfirmIn, --_autoTime));
+    panel().Text("TopGroup/ConfirmBtn/Label", TextOf(CommonText::kConfirmIn, --_autoTime));
     if (_autoTime == 0) Close();
 }
 

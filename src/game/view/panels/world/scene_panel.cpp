@@ -7,9 +7,7 @@
 namespace ombrix {
 namespace {
 
-constexpr TextId kCrossBossRules{4010};
 constexpr TextId kTroopsBossRules{4014};
-constexpr TextId kCloudNineRules{4017};
 
 /// Of the bottom group, in pixels.
 constexpr float kAboveBigChat = 647;
@@ -109,14 +107,14 @@ void ScenePanel::OnExit() {
 
 void ScenePanel::OnShowTips() {
     switch (sceneType()) {
-        case SceneRuleType::CrossBoss: return ShowRules(kCrossBossRules);
+        case SceneRuleType::CrossBoss: return ShowRules(CommonText::kCrossBossRules);
         case SceneRuleType::TroopsBoss: return ShowRules(kTroopsBossRules);
         default: return ShowRules({});
     }
 }
 
 void ScenePanel::OnHelpShowTips() {
-    ShowRules(sceneType() == SceneRuleType::CloudNine ? kCloudNineRules : TextId{});
+    ShowRules(sceneType() == SceneRuleType::CloudNine ? CommonText::kCloudNineRules : TextId{});
 }
 
 void ScenePanel::UpdateMainChatSize() {

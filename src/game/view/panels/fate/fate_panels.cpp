@@ -27,6 +27,5 @@ OMBRIX_PANEL(SkillBaptizePanel);
 OMBRIX_PANEL(RecruitspiritPanel);
 OMBRIX_PANEL(AssistTipsPanel);
 OMBRIX_PANEL(PetCatchPanel);
-OMBRIX_PANEL(PetExchangePanel);
 
 }  // namespace ombrix

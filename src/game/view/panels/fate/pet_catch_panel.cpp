@@ -3,15 +3,12 @@
 #include "engine/core/string_extension.h"
 #include "game/battle/battle_unit_manager.h"
 #include "game/scene/sound_manager.h"
-#include "game/view/panels/pets/pet_exchange_component.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
 namespace {
 
 constexpr TextId kCaught{555};
-constexpr TextId kConfirmIn{172};
-constexpr u32 kSecond = 1000;
 
 }  // namespace
 
@@ -19,7 +16,6 @@ void PetCatchPanel::OnStart(const Args& args) {
     if (args.empty()) return;
     _success = args.Get<bool>(0);
     _itemID = args.Get<u32>(1);
-    _autoTime = kAutoCloseSeconds;
     panel().Show("SuccessGroup", _success).Show("FailureGroup", !_success);
     _btnConfirm = _success ? panel()["SuccessGroup/TopGroup/ConfirmBtn"] : panel()["FailureGroup/ConfirmBtn"];
     if (!_success) SoundManager::Inst().Play(SoundGroup::UI, SoundType::PetRunAway);
@@ -30,7 +26,7 @@ void PetCatchPanel::OnStart(const Args& args) {
 
 void PetCatchPanel::Destroy() {
     _model.Clear();
-    CancelTimer(_timerObj);
+    _autoClose.Stop();
 }
 
 void PetCatchPanel::Draw() {
@@ -48,26 +44,13 @@ void PetCatchPanel::Draw() {
         group.Text("TopGroup/Name",
                    TextOf(kCaught, GameHelper::GetQualityText(pet->name, static_cast<EquipQuality>(pet->level))));
     }
-    CountDown();
-    if (!_timerObj) _timerObj = Every(kSecond, &PetCatchPanel::CountDown);
-}
-
-void PetCatchPanel::CountDown() {
-    if (_autoTime == 0) {
-        CancelTimer(_timerObj);
-        Close();
-        return;
-    }
-    --_autoTime;
-    _btnConfirm.Text("Label", TextOf(kConfirmIn, _autoTime));
-}
-
-void PetExchangePanel::OnStart(const Args& args) {
-    if (args.empty()) return;
-    _exchangeType = args.Get<ExchangeType>(0);
-    if (const Ref<PetExchangeComponent> list = panel().Find<PetExchangeComponent>("PetExchangeComponent")) {
-        list->Init(_exchangeType);
-    }
+    // The button counts the seconds it still shows in full: 4 at first, 0 in the last second before it closes.
+    _autoClose.StartFrom(
+        kAutoCloseSeconds,
+        [this](u32 secondsLeft) {
+            if (secondsLeft > 0) _btnConfirm.Text("Label", TextOf(CommonText::kConfirmIn, secondsLeft - 1));
+        },
+        [this] { Close(); });
 }
 
 }  // namespace ombrix

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/time/timer_manager.h"
-#include "game/types/item_enums.h"
+#include "game/view/ui/countdown.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -18,22 +17,12 @@ private:
     void Destroy() override;
 
     void Draw();
-    void CountDown();
 
     bool _success = false;
     u32 _itemID = 0;
-    u32 _autoTime = kAutoCloseSeconds;
-    TimerHandle _timerObj;
+    Countdown _autoClose{this};
     ModelPreview _model;
     ui::View _btnConfirm;
-};
-
-/// A frame round the exchange list of one kind of companion. Arguments: [ExchangeType].
-class PetExchangePanel final : public OmbrixUIPanel<PetExchangePanel> {
-private:
-    void OnStart(const Args& args) override;
-
-    ExchangeType _exchangeType = ExchangeType::None;
 };
 
 }  // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "game/view/panels/pets/pet_atlas_panel.h"
 #include "game/view/panels/pets/pet_detailed_attr_panel.h"
+#include "game/view/panels/pets/pet_exchange_panel.h"
 #include "game/view/panels/pets/pet_fate_panel.h"
 #include "game/view/panels/pets/pet_panel.h"
 #include "game/view/panels/pets/pet_qualification_panel.h"
@@ -14,6 +15,7 @@ namespace ombrix {
 
 OMBRIX_PANEL(PetAtlasPanel);
 OMBRIX_PANEL(PetDetailedAttrPanel);
+OMBRIX_PANEL(PetExchangePanel);
 OMBRIX_PANEL(PetFatePanel);
 OMBRIX_PANEL(PetPanel);
 OMBRIX_PANEL(PetQualificationPanel);

@@ -5,6 +5,7 @@
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
 #include "sandbox/game.h"
+#include "sandbox/people.h"
 #include "support/game/tables.h"
 #include "support/tools/veteran_game.h"
 
@@ -151,6 +152,19 @@ TEST_F(VeteranGuildAnswersTest, ALeaderWhoLeavesHandsTheGuildToTheDeputy) {
     ASSERT_NE(lotus, listed.end());
     EXPECT_EQ(lotus->commanderName, "Yue");
     EXPECT_EQ(lotus->memberCount, 5u);
+}
+
+TEST_F(VeteranGuildAnswersTest, AnOfficersCallForMembersIsBroadcastAndAMembersIsRefused) {
+    const C2SUpdateNumericalMsg recruit{NumericalType::ClientUseUpdate, ToNumber(ClientUseUpdateType::TroopsRecruit), 0};
+    Ask(recruit);
+    const auto calls = Sent<S2CSyncSysBroadcastMsg>();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0].texts, testing::ElementsAre(role().player.name, "Lotus"));
+    EXPECT_THAT(calls[0].datas, testing::ElementsAre(3, static_cast<i32>(role().player.troopsID)));
+
+    Ask(C2STroopsChangeJobMsg{People()[3].id, TroopsMemberJobEnum::Commander});  // the veteran steps down
+    Ask(recruit);
+    EXPECT_THAT(Sent<S2CSyncSysBroadcastMsg>(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/error_messages.h"
+#include "game/net/messages/sync_messages.h"
 #include "game/net/messages/troops_messages.h"
 #include "host/base/numbers.h"
 #include "sandbox/game.h"
@@ -371,6 +372,20 @@ void Donate(Game& game, const C2SUpdateNumericalMsg& request) {
     game.Send(S2CTroopsLevelMsg{info.level, info.exp});
 }
 
+/// An officer's call for members, which the whole server hears: the broadcast of a guild recruiting.
+void Recruit(Game& game, const C2SUpdateNumericalMsg&) {
+    constexpr u16 kGuildRecruiting = 1019;
+    if (game.role().player.troopsID == 0) return;
+    const Guild& guild = GuildOf(game);
+    const auto own = std::ranges::find(guild.members, game.role().player.id, &StTroopsMemberData::id);
+    if (own == guild.members.end() || own->jobTitle == Job::Max) {
+        return game.Send(S2CTroopsErrorMsg{TroopsResult::PrivilegeNotEnough});
+    }
+    game.Send(S2CSyncSysBroadcastMsg{.type = kGuildRecruiting,
+                                     .texts = {game.role().player.name, guild.info.name},
+                                     .datas = {static_cast<i32>(guild.info.level), static_cast<i32>(guild.info.id)}});
+}
+
 /// Guild skills of the first group learnt in turn, and an orchard with its first box claimed.
 void SetUpVeteranSkillsAndOrchard(Game& game) {
     Role& role = game.role();
@@ -400,6 +415,7 @@ void AddTroopsAnswers(Answers& answers) {
     answers.OnNumerical(NumericalType::TroopsRelated, DonateCount, Donate);
     answers.OnNumerical(NumericalType::TroopsRelated, BuyFlatPeach, UsePeach);
     answers.OnNumerical(NumericalType::TroopsRelated, FlatPeachBox, OpenPeachBox);
+    answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::TroopsRecruit, Recruit);
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter([](Game& game) { HistoryOf(game).contributionSeen = game.role().GetMoney(MoneyType::Contribution); });
     answers.OnSettle(CountContribution);

@@ -53,6 +53,11 @@ struct GuildHistory {
     std::optional<u64> contributionSeen;
 };
 
+/// The uses of the orchard of the role's guild.
+struct OrchardLog {
+    std::vector<StFlatPeachRecord> records;
+};
+
 GuildHistory& HistoryOf(Game& game) {
     return game.role().State<GuildHistory>();
 }
@@ -84,6 +89,7 @@ void Leave(Game& game) {
     game.role().player.troopsID = 0;
     game.role().SetNumerical(NumericalType::TroopsRelated, TroopsLevel, 0);
     GuildOf(game) = {};
+    game.role().State<OrchardLog>() = {};
 }
 
 /// Two players of no guild.
@@ -130,6 +136,16 @@ void SendList(Game& game, std::string_view namePart) {
     game.Send(S2CTroopsListMsg{std::move(list)});
 }
 
+/// Who used a peach in the guild's orchard, the oldest first: the guild-mates of the day, then the role.
+std::vector<StFlatPeachRecord>& PeachRecordsOf(Game& game) {
+    auto& records = game.role().State<OrchardLog>().records;
+    if (records.empty() && game.role().player.troopsID == kVeteranGuildID) {
+        records = {{People()[3].name, game.now() - 3 * kSecondsPerHour, PeachType::Watering},
+                   {People()[5].name, game.now() - kSecondsPerHour, PeachType::PeachPick}};
+    }
+    return records;
+}
+
 void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
     const u32 now = game.now();
     const std::string& leader = game.role().player.name;
@@ -145,10 +161,7 @@ void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
             {name(7), "", 0, TroopsEventType::Join, now - 5 * kSecondsPerHour},
         }});
     } else if (request.type == TroopsRecordType::FlatPeach) {
-        game.Send(S2CTroopsFlatPeachRecordsMsg{{
-            {name(3), now - 3 * kSecondsPerHour, PeachType::Watering},
-            {name(5), now - kSecondsPerHour, PeachType::PeachPick},
-        }});
+        game.Send(S2CTroopsFlatPeachRecordsMsg{PeachRecordsOf(game)});
     }
 }
 
@@ -342,6 +355,10 @@ void UsePeach(Game& game, const C2SUpdateNumericalMsg& request) {
     Grant(game, terms->secondCapitals, TriggerType::Troops);
     game.SetNumerical(NumericalType::TroopsRelated, BuyFlatPeach, request.value);
     game.AddNumerical(NumericalType::TroopsRelated, FlatPeachValue, peach->dataValue);
+    // The orchard's log shows the use at once.
+    std::vector<StFlatPeachRecord>& records = PeachRecordsOf(game);
+    records.push_back({role.player.name, game.now(), PeachType{static_cast<u8>(request.value - 1)}});
+    game.Send(S2CTroopsFlatPeachRecordsMsg{records});
 }
 
 /// A box of the orchard, once its threshold is reached.

@@ -85,6 +85,8 @@ void TroopsPanel::ShowOrchardPanel() {
     const bool used = Orchard(BuyFlatPeach) != 0;
     ForEachRow(_orchardPanel["PeachGroup"], [&](Row peach, int) {
         peach.Show("UseBtn/Used", used).Show("UseBtn/RedDot", !used);
+        // A used peach's button does nothing more today, and looks it.
+        GameHelper::EnableControl(peach["UseBtn"].node(), !used);
     });
 }
 

@@ -298,9 +298,12 @@ TEST_F(TroopsPanelTest, TheOrchardsBoxesOpenAtTheirThresholdsAndOnePeachIsUsedAD
     Tap(page["PeachGroup/PeachWater/UseBtn"]);
     EXPECT_EQ(Sent(TroopsRelated), 1u);
     SetNumerical(TroopsRelated, TroopsRelatedType::BuyFlatPeach, 1);
-    EXPECT_TRUE(IsShown(page["PeachGroup/PeachPick/UseBtn/Used"]));
-    Tap(page["PeachGroup/PeachPick/UseBtn"]);
-    EXPECT_EQ(Sent(TroopsRelated), 0u);
+    for (const char* peach : {"PeachWater", "PeachPick"}) {
+        const ui::View button = page[Format("PeachGroup/{0}/UseBtn", peach)];
+        EXPECT_TRUE(IsShown(button["Used"])) << peach;
+        EXPECT_FALSE(IsShown(button["RedDot"])) << peach;
+        EXPECT_FALSE(ui::TouchPoint(*button.node())) << peach << ": used up for the day, and out of use";
+    }
 }
 
 }  // namespace

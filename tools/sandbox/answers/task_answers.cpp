@@ -43,10 +43,8 @@ void SendTasks(Game& game) {
 void Claim(Game& game, const StTaskData& task) {
     if (!task.completed || task.rewardStatus) return;
     MarkClaimed(game, task.id);
-    // A function opens during a boss's battle, so its gift joins the spoils.
-    const bool isUnlock = DataConfigFactory::GetTask(task.id)->type == TaskType::OpenFunc;
-    Grant(game, DataConfigExtraFactory::GetTaskEx(task.id)->rewards,
-          isUnlock ? TriggerType::FirstPass : TriggerType::Task);
+    // A function that opens during a boss's battle shows its gift itself: it is no spoil of the battle.
+    Grant(game, DataConfigExtraFactory::GetTaskEx(task.id)->rewards, TriggerType::Task);
     game.Send(S2CTaskRewardMsg{task.id});
 }
 

@@ -7,6 +7,7 @@
 #include "game/types/battle_records.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/ui/scroll_view.h"
 
 namespace ombrix {
 namespace {
@@ -47,6 +48,11 @@ Ref<Node> ShowTeamDungeonCard(Row card, SceneRuleType rule, u16 index, bool isSe
     return model;
 }
 
+/// The chosen card is scrolled wholly into the list, where the list's edge would cut it.
+void RevealCard(ui::View list, Row card) {
+    if (const Ref<ui::ScrollView> scroll = list.Find<ui::ScrollView>(""); scroll && card) scroll->Reveal(*card.node());
+}
+
 }  // namespace
 
 u16 DefaultTeamDungeon(SceneRuleType rule) {
@@ -74,6 +80,7 @@ Row ShowTeamDungeonCards(ui::View list, SceneRuleType rule, u16 selected, const 
         }
         card.OnClick(owner, [onSelect, index] { onSelect(index); });
     }
+    RevealCard(list, chosen);
     return chosen;
 }
 
@@ -81,6 +88,7 @@ Row MarkTeamDungeonCard(ui::View list, Row marked, u16 stage) {
     if (marked) marked.Hide("BottomGroup/Opt");
     Row card = list["Grid"].Child(stage - 1);
     card.Show("BottomGroup/Opt");
+    RevealCard(list, card);
     return card;
 }
 

@@ -4,6 +4,7 @@
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/rows.h"
+#include "host/ui/inspect.h"
 #include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -62,6 +63,9 @@ TEST_F(AcrossPanelTest, TheTeamDungeonChoosesTheLastOpenStageOrThatOfThePlayersR
     EXPECT_EQ(TextIn(page["PassName/Label"]), "Jade Vault");
     EXPECT_TRUE(page["PassGroup/Grid"].Child(2)["BottomGroup/Opt"]->active());
     EXPECT_FALSE(page["PassGroup/Grid"].Child(0)["BottomGroup/Opt"]->active());
+    // The list, which shows two cards and a half, is scrolled to show the chosen third one whole.
+    const Node& chosen = *page["PassGroup/Grid"].Child(2).node();
+    EXPECT_EQ(ui::VisibleRect(chosen).size(), ui::ScreenRect(chosen).size());
 }
 
 TEST_F(AcrossPanelTest, AStageRunBeforeShowsWhatLaterRunsPay) {

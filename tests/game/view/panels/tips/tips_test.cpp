@@ -46,7 +46,7 @@ protected:
             65005  Rune      162      Purple   3      Thunder Rune  Rune162    DC|40                    -
             65006  Talisman  1        Purple   1      Moon Mirror   Talisman3  HP|100;DC|10             -
             65007  MingGe    0        Blue     1      Lucky Star    IconGift   -                        -
-            65008  TuJian    1        Orange   1      Nine Tails    IconGift   HP|900;DC|90             Card4101
+            65008  TuJian    1        Orange   1      Grey Wolf     IconGift   HP|900;DC|90             Card4101
             id     type  subType    quality  name         icon          shape  desc
             65009  Item  Mount      Purple   Bay Pony     ModelHorse    1048   A steady friend on any road.
             65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  1001   As light as the morning.

@@ -440,6 +440,15 @@ private:
 
 }  // namespace
 
+Rect FiguresRect(const Node& branch) {
+    Rect all = branch.activeInHierarchy() ? FigureRect(branch) : Rect{};
+    for (const Node* child : branch.childList()) {
+        const Rect figures = FiguresRect(*child);
+        if (!figures.empty()) all = all.empty() ? figures : all.Union(figures);
+    }
+    return all;
+}
+
 std::vector<std::string> Audit(const Node& window) {
     return Auditor(window).TakeFindings();
 }

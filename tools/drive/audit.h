@@ -15,4 +15,7 @@ namespace ombrix::drive {
 /// part of the screen uncovered.
 std::vector<std::string> Audit(const Node& window);
 
+/// Where the upright pictures of the models shown in a node's branch lie on the screen; empty when there are none.
+Rect FiguresRect(const Node& branch);
+
 }  // namespace ombrix::drive

@@ -36,7 +36,8 @@ void AdvanceComponent::PlaceHolders() {
     switch (_line.numType) {
         case NumericalType::MountLevel: _showModel.Place({.scale = 0.5f}); break;
         case NumericalType::WingLevel: _showModel.Place({.scale = 0.6f, .y = 130, .yaw = 0}); break;
-        case NumericalType::GodWeaponLevel: _showModel.Place({.scale = 0.6f, .yaw = 0}); break;
+        // The hero holding the weapon stands lower than a look alone, clear of the stage and name plates above.
+        case NumericalType::GodWeaponLevel: _showModel.Place({.scale = 0.6f, .y = -55, .yaw = 0}); break;
         case NumericalType::GuardingLevel: _showModel.Place({.scale = 1, .y = 80, .yaw = -225}); break;
         default: break;
     }

@@ -1,6 +1,8 @@
+#include "drive/audit.h"
 #include "game/net/messages.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
 #include "host/ui/toggle.h"
 #include "support/game/notices.h"
 #include "support/game/upgrade_fixture.h"
@@ -69,6 +71,17 @@ TEST_F(GuardingPanelTest, LeavingAPageStopsItsAutomaticUpgradeAndComingBackNeith
     EXPECT_EQ(TextIn(guardian["TopGroup/AdvanceGroup/AutoUpgradeBtn/Label"]), "Auto");
     // The same page, shown again rather than made anew.
     EXPECT_EQ(panel["ShouhuPanelGroup/AdvancePanelComponent"].node(), guardian.node());
+}
+
+TEST_F(GuardingPanelTest, TheHeroHoldingTheGodWeaponStandsBelowTheStageAndNamePlates) {
+    const ui::View page = OpenAt(kBoth, {GuardingTabType::GodWeapon})["ShenbingPanelGroup/AdvancePanelComponent"];
+    host().Step();
+    const Rect figure = drive::FiguresRect(*page["ModelShow"].node());
+    ASSERT_FALSE(figure.empty());
+    // The screen's rectangles count upwards from its foot.
+    for (const char* plate : {"TopGroup/StageImg", "TopGroup/AdvanceNameImg"}) {
+        EXPECT_LE(figure.max().y, ui::ScreenRect(*page[plate].node()).y) << plate;
+    }
 }
 
 }  // namespace

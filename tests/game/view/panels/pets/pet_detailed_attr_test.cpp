@@ -1,5 +1,8 @@
 #include "game/types/tab_enums.h"
+#include "drive/audit.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
+#include "host/ui/sprite.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
@@ -72,6 +75,27 @@ TEST_F(PetDetailedAttrTest, ASummonedSpiritChildShowsTheSummoningPassivesLarger)
     EXPECT_FALSE(sheet["PetTitle"]->active());
     EXPECT_FALSE(sheet["NameGrid/PetQuality"]->active());
     Audit(PanelEnum::PetDetailedAttrPanel, "summoned");
+}
+
+TEST_F(PetDetailedAttrTest, EveryKindsModelStandsWithinTheStageHoweverLargeItIsShown) {
+    // Spirit children are shown larger than the rest; the companions' own are the tallest of them.
+    for (const u16 companion : {u16{801}, u16{804}, u16{921}, u16{922}, u16{923}, u16{924}, kSunPeacock, u16{308}}) {
+        SCOPED_TRACE(companion);
+        const ui::View sheet = Show({companion, false, true});
+        host().Step();
+        const Node* stage = nullptr;
+        for (const ui::View child : sheet->children()) {
+            const Ref<ui::Sprite> sprite = child->Get<ui::Sprite>();
+            if (sprite && sprite->spriteName() == "Stage") stage = child.node().get();
+        }
+        ASSERT_TRUE(stage);
+        const Rect bounds = ui::ScreenRect(*stage);
+        const Rect figure = drive::FiguresRect(*UIManager::Inst().GetPanelObject(PanelEnum::PetDetailedAttrPanel)->Find("Panel/ModelShow"));
+        ASSERT_FALSE(figure.empty());
+        constexpr float kFrame = 2;  // the stage's art strokes its frame this wide
+        EXPECT_GE(figure.y, bounds.y + kFrame);
+        EXPECT_LE(figure.max().y, bounds.max().y - kFrame);
+    }
 }
 
 TEST_F(PetDetailedAttrTest, WithoutBothArgumentsNothingIsDrawnOrBound) {

@@ -23,6 +23,14 @@ float Share(i64 value, u32 cap) {
     return cap != 0 ? static_cast<float>(value) / static_cast<float>(cap) : 0.f;
 }
 
+/// A worn piece is worth its attributes with what refining has kept on them; a re-roll still pending adds nothing.
+i32 WornPower(const ItemData& piece) {
+    i64 power = 0;
+    for (const AttributeData& attr : piece.attrs())
+        power += GameHelper::CalculateFightPower(attr.type, SaturateCast<u32>(u64{attr.value} + attr.baptizeValue));
+    return SaturateCast<i32>(power);
+}
+
 /// The pending result of the last re-roll, which may be a loss.
 std::string PendingText(i32 pending) {
     return pending > 0 ? Format("+{0}", pending) : std::to_string(pending);
@@ -96,7 +104,8 @@ void GodEquipPanel::ShowCuilianEquip() {
     const DCItemEx* shown = DataConfigExtraFactory::GetItemEx(_showItemID);
     if (!DataConfigFactory::GetItem(_showItemID) || !shown) return;
     ShowCurrentRedEquip(_showItemID);
-    ShowPower(_cuilianPanel["FightPowerComponent"], GameHelper::CalculateFightPower(shown->attributes));
+    ShowPower(_cuilianPanel["FightPowerComponent"],
+              worn && !piece->attrs().empty() ? WornPower(*piece) : GameHelper::CalculateFightPower(shown->attributes));
     GameHelper::ShowAttr(_cuilianPanel["AttrGrid"], shown->attributes,
                          {.isZero = false, .size = 22, .showZero = true, .alignCenter = true});
 }
@@ -139,6 +148,8 @@ void GodEquipPanel::UpdateEquipBaptizeAttr() {
         _cuilianPanel.Show(kBars[pair], drawn[pair]).Show(kRefineBars[pair], drawn[pair]);
     _cuilianPanel.Show("UpgradeMsgGroup", !allCapped).Show("MaxLabel", allCapped);
     if (!allCapped) ShowCuilianMaterial();
+    // Keeping a re-roll changes what the piece is worth.
+    if (!piece->attrs().empty()) ShowPower(_cuilianPanel["FightPowerComponent"], WornPower(*piece));
 }
 
 void GodEquipPanel::ShowCuilianMaterial() {

@@ -71,6 +71,29 @@ TEST_F(GodEquipPanelTest, RefinedValuesFillTwoPairsOfBarsAndTheLaterAttributesSh
     EXPECT_TRUE(page["MaxLabel"]->active());
 }
 
+TEST_F(GodEquipPanelTest, TheWornPiecesPowerCountsWhatKeepingAReRollAddsAndNotWhatIsPending) {
+    FakeLink link;
+    GiveMainPlayer({.level = 120, .equips = {{EquipType::RedWeapon, kZenithBlade}}});
+    const ui::View page = OpenOn(GodEquipTabType::CuiLian)["QuenchingPanelGroup/QuenchingPanelComponent"];
+    // The blade's own attack 360, crit 90 and accuracy 60 are worth 2160; a point of each kept adds 5, 2 and 3.
+    EXPECT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z2160");
+
+    const auto answer = [&](bool save, u32 keptAttack, i32 pendingAttack) {
+        link.Push(S2CRefinementMsg{.type = RefinementType::RedEquip,
+                                   .subtype = ToNumber(EquipType::RedWeapon),
+                                   .save = save,
+                                   .attrs = {{AttributeType::DC, 360, keptAttack, pendingAttack},
+                                             {AttributeType::CriticalChance, 90, 20, 0},
+                                             {AttributeType::Thaco, 60, 20, 0}}});
+    };
+    answer(/*save=*/false, 0, 40);
+    EXPECT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z2260");  // 40 kept on crit and accuracy
+    answer(/*save=*/true, 40, 0);
+    EXPECT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z2460");
+    answer(/*save=*/false, 40, -10);
+    EXPECT_EQ(TextIn(page["FightPowerComponent/PowerValue"]), "z2460");
+}
+
 TEST_F(GodEquipPanelTest, ABarPairThatNoAttributeReachesLeavesNoValuesOfAnotherPiece) {
     GiveMainPlayer({.level = 120,
                     .equips = {{EquipType::RedWeapon, kZenithBlade}, {EquipType::RedHelmet, kDawnHalo}}});

@@ -108,6 +108,9 @@ public:
     const DCDynamicEx* GetDynamicDataEx(DynamicDataType type, u32 value);
     /// Sorted by id.
     const std::vector<const DCExchange*>& GetExchangeList(ExchangeType type);
+    /// True for a row keyed by the item it makes. Rows of a type keyed otherwise, such as the hauls that the sky gods
+    /// bring from patrolling the cloud posts, which are keyed by the god, are no recipes.
+    static bool IsRecipe(const DCExchange& row);
     const std::vector<const DCNumerical*>& GetYuanfenList(YuanfenTabType type);
     const std::vector<const DCSceneRule*>& GetTreasureMapList(u32 chapter);
     /// The number of the model that shows a look; 0 for none.

@@ -68,6 +68,10 @@ const std::vector<const DCExchange*>& PlayerManager::GetExchangeList(ExchangeTyp
     return rows;
 }
 
+bool PlayerManager::IsRecipe(const DCExchange& row) {
+    return DataConfigFactory::GetItem(row.id) != nullptr;
+}
+
 const std::vector<const DCNumerical*>& PlayerManager::GetYuanfenList(YuanfenTabType type) {
     ForgetGroupsOfOldTables();
     if (_yuanfenDic.empty()) {

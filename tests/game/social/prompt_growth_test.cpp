@@ -222,6 +222,20 @@ TEST_F(GrowthPromptTest, TemperingTradesTheWornPieceIn) {
     EXPECT_TRUE(prompt::GodEquipItem(E::RedWeapon, GodEquipTabType::CuiLian));
 }
 
+TEST_F(GrowthPromptTest, ACompanionsCompoundDotCountsOnlyTheRecipesThatTheExchangePageLists) {
+    // Row 21 makes the token 21; row 601 is keyed by a sky god and holds the haul of its patrol, which is no recipe.
+    LoadTables({{"item", "id  type\n21,30,31  Item"}, {"exchange", R"(
+        id   type      materials
+        21   TianShen  30|5
+        601  TianShen  31|5
+    )"}});
+    Check({
+        {"a recipe's material", P::SkyGodTab, true, WithFullBattleSlots({.items = {{30, 5}}})},
+        {"one short", P::SkyGodTab, false, WithFullBattleSlots({.items = {{30, 4}}})},
+        {"a patrol haul's", P::SkyGodTab, false, WithFullBattleSlots({.items = {{31, 5}}})},
+    });
+}
+
 TEST_F(GrowthPromptTest, RefiningEndsWhenEveryCapIsReached) {
     LoadTables({{"item", "id  type\n9,15  Item"}, {"dynamic", R"(
         type              subtype  firstCapitals  secondCapitals

@@ -81,8 +81,10 @@ bool BaptizeSkill(BaptizeMaterialSubType subType) {
 }
 
 bool XingJunHeChengTab(ExchangeType type) {
+    // Only what the exchange page lists can light its dot.
     return std::ranges::any_of(PlayerManager::Inst().GetExchangeList(type), [](const DCExchange* recipe) {
-        return HoldsMaterials(DataConfigExtraFactory::GetExchangeEx(recipe->id, recipe->type));
+        return PlayerManager::IsRecipe(*recipe) &&
+               HoldsMaterials(DataConfigExtraFactory::GetExchangeEx(recipe->id, recipe->type));
     });
 }
 

@@ -39,10 +39,8 @@ void PetExchangeComponent::InitList() {
     for (const DCExchange* exchange : PlayerManager::Inst().GetExchangeList(_exchangeType)) {
         const DCExchangeEx* parsed = DataConfigExtraFactory::GetExchangeEx(exchange->id, ToNumber(exchange->type));
         if (!parsed) continue;
-        // The recipes are keyed by their products. Rows of the same type keyed otherwise, such as the hauls that
-        // the sky gods bring from patrolling the cloud posts, which are keyed by the god, are no recipes.
+        if (!PlayerManager::IsRecipe(*exchange)) continue;
         const DCItem* product = DataConfigFactory::GetItem(exchange->id);
-        if (!product) continue;
 
         const Row row = AddRow(_grid.node(), "PetExchangeItem");
         if (!row) break;

@@ -109,6 +109,30 @@ OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
     return sums;
 }
 
+/// What one divine weapon is worth, line by line as its window counts it: the first level's row of its own, the row of
+/// its quality for each line at its level (the weapon spirit's by its own id), and what refining has kept.
+u32 DivineWeaponPower(const Role& role, const DCItem& weapon) {
+    using enum NumericalType;
+    const u64 level = role.GetNumerical(ShenQiLevel, weapon.id);
+    if (level == 0) return 0;
+    Attributes sum;
+    const auto add = [&](NumericalType line, u32 subtype, u64 at) {
+        const DCNumericalEx* row = std::in_range<u16>(at) ? DataConfigExtraFactory::GetNumericalEx(line, subtype, at) : nullptr;
+        if (row) AddAttributes(sum, row->attributes);
+    };
+    add(ShenQiLevel, weapon.id, 1);
+    add(ShenQiJiLing, weapon.id, role.GetNumerical(ShenQiJiLing, weapon.id));
+    for (const NumericalType line :
+         {ShenQiLevel, ShenQiAwaken, ShenQiShenYuan, ShenQiNingHun, ShenQiTianHun, ShenQiDiHun, ShenQiMingHun}) {
+        add(line, ToNumber(weapon.quality), role.GetNumerical(line, weapon.id));
+    }
+    for (const StRefinementAttr& refined : role.player.refinementAttrs) {
+        if (refined.targetID != weapon.id) continue;
+        for (const StAttributeData& attr : refined.attrs) sum[attr.type] += attr.baptizeValue;
+    }
+    return GameHelper::CalculateFightPower(sum);
+}
+
 /// False when it stays as it was.
 bool SetPower(Game& game, Subtype subtype, u32 power) {
     if (game.role().GetNumerical(NumericalType::FightPower, subtype) == power) return false;
@@ -212,8 +236,15 @@ void UpdateWornPower(Game& game, NumericalType feature, EquipType first, EquipTy
 
 void UpdateFightPower(Game& game) {
     for (const auto& [type, attributes] : AttributesByType(game.role())) {
-        SetPower(game, type, GameHelper::CalculateFightPower(attributes));
+        if (type != NumericalType::ShenQiLevel) SetPower(game, type, GameHelper::CalculateFightPower(attributes));
     }
+    // The divine weapons' total is that of every line of every weapon, which their window shows one by one.
+    u32 weapons = 0;
+    for (const DCItem* item : DataConfigFactory::GetAllItem()) {
+        if (item->type == ItemType::Item && ToNumber(item->subType) == ToNumber(ItemSubType::ShenQi))
+            weapons += DivineWeaponPower(game.role(), *item);
+    }
+    SetPower(game, NumericalType::ShenQiLevel, weapons);
     u32 power = GameHelper::CalculateFightPower(AttributesOf(game.role()));
     for (const StSkillData& skill : game.role().player.skills) power += skill.level * kPowerPerSkillLevel;
     if (SetPower(game, 0, power)) SendAttributes(game);

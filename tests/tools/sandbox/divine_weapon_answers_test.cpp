@@ -4,6 +4,7 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
+#include "game/view/ui/game_helper.h"
 #include "support/game/tables.h"
 #include "support/tools/veteran_game.h"
 
@@ -92,6 +93,26 @@ TEST_F(DivineWeaponAnswersTest, RefiningProposesWithinTheCapsAndKeepingMakesItTh
     // A weapon that sleeps is not refined.
     Ask(C2SRefinementMsg{RefinementType::Artifact, kSword, false, false});
     EXPECT_EQ(role().CountItems(kSand), sand);
+}
+
+TEST_F(DivineWeaponAnswersTest, TheWeaponsTotalCountsEveryLineOfEachAndWhatRefiningKeeps) {
+    // As the god soul's window counts them one by one: the halberd 7080, the bow 2000; the sleeping sword nothing.
+    const auto total = [&] { return Get(FightPower, ToNumber(ShenQiLevel)); };
+    Raise(ShenQiAwaken, kHalberd);  // a line besides the level
+    EXPECT_EQ(total(), 7080u + 2000 + 260);
+
+    // A proposal adds nothing until it is kept; then each point kept counts (hit points half, attack five).
+    const std::vector<StAttributeData> before = Refined(kHalberd);
+    Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, true, false});
+    EXPECT_EQ(total(), 7080u + 2000 + 260);
+    const std::vector<StAttributeData> proposed = Refined(kHalberd);
+    Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, false, true});
+    i64 gained = 0;
+    for (size_t index = 0; index < proposed.size(); ++index) {
+        gained += GameHelper::CalculateFightPower(proposed[index].type, Refined(kHalberd)[index].baptizeValue) -
+                  GameHelper::CalculateFightPower(before[index].type, before[index].baptizeValue);
+    }
+    EXPECT_EQ(i64(total()), 7080 + 2000 + 260 + gained);
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ void RefineWeapon(Game& game, const C2SRefinementMsg& request) {
     }
     game.Send(S2CRefinementMsg{.type = request.type, .subtype = request.subtype, .save = request.save,
                                .attrs = refined});
+    // What is kept counts towards the divine weapons' power.
+    if (request.save) UpdateFightPower(game);
 }
 
 /// The god soul begun; the halberd awakened, offered to, partly awakened, one step before its source breaks through,

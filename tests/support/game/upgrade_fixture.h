@@ -22,6 +22,11 @@ protected:
         Dispatch<EventTypes::UpdateNumerical>(type, subtype);
     }
 
+    /// The same value as the server sends it, through its handler.
+    void Answer(NumericalType type, Subtype subtype, u64 value) {
+        _link.Push(S2CUpdateNumericalMsg{.type = type, .subtype = static_cast<u16>(subtype), .value = value});
+    }
+
     /// How many requests to raise `type` have been sent since this was last asked.
     size_t TakeSteps(NumericalType type) {
         return std::ranges::count(_link.Take<C2SUpdateNumericalMsg>(), type, &C2SUpdateNumericalMsg::type);

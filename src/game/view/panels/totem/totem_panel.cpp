@@ -121,7 +121,11 @@ void TotemPanel::UpdateNumerical(NumericalType type, u32 subType) {
     const bool isSelected = subType == _selectTotemIdx;
     switch (type) {
         case ClientUseUpdate:
-            if (subType == ToNumber(TotemLevel) && tab == TotemTabType::Totem) ShowCurrentTotem();
+            // A step or a breakthrough changes the totals beside the selected totem as well.
+            if (subType == ToNumber(TotemLevel) && tab == TotemTabType::Totem) {
+                ShowTotemTotals();
+                ShowCurrentTotem();
+            }
             if (subType == ToNumber(TotemZhenQiLevel) && tab == TotemTabType::Zhenqi) ShowZhenqiPanel();
             break;
         case TotemLevel:

@@ -57,6 +57,7 @@ private:
 
     void InitTotemPanel();
     void ShowTotemPanel();
+    void ShowTotemTotals();
     void ShowCurrentTotemInfo();
     void ShowCurrentTotem();
     void ShowEffects();

@@ -68,19 +68,25 @@ void TotemPanel::OnSelectTotemItem(u32 totem) {
 
 void TotemPanel::ShowTotemPanel() {
     if (!_totemPanel) InitTotemPanel();
-    i64 power = 0;
-    u32 activated = 0;
-    ForEachRow(_totemPanel["IconGroup"], [&](Row icon, int index) {
+    ForEachRow(_totemPanel["IconGroup"], [this](Row icon, int index) {
         const u32 totem = ConfigOf(index + 1) ? index + 1 : 0;
         ShowTotemIcon(icon.Checked("", totem == _selectTotemIdx), totem);
+    });
+    ShowTotemTotals();
+    ShowCurrentTotemInfo();
+}
 
+void TotemPanel::ShowTotemTotals() {
+    i64 power = 0;
+    u32 activated = 0;
+    ForEachRow(_totemPanel["IconGroup"], [&](Row, int index) {
+        const u32 totem = ConfigOf(index + 1) ? index + 1 : 0;
         const u32 level = MainNumerical(TotemLevel, totem);
         if (level == 0) return;
         ++activated;
         power += PowerOf(DataConfigExtraFactory::GetNumericalEx(TotemLevel, totem, level));
     });
     _totemPanel.Text("TotemPowerLab/Label", power).Text("ActivateNum/Label", activated);
-    ShowCurrentTotemInfo();
 }
 
 void TotemPanel::ShowCurrentTotemInfo() {

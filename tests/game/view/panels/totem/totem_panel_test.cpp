@@ -26,6 +26,30 @@ TEST_F(TotemPanelTest, ABreakthroughTakesMoreThanAFullBar) {
     }
 }
 
+TEST_F(TotemPanelTest, ABreakthroughOrAnActivationRedrawsTheTotalsBesideTheTotem) {
+    constexpr const char* kPage = "Panel/TotemPanelGroup/TotemPanelComponent";
+    ui::View page = Open(PanelEnum::TotemPanel)[kPage];
+    const auto totals = [&] {
+        return std::pair(TextIn(page["TotemPowerLab/Label"]), TextIn(page["ActivateNum/Label"]));
+    };
+    const auto afresh = [&] {
+        ClosePanel(PanelEnum::TotemPanel);
+        page = Open(PanelEnum::TotemPanel)[kPage];
+        return totals();
+    };
+    // The first totem breaks through to 40, then the third wakes; each answered as the server does.
+    for (const auto& [totem, level] : {std::pair{1u, 40u}, {3u, 1u}}) {
+        SCOPED_TRACE(totem);
+        const auto before = totals();
+        Answer(TotemLevel, totem, level);
+        Answer(ClientUseUpdate, ToNumber(TotemLevel), 0);
+        const auto shown = totals();
+        EXPECT_NE(shown.first, before.first);
+        EXPECT_EQ(shown, afresh());
+    }
+    EXPECT_EQ(totals().second, "3");
+}
+
 TEST_F(TotemPanelTest, WhateverEndsTheAutomaticBreathCancelsItsStepAndItsLabel) {
     const ui::View panel = Open(PanelEnum::TotemPanel, {TotemTabType::Zhenqi})["Panel"];
     const ui::View button = panel["ZhenqiPanelGroup/ZhenQiPanelComponent/UpgradeGroup/BtnAuto"];

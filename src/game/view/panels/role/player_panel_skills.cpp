@@ -49,6 +49,13 @@ std::optional<u64> CostOfRaisingAll(std::vector<u32> levels, u32 playerLevel, u6
     return total;
 }
 
+/// Coins, in the lacking colour while the purse holds fewer, as every price in the growth windows is.
+void ShowCoins(ui::View label, u64 amount) {
+    const std::string words = std::to_string(amount);
+    const bool lacking = MainPlayer()->GetMoney(MoneyType::Money) < amount;
+    label.Text("", lacking ? GameHelper::GetColorText(words, TextColor::kLacking) : words);
+}
+
 }  // namespace
 
 void PlayerPanel::BuildSkillPanel() {
@@ -114,7 +121,7 @@ void PlayerPanel::ShowUpgrade() {
 }
 
 void PlayerPanel::ShowMaterial(u32 nextLevel) {
-    _skillPanel.Text("UpgradeMsg/MoneyIconL/Label", CostOfLevel(nextLevel).value_or(0));
+    ShowCoins(_skillPanel["UpgradeMsg/MoneyIconL/Label"], CostOfLevel(nextLevel).value_or(0));
 }
 
 void PlayerPanel::ShowAllUpgardeMaterials() {
@@ -130,7 +137,7 @@ void PlayerPanel::ShowAllUpgardeMaterials() {
     if (!total && selected && selected->nextUpgradeCfgEx()) {
         total = FirstCount(selected->nextUpgradeCfgEx()->needMaterials);
     }
-    if (total) _skillPanel.Text("UpgradeMsg/MoneyIconR/Label", *total);
+    if (total) ShowCoins(_skillPanel["UpgradeMsg/MoneyIconR/Label"], *total);
 }
 
 void PlayerPanel::OnSelectSkill(Row row, u16 id) {

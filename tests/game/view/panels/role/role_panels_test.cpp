@@ -61,11 +61,21 @@ TEST_F(RolePanelsTest, ALockedTabClosesThePanelAtStart) {
 
 TEST_F(RolePanelsTest, UpgradeAllShowsWhatTheCoinsWouldPayFor) {
     // Level n costs n hundred, so the steps are 400, 500, 600 and 600; the third skill is at the player's level.
-    const std::pair<u64, std::string> cases[]{{9999, "2100"}, {1499, "900"}, {400, "400"}, {399, "600"}};
-    for (const auto& [coins, total] : cases) {
+    // The selected first skill's own step is 600. A price that the coins do not cover is in the lacking colour.
+    const auto lacking = [](const std::string& amount) { return "[DB0000]" + amount + "[-]"; };
+    const struct {
+        u64 coins;
+        std::string one, all;
+    } cases[]{
+        {9999, "600", "2100"},        {1499, "600", "900"},         {600, "600", "400"},
+        {599, lacking("600"), "400"}, {400, lacking("600"), "400"}, {399, lacking("600"), lacking("600")},
+    };
+    for (const auto& [coins, one, all] : cases) {
+        SCOPED_TRACE(coins);
         GiveMainPlayer({.level = 6, .money = {{MoneyType::Money, coins}}, .skills = {{101, 5}, {102, 3}, {103, 6}}});
         const ui::View page = OpenPage("SkillPanelGroup", {PlayerTabType::Skill});
-        EXPECT_EQ(TextIn(page["UpgradeMsg/MoneyIconR/Label"]), total) << coins;
+        EXPECT_EQ(page["UpgradeMsg/MoneyIconL/Label"]->Get<ui::Label>()->text(), one);
+        EXPECT_EQ(page["UpgradeMsg/MoneyIconR/Label"]->Get<ui::Label>()->text(), all);
     }
 }
 

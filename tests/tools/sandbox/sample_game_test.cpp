@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/string_extension.h"
 #include "engine/network/net_packet.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
@@ -120,6 +121,19 @@ TEST(SampleTables, EveryItemThatIsGivenHasARow) {
     }
 }
 
+TEST(SampleTables, ALooksShapeIsNoMonsterWhoseNameItsTipWouldGive) {
+    // A look tip names the monster of the shape where there is one, so a look's model must not share its id.
+    LoadSampleTables();
+    using enum ItemSubType;
+    for (const DCItem* item : DataConfigFactory::GetAllItem()) {
+        if (item->type != ItemType::Item || item->shape.empty()) continue;
+        if (item->subType != Mount && item->subType != Wing && item->subType != GodWeapon && item->subType != Guarding)
+            continue;
+        const DCMonster* monster = DataConfigFactory::GetMonster(StringExtension::ToUInt32(item->shape));
+        EXPECT_FALSE(monster) << item->name << " would be named " << monster->name;
+    }
+}
+
 TEST_F(SampleGame, AStepCostsItsMaterialsAndAFullBarRaisesLevelAndPower) {
     LogIn(RoleKind::New, {{"numerical", R"(
         type                subtype  level  needValue             materials  attributes
@@ -177,7 +191,8 @@ TEST_F(SampleGame, AFateStoneBreaksDownIntoTheDustOfItsLevelRow) {
     ASSERT_NE(stone, stones.end());
     const u32 sn = stone->sn;
     const u64 yield = DataConfigExtraFactory::GetNumericalEx(MingGeUpgradeLevel, stone->id, stone->level)
-                          ->needNumerical.GetCapital()->count.value;
+                          ->needNumerical.GetCapital()
+                          ->count.value;
     const u64 dust = role().CountItems(kFateDust);
 
     Ask(C2SDecomposeItemMsg{.itemSNs = {{sn, 0}}});

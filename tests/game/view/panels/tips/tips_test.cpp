@@ -49,8 +49,8 @@ protected:
             65008  TuJian    1        Orange   1      Grey Wolf     IconGift   HP|900;DC|90             Card4101
             id     type  subType    quality  name         icon          shape  desc
             65009  Item  Mount      Purple   Bay Pony     ModelHorse    1048   A steady friend on any road.
-            65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  1001   As light as the morning.
-            65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    1001   Forged from a fallen star.
+            65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  5101   As light as the morning.
+            65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    5101   Forged from a fallen star.
             id     type  subType  quality  name      icon      canUse  desc
             65013  Item  Flower   Purple   Red Rose  IconGift  1       Says what words cannot.
         )"},
@@ -224,8 +224,12 @@ TEST_F(TipsTest, CollectionsShowTheirRows) {
 }
 
 TEST_F(TipsTest, LooksComeWithAModel) {
-    for (const auto& [item, view] : {std::pair{kMount, "mount"}, {kWings, "wings"}, {kBlade, "weapon"}}) {
-        EXPECT_EQ(Show("ShapeTipsComponent", {item})["ModelShow"]->childCount(), 1) << view;
+    const std::tuple<Item, const char*, const char*> kLooks[]{
+        {kMount, "mount", "Bay Pony"}, {kWings, "wings", "Dove Wings"}, {kBlade, "weapon", "Comet Blade"}};
+    for (const auto& [item, view, name] : kLooks) {
+        const ui::View card = Show("ShapeTipsComponent", {item});
+        EXPECT_EQ(card["ModelShow"]->childCount(), 1) << view;
+        EXPECT_THAT(TextIn(card["TopGroup/ItemCount"]), HasSubstr(name)) << view;
         Audit(kPanel, view);
     }
 }

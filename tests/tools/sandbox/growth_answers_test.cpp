@@ -122,6 +122,25 @@ TEST_F(GrowthAnswersTest, AnAdvanceStepBoughtWithDiamondsCostsAHundredForEachPie
     }
 }
 
+TEST_F(GrowthAnswersTest, AForgeRunTakesTheShownPriceOfEachSlotItRaisesAndStopsAtTheFirstItCannotPay) {
+    // The veteran's slots 0 to 2 are a level ahead, so the run starts at slot 3, which the window shows.
+    constexpr u16 kFirst = 3;
+    const u64 level = role().GetNumerical(IntensifyLevel, kFirst);
+    const DCNumericalEx* next = GrowthRow(IntensifyLevel, kFirst, level + 1);
+    ASSERT_TRUE(next && next->materials.GetCapital());
+    const u64 price = next->materials.GetCapital()->count.value;
+    for (const i64 over : {-1, 0}) {
+        SCOPED_TRACE(over);
+        const u64 coins = price + over;
+        role().SetMoney(MoneyType::Money, coins);
+        Ask(C2SUpdateNumericalMsg{IntensifyLevel, 0, 0});
+        const bool raised = over >= 0;
+        EXPECT_EQ(role().GetMoney(MoneyType::Money), raised ? 0 : coins);
+        EXPECT_EQ(role().GetNumerical(IntensifyLevel, kFirst), raised ? level + 1 : level);
+        EXPECT_EQ(role().GetNumerical(IntensifyLevel, kFirst + 1), level) << "the next slot is not paid for";
+    }
+}
+
 TEST_F(GrowthAnswersTest, BagRowsCostWhatThePurchaseWindowAdds) {
     const u64 perRow = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
     role().SetNumerical(PlayerBuyCount, BackpackGridCount, 20);

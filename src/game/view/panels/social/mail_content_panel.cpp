@@ -2,6 +2,7 @@
 
 #include "game/social/mail_manager.h"
 #include "game/view/ui/panel_kit.h"
+#include "game/view/ui/recharge_parts.h"
 
 namespace ombrix {
 namespace {
@@ -60,8 +61,7 @@ void MailContentPanel::ShowTakeButton() {
     const MailPtr mail = MailManager::Inst().GetMail(_mailID);
     if (!mail) return;
     const bool taken = mail->CheckFlag(MailFlag::GetReward);
-    GameHelper::EnableControl(panel()["TakeBtn"].node(), !taken);
-    panel().Text("TakeBtn", TextPart(CommonText::kClaimStates, taken ? kTakenPart : kTakePart));
+    ShowClaimButton(panel()["TakeBtn"], !taken, TextPart(CommonText::kClaimStates, taken ? kTakenPart : kTakePart));
 }
 
 void MailContentPanel::UpdateMail(u32 mailID) {

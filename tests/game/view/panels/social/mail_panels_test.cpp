@@ -3,6 +3,8 @@
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 
 namespace ombrix {
 namespace {
@@ -53,7 +55,7 @@ TEST_F(MailPanelsTest, OpeningALetterMarksItDoneButAMailWithAttachmentsWaitsForT
     link.Push(S2CAddMailMsg{{Mail(1, "Letter"), Mail(2, "Coins", {Coins(50)})}});
     const ui::View letter = Open(PanelEnum::MailContentPanel, {1u})["Panel"];
     EXPECT_EQ(link.Take<C2SMailOperateMsg>().at(0).mailID, 1u);
-    EXPECT_EQ(TextIn(letter["TakeBtn"]), "Claimed");
+    EXPECT_EQ(TextIn(letter["TakeBtn/Label"]), "Claimed");
     ClosePanel(PanelEnum::MailContentPanel);
 
     const ui::View coins = Open(PanelEnum::MailContentPanel, {2u})["Panel"];
@@ -61,9 +63,13 @@ TEST_F(MailPanelsTest, OpeningALetterMarksItDoneButAMailWithAttachmentsWaitsForT
     EXPECT_TRUE(MailManager::Inst().GetMail(2)->CheckFlag(MailFlag::UnRead));
     Tap(coins["TakeBtn"]);
     EXPECT_EQ(link.Take<C2SMailOperateMsg>().at(0).type, MailOperateType::GetAttachList);
-    EXPECT_EQ(TextIn(coins["TakeBtn"]), "Take");
+    EXPECT_EQ(TextIn(coins["TakeBtn/Label"]), "Take");
     link.Push(S2CUpdateMailMsg{2, MailOperateType::GetAttachList, ToNumber(MailFlag::GetReward)});
-    EXPECT_EQ(TextIn(coins["TakeBtn"]), "Claimed");
+    EXPECT_EQ(TextIn(coins["TakeBtn/Label"]), "Claimed");
+    // The button greys, but its caption keeps its own grey rather than darkening with it.
+    EXPECT_TRUE(coins["TakeBtn"].Find<ui::Graphic>("")->tint() == WidgetColor::kDisabled);
+    EXPECT_EQ(coins["TakeBtn/Label"]->Get<ui::Label>()->text(), "[666666]Claimed[-]");
+    EXPECT_FALSE(coins["TakeBtn/Label"]->Get<ui::Label>()->tint() == WidgetColor::kDisabled);
 
     Tap(coins["CloseBtn"]);
     EXPECT_TRUE(HasPanelOpened(PanelEnum::MailPanel));
@@ -79,7 +85,7 @@ TEST_F(MailPanelsTest, AHouseStyleWithoutItsRowEndsTheAttachmentsThere) {
     const ui::View panel = Open(PanelEnum::MailContentPanel, {1u})["Panel"];
     EXPECT_EQ(panel["AttachView/Grid"]->childCount(), 2);
     EXPECT_EQ(SpriteIn(panel["AttachView/Grid"].Child(0)["ItemIcon"]), "HouseStyle1");
-    EXPECT_EQ(TextIn(panel["TakeBtn"]), "");
+    EXPECT_EQ(TextIn(panel["TakeBtn/Label"]), "");
 
     // Each tap after the card has gone brings a new one, of the style that was tapped.
     for (int time = 0; time < 2; ++time) {

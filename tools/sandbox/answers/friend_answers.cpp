@@ -61,6 +61,12 @@ void Befriend(Game& game) {
                                            {id(5), Give},    {id(6), Give}, {id(7), Give}, {id(9), HasGive}};
     ListOf(game, FriendType::Fans) = {{id(3), CanGet}, {id(5), HasGet}, {id(8), NoGive}, {id(1), CanGet}};
     ListOf(game, FriendType::Black) = {{id(11), NoGive}};
+    // The gifts already given and collected today are counted as the day's, as the buttons show them.
+    const auto count = [&](FriendType type, FriendGiveType done) {
+        return std::ranges::count_if(ListOf(game, type), [done](const auto& entry) { return entry.second == done; });
+    };
+    game.role().SetNumerical(NumericalType::FriendCorrelation, kGiftsGivenToday, count(FriendType::Attention, HasGive));
+    game.role().SetNumerical(NumericalType::FriendCorrelation, kGiftsCollectedToday, count(FriendType::Fans, HasGet));
 }
 
 void SendList(Game& game, FriendType type) {

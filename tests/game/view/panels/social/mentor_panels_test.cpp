@@ -33,6 +33,15 @@ constexpr u16 kStrengthenTask = 32682;
 
 class MentorPanelTest : public PanelTest {
 protected:
+    static std::string NameOf(u32 id) {
+        switch (id) {
+            case kMentor: return "Lian";
+            case kFirst: return "Kai";
+            case kSecond: return "Rui";
+            default: return "Mo";
+        }
+    }
+
     MentorPanelTest() {
         LoadSampleTables();
         TaskManager::Inst().Reset();  // its tasks point into the tables just loaded
@@ -44,7 +53,7 @@ protected:
         GiveMainPlayer({.id = kSelf, .level = 120, .money = {{MoneyType::Money, 50'000}}, .numericals = relations});
         for (const u32 id : cards) {
             link.Push(S2CMentorOrPupilDataMsg{.playerID = id,
-                                              .name = "P" + std::to_string(id),
+                                              .name = NameOf(id),
                                               .level = 80,
                                               .tasks = {{kLevelTask, 40}, {kWaveTask, 5}}});
         }

@@ -52,7 +52,7 @@ protected:
             65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  5101   As light as the morning.
             65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    5101   Forged from a fallen star.
             id     type  subType  quality  name      icon      canUse  desc
-            65013  Item  Flower   Purple   Red Rose  IconGift  1       Says what words cannot.
+            65013  Item  Flower   Purple   Red Rose  ItemRedRose  1    Says what words cannot.
         )"},
                           {"exchange", R"(
             id     type         materials  referId

@@ -52,15 +52,20 @@ TEST_F(WelfareHallAnswersTest, NoShakeGoesPastTheDaysLimit) {
 }
 
 TEST_F(WelfareHallAnswersTest, ACheckInIsOnceADayAndDoubledFromItsVipLevel) {
-    const u32 whetstones = role().CountItems(kWhetstone);
-    const auto checkIn = [this] { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::CheckIn), 0}); };
-    checkIn();
-    // The fourth day gives three whetstones, doubled from VIP 2.
-    EXPECT_EQ(Misc(MiscType::CheckIn), 4u);
-    EXPECT_EQ(role().CountItems(kWhetstone), whetstones + 6);
-    checkIn();
-    EXPECT_EQ(Misc(MiscType::CheckIn), 4u);
-    EXPECT_EQ(role().CountItems(kWhetstone), whetstones + 6);
+    // The fourth day gives three whetstones, doubled from VIP 2: tried one level short, at it and above it.
+    for (const auto& [vipLevel, paid] : {std::pair<u8, u32>{1, 3}, {2, 6}, {3, 6}}) {
+        _game.emplace(GameOptions{.role = RoleKind::Veteran});
+        Ask(C2SPlayerLoginMsg{});
+        role().player.vipLevel = vipLevel;
+        const u32 whetstones = role().CountItems(kWhetstone);
+        const auto checkIn = [this] { Ask(C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::CheckIn), 0}); };
+        checkIn();
+        EXPECT_EQ(Misc(MiscType::CheckIn), 4u) << int(vipLevel);
+        EXPECT_EQ(role().CountItems(kWhetstone), whetstones + paid) << int(vipLevel);
+        checkIn();
+        EXPECT_EQ(Misc(MiscType::CheckIn), 4u) << int(vipLevel);
+        EXPECT_EQ(role().CountItems(kWhetstone), whetstones + paid) << int(vipLevel);
+    }
 }
 
 TEST_F(WelfareHallAnswersTest, TheDaysLoginRewardIsClaimedOnce) {

@@ -133,6 +133,37 @@ TEST_F(PackagePageTest, BuyingChecksTheConditionsThenAsksTheRightManager) {
     EXPECT_THAT(ShownNotices(), ElementsAre("You do not meet this pack's conditions yet", "充值暂未开放"));
 }
 
+TEST_F(PackagePageTest, APackIsSentAtItsVipConditionAndPriceExactlyAndRefusedOneShort) {
+    // The second pack asks VIP 8 and costs 498 diamonds.
+    const struct {
+        u8 vipLevel;
+        u32 diamonds;
+        bool sent;
+        const char* notice;
+    } cases[] = {
+        {7, 5000, false, "You do not meet this pack's conditions yet"},
+        {8, 5000, true, nullptr},
+        {9, 5000, true, nullptr},
+        {8, 497, false, "Not enough Diamonds"},
+        {8, 498, true, nullptr},
+        {8, 499, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "VIP " << int(c.vipLevel) << ", " << c.diamonds << " diamonds");
+        const size_t before = ShownNotices().size();
+        GiveMainPlayer({.vipLevel = c.vipLevel, .money = {{MoneyType::Diamond, c.diamonds}}});
+        Tap(tabs().Child(1));
+        Tap(page["BuyBtn"]);
+        Step();
+        EXPECT_EQ(link.Take<C2SDynTaskBuyMsg>().size(), c.sent ? 1u : 0u);
+        const std::vector<std::string> notices = ShownNotices();
+        ASSERT_EQ(notices.size(), before + (c.notice ? 1 : 0));
+        if (c.notice) {
+            EXPECT_EQ(notices.back(), c.notice);
+        }
+    }
+}
+
 TEST_F(PackagePageTest, OnlyTheSelectedPacksUpdateRedrawsIt) {
     Bought(kSoulPacks, 2);
     Step();

@@ -109,6 +109,15 @@ OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
     return sums;
 }
 
+/// What refining has kept on an awakened divine weapon.
+void AddRefinedValues(Attributes& sum, const Role& role, u16 weaponID) {
+    if (role.GetNumerical(NumericalType::ShenQiLevel, weaponID) == 0) return;
+    for (const StRefinementAttr& refined : role.player.refinementAttrs) {
+        if (refined.targetID != weaponID) continue;
+        for (const StAttributeData& attr : refined.attrs) sum[attr.type] += attr.baptizeValue;
+    }
+}
+
 /// What one divine weapon is worth, line by line as its window counts it: the first level's row of its own, the row of
 /// its quality for each line at its level (the weapon spirit's by its own id), and what refining has kept.
 u32 DivineWeaponPower(const Role& role, const DCItem& weapon) {
@@ -126,10 +135,7 @@ u32 DivineWeaponPower(const Role& role, const DCItem& weapon) {
          {ShenQiLevel, ShenQiAwaken, ShenQiShenYuan, ShenQiNingHun, ShenQiTianHun, ShenQiDiHun, ShenQiMingHun}) {
         add(line, ToNumber(weapon.quality), role.GetNumerical(line, weapon.id));
     }
-    for (const StRefinementAttr& refined : role.player.refinementAttrs) {
-        if (refined.targetID != weapon.id) continue;
-        for (const StAttributeData& attr : refined.attrs) sum[attr.type] += attr.baptizeValue;
-    }
+    AddRefinedValues(sum, role, weapon.id);
     return GameHelper::CalculateFightPower(sum);
 }
 
@@ -201,6 +207,7 @@ Attributes AttributesOf(const Role& role) {
     for (const StEquipData& worn : role.player.equips) AddWornAttributes(sum, role, worn);
     AddSoulGems(sum, role);
     AddFateStones(sum, role);
+    for (const StRefinementAttr& refined : role.player.refinementAttrs) AddRefinedValues(sum, role, refined.targetID);
     for (const auto& [type, attributes] : AttributesByType(role)) {
         for (const auto& [attribute, value] : attributes) sum[attribute] += value;
     }

@@ -162,6 +162,23 @@ TEST_F(GodEquipPanelTest, AnEmptySlotOffersItsFirstPieceAndKeepsTheEssenceCountO
     EXPECT_TRUE(sent[0].checkEquip);
 }
 
+TEST_F(GodEquipPanelTest, AnEmptySlotsFirstPieceIsForgedFromTheLevelThatItAsks) {
+    FakeLink link;
+    // The first forms ask for level 100.
+    for (const auto& [level, sends] : {std::pair{99u, false}, {100u, true}, {101u, true}}) {
+        SCOPED_TRACE(level);
+        ClosePanel(PanelEnum::GodEquipPanel);
+        GiveMainPlayer({.level = static_cast<u16>(level),
+                        .items = {{kCrimsonEssence, 20}},
+                        .equips = {{EquipType::RedWeapon, kDawnBlade}}});
+        const ui::View panel = OpenOn(GodEquipTabType::CuiLian);
+        Tap(panel["EquipGrid/Slot2"]);
+        link.TakeSent();
+        Tap(panel["QuenchingPanelGroup/QuenchingPanelComponent/ExchangeGroup/ExchangeBtn"]);
+        EXPECT_EQ(link.Take<C2SExchangeItemMsg>().size(), sends ? 1u : 0u);
+    }
+}
+
 TEST_F(GodEquipPanelTest, OtherTabsNeedAWornPiece) {
     GiveMainPlayer({.level = 120});
     UIManager::Inst().Init();

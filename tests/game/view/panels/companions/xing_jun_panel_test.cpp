@@ -344,6 +344,21 @@ TEST_F(XingJunPanelTest, TheLastLevelOfTheArmsShowsNoCost) {
     Audit(PanelEnum::XingJunPanel, "last-arms");
 }
 
+TEST_F(XingJunPanelTest, TheArmsPowerIsThatOfTheirLevelFromTheFirstForgeAndTheLevelPagesBefore) {
+    Show({.numericals = {{XingJunLevel, kLuck, 3}}, .items = {{kOre, 10}}});
+    const std::string lordsPower = Power();
+    Tap(panel["TogglesGroup/XianQi"]);
+    EXPECT_EQ(TextIn(Arms()["LevelGroup/Level"]), "0");
+    EXPECT_EQ(Power(), lordsPower);  // unforged arms leave the figure as it stood
+    Tap(Arms()["MaterialGroup/UpgradeBtn"]);
+    ASSERT_EQ(Sent(XingJunXianQiLevel).size(), 1u);
+
+    // The server's answer: 350 hit points, 28 attack and 15 accuracy.
+    link.Push(S2CUpdateNumericalMsg{{}, XingJunXianQiLevel, kLuck, 1});
+    EXPECT_EQ(TextIn(Arms()["LevelGroup/Level"]), "1");
+    EXPECT_EQ(Power(), "z360");
+}
+
 // The aptitude panel
 
 class XingJunAptitudePanelTest : public StarLordTest {

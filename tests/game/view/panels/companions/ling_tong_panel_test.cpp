@@ -1,3 +1,4 @@
+#include "drive/audit.h"
 #include "engine/event/event_manager.h"
 #include "game/net/messages.h"
 #include "game/player/player_manager.h"
@@ -5,6 +6,7 @@
 #include "game/types/tab_enums.h"
 #include "game/view/ui/param_binder.h"
 #include "game/view/ui/rows.h"
+#include "host/ui/inspect.h"
 #include "host/ui/toggle.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -61,6 +63,21 @@ protected:
     FakeLink link;
     ui::View panel;
 };
+
+TEST_F(LingTongPanelTest, TheChildStandsBetweenItsNameAndItsPowerClearOfBoth) {
+    Show({});
+    const ui::View page = panel["LingtongPanelGroup/LingtongPanelComponent"];
+    for (const u16 child : {kAcolyte, kSprite}) {
+        SCOPED_TRACE(child);
+        Tap(ListRow(child));
+        host().Step();
+        const Rect figure = drive::FiguresRect(*page["ModelShow"].node());
+        ASSERT_FALSE(figure.empty());
+        // The screen's rectangles count upwards from its foot.
+        EXPECT_LE(figure.max().y, ui::ScreenRect(*page["TopGroup/LingtongName"].node()).y);
+        EXPECT_GE(figure.y, ui::ScreenRect(*page["TopGroup/FightPowerComponent"].node()).max().y);
+    }
+}
 
 TEST_F(LingTongPanelTest, CultivationRefusesAChildThatIsNotActivated) {
     Show({});

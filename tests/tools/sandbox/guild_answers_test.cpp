@@ -110,7 +110,9 @@ TEST_F(TeamRoomAnswersTest, AGuildDungeonsRoomsAreLedByTheGuildsOwnMembersAndAGu
 
 TEST_F(TeamRoomAnswersTest, AFullRoomIsStartedByItsCaptainAndTheWonRunCounts) {
     Ask(C2SJoinTeamRoomMsg{kGuildDungeon, kTuskHollow, 132});  // Yue's, full
-    EXPECT_THAT(Sent<S2CTeamRoomInfoMsg>(), testing::IsEmpty());
+    const auto refusals = Sent<S2CTeamErrorMsg>();
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals[0].errorCode, TeamResult::TeamFull);
     Ask(C2SJoinTeamRoomMsg{kGuildDungeon, kTuskHollow, 131});  // Feng's, with a place left
     const auto rooms = Sent<S2CTeamRoomInfoMsg>();
     ASSERT_EQ(rooms.size(), 1u);

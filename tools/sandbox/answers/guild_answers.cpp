@@ -9,6 +9,7 @@
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/battle_messages.h"
+#include "game/net/messages/error_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/answers.h"
@@ -175,7 +176,9 @@ void JoinRoom(Game& game, const C2SJoinTeamRoomMsg& request) {
     TeamRoom& room = game.role().State<TeamRoom>();
     const std::vector<CastRoom> rooms = CastRooms(game, request.ruleType, request.ruleIdx);
     const auto target = std::ranges::find(rooms, request.roomID, [](const CastRoom& room) { return room.data.roomID; });
-    if (!room.members.empty() || target == rooms.end() || target->members.size() >= kTeamSize) return;
+    if (!room.members.empty()) return game.Send(S2CTeamErrorMsg{TeamResult::InTeam});
+    if (target == rooms.end()) return game.Send(S2CTeamErrorMsg{TeamResult::TeamNotExist});
+    if (target->members.size() >= kTeamSize) return game.Send(S2CTeamErrorMsg{TeamResult::TeamFull});
     room = {request.ruleType, request.ruleIdx, {}};
     for (const Person* person : target->members) room.members.push_back(RoomMemberOf(*person, room.members.empty()));
     room.members.push_back(RoomMemberOf(PersonOf(game.role()), false));

@@ -4,6 +4,7 @@
 #include "game/social/troops_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/rows.h"
+#include "host/ui/grid.h"
 #include "host/ui/inspect.h"
 #include "host/ui/text_input.h"
 #include "support/game/fake_link.h"
@@ -148,6 +149,15 @@ TEST_F(TroopsMembersTest, TheMemberListSortsInPlaceAndFollowsJoinsAndDepartures)
     link.Push(S2CTroopsAddMemberMsg{Member(4, "Cy", Job::Max, 100)});
     EXPECT_THAT(ShownTexts(grid, "NameLab"), ElementsAre("Tester", "Ann", "Cy"));
     EXPECT_EQ(grid->childCount(), 3u);
+}
+
+TEST_F(TroopsMembersTest, ALoneMembersRowStandsAtTheTopOfTheList) {
+    Join(Job::Commander);
+    const ui::View grid = Open(PanelEnum::TroopsMemberListPanel)["Panel/ScrollView/Grid"];
+    host().Step();
+    ASSERT_THAT(ShownTexts(grid, "NameLab"), ElementsAre("Tester"));
+    const Vec2 top = grid.Find<ui::Grid>("")->CellCenter(0, 1);
+    EXPECT_EQ(Vec2(grid.Child(0)->localPosition()), top);
 }
 
 TEST_F(TroopsMembersTest, TheMemberCardTakesOnlyItsOwnPlayersAnswerAndKeepsOneModel) {

@@ -65,10 +65,10 @@ void AddSoulGems(Attributes& sum, const Role& role) {
     constexpr u32 kSlotFactor = 1000;  // a slot's rows go by slot x 1000 + level
     for (const StYuHunData& slot : role.player.yuHunDatas) {
         const DCItem* gem = slot.equipData.id != 0 ? DataConfigFactory::GetItem(slot.equipData.id) : nullptr;
-        const DCNumericalEx* row = gem ? DataConfigExtraFactory::GetNumericalEx(
-                                             NumericalType::SoulBoyYuHun, ToNumber(gem->quality),
-                                             static_cast<u16>(slot.index * kSlotFactor + slot.level))
-                                       : nullptr;
+        const DCNumericalEx* row =
+            gem ? DataConfigExtraFactory::GetNumericalEx(NumericalType::SoulBoyYuHun, ToNumber(gem->quality),
+                                                         static_cast<u16>(slot.index * kSlotFactor + slot.level))
+                : nullptr;
         if (row) AddAttributes(sum, row->attributes);
     }
 }
@@ -79,7 +79,8 @@ void AddAptitude(Attributes& sum, const Role& role, Subtype pet, u64 level) {
     if (!line) return;
     const u64 points = role.GetNumerical(NumericalType::PetAptitudeExp, pet) + level * FirstCount(line->needValues);
     const u64 grants = std::min<u64>(points / kAptitudePoints, UINT32_MAX);
-    if (grants != 0) sum = GameHelper::AddAttr(std::move(sum), GameHelper::MultiplyAttr(line->attributes, static_cast<u32>(grants)));
+    if (grants != 0)
+        sum = GameHelper::AddAttr(std::move(sum), GameHelper::MultiplyAttr(line->attributes, static_cast<u32>(grants)));
 }
 
 OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
@@ -126,7 +127,8 @@ u32 DivineWeaponPower(const Role& role, const DCItem& weapon) {
     if (level == 0) return 0;
     Attributes sum;
     const auto add = [&](NumericalType line, u32 subtype, u64 at) {
-        const DCNumericalEx* row = std::in_range<u16>(at) ? DataConfigExtraFactory::GetNumericalEx(line, subtype, at) : nullptr;
+        const DCNumericalEx* row =
+            std::in_range<u16>(at) ? DataConfigExtraFactory::GetNumericalEx(line, subtype, at) : nullptr;
         if (row) AddAttributes(sum, row->attributes);
     };
     add(ShenQiLevel, weapon.id, 1);
@@ -166,7 +168,7 @@ const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
     return under(companion && DataConfigFactory::GetNumerical(type, companion->level, 1) ? companion->level : 0);
 }
 
-bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach) {
+bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach, StepDiamonds diamonds) {
     if (Pay(game, materials, kTrigger)) return true;
     if (game.role().GetNumerical(NumericalType::AutoBuy) == 0) return false;
 
@@ -174,7 +176,7 @@ bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach) {
     const auto payWith = [&](MoneyType money) {
         return TakeAmount(game, {.type = CapitalType::Money, .subType = ToNumber(money), .count = price}, kTrigger);
     };
-    return payWith(MoneyType::BindDiamond) || payWith(MoneyType::Diamond);
+    return (diamonds == StepDiamonds::BoundFirst && payWith(MoneyType::BindDiamond)) || payWith(MoneyType::Diamond);
 }
 
 bool Advance(Game& game, NumericalType type, Subtype subtype) {

@@ -20,11 +20,17 @@ class Role;
 using Attributes = OrderedMap<AttributeType, u32>;
 
 /// The row of the value `type`/`subtype` at `level`. Rows are looked for under that subtype, then, for a divine
-/// weapon's line or a companion, under its quality, and last under subtype 0. A card's are under its quality x 100 + its class.
+/// weapon's line or a companion, under its quality, and last under subtype 0. A card's are under its quality x 100 +
+/// its class.
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
 
-/// With auto-buy on, diamonds stand in for missing materials; bound ones go first.
-bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach = 100);
+/// Which diamonds a bought step may take: bound ones first and then plain ones, or, where the window tests only plain
+/// diamonds before it asks, those alone.
+enum class StepDiamonds { BoundFirst, PlainOnly };
+
+/// With auto-buy on, diamonds stand in for missing materials.
+bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach = 100,
+                StepDiamonds diamonds = StepDiamonds::BoundFirst);
 
 /// The general rule: one step towards the next row, for its `materials`. Where the row's `needValue` names an
 /// experience (`#MountExp|100`) the step adds 10 to that, and the level rises once it is full; else it rises at once.

@@ -141,6 +141,30 @@ TEST_F(GrowthAnswersTest, AForgeRunTakesTheShownPriceOfEachSlotItRaisesAndStopsA
     }
 }
 
+TEST_F(GrowthAnswersTest, ABoughtTalismanStepTakesThePlainDiamondsThatItsPageTested) {
+    // The page lets auto-buy ask only while plain diamonds cover the price; bound ones would not let it ask.
+    constexpr u64 kPerfectPrice = 800;  // a piece of the perfect forge's material
+    const ConfigCapital* perfect =
+        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::Talisman)
+            ->secondCapitals.GetCapital();
+    ASSERT_TRUE(perfect && perfect->count.value == 1);
+    const auto forgeCount = [this] { return role().GetNumerical(Talisman, 100); };
+    role().SetNumerical(AutoBuy, 0, 1);
+    HoldPieces(static_cast<u16>(perfect->id), 0);
+    for (const i64 over : {-1, 0}) {
+        SCOPED_TRACE(over);
+        const u64 diamonds = kPerfectPrice + over;
+        role().SetMoney(MoneyType::Diamond, diamonds);
+        role().SetMoney(MoneyType::BindDiamond, kPerfectPrice);
+        const u64 forged = forgeCount();
+        Ask(C2STalismanMakeMsg{.isHigh = true});
+        const bool bought = over >= 0;
+        EXPECT_EQ(role().GetMoney(MoneyType::Diamond), bought ? 0 : diamonds);
+        EXPECT_EQ(role().GetMoney(MoneyType::BindDiamond), kPerfectPrice);
+        EXPECT_EQ(forgeCount(), bought ? forged + 1 : forged);
+    }
+}
+
 TEST_F(GrowthAnswersTest, BagRowsCostWhatThePurchaseWindowAdds) {
     const u64 perRow = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
     role().SetNumerical(PlayerBuyCount, BackpackGridCount, 20);

@@ -16,6 +16,7 @@ using enum NumericalType;
 constexpr int kKinds = 6;
 constexpr u32 kPerfectForges = 100;  // the subtype of their counter
 constexpr u32 kDiamondsPerPerfectPiece = 800;
+constexpr u32 kDiamondsPerSlotPiece = 100;
 constexpr u16 kFirstMaterial = 1401;
 constexpr u16 kLastMaterial = 1404;
 
@@ -38,7 +39,8 @@ void OpenSlots(Game& game) {
 void RaiseSlot(Game& game, const C2SUpdateNumericalMsg& request) {
     const u64 level = game.role().GetNumerical(TalismanGrid, request.subtype) + 1;
     const DCDynamicEx* cost = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::TalismanUpgrade, level);
-    if (!cost || !PayForStep(game, cost->firstCapitals)) return;
+    // The talisman pages test plain diamonds alone before they let auto-buy ask, so only those are taken.
+    if (!cost || !PayForStep(game, cost->firstCapitals, kDiamondsPerSlotPiece, StepDiamonds::PlainOnly)) return;
     game.SetNumerical(TalismanGrid, request.subtype, level);
     game.SetNumerical(ClientUseUpdate, TalismanGrid, 0);
 }
@@ -54,8 +56,9 @@ EquipQuality CountPerfectForge(Game& game) {
 void Forge(Game& game, const C2STalismanMakeMsg& request) {
     const DCDynamicEx* costs =
         DataConfigExtraFactory::GetDynamicEx(DynamicDataType::BaptizeMaterials, BaptizeMaterialSubType::Talisman);
-    const bool isPaid = request.isHigh ? PayForStep(game, costs->secondCapitals, kDiamondsPerPerfectPiece)
-                                       : Pay(game, costs->firstCapitals, TriggerType::TalismanMake);
+    const bool isPaid = request.isHigh
+                            ? PayForStep(game, costs->secondCapitals, kDiamondsPerPerfectPiece, StepDiamonds::PlainOnly)
+                            : Pay(game, costs->firstCapitals, TriggerType::TalismanMake);
     if (!isPaid) return;
     const EquipQuality quality =
         request.isHigh ? CountPerfectForge(game)

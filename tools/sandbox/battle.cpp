@@ -8,6 +8,7 @@
 #include "game/net/messages/scene_messages.h"
 #include "game/player/stage_battle.h"
 #include "sandbox/game.h"
+#include "sandbox/people.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -139,6 +140,13 @@ Fighter MonsterFighter(u16 monsterID, Attributes attributes) {
     return {{.type = BattleUnitType::Monster, .name = row->name, .templateID = monsterID},
             std::move(attributes),
             {skills.begin(), skills.end()}};
+}
+
+Fighter PersonFighter(const Person& person, u16 monsterID) {
+    Fighter fighter = MonsterFighter(monsterID, {});
+    AddAttributes(fighter.attributes, DataConfigExtraFactory::GetMonsterEx(monsterID)->attributes);
+    fighter.record = {.type = BattleUnitType::Player, .sex = person.sex, .job = person.job, .name = person.name};
+    return fighter;
 }
 
 bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents) {

@@ -12,6 +12,8 @@ struct DCSceneRule;
 // Where the role goes, and the turn battles that the server decides.
 namespace ombrix::sandbox {
 
+struct Person;
+
 /// Puts the role on the map of a rule.
 void EnterScene(Game& game, const DCSceneRule& rule);
 /// The same for its current field stage.
@@ -26,6 +28,8 @@ struct Fighter {
 
 /// `monsterID` must have a row.
 Fighter MonsterFighter(u16 monsterID, Attributes attributes);
+/// Another player, in their own looks and name, with the strength and skills of a monster that has a row.
+Fighter PersonFighter(const Person& person, u16 monsterID);
 
 /// The role and its companions against these opponents, for at most the rule's `passLimitRound` rounds.
 /// Sends the whole record and tells whether the role has won.

@@ -24,7 +24,7 @@ using M = MiscType;
 
 constexpr u32 kRobotBit = 0x8000'0000;
 constexpr u16 kFirstRobot = 1301;
-constexpr u16 kRobots = 5;
+constexpr u16 kStrongestRobot = 1307;
 constexpr u32 kEntryRank = 20;
 constexpr u32 kOffered = 5;
 constexpr u32 kDailyChallenges = 5;
@@ -38,9 +38,10 @@ struct ArenaLadder {
     u32 chosen = 0;
 };
 
-/// The client reads the battle group from the low half; the place above it keeps robots of one group apart.
+/// The client reads the battle group from the low half. Each robot place has a robot of its own, the weakest at the
+/// bottom, so that no name is seen at two places.
 u32 RobotAt(u32 rank) {
-    return kRobotBit | (rank << 16) | (kFirstRobot + rank % kRobots);
+    return kRobotBit | (kFirstRobot + kEntryRank - 1 - rank);
 }
 
 /// Fills the places of the people and of the robots up to the role's own.
@@ -112,14 +113,15 @@ void SendOwnRank(Game& game, const C2SRankListIndexMsg& request) {
 
 /// A robot fights with its monster's strength; a person with that of the strongest robot, raised by their power.
 Fighter OpponentAt(u32 holder) {
-    const u16 monster = (holder & kRobotBit) ? static_cast<u16>(holder) : kFirstRobot + kRobots - 1;
-    Attributes attributes;
-    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(monster)->attributes);
-    Fighter fighter = MonsterFighter(monster, attributes);
-    if (const Person* person = FindPerson(holder)) {
-        for (auto& [type, value] : fighter.attributes) value += value * (person->fightPower / 100'000);
-        fighter.record.name = person->name;
+    const Person* person = FindPerson(holder);
+    if (!person) {
+        const auto monster = static_cast<u16>(holder);
+        Attributes attributes;
+        AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(monster)->attributes);
+        return MonsterFighter(monster, attributes);
     }
+    Fighter fighter = PersonFighter(*person, kStrongestRobot);
+    for (auto& [type, value] : fighter.attributes) value += value * (person->fightPower / 100'000);
     return fighter;
 }
 
@@ -153,6 +155,7 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
 constexpr u32 kVeteranStars = 7;
 constexpr u32 kVeteranWins = 4;
 constexpr u32 kVeteranMatches = 3;
+constexpr size_t kFirstKingOpponent = 3;
 constexpr size_t kKingOpponents = 3;
 constexpr size_t kRanked = 8;
 constexpr u32 kMatchRecoverySeconds = 2 * 3600;
@@ -164,7 +167,7 @@ u64 Misc(Game& game, MiscType type) {
 void SendKingOpponents(Game& game) {
     S2CSyncDefiers list{.type = SceneRuleType::WangZheZhengBa};
     for (size_t index = 0; index < kKingOpponents; ++index) {
-        const Person& person = People()[index + 3];
+        const Person& person = People()[kFirstKingOpponent + index];
         list.datas.push_back({.playerID = person.id, .name = person.name, .job = person.job, .sex = person.sex,
                               .fightPower = person.fightPower, .serverID = Game::kServerID,
                               .value = static_cast<u32>(kVeteranStars + index * 2)});
@@ -205,10 +208,12 @@ void RecoverKingMatch(Game& game) {
     AwaitKingMatch(game);
 }
 
+/// Sold at the price of the constant that the tab shows, as long as the day's purchases last.
 void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
-    const StCapitalData price{.type = CapitalType::Money, .subType = ToNumber(MoneyType::Diamond), .count = 50};
-    if (Misc(game, M::WangZheZhengBaBuyCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaBuyCount) ||
-        !TakeAmount(game, price, TriggerType::Buy)) {
+    const OmbrixDataFunc prices = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::WangZheZhengBaBuyMoney));
+    const ConfigCapital* price = prices.GetCapital();
+    if (!price || Misc(game, M::WangZheZhengBaBuyCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaBuyCount) ||
+        !TakeAmount(game, AmountOf(*price), TriggerType::Buy)) {
         return;
     }
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaBuyCount, Misc(game, M::WangZheZhengBaBuyCount) + 1);
@@ -219,11 +224,8 @@ void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
 void FightKingMatch(Game& game, const DCSceneRule& rule) {
     const u64 left = Misc(game, M::WangZheZhengBaCount);
     if (left == 0) return;
-    Attributes attributes;
-    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(kFirstRobot)->attributes);
-    Fighter rival = MonsterFighter(kFirstRobot, attributes);
-    rival.record.name = People()[3].name;
-    const bool won = Fight(game, rule, {std::move(rival)});
+    // The search ends on the last opponent offered, who is the one fought.
+    const bool won = Fight(game, rule, {PersonFighter(People()[kFirstKingOpponent + kKingOpponents - 1], kFirstRobot)});
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, left - 1);
     AwaitKingMatch(game);
     const u64 stars = Misc(game, M::WangZheZhengBaStar);

@@ -31,7 +31,7 @@ constexpr u32 kFightDelay = 2;     // from the rival to the fight
 constexpr u32 kReportSeconds = 20;
 constexpr u16 kWinScore = 30;
 constexpr u16 kLossScore = 10;
-constexpr u16 kRival = 1301;  // the monster that fights for a rival
+constexpr u16 kRival = 1301;  // the monster whose strength a rival fights with
 constexpr size_t kTopPlayers = 3;
 constexpr size_t kWeekRanked = 8;  // the evening's ranking lists everybody
 constexpr u32 kWeekBonus = 300;    // what the role scored earlier this week; the people scored as much as tonight
@@ -117,11 +117,7 @@ void SendScoreTasks(Game& game) {
 void FightRival(Game& game) {
     FactionWar& war = WarOf(game);
     const Person& rival = People()[war.rival];
-    Attributes attributes;
-    AddAttributes(attributes, DataConfigExtraFactory::GetMonsterEx(kRival)->attributes);
-    Fighter fighter = MonsterFighter(kRival, attributes);
-    fighter.record.name = rival.name;
-    const bool won = Fight(game, *DataConfigFactory::GetSceneRule(kWar, kWarRule), {std::move(fighter)});
+    const bool won = Fight(game, *DataConfigFactory::GetSceneRule(kWar, kWarRule), {PersonFighter(rival, kRival)});
 
     const u16 gained = won ? kWinScore : kLossScore;
     war.streak = won ? static_cast<u8>(war.streak + 1) : 0;

@@ -1,0 +1,123 @@
+// The sandbox's arena ladder and king contest, played by requests against the sample game's veteran.
+
+#include <functional>
+#include <optional>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/network/net_packet.h"
+#include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
+#include "game/data/game_constant.h"
+#include "sandbox/people.h"
+#include "support/tools/veteran_game.h"
+
+namespace ombrix::sandbox {
+namespace {
+
+using M = MiscType;
+
+class ContestsAnswersTest : public VeteranGameTest {
+protected:
+    /// The messages of one kind that have been sent since the last call; the others are dropped.
+    template <class Message>
+    std::vector<Message> Take() {
+        std::vector<Message> messages;
+        for (Frame& frame : _game->TakeOutgoing()) {
+            ByteArray body(std::move(frame));
+            OmbrixNetHeader header;
+            header.Read(body);
+            if (header.key() == Message::kKey) messages.push_back(ReadMessage<Message>(body));
+        }
+        return messages;
+    }
+
+    u64 Misc(M type) { return role().GetNumerical(NumericalType::MiscNumerical, type); }
+};
+
+TEST_F(ContestsAnswersTest, NoHolderOfTheArenaLadderSharesANameWithAnother) {
+    // A name seen at two places reads as one opponent who has climbed without a fight.
+    Ask(C2SRankListMsg{RankListArea::Server, RankListType::Arena, 0, 20});
+    const auto pages = Take<S2CRankListMsg>();
+    ASSERT_EQ(pages.size(), 1u);
+    std::set<std::string> names;
+    for (const StRankListData& place : pages[0].rankList) {
+        EXPECT_TRUE(names.insert(place.name).second) << place.name << " at place " << place.index + 1;
+    }
+    EXPECT_EQ(names.size(), 20u);
+}
+
+TEST_F(ContestsAnswersTest, TheKingContestsFightIsAgainstTheLastOpponentOfTheSearchInTheirOwnLooks) {
+    Ask(C2SGetBattleObjectMsg{SceneRuleType::WangZheZhengBa});
+    const auto offers = Take<S2CSyncDefiers>();
+    ASSERT_EQ(offers.size(), 1u);
+    ASSERT_FALSE(offers[0].datas.empty());
+    const StDefier& last = offers[0].datas.back();
+
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::WangZheZhengBa, 1});
+    const auto battles = Take<S2CEnterBattleMsg>();
+    ASSERT_EQ(battles.size(), 1u);
+    ASSERT_EQ(battles[0].defenderDatas.size(), 1u);
+    const StBattleData& rival = battles[0].defenderDatas[0];
+    EXPECT_EQ(rival.type, BattleUnitType::Player);
+    EXPECT_EQ(rival.name, last.name);
+    EXPECT_EQ(rival.job, last.job);
+    EXPECT_EQ(rival.sex, last.sex);
+}
+
+TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
+    // The king contest's tab and the arena's reminder show the first capital of their price; a stake's button shows
+    // its row's figure in diamonds where the row says so, else in bound diamonds.
+    const OmbrixDataFunc kingPrices = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::WangZheZhengBaBuyMoney));
+    const ConfigCapital* kingPrice = kingPrices.GetCapital();
+    const auto arenaGoodsID = GameConstant::GetValue<u16>(ConstantType::ArenaCountGoodsID);
+    const DCMallGoodsEx* arenaGoods = DataConfigExtraFactory::GetMallGoodsEx(arenaGoodsID);
+    ASSERT_NE(kingPrice, nullptr);
+    ASSERT_NE(arenaGoods, nullptr);
+    const ConfigCapital* arenaPrice = arenaGoods->discountPrice.GetCapital();
+    ASSERT_NE(arenaPrice, nullptr);
+    const auto stakeOf = [](u8 tier) {
+        const DCDynamic* row = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType{70}), tier);
+        return std::pair(row->useMax ? MoneyType::Diamond : MoneyType::BindDiamond, u64{row->dataValue});
+    };
+    const auto bet = [this](u8 pairing, u8 tier) {
+        return [=, this] { Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, pairing, true, tier}); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::pair<MoneyType, u64> price;
+        std::optional<M> count;
+        u64 gain;
+    } cases[] = {
+        {"a king contest match",
+         [this] {
+             Ask(C2SUpdateNumericalMsg{NumericalType::ClientUseUpdate,
+                                       ToNumber(ClientUseUpdateType::WangZheZhengBaBuyCount), 0});
+         },
+         {static_cast<MoneyType>(kingPrice->subType), kingPrice->count.value}, M::WangZheZhengBaCount, 1},
+        // The reminder offers five challenges for the goods' price.
+        {"arena challenges",
+         [&, this] {
+             Ask(C2SBuyGoodsMsg{arenaGoodsID, 1});
+         },
+         {static_cast<MoneyType>(arenaPrice->subType), arenaPrice->count.value}, M::ArenaCount, 5},
+        {"a modest stake", bet(5, 1), stakeOf(1), std::nullopt, 0},
+        {"a daring stake", bet(6, 3), stakeOf(3), std::nullopt, 0},
+    };
+    for (const auto& [what, ask, price, count, gain] : cases) {
+        SCOPED_TRACE(what);
+        const auto [money, amount] = price;
+        const u64 balance = role().GetMoney(money), held = count ? Misc(*count) : 0;
+        ASSERT_GE(balance, amount);
+        ask();
+        EXPECT_EQ(role().GetMoney(money), balance - amount);
+        if (count) {
+            EXPECT_EQ(Misc(*count), held + gain);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ombrix::sandbox

@@ -4,6 +4,7 @@
 #include "engine/time/ombrix_time.h"
 #include "engine/time/timer_group.h"
 #include "engine/time/timer_group_manager.h"
+#include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
 #include "game/scene/scene_manager.h"
 #include "game/types/item_enums.h"
@@ -48,6 +49,12 @@ bool IsOpenNow(SceneRuleType rule) {
 
 void OpenWhenOpen(SceneRuleType rule, PanelEnum target, Args args = {}) {
     if (IsOpenNow(rule)) OpenPanel(target, std::move(args));
+}
+
+/// The quiz is open while the server has a question on show; its window would close again at once without one.
+void OpenQuiz() {
+    if (PlayerManager::Inst().GetCurAnswerData().questionID == 0) return AddBroadcast(TextOf(CommonText::kNotOpenNow));
+    OpenPanel(PanelEnum::AnswerPanel);
 }
 
 }  // namespace
@@ -113,7 +120,7 @@ std::string ActivityPanel::GetActivityDesc(DailyActivityType type) {
 
 void ActivityPanel::OnOpenPanel(Ref<Node> button) {
     switch (ActivityOf(button)) {
-        case Answer: return OpenPanel(PanelEnum::AnswerPanel);
+        case Answer: return OpenQuiz();
         case Escort: return OpenPanel(PanelEnum::EscortPanel);
         case TroopsBoss: return OpenPanel(PanelEnum::TroopsBossPanel);
         case JiuChongTian:

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/time/ombrix_time.h"
+#include "game/net/messages/contest_messages.h"
 #include "game/net/messages/item_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/player/player_manager.h"
@@ -107,6 +108,8 @@ TEST_F(ActivityHubTest, RowsFollowTheActivitiesAndTheTwoUnlistedOnesStayHidden) 
 TEST_F(ActivityHubTest, EachControlOpensItsWindowAboveTheHub) {
     StepTo("2019-06-10 14:05");
     Play({.level = 80, .troopsID = 7});
+    link.Push(S2CSyncQuestionsMsg{.questionID = 1, .endTime = LocalTime("2019-06-10 14:05:15"), .index = 1});
+    Step();
     const ui::View rows = OpenHub();
     struct Case {
         std::string_view control;
@@ -170,6 +173,54 @@ TEST_F(ActivityHubTest, TheWaysToContestsOfSetHoursAreRefusedOutsideThemAndWitho
     PlayerManager::Inst().GetAccountData()->serverOpenTime = OmbrixTime::timestamp() - 5 * 86'400;
     rows["FactionWar/LinkLabel"]->Click();
     EXPECT_THAT(Opened(), ElementsAre("XianMoFightPanel"));
+}
+
+TEST_F(ActivityHubTest, TheQuizIsTakenPartInOnlyWhileAQuestionIsOnShow) {
+    StepTo("2019-06-10 11:59");
+    Play({.level = 80});
+    const ui::View rows = OpenHub();
+    rows["Quiz/LinkLabel"]->Click();
+    StepFor(200);
+    EXPECT_THAT(ShownNotices(), ElementsAre(kNotOpen));
+    EXPECT_THAT(Opened(), IsEmpty());
+
+    StepTo("2019-06-10 12:00");
+    link.Push(S2CSyncQuestionsMsg{.questionID = 1, .endTime = LocalTime("2019-06-10 12:00:15"), .index = 1});
+    Step();
+    rows["Quiz/LinkLabel"]->Click();
+    EXPECT_THAT(Opened(), ElementsAre("AnswerPanel"));
+
+    // The quiz's end clears the question, and the way in is refused again.
+    link.Push(S2CAnswerEndMsg{.rank = 3, .score = 40});
+    StepFor(4'000);
+    rows["Quiz/LinkLabel"]->Click();
+    StepFor(200);
+    EXPECT_THAT(ShownNotices(), testing::Contains(kNotOpen));
+    EXPECT_THAT(Opened(), testing::Not(testing::Contains("AnswerPanel")));
+}
+
+TEST_F(ActivityHubTest, TheFactionWarsWayInFollowsItsHoursToTheSecond) {
+    Play({.level = 80});
+    const ui::View rows = OpenHub();
+    // Its hours are 19:00 to 19:30: the first second is inside them, the last one is not.
+    const struct {
+        const char* time;
+        bool opens;
+    } cases[] = {{"2019-06-10 18:59:59", false},
+                 {"2019-06-10 19:00:00", true},
+                 {"2019-06-10 19:29:59", true},
+                 {"2019-06-10 19:30:00", false}};
+    for (const auto& [time, opens] : cases) {
+        SCOPED_TRACE(time);
+        StepTo(time);
+        rows["FactionWar/LinkLabel"]->Click();
+        if (opens) {
+            EXPECT_THAT(Opened(), ElementsAre("XianMoFightPanel"));
+        } else {
+            EXPECT_THAT(Opened(), IsEmpty());
+            EXPECT_THAT(ShownNotices(), testing::Contains(kNotOpen));
+        }
+    }
 }
 
 TEST_F(ActivityHubTest, InsideTheirHoursTheCityWarIsPresentedAndTheGuildWarOpens) {

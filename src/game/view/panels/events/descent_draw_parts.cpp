@@ -86,9 +86,9 @@ void Records::ShowReocrdItem(Row row, const RecordData& record) const {
     const auto* prize = dynamic_cast<const TreasureRecordData*>(&record);
     const DCItem* item = prize ? prize->GetItemCfg() : nullptr;
     if (!row || !item) return;
-    // The level of a piece of equipment is part of the prize, and takes its colour.
+    // The level of a piece of equipment is part of the prize, and takes its colour; a blank keeps it off the name.
     std::string name = item->name;
-    if (item->type == ItemType::Equip) name += TextOf(CommonText::kLevel, item->level);
+    if (item->type == ItemType::Equip) name += " " + TextOf(CommonText::kLevel, item->level);
     row.Text("", TextOf(_line, prize->name, GameHelper::GetQualityText(name, item->quality, false)));
 }
 

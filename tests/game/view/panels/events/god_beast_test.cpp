@@ -192,9 +192,9 @@ TEST_F(GodBeastTest, RecordsAreTheTamingsOwnWithTheLevelOfEquipment) {
     link.Push(S2CQueryRecordMsg{.type = RecordType::Treasure,
                                 .subType = 2,
                                 .records = {Win("Lian", 12400), Win("Yue", 24351), Win("Mo", 999)}});
-    EXPECT_THAT(ShownTexts(grid, ""), ElementsAre("Lian won Jade SwordLv.30", "Yue won Qilin Horn", ""));
+    EXPECT_THAT(ShownTexts(grid, ""), ElementsAre("Lian won Jade Sword Lv.30", "Yue won Qilin Horn", ""));
     // The level is part of the prize, in its colour.
-    EXPECT_TRUE(RawText(grid.Child(0)).ends_with("]Jade SwordLv.30[-]"));
+    EXPECT_TRUE(RawText(grid.Child(0)).ends_with("]Jade Sword Lv.30[-]"));
 
     link.Push(S2CAddRecordMsg{.type = RecordType::Treasure, .subType = 0, .record = Win("Yue", 24001)});
     EXPECT_EQ(grid->childCount(), 3);

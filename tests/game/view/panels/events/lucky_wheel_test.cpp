@@ -134,7 +134,7 @@ TEST_F(LuckyWheelTest, RecentPrizesFollowTheShownWheel) {
     EXPECT_THAT(link.TakeSent(), ElementsAre(kArmsQuery));
     const ui::View arms = ArmsPage(panel)["RecordsGroup/Grid"];
     link.Push(S2CQueryRecordMsg{.type = RecordType::Treasure, .subType = 5, .records = {Win("Lian", 20420)}});
-    EXPECT_THAT(ShownTexts(arms, ""), ElementsAre("Lian won Eternal GodbladeLv.140"));
+    EXPECT_THAT(ShownTexts(arms, ""), ElementsAre("Lian won Eternal Godblade Lv.140"));
     // A prize of the totems while the arms are shown is no line of theirs.
     link.Push(S2CAddRecordMsg{.type = RecordType::Treasure, .subType = 6, .record = Win("Yue", 24200)});
     EXPECT_EQ(arms->childCount(), 1);
@@ -154,7 +154,7 @@ TEST_F(LuckyWheelTest, RecentPrizesFollowTheShownWheel) {
     link.Push(S2CQueryRecordMsg{.type = RecordType::Treasure, .subType = 7, .records = {}});
     EXPECT_EQ(totems->childCount(), 0);
     Tap(panel["TogglesGroup/GodEquip"]);
-    EXPECT_THAT(ShownTexts(arms, ""), ElementsAre("Lian won Eternal GodbladeLv.140", "Yue won Tempering Stone"));
+    EXPECT_THAT(ShownTexts(arms, ""), ElementsAre("Lian won Eternal Godblade Lv.140", "Yue won Tempering Stone"));
     Tap(panel["TogglesGroup/Awake"]);
     EXPECT_THAT(link.TakeSent(), IsEmpty());
 }

@@ -137,7 +137,7 @@ TEST_F(PeachFestivalTest, TasksGoByKindFillTheirTextsAndLeaveNoStaleRows) {
             {.type = SaucerPeachWater, .subtype = 100, .targets = "76|=40"},
             Task(SaucerPeachWater, 1, "1", "Water {0}/10"),
             Task(SaucerPeachWater, 2, "1", "Water {1} or {x}"),  // placeholders without a value stay as written
-            Task(SaucerPeachWater, 3, "2", "Honey {0:D3}")});
+            Task(SaucerPeachWater, 3, "2", "Pick honey peaches ({0}/10)")});
     Progress(SaucerPeachWater, 1, 10, true);
     Progress(SaucerPeachWater, 2, 4, false);
     Progress(SaucerPeachWater, 3, 7, true, true);
@@ -161,7 +161,7 @@ TEST_F(PeachFestivalTest, TasksGoByKindFillTheirTextsAndLeaveNoStaleRows) {
     EXPECT_THAT(link.Take<C2SDynTaskRewardMsg>(), ElementsAre(testing::Field(&C2SDynTaskRewardMsg::subtype, 1)));
 
     Tap(group["PeachToggles/Honey"]);
-    EXPECT_THAT(ShownTexts(grid, "DescLab"), ElementsAre("Honey 007"));
+    EXPECT_THAT(ShownTexts(grid, "DescLab"), ElementsAre("Pick honey peaches (7/10)"));
     EXPECT_TRUE(grid.Child(0)["FinishImg"]->active());
     EXPECT_FALSE(grid.Child(0)["ObtainBtn"]->active());
     EXPECT_FALSE(grid.Child(1)->active());

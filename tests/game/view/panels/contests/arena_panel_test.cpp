@@ -52,9 +52,9 @@ protected:
     static void Offer(std::vector<DefierData> opponents) {
         PlayerManager::Inst().SetDefierList(SceneRuleType::Arena, std::move(opponents));
     }
-    static void TellOwnRank(u32 rank) {
-        RankListManager::Inst().UpdateSelfRank(RankListArea::Server, RankListType::Arena, rank);
-        Dispatch<EventTypes::UpdateSelfRankData>(RankListArea::Server, RankListType::Arena);
+    /// As the server tells it: the place from 0.
+    void TellOwnRank(u32 rank) {
+        link.Push(S2CRankListIndexMsg{RankListArea::Server, RankListType::Arena, static_cast<i32>(rank) - 1, {}});
     }
     static std::vector<std::string> ShownRanks(ui::View content) {
         std::vector<std::string> ranks;
@@ -102,6 +102,31 @@ TEST_F(ArenaPanelTest, QuickWinsAreTheOpponentsBelowTheOwnRankOrAllWhileItIsUnkn
     TellOwnRank(7);
     EXPECT_THAT(marked(), testing::ElementsAre(false, false, false, true, true));
     EXPECT_EQ(TextIn(content["OwnRankLab"]), "My rank: 7");
+    // An opponent of the very same rank is no quick win; one place below is.
+    TellOwnRank(8);
+    EXPECT_THAT(marked(), testing::ElementsAre(false, false, false, false, true));
+    TellOwnRank(6);
+    EXPECT_THAT(marked(), testing::ElementsAre(false, false, true, true, true));
+}
+
+TEST_F(ArenaPanelTest, TheLadderFollowsTheServersOpponentsCountsAndRank) {
+    Offer({Robot(5), Robot(6), Robot(7), Robot(8), Robot(9)});
+    const ui::View content = Content();
+    link.TakeSent();
+
+    // A robot comes as its battle group under the robot bit; a player as themselves.
+    std::vector<StDefier> opponents{{.playerID = 0x8000'0000 | kRobot, .value = 15},
+                                    {.playerID = 20001, .name = "Lian", .job = JobType::XianZu, .sex = SexType::Female,
+                                     .fightPower = 912'400, .value = 14}};
+    link.Push(S2CSyncDefiers{.type = SceneRuleType::Arena, .datas = opponents});
+    EXPECT_THAT(ShownRanks(content), testing::ElementsAre("14", "15"));
+    EXPECT_EQ(TextIn(content["SlotGroup/Slot1/NameLab"]), "Lian");
+    EXPECT_EQ(TextIn(content["SlotGroup/Slot2/NameLab"]), "Bronze Sentinel");
+
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::MiscNumerical, .subtype = ToNumber(MiscType::ArenaCount), .value = 2});
+    EXPECT_EQ(TextIn(content["CountLab"]), "Challenges left: 2");
+    TellOwnRank(16);
+    EXPECT_EQ(TextIn(content["OwnRankLab"]), "My rank: 16");
 }
 
 TEST_F(ArenaPanelTest, ARobotWithoutItsMonsterRowShowsNoNameAndNoModel) {
@@ -171,6 +196,12 @@ TEST_F(ArenaPanelTest, BuyingChallengesTellsThePurchasesLeftAndStopsAtTheVipAllo
     EXPECT_EQ(buy(4), "Purchases left today: 0");
     EXPECT_TRUE(link.Take<C2SBuyGoodsMsg>().empty());
     EXPECT_THAT(ShownNotices(), testing::ElementsAre("None left today"));
+
+    // The last purchase of the allowance goes through; the one at the allowance does not.
+    EXPECT_EQ(buy(2), "Purchases left today: 1");
+    EXPECT_EQ(link.Take<C2SBuyGoodsMsg>().size(), 1u);
+    EXPECT_EQ(buy(3), "Purchases left today: 0");
+    EXPECT_TRUE(link.Take<C2SBuyGoodsMsg>().empty());
 }
 
 TEST_F(ArenaPanelTest, TheChallengeGuidePointsAtTheFirstOpponentOnlyWhenTheArenaOpensOnTheLadder) {

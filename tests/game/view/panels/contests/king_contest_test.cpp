@@ -51,9 +51,9 @@ protected:
         }
         PlayerManager::Inst().SetDefierList(SceneRuleType::WangZheZhengBa, std::move(opponents));
     }
-    static void Update(NumericalType type, Subtype subtype, u32 value) {
-        MainPlayer()->SetNumerical(type, subtype, value);
-        Dispatch<EventTypes::UpdateNumerical>(type, subtype);
+    /// As the server sends it.
+    void Update(NumericalType type, Subtype subtype, u32 value) {
+        link.Push(S2CUpdateNumericalMsg{.type = type, .subtype = static_cast<u16>(subtype), .value = value});
     }
     static void Rank(size_t entries) {
         std::vector<StSceneRankData> rows;

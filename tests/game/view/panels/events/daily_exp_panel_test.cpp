@@ -96,14 +96,21 @@ TEST_F(DailyExpPanelTest, NewPointsMoveTheBarAndALevelUpAsksTheServer) {
     Tap(page["UpgradeBtn"]);
     EXPECT_TRUE(link.Take<C2SUpdateNumericalMsg>().empty());  // 100 of 400 points
 
-    MainPlayer()->SetNumerical(NumericalType::Experience, 1, 450);
-    Dispatch<EventTypes::UpdateNumerical>(NumericalType::Experience, 1);
-    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "450/400");
-    Tap(page["UpgradeBtn"]);
-    const auto sent = link.Take<C2SUpdateNumericalMsg>();
+    // The points as the server sends them: one short of the need, then exactly the need.
+    const auto gain = [&](u64 points) {
+        link.Push(S2CUpdateNumericalMsg{.type = NumericalType::Experience, .subtype = 1, .value = points});
+        Tap(page["UpgradeBtn"]);
+        return link.Take<C2SUpdateNumericalMsg>();
+    };
+    EXPECT_TRUE(gain(399).empty());
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "399/400");
+    const auto sent = gain(400);
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "400/400");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().type, NumericalType::Experience);
     EXPECT_EQ(sent.front().subtype, 0u);
+    EXPECT_EQ(gain(450).size(), 1u);
+    EXPECT_EQ(TextIn(page["ExpSlider/Count"]), "450/400");
 }
 
 TEST_F(DailyExpPanelTest, AChestIsClaimedOnceReachedAndPreviewedBefore) {

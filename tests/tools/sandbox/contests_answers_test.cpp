@@ -1,5 +1,6 @@
 // The sandbox's arena ladder and king contest, played by requests against the sample game's veteran.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -64,6 +65,32 @@ TEST_F(ContestsAnswersTest, TheKingContestsFightIsAgainstTheLastOpponentOfTheSea
     EXPECT_EQ(rival.name, last.name);
     EXPECT_EQ(rival.job, last.job);
     EXPECT_EQ(rival.sex, last.sex);
+}
+
+TEST_F(ContestsAnswersTest, AnEscortAndAnArenaWinCountForTheTasksAndActivitiesThatAskForThem) {
+    constexpr u16 kEscortPeaceTask = 34121;  // two escorts; the veteran has made one
+    constexpr u8 kArenaWins = 7;             // the gathering of the Kun's twenty arena wins
+    Ask(C2SStartEscortMsg{});
+    const auto updates = Take<S2CUpdateTaskMsg>();
+    ASSERT_EQ(updates.size(), 1u);
+    const auto escortTask = std::ranges::find(updates[0].tasks, kEscortPeaceTask, &StTaskData::id);
+    ASSERT_NE(escortTask, updates[0].tasks.end());
+    ASSERT_EQ(escortTask->progress.size(), 1u);
+    EXPECT_EQ(escortTask->progress[0].value, 2);
+    EXPECT_TRUE(escortTask->completed);
+
+    // The robot just above the veteran's twentieth place.
+    Ask(C2SSelectBattleObjectMsg{SceneRuleType::Arena, 0x8000'0000u | 1301});
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::Arena, 1});
+    ASSERT_EQ(Misc(M::ArenaRank), 19u) << "the fight is won";
+    const auto states = Take<S2CDynTaskStatusMsg>();
+    ASSERT_EQ(states.size(), 1u);
+    const auto wins = std::ranges::find_if(states[0].datas, [](const StDynTaskStatusData& data) {
+        return data.status.type == DynTaskType::BeiMingKun && data.status.subtype == kArenaWins;
+    });
+    ASSERT_NE(wins, states[0].datas.end());
+    ASSERT_EQ(wins->status.progress.size(), 1u);
+    EXPECT_EQ(wins->status.progress[0].value, 1);
 }
 
 TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {

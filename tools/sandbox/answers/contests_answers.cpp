@@ -2,8 +2,8 @@
 //
 // The arena's ladder: the people of the sandbox hold its first places and robots the rest. A role enters it below
 // them and is offered the five places just above its own (fewer near the top). Beating a better-placed opponent swaps
-// the two places; each challenge is recorded for both history and rank, and starts a short recovery. The arena's
-// ranking is the ladder.
+// the two places; each challenge is recorded for both history and rank, and starts a short recovery; each win counts
+// for the activities that ask for arena wins. The arena's ranking is the ladder.
 
 #include <algorithm>
 #include <map>
@@ -15,6 +15,7 @@
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -136,6 +137,7 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
     const std::string name = HolderName(theirRank, ladder.chosen);
     const bool won = Fight(game, rule, {OpponentAt(ladder.chosen)});
     if (won && theirRank < oldRank) std::swap(ladder.holders[theirRank], ladder.holders[oldRank]);
+    if (won) CountDeed(game, TaskTargetType::Arena);
     const u32 newRank = OwnRank(game);
 
     game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, left - 1);
@@ -147,6 +149,8 @@ void ChallengeOnLadder(Game& game, const DCSceneRule& rule) {
     ladder.fights.push_back(fight);
     if (ladder.fights.size() > kRecordsKept) ladder.fights.erase(ladder.fights.begin());
     game.Send(S2CAddRecordMsg{.type = RecordType::Arena, .record = std::move(fight)});
+    // The activities that count arena wins, as the gathering of the Kun does.
+    if (won) SendActivityStates(game);
 }
 
 // The king contest: the veteran holds 7 stars; three people are offered, and a win earns a star. Below the cap a

@@ -14,6 +14,7 @@
 #include "game/net/messages.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -151,6 +152,7 @@ void StartEscort(Game& game, const C2SStartEscortMsg&) {
     escorts.isDouble = InDoubleWindow(game);
     SetEscort(game, S::EndTime, end);
     SetEscort(game, S::EscortCount, Escort(game, S::EscortCount) + 1);
+    CountDeed(game, TaskTargetType::Escort);  // the daily tasks that ask for escorts follow
     escorts.road[Game::kPlayerID] = CartOf(PersonOf(game.role()), static_cast<u8>(grade), end);
     SendRoad(game);
 }

@@ -64,18 +64,24 @@ TEST_F(AdvancePageTest, AutoBuyPricesTheWholeStepAndAsksBeforePlainDiamonds) {
         bool neverAsk;
         int steps;
         bool asks;
+        u16 fodder = 4;  // one short of the step's five
     };
-    for (const Case& c : {Case{500, 0, false, 1, false}, Case{499, 500, false, 0, true}, Case{0, 500, true, 1, false},
-                          Case{300, 300, false, 0, false}}) {
-        SCOPED_TRACE(testing::Message() << c.bound << " bound, " << c.diamonds << " plain");
-        Show({.money = {{MoneyType::BindDiamond, c.bound}, {MoneyType::Diamond, c.diamonds}}, .items = {{kFodder, 4}}});
+    const Case cases[]{
+        {500, 0, false, 1, false},   {499, 500, false, 0, true}, {0, 500, true, 1, false}, {300, 300, false, 0, false},
+        {499, 499, false, 0, false}, {0, 0, false, 1, false, 5},  // the fodder itself, and nothing bought
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bound << " bound, " << c.diamonds << " plain, " << c.fodder << " fodder");
+        Show({.money = {{MoneyType::BindDiamond, c.bound}, {MoneyType::Diamond, c.diamonds}},
+              .items = {{kFodder, c.fodder}}});
         PlayerManager::Inst().SetReminderTips(static_cast<IsTipsType>(MountLevel), c.neverAsk);
         Update(AutoBuy, 1);
         TapUpgrade();
         EXPECT_EQ(Steps(), c.steps);
         EXPECT_EQ(HasPanelOpened(PanelEnum::ReminderPanel), c.asks);
     }
-    EXPECT_THAT(ShownNotices(), testing::ElementsAre("You do not have enough diamonds."));
+    EXPECT_THAT(ShownNotices(),
+                testing::ElementsAre("You do not have enough diamonds.", "You do not have enough diamonds."));
 }
 
 TEST_F(AdvancePageTest, AnswersArmOneStepWhichEndingTheModeCancels) {

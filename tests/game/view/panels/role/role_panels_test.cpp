@@ -79,6 +79,19 @@ TEST_F(RolePanelsTest, UpgradeAllShowsWhatTheCoinsWouldPayFor) {
     }
 }
 
+TEST_F(RolePanelsTest, AStepAnsweredAsTheServerDoesRedrawsTheRowAndWhatTheRestWouldCost) {
+    GiveMainPlayer({.level = 6, .money = {{MoneyType::Money, 1000}}, .skills = {{101, 5}, {102, 3}, {103, 6}}});
+    const ui::View page = OpenPage("SkillPanelGroup", {PlayerTabType::Skill});
+    EXPECT_EQ(TextIn(page["UpgradeMsg/MoneyIconR/Label"]), "900");
+
+    // The second skill's step took 400 of the coins.
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Money, .money = 600});
+    link.Push(S2CUpdateSkillMsg{.skillID = 102, .level = 4});
+    EXPECT_EQ(TextIn(page["SkillBg/SkillGroup"].Child(1)["Open/Level/Label"]), "4");
+    EXPECT_EQ(TextIn(page["UpgradeMsg/MoneyIconR/Label"]), "500");
+    EXPECT_EQ(page["UpgradeMsg/MoneyIconL/Label"]->Get<ui::Label>()->text(), "600");
+}
+
 TEST_F(RolePanelsTest, AnUnlearnedSkillShowsWhatItNeeds) {
     GiveMainPlayer({.level = 6, .skills = {{101, 5}}});
     const ui::View page = OpenPage("SkillPanelGroup", {PlayerTabType::Skill});

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/network/net_packet.h"
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages.h"
+#include "game/view/ui/game_helper.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
 #include "support/game/tables.h"
@@ -152,6 +154,20 @@ TEST_F(VeteranGuildAnswersTest, ALeaderWhoLeavesHandsTheGuildToTheDeputy) {
     ASSERT_NE(lotus, listed.end());
     EXPECT_EQ(lotus->commanderName, "Yue");
     EXPECT_EQ(lotus->memberCount, 5u);
+}
+
+TEST_F(VeteranGuildAnswersTest, TheGuildSkillsShareOfTheHerosPowerIsWhatTheSkillPageCounts) {
+    // The page adds each learnt skill's row times its level, as the hero's power must.
+    AttrMap total;
+    for (const auto& [type, skill, level] : role().player.numericals) {
+        if (type != NumericalType::TroopsSkill || level == 0) continue;
+        const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(type, skill, 0);
+        ASSERT_TRUE(row) << skill;
+        total = GameHelper::AddAttr(std::move(total), GameHelper::MultiplyAttr(row->attributes, static_cast<u32>(level)));
+    }
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(role().GetNumerical(NumericalType::FightPower, ToNumber(NumericalType::TroopsSkill)),
+              u64(GameHelper::CalculateFightPower(total)));
 }
 
 TEST_F(VeteranGuildAnswersTest, AnOfficersCallForMembersIsBroadcastAndAMembersIsRefused) {

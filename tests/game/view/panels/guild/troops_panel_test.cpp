@@ -212,7 +212,7 @@ TEST_F(TroopsPanelTest, ASkillAtTheGuildsLimitShowsItsMarkAndCannotBeLearnt) {
     EXPECT_FALSE(IsShown(detail["MaterialGroup"]));
     EXPECT_FALSE(IsShown(detail["NextAttrGrid"]));
     EXPECT_EQ(detail["CurAttrGrid"]->localPosition(), Vec3(0, 169, 0));
-    EXPECT_THAT(ShownTexts(detail["CurAttrGrid"], ""), ElementsAre("HP+6000", "HP+1200"));
+    EXPECT_THAT(ShownTexts(detail["CurAttrGrid"], ""), ElementsAre("HP+7200"));
     Tap(detail["MaxMark"]);  // the learn button is gone
     EXPECT_EQ(Sent(TroopsSkill), 0u);
 }

@@ -1,4 +1,4 @@
-// The sandbox's arena ladder and king contest, played by requests against the sample game's veteran.
+// The sandbox's contests and timed events, played by requests against the sample game's veteran.
 
 #include <algorithm>
 #include <functional>
@@ -12,6 +12,7 @@
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 #include "support/tools/veteran_game.h"
 
 namespace ombrix::sandbox {
@@ -94,8 +95,8 @@ TEST_F(ContestsAnswersTest, AnEscortAndAnArenaWinCountForTheTasksAndActivitiesTh
 }
 
 TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
-    // The king contest's tab and the arena's reminder show the first capital of their price; a stake's button shows
-    // its row's figure in diamonds where the row says so, else in bound diamonds.
+    // The king contest's tab, the arena's and the escort's questions show the first capital of their price; a stake's
+    // button shows its row's figure in diamonds where the row says so, else in bound diamonds.
     const OmbrixDataFunc kingPrices = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::WangZheZhengBaBuyMoney));
     const ConfigCapital* kingPrice = kingPrices.GetCapital();
     const auto arenaGoodsID = GameConstant::GetValue<u16>(ConstantType::ArenaCountGoodsID);
@@ -108,6 +109,13 @@ TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
         const DCDynamic* row = DataConfigFactory::GetDynamic(ToNumber(DynamicDataType{70}), tier);
         return std::pair(row->useMax ? MoneyType::Diamond : MoneyType::BindDiamond, u64{row->dataValue});
     };
+    const DCDynamicEx* upgrades = DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::EscortRefreshMoney), 1);
+    ASSERT_NE(upgrades, nullptr);
+    const auto moneyOf = [](const OmbrixDataFunc& list) {
+        const ConfigCapital* first = list.GetCapital();
+        return std::pair(static_cast<MoneyType>(first->subType), u64{first->count.value});
+    };
+    const OmbrixDataFunc arrival = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::QuickComplete));
     const auto bet = [this](u8 pairing, u8 tier) {
         return [=, this] { Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, pairing, true, tier}); };
     };
@@ -130,6 +138,15 @@ TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
              Ask(C2SBuyGoodsMsg{arenaGoodsID, 1});
          },
          {static_cast<MoneyType>(arenaPrice->subType), arenaPrice->count.value}, M::ArenaCount, 5},
+        {"a finer cart", [this] { Ask(C2SChangeEscortMsg{false}); }, moneyOf(upgrades->firstCapitals), std::nullopt, 0},
+        {"the finest cart at once", [this] { Ask(C2SChangeEscortMsg{true}); }, moneyOf(upgrades->secondCapitals),
+         std::nullopt, 0},
+        {"a cart's arrival at once",
+         [this] {
+             Ask(C2SStartEscortMsg{});
+             Ask(C2SQuickCompleteEscortMsg{});
+         },
+         moneyOf(arrival), std::nullopt, 0},
         {"a modest stake", bet(5, 1), stakeOf(1), std::nullopt, 0},
         {"a daring stake", bet(6, 3), stakeOf(3), std::nullopt, 0},
     };
@@ -143,6 +160,36 @@ TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
         if (count) {
             EXPECT_EQ(Misc(*count), held + gain);
         }
+    }
+}
+
+TEST_F(ContestsAnswersTest, EveryPaidDrawTakesThePriceOfItsButton) {
+    // The draw screens show each button's price from the same row the sandbox charges by: a single paid draw, ten, and
+    // a draw for coins where the screen has one. The free ones of the day are used up first.
+    const struct {
+        M kind;
+        TreasureBtnType button;
+    } cases[] = {
+        {M::Treasure, TreasureBtnType::Once},           {M::Treasure, TreasureBtnType::Multiple},
+        {M::Treasure, TreasureBtnType::MoneyTreasure},  {M::GodEquipTreasure, TreasureBtnType::Once},
+        {M::GodEquipTreasure, TreasureBtnType::Multiple}, {M::TotemTreasure, TreasureBtnType::MoneyTreasure},
+        {M::AwakenTreasure, TreasureBtnType::Once},     {M::PeentoTreasure, TreasureBtnType::Once},
+        {M::PeentoTreasure, TreasureBtnType::Multiple}, {M::TianShenJiangLin, TreasureBtnType::Multiple},
+        {M::XingJunLinShi, TreasureBtnType::Multiple},
+    };
+    role().SetNumerical(NumericalType::MiscNumerical, M::Treasure, 1);
+    role().SetNumerical(NumericalType::MiscNumerical, M::PeentoTreasure,
+                        GameConstant::GetValue<u64>(ConstantType::PanTaoFreeCount));
+    for (const auto& [kind, button] : cases) {
+        SCOPED_TRACE(testing::Message() << ToNumber(kind) << " button " << ToNumber(button));
+        const ConfigCapital* price = DrawPrice(ToNumber(kind), ToNumber(button));
+        ASSERT_NE(price, nullptr);
+        ASSERT_EQ(price->type, CapitalType::Money);
+        const auto money = static_cast<MoneyType>(price->subType);
+        const u64 balance = role().GetMoney(money);
+        ASSERT_GE(balance, price->count.value);
+        Ask(C2SUpdateNumericalMsg{NumericalType::MiscNumerical, ToNumber(kind), static_cast<u32>(button)});
+        EXPECT_EQ(role().GetMoney(money), balance - price->count.value);
     }
 }
 

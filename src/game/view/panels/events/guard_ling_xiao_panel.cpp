@@ -269,7 +269,13 @@ void GuardLingXiaoPanel::UpdateNumerical(NumericalType type, Subtype subType) {
         GuardDoorList();
         ShowGuardDoor();
     } else if (subType == kLevel) {
-        ShowLevelName(MainNumerical(type, kLevel));
+        // A raised post yields what its new level does, and its way up ends at the last level.
+        const u32 level = MainNumerical(type, kLevel);
+        ShowLevelName(level);
+        if (const DCNumericalEx* parsed = LevelRowEx(type, level); parsed && LevelRow(type, level)) {
+            GameHelper::ShowCapitalData(view(kDoor)["Header/RewardGrid"], parsed->incomes);
+            GuardDoorList();
+        }
     }
 }
 

@@ -149,5 +149,22 @@ TEST_F(CloudGuardingTest, OtherPostsAndMissingLevelsLeaveTheViewAlone) {
     EXPECT_EQ(TextIn(door["Header/LevelLab"]), "East Cloud Gate Lv.3");
 }
 
+TEST_F(CloudGuardingTest, ARaisedPostShowsTheYieldOfItsNewLevelAndNoWayUpFromTheLast) {
+    const ui::View panel = OpenWith({{.level = 0}, {}, {}, {}});
+    const ui::View door = panel["DoorGroup"];
+    const ui::View east = door["DoorView/DoorGrid/East"];
+    EXPECT_EQ(TextIn(door["Header/RewardGrid/IconItem/Count"]), "4");
+    link.Push(S2CUpdateNumericalMsg{.type = GuardingCloud1, .subtype = 0, .value = 1});
+    EXPECT_EQ(TextIn(door["Header/LevelLab"]), "East Cloud Gate Lv.1");
+    EXPECT_EQ(TextIn(door["Header/RewardGrid/IconItem/Count"]), "8");
+    EXPECT_TRUE(east["UpgradeBtn"]->active());
+    // The fifth level is the last: one short of it the way up stays, at it the way goes.
+    link.Push(S2CUpdateNumericalMsg{.type = GuardingCloud1, .subtype = 0, .value = 4});
+    EXPECT_TRUE(east["UpgradeBtn"]->active());
+    link.Push(S2CUpdateNumericalMsg{.type = GuardingCloud1, .subtype = 0, .value = 5});
+    EXPECT_EQ(TextIn(door["Header/RewardGrid/IconItem/Count"]), "24");
+    EXPECT_FALSE(east["UpgradeBtn"]->active());
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -2,6 +2,7 @@
 
 #include "game/data/capital_conditions.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/data_config_factory.h"
 #include "game/net/messages/sync_messages.h"
 #include "game/view/ui/game_helper.h"
 #include "sandbox/game.h"
@@ -149,6 +150,16 @@ bool SetPower(Game& game, Subtype subtype, u32 power) {
 }
 
 }  // namespace
+
+const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value) {
+    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
+        if (row->type != type) continue;
+        if ((row->useMax && value >= row->maxValue) || (row->minValue <= value && value <= row->maxValue)) {
+            return DataConfigExtraFactory::GetDynamicEx(row->type, row->subtype);
+        }
+    }
+    return nullptr;
+}
 
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
     if (!std::in_range<u16>(level)) return nullptr;

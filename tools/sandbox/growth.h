@@ -4,9 +4,11 @@
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
 #include "game/types/subtype.h"
+#include "game/types/table_enums.h"
 #include "host/base/ordered_map.h"
 
 namespace ombrix {
+struct DCDynamicEx;
 struct DCNumericalEx;
 class OmbrixDataFunc;
 }  // namespace ombrix
@@ -23,6 +25,9 @@ using Attributes = OrderedMap<AttributeType, u32>;
 /// weapon's line or a companion, under its quality, and last under subtype 0. A card's are under its quality x 100 +
 /// its class.
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
+
+/// The dynamic row of `type` whose range of values holds `value`, or that an open-ended row reaches.
+const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value);
 
 /// Which diamonds a bought step may take: bound ones first and then plain ones, or, where the window tests only plain
 /// diamonds before it asks, those alone.

@@ -10,6 +10,7 @@
 #include "game/net/messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
@@ -54,16 +55,6 @@ void OpenTheDay(Game& game) {
     offer(DailyLogin, true);
     offer(VipLogin, role.player.vipLevel != 0);
     offer(DailyPayReward, role.GetNumerical(MiscNumerical, MiscType::DailyPayPoint) != 0);
-}
-
-const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value) {
-    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
-        if (row->type != type) continue;
-        if ((row->useMax && value >= row->maxValue) || (row->minValue <= value && value <= row->maxValue)) {
-            return DataConfigExtraFactory::GetDynamicEx(row->type, row->subtype);
-        }
-    }
-    return nullptr;
 }
 
 void ClaimDailyReward(Game& game, const C2SUpdateNumericalMsg& request) {

@@ -46,6 +46,19 @@ TEST_F(MentorAnswersTest, ARecordRequestSendsTheCardAndNoUpdateOfTheId) {
     }
 }
 
+TEST_F(MentorAnswersTest, TheMentorsPowerIsReceivedOnceADayAsTheExperienceItsCardShows) {
+    // The veteran, at level 120, is taught the experience of the third band.
+    constexpr u64 kTransfer = 150'000;
+    const u64 before = _game->role().player.exp;
+    Mentoring(AcceptWorkMask, 0);
+    EXPECT_EQ(_game->role().player.exp, before) << "nothing before a mentor has passed it";
+    Ask(C2SResponseRecruitMsg{kLian, true});
+    Mentoring(AcceptWorkMask, 0);
+    EXPECT_EQ(_game->role().player.exp, before + kTransfer);
+    Mentoring(AcceptWorkMask, 0);
+    EXPECT_EQ(_game->role().player.exp, before + kTransfer) << "once a day";
+}
+
 TEST_F(MentorAnswersTest, ABondIsMadeAndBrokenAndBreakingItBarsANewOne) {
     Ask(C2SResponseRecruitMsg{kLian, true});
     EXPECT_EQ(Value(MentorID), kLian);

@@ -5,6 +5,7 @@
 #include "game/net/messages/item_messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
 #include "sandbox/role.h"
@@ -91,6 +92,15 @@ void Seek(Game& game, const C2SLookForMentorMsg&) {
     game.Send(S2CUpdateLookForMentorMsg{false, self.id, self.name, self.level});
 }
 
+/// The mentor's power of the day, once it has been passed: the experience that the mentor's card shows, the teaching
+/// row's of the player's level.
+void ReceivePower(Game& game) {
+    if ((Relation(game, TheWorkMask) & 1) == 0 || (Relation(game, AcceptWorkMask) & 1) != 0) return;
+    SetRelation(game, AcceptWorkMask, Relation(game, AcceptWorkMask) | 1);
+    if (const DCDynamicEx* teaching = DynamicRow(DynamicDataType::MentorTeachData, game.role().player.level))
+        Grant(game, teaching->secondCapitals, TriggerType::None);
+}
+
 void Mentoring(Game& game, const C2SUpdateNumericalMsg& request) {
     const auto subtype = static_cast<MentorAndPupiltype>(request.subtype);
     switch (subtype) {
@@ -106,8 +116,7 @@ void Mentoring(Game& game, const C2SUpdateNumericalMsg& request) {
             return;
         }
         case AcceptWorkMask:
-            if ((Relation(game, TheWorkMask) & 1) != 0) SetRelation(game, AcceptWorkMask, Relation(game, AcceptWorkMask) | 1);
-            return;
+            return ReceivePower(game);
         case CancelRelationship:
             for (const MentorAndPupiltype place : {MentorID, BigPupil, LittlePupil}) {
                 if (request.value == 0 || Relation(game, place) != request.value) continue;

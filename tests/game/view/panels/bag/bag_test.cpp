@@ -85,6 +85,40 @@ TEST_F(BagTest, SlotsGrowDearerByTheRowAndStopAtTheLimit) {
     EXPECT_THAT(link.TakeSent(), IsEmpty());
 }
 
+TEST_F(BagTest, TwoRowsAreBoughtForExactlyTheirPriceUpToExactlyTheLimit) {
+    // Rows 21 and 22 cost 215 diamonds; the bag holds at most 500 slots.
+    const struct {
+        u32 slots;
+        u64 diamonds;
+        std::optional<std::string> refusal;
+    } cases[]{
+        {490, 215, {}},
+        {490, 214, TextOf(TextId{19})},
+        {491, 215, TextPart(TextId{20}, 0)},
+    };
+    for (const auto& [slots, diamonds, refusal] : cases) {
+        SCOPED_TRACE(testing::Message() << slots << " slots, " << diamonds << " diamonds");
+        GiveMainPlayer({.money = {{MoneyType::Diamond, diamonds}},
+                        .numericals = {{NumericalType::BackpackGridCount, 0, slots},
+                                       {NumericalType::PlayerBuyCount, NumericalType::BackpackGridCount, 20}}});
+        ClosePanel(PanelEnum::AddBagPanel);
+        const ui::View panel = Open(PanelEnum::AddBagPanel)["Panel"];
+        link.TakeSent();
+        const size_t shown = ShownNotices().size();
+        Tap(panel["AddBtn"]);
+        EXPECT_EQ(TextIn(panel["MoneyNumLab"]), "215");
+        Tap(panel["ConfirmBtn"]);
+        const auto sent = link.TakeNumericals(NumericalType::PlayerBuyCount);
+        EXPECT_EQ(sent.size(), refusal ? 0u : 1u);
+        if (!sent.empty()) {
+            EXPECT_EQ(sent[0].value, 2u);
+        }
+        const std::vector<std::string> notices = ShownNotices();
+        const std::vector<std::string> added(notices.begin() + static_cast<std::ptrdiff_t>(shown), notices.end());
+        EXPECT_EQ(added, refusal ? std::vector{*refusal} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(BagTest, OneKeySmeltsTheFirstFiftyWeakPiecesOnly) {
     auto items = PoorSwords(70);
     items.front().id = kFineSword;

@@ -125,6 +125,70 @@ TEST_F(CopyMapPanelTest, AMaterialButtonBarredByTheVipLevelIsFreedWhenTheLevelAl
     EXPECT_TRUE(button->Get<ui::Button>()->enabled());
 }
 
+TEST_F(CopyMapPanelTest, AMaterialRowFollowsItsCountersAndTheVipLevelAtEachBoundary) {
+    // The cavern's two free runs a day are fights until it has been fought three times, then sweeps. A VIP level buys
+    // runs up to (level + 1) / 2 a day, the free ones among them: the third run wants VIP 3, the fourth VIP 5.
+    constexpr u16 kCavern = 2;
+    constexpr u32 kKey = kMaterialKeys | kCavern;
+    enum Sent { Nothing, Fight, FreeSweep, PaidSweep };
+    // A bought sweep costs 30 bound diamonds.
+    constexpr u64 kPrice = 30;
+    const struct {
+        u32 runs, fought, vip;
+        u64 held;
+        const char *label, *note;
+        bool isFree, isEnabled;
+        Sent sent;
+    } cases[] = {
+        {1, 2, 0, 0, "Challenge", "Free runs: 2 a day", true, true, Fight},
+        {1, 3, 0, 0, "Sweep", "Free sweeps: 2 a day", true, true, FreeSweep},
+        {2, 3, 2, kPrice, "Buy a sweep", "VIP 3 buys more sweeps", false, false, Nothing},
+        {2, 3, 3, kPrice, "Buy a sweep", "VIP 3 buys more sweeps", false, true, PaidSweep},
+        {2, 3, 3, kPrice - 1, "Buy a sweep", "VIP 3 buys more sweeps", false, true, Nothing},
+        {2, 3, 4, kPrice + 1, "Buy a sweep", "VIP 3 buys more sweeps", false, true, PaidSweep},
+        {3, 3, 4, kPrice, "Buy a sweep", "VIP 5 buys more sweeps", false, false, Nothing},
+        {3, 3, 5, kPrice, "Buy a sweep", "VIP 5 buys more sweeps", false, true, PaidSweep},
+    };
+    const ui::View grid = OpenTab(Tab::Materical)["MaterialCopyMapPanelGroup/ScrollView/Grid"];
+    for (const auto& [runs, fought, vip, held, label, note, isFree, isEnabled, sent] : cases) {
+        SCOPED_TRACE(testing::Message() << runs << " runs, " << fought << " fought, VIP " << vip << ", " << held
+                                        << " bound diamonds");
+        // As the server tells them, with the window open.
+        _link.Push(S2CUpdateMoneyMsg{{}, MoneyType::BindDiamond, held});
+        _link.Push(S2CUpdateNumericalMsg{{}, RuleEntered, kKey, fought});
+        _link.Push(S2CUpdateNumericalMsg{{}, VIPLevel, 0, vip});
+        _link.Push(S2CUpdateNumericalMsg{{}, RuleEnterCount, kKey, runs});
+        Row row;
+        ForEachRow(grid, [&row](Row each, int) {
+            if (SpriteIn(each["CopeNameImg"]) == "ImgMaterialName2") row = each;
+        });
+        ASSERT_TRUE(row);
+        const ui::View button = row["ChallengeGroup/ChallengeButton"];
+        EXPECT_EQ(TextIn(button["Label"]), label);
+        EXPECT_EQ(TextIn(row["ChallengeGroup/SweapLab"]), note);
+        EXPECT_EQ(button["Prompt"]->active(), isFree);
+        EXPECT_EQ(row["ChallengeGroup/MatricalGroup"]->active(), !isFree);
+        EXPECT_EQ(button->Get<ui::Button>()->enabled(), isEnabled);
+        if (!isFree) {
+            EXPECT_EQ(TextIn(row["ChallengeGroup/MatricalGroup/MatericalCount"]), "30");
+        }
+
+        _link.TakeSent();
+        if (isEnabled) Tap(button);
+        const auto fights = _link.Take<C2SSceneRuleEnterMsg>();
+        const auto sweeps = _link.Take<C2SRapidMsg>();
+        EXPECT_EQ(fights.size(), sent == Fight ? 1u : 0u);
+        ASSERT_EQ(sweeps.size(), sent == FreeSweep || sent == PaidSweep ? 1u : 0u);
+        if (sent == Fight) {
+            EXPECT_EQ(fights[0].index, kCavern);
+        }
+        // A free sweep names no dungeon; a bought one names its own.
+        if (!sweeps.empty()) {
+            EXPECT_EQ(sweeps[0].ruleIndex, sent == PaidSweep ? kCavern : 0);
+        }
+    }
+}
+
 TEST_F(CopyMapPanelTest, APagodaBlockPastTheTopHidesItsFloorsAndStillShowsTheRest) {
     SetMisc(MiscType::LingLongPagodasPassCount, 9);
     const ui::View panel = OpenTab(Tab::LingLongBaoTa);

@@ -1,0 +1,109 @@
+#include "game/net/messages.h"
+#include "game/view/ui/rows.h"
+#include "host/ui/inspect.h"
+#include "support/game/fake_link.h"
+#include "support/game/main_player.h"
+#include "support/game/notices.h"
+#include "support/game/panel_fixture.h"
+#include "support/game/tables.h"
+
+namespace ombrix {
+namespace {
+
+using enum NumericalType;
+
+// Stage 4 has three waves before its boss. A day has 3 calls for help and 5 assists.
+constexpr u32 kStage = 4;
+constexpr u32 kWaves = 3;
+constexpr u32 kCalls = 3;
+constexpr u32 kAssists = 5;
+
+class PassLevelPanelTest : public PanelTest {
+protected:
+    PassLevelPanelTest() { LoadSampleTables(); }
+
+    ui::View OpenStage(u32 waves, u32 calls = 0, u32 assists = 0) {
+        UIManager::Inst().ClosePanel(PanelEnum::PassLevelPanel, false);
+        host().Step();
+        GiveMainPlayer({.level = 30,
+                        .numericals = {{PassLevelID, 0, kStage},
+                                       {PassLevelWaveCount, 0, waves},
+                                       {MiscNumerical, MiscType::SeekHelpCount, calls},
+                                       {MiscNumerical, MiscType::AssistCount, assists}}});
+        const ui::View top = Open(PanelEnum::PassLevelPanel)["Panel/TopGroup"];
+        link.TakeSent();
+        return top;
+    }
+
+    /// The calls for help asked for since the last call.
+    size_t Calls() { return link.TakeNumericals(MiscNumerical).size(); }
+
+    FakeLink link;
+};
+
+TEST_F(PassLevelPanelTest, TheBossIsOfferedOnceEveryWaveIsBeatenAsTheServerCountsThem) {
+    const ui::View top = OpenStage(0);
+    const struct {
+        u32 waves;
+        bool isOffered;
+        const char* left;
+    } cases[] = {{kWaves - 1, false, "Waves left before the boss: 1"}, {kWaves, true, ""}, {kWaves + 1, true, ""}};
+    for (const auto& [waves, isOffered, left] : cases) {
+        SCOPED_TRACE(testing::Message() << waves << " waves beaten");
+        link.Push(S2CUpdateNumericalMsg{{}, PassLevelWaveCount, 0, waves});
+        EXPECT_EQ(top["ChallengeBtn"]->active(), isOffered);
+        EXPECT_EQ(top["MonsterLabel"]->active(), !isOffered);
+        if (!isOffered) {
+            EXPECT_EQ(TextIn(top["MonsterLabel"]), left);
+        }
+    }
+    Tap(top["ChallengeBtn"]);
+    const auto entries = link.Take<C2SSceneRuleEnterMsg>();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].ruleType, SceneRuleType::PassBossLevel);
+    EXPECT_EQ(entries[0].index, kStage);
+}
+
+TEST_F(PassLevelPanelTest, ACallForHelpIsSentWhileCallsAreLeftAndTheStageIsNotPastItsWaves) {
+    const struct {
+        u32 calls, waves;
+        const char* notice;
+    } cases[] = {
+        {kCalls - 1, kWaves, "Your call for help is out. Wait 5s before the next."},
+        {kCalls, kWaves, "You have no calls for help left today"},
+        {kCalls + 1, kWaves, "You have no calls for help left today"},
+        {0, kWaves + 1, "You cannot call for help with this stage"},
+    };
+    for (const auto& [calls, waves, notice] : cases) {
+        SCOPED_TRACE(testing::Message() << calls << " calls made, " << waves << " waves beaten");
+        const ui::View top = OpenStage(waves, calls);
+        Tap(top["PassHelpGorup/YellowBtn"]);
+        EXPECT_EQ(Calls(), calls < kCalls && waves <= kWaves ? 1u : 0u);
+        const std::vector<std::string> notices = ShownNotices();
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back(), notice);
+    }
+}
+
+TEST_F(PassLevelPanelTest, TheHelpCountersFollowTheServerAndLeaveNoAssistsBelowNone) {
+    const ui::View help = OpenStage(kWaves)["PassHelpGorup"];
+    const struct {
+        MiscType counter;
+        u32 value;
+        const char *made, *left;
+    } cases[] = {
+        {MiscType::SeekHelpCount, kCalls, "Calls made: 3/3", "Assists left: 5/5"},
+        {MiscType::AssistCount, kAssists - 1, "Calls made: 3/3", "Assists left: 1/5"},
+        {MiscType::AssistCount, kAssists, "Calls made: 3/3", "Assists left: 0/5"},
+        {MiscType::AssistCount, kAssists + 1, "Calls made: 3/3", "Assists left: 0/5"},
+    };
+    for (const auto& [counter, value, made, left] : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(counter) << " " << value);
+        link.Push(S2CUpdateNumericalMsg{{}, MiscNumerical, static_cast<u16>(ToNumber(counter)), value});
+        EXPECT_EQ(TextIn(help["CurrenthelpCount"]), made);
+        EXPECT_EQ(TextIn(help["AllowhelpCount"]), left);
+    }
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -165,6 +165,34 @@ TEST_F(GrowthAnswersTest, ABoughtTalismanStepTakesThePlainDiamondsThatItsPageTes
     }
 }
 
+TEST_F(GrowthAnswersTest, ARenameTakesTheCardOrExactlyThePriceThatItsWindowShows) {
+    constexpr u16 kRenameCard = 60103;
+    const u64 price = GameConstant::GetValue(ConstantType::ChangeNamePrice);
+    const struct {
+        const char* name;
+        u16 cards;
+        i64 diamondsOverPrice;
+        bool renamed;
+    } cases[]{{"Mei", 0, -1, false}, {"Lan", 0, 0, true}, {"Yun", 1, -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldPieces(kRenameCard, c.cards);
+        const u64 diamonds = price + c.diamondsOverPrice;
+        role().SetMoney(MoneyType::Diamond, diamonds);
+        const std::string before = role().player.name;
+        u32 card = 0;
+        for (const StItemContainer& bag : role().bags) {
+            for (const StItemData& item : bag.items) {
+                if (item.id == kRenameCard) card = item.sn;
+            }
+        }
+        Ask(C2SChangePlayerNameMsg{.name = c.name, .sn = card});
+        EXPECT_EQ(role().player.name, c.renamed ? c.name : before);
+        EXPECT_EQ(role().GetMoney(MoneyType::Diamond), c.renamed && c.cards == 0 ? 0 : diamonds);
+        EXPECT_EQ(role().CountItems(kRenameCard), 0u);
+    }
+}
+
 TEST_F(GrowthAnswersTest, BagRowsCostWhatThePurchaseWindowAdds) {
     const u64 perRow = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
     role().SetNumerical(PlayerBuyCount, BackpackGridCount, 20);

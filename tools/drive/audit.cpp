@@ -441,7 +441,8 @@ private:
 }  // namespace
 
 Rect FiguresRect(const Node& branch) {
-    Rect all = branch.activeInHierarchy() ? FigureRect(branch) : Rect{};
+    // A glow fades to nothing at its rim, so it is no part of the figure's outline.
+    Rect all = branch.activeInHierarchy() && !MayLieOnAFrame(branch) ? FigureRect(branch) : Rect{};
     for (const Node* child : branch.childList()) {
         const Rect figures = FiguresRect(*child);
         if (!figures.empty()) all = all.empty() ? figures : all.Union(figures);

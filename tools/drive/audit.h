@@ -15,7 +15,8 @@ namespace ombrix::drive {
 /// part of the screen uncovered.
 std::vector<std::string> Audit(const Node& window);
 
-/// Where the upright pictures of the models shown in a node's branch lie on the screen; empty when there are none.
+/// Where the upright pictures of the models shown in a node's branch lie on the screen, their glows left out; empty
+/// when there are none.
 Rect FiguresRect(const Node& branch);
 
 }  // namespace ombrix::drive

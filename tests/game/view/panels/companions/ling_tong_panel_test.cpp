@@ -1,3 +1,5 @@
+#include <map>
+
 #include "drive/audit.h"
 #include "engine/event/event_manager.h"
 #include "game/net/messages.h"
@@ -20,7 +22,7 @@ namespace {
 using enum NumericalType;
 
 // The sample spirit children; only the Jade Acolyte is activated here.
-constexpr u16 kAcolyte = 922, kSprite = 923;
+constexpr u16 kAcolyte = 922, kSprite = 923, kCloudSprite = 801;
 constexpr u16 kSpiritJade = 21405, kTalentFruit = 21406, kHeartGem = 21411, kVioletHeartGem = 21417;
 
 class LingTongPanelTest : public PanelTest {
@@ -67,16 +69,20 @@ protected:
 TEST_F(LingTongPanelTest, TheChildStandsBetweenItsNameAndItsPowerClearOfBoth) {
     Show({});
     const ui::View page = panel["LingtongPanelGroup/LingtongPanelComponent"];
-    for (const u16 child : {kAcolyte, kSprite}) {
+    std::map<u16, float> heights;
+    for (const u16 child : {kAcolyte, kSprite, kCloudSprite}) {
         SCOPED_TRACE(child);
         Tap(ListRow(child));
         host().Step();
         const Rect figure = drive::FiguresRect(*page["ModelShow"].node());
         ASSERT_FALSE(figure.empty());
+        heights[child] = figure.height;
         // The screen's rectangles count upwards from its foot.
         EXPECT_LE(figure.max().y, ui::ScreenRect(*page["TopGroup/LingtongName"].node()).y);
         EXPECT_GE(figure.y, ui::ScreenRect(*page["TopGroup/FightPowerComponent"].node()).max().y);
     }
+    // A child that hovers is drawn about as large as one that stands.
+    EXPECT_GT(heights[kCloudSprite], heights[kAcolyte] * 0.6f);
 }
 
 TEST_F(LingTongPanelTest, CultivationRefusesAChildThatIsNotActivated) {

@@ -63,9 +63,9 @@ protected:
         return ui::View(UIManager::Inst().GetPanelObject(PanelEnum::AcrossWarScenePanel))["Panel"];
     }
 
+    /// As the server sends it.
     void SetNumerical(NumericalType type, Subtype subtype, u64 value) {
-        MainPlayer()->SetNumerical(type, subtype, value);
-        Dispatch<EventTypes::UpdateNumerical>(type, subtype);
+        link.Push(S2CUpdateNumericalMsg{.type = type, .subtype = static_cast<u16>(subtype), .value = value});
     }
 
     static bool IsShown(ui::View widget) { return ui::IsShown(*widget.node()); }
@@ -91,12 +91,11 @@ TEST_F(CityWarTest, TheDisplayShowsTheCampsTheCitiesAndTheOwnCityButtonOnlyWhile
                 ElementsAre("+30/min", "+10/min", "+10/min", "+10/min", "+10/min"));
 
     // A shorter list of camps empties the rows past it.
-    Dispatch<EventTypes::UpdateCrossCampScore>(std::vector<CampScore>{{kEarth, 200}, {kHeaven, 90}});
+    link.Push(S2CSyncCampScoreMsg{{{kEarth, 200}, {kHeaven, 90}}});
     EXPECT_THAT(ShownTexts(hud["RankGroup/Grid"], "CampName"), ElementsAre("Earth", "Heaven", ""));
     EXPECT_THAT(ShownTexts(hud["RankGroup/Grid"], "Score"), ElementsAre("200", "90", ""));
 
-    Dispatch<EventTypes::SyncCrossBattleCityInfo>(
-        std::vector<CrossBattleCityInfo>{{.number = 0, .hp = 50, .camp = kEarth}, {.number = 3, .hp = 100, .camp = kHeaven}});
+    link.Push(S2CSyncCrossBattleCityInfoMsg{{{.number = 0, .hp = 50, .camp = kEarth}, {.number = 3, .hp = 100, .camp = kHeaven}}});
     EXPECT_EQ(TextIn(hud["BottomGroup/CityGrid/City1/GoAttack"]), "Attack");
     EXPECT_EQ(TextIn(hud["BottomGroup/CityGrid/City4/GoAttack"]), "Defend");
     EXPECT_TRUE(IsShown(hud["MiniMap/CityGroup/City1/Camp"]));
@@ -207,9 +206,10 @@ TEST_F(CityWarTest, TheOccupyDialogShowsTheHoldersAndFollowsOnlyItsOwnCity) {
     EXPECT_EQ(sent[0].subtype, ToNumber(MiscType::CrossBattleOccupyNumber));
     EXPECT_EQ(sent[0].value, 1u);
 
-    Dispatch<EventTypes::UpdateOccupyPlayer>(std::vector<PlayerHeadData>{Holder("Other")}, u8{2}, u64{1}, u64{2});
+    const StPlayerHeadData other{.name = "Other", .serverID = 1, .sex = SexType::Female, .job = JobType::XianZu};
+    link.Push(S2CUpdateOccupyPlayerMsg{.index = 2, .curHp = 1, .maxHp = 2, .owerDatas = {other}});
     EXPECT_EQ(TextIn(dialog["HpGroup/HpSlider/Value"]), "300/1000");
-    Dispatch<EventTypes::UpdateOccupyPlayer>(std::vector<PlayerHeadData>{}, u8{1}, u64{900}, u64{1000});
+    link.Push(S2CUpdateOccupyPlayerMsg{.index = 1, .curHp = 900, .maxHp = 1000, .owerDatas = {}});
     EXPECT_EQ(TextIn(dialog["HpGroup/HpSlider/Value"]), "900/1000");
 }
 
@@ -259,11 +259,11 @@ TEST_F(CityWarTest, TheHeldCityCountsWholeMinutesAndAddsRecordsOfItsOwnAttacksOn
     EXPECT_EQ(TextIn(dialog["ScrollView/Grid"].Child(0)), "2019-6-10 18:5:7 Earth: Mo, Rui attacked for 4 rounds");
     Audit(PanelEnum::CrossWarCityInfoPanel);
 
-    const CrossBattleRecordData attack{.camp = kEarth, .attackerName = {"Mo"}, .rounds = 2, .time = now};
-    Dispatch<EventTypes::AddOccupyRecord>(attack, u8{3}, u64{10}, u64{1000});
+    const StCrossBattleRecord attack{.camp = kEarth, .attackerName = {"Mo"}, .rounds = 2, .time = now};
+    link.Push(S2CAddOccupyRecordMsg{.index = 3, .curHp = 10, .maxHp = 1000, .record = attack});
     EXPECT_EQ(TextIn(dialog["HpGroup/HpSlider/Value"]), "300/1000");
     EXPECT_EQ(ui::View(dialog["ScrollView/Grid"])->childCount(), 1);
-    Dispatch<EventTypes::AddOccupyRecord>(attack, u8{0}, u64{200}, u64{1000});
+    link.Push(S2CAddOccupyRecordMsg{.index = 0, .curHp = 200, .maxHp = 1000, .record = attack});
     EXPECT_EQ(TextIn(dialog["HpGroup/HpSlider/Value"]), "200/1000");
     EXPECT_EQ(ui::View(dialog["ScrollView/Grid"])->childCount(), 2);
 

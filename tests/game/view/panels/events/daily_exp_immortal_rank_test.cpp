@@ -70,7 +70,7 @@ TEST_F(ImmortalRankTest, RankZeroListsTheFirstRanksAttributesAtNothing) {
 }
 
 TEST_F(ImmortalRankTest, ARankUpIsAskedForAndShowsOnceTheServerSaysSo) {
-    PlayerUnit& player = Play(3, 450, 10);
+    Play(3, 450, 10);
     const ui::View page = OpenPage();
     Tap(page["TopGroup/MateriaGroup/BtnUpgrade"]);
     const auto sent = link.Take<C2SUpdateNumericalMsg>();
@@ -78,12 +78,11 @@ TEST_F(ImmortalRankTest, ARankUpIsAskedForAndShowsOnceTheServerSaysSo) {
     EXPECT_EQ(sent.front().type, NumericalType::PlayerXianWei);
     EXPECT_EQ(sent.front().subtype, 0u);
 
-    player.SetNumerical(NumericalType::PlayerXianWei, 0, 4);
     // The rank itself is no signal to redraw; the server's word after a rank-up is.
-    Dispatch<EventTypes::UpdateNumerical>(NumericalType::PlayerXianWei, Subtype{0});
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::PlayerXianWei, .subtype = 0, .value = 4});
     EXPECT_EQ(SpriteIn(page["TopGroup/CurrentLevel"]), "ImgGrade3");
-    Dispatch<EventTypes::UpdateNumerical>(NumericalType::ClientUseUpdate,
-                                          Subtype{ToNumber(NumericalType::PlayerXianWei)});
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::ClientUseUpdate,
+                                    .subtype = ToNumber(NumericalType::PlayerXianWei), .value = 0});
     EXPECT_EQ(SpriteIn(page["TopGroup/CurrentLevel"]), "ImgGrade4");
     EXPECT_EQ(TextIn(page["TopGroup/MateriaGroup/Activity"]), "Rank activity 450/500");
 }

@@ -252,11 +252,9 @@ TEST_F(MasterTaskTest, FullStarsAreRefusedAtSevenAndBoughtBelow) {
     EXPECT_EQ(sent.front().number, 2);
 
     // The server's answer: the stars of the other target change nothing here, those of this one show.
-    player.UpdateFomalhautData(1, 0, kOgre, 100, 100);
-    Dispatch<EventTypes::UpdateFomalhautData>(u8{1});
+    link.Push(S2CUpdateFomalhautDataMsg{.templateID = kOgre, .number = 1, .star = 0, .posX = 100, .posY = 100});
     EXPECT_EQ(LitStars(panel), 1);
-    player.UpdateFomalhautData(2, 7, kFox, 200, 100);
-    Dispatch<EventTypes::UpdateFomalhautData>(u8{2});
+    link.Push(S2CUpdateFomalhautDataMsg{.templateID = kFox, .number = 2, .star = 7, .posX = 200, .posY = 100});
     EXPECT_EQ(LitStars(panel), 7);
 }
 

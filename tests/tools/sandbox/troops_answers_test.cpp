@@ -120,6 +120,23 @@ TEST_F(TroopsAnswersTest, AGuildTurnsDownAnApplicantBelowItsPowerAndTakesOneAtIt
     }
 }
 
+TEST_F(TroopsAnswersTest, ANewGuildsLogBeginsWithItsFoundingAndKeepsWhoJoins) {
+    role().SetMoney(MoneyType::Money, kSmallGuildPrice);
+    role().player.level = 10;
+    Found("Mist");
+    Ask(C2STroopsQueryRecordMsg{TroopsRecordType::Apply});
+    const auto applicants = Sent<S2CTroopsApplyRecordsMsg>().at(0).records;
+    ASSERT_FALSE(applicants.empty());
+    Ask(C2STroopsAddMemberMsg{applicants[0].playerID, true});
+    Ask(C2STroopsQueryRecordMsg{TroopsRecordType::Dynamic});
+    const auto log = Sent<S2CTroopsDynamicRecordsMsg>();
+    ASSERT_EQ(log.size(), 1u);
+    ASSERT_EQ(log[0].records.size(), 2u);
+    EXPECT_EQ(log[0].records[0].eventType, TroopsEventType::Create);
+    EXPECT_EQ(log[0].records[1].eventType, TroopsEventType::Join);
+    EXPECT_EQ(log[0].records[1].name, applicants[0].name);
+}
+
 /// The veteran's guild, "Lotus", led by the veteran with a deputy and four members.
 class VeteranGuildAnswersTest : public VeteranGameTest {
 protected:

@@ -37,6 +37,7 @@ struct Guild {
     StTroopsData info;
     std::vector<StTroopsMemberData> members;
     std::vector<StTroopsApplyData> applicants;
+    std::vector<StTroopsDynamicRecord> log;  // the oldest first
 };
 
 Guild& GuildOf(Game& game) {
@@ -85,6 +86,11 @@ Guild& Enter(Game& game, StTroopsData info, Job job) {
     return GuildOf(game) = {.info = std::move(info), .members = {MemberOf(game, PersonOf(game.role()), job)}};
 }
 
+/// What the guild's log keeps of a change to its members.
+void Log(Game& game, TroopsEventType type, std::string name, std::string targetName = {}, i32 value = 0) {
+    GuildOf(game).log.push_back({std::move(name), std::move(targetName), value, type, game.now()});
+}
+
 void Leave(Game& game) {
     game.role().player.troopsID = 0;
     game.role().SetNumerical(NumericalType::TroopsRelated, TroopsLevel, 0);
@@ -116,6 +122,15 @@ void SetUpVeteran(Game& game) {
         guild.members.push_back(MemberOf(game, person, job, person.fightPower / 100));
     }
     AddApplicants(game, guild);
+    const std::string& leader = game.role().player.name;
+    const u32 now = game.now();
+    const auto name = [](size_t index) { return People()[index].name; };
+    guild.log = {
+        {leader, "", 0, TroopsEventType::Create, now - 72 * kSecondsPerHour},
+        {name(3), "", 0, TroopsEventType::Join, now - 70 * kSecondsPerHour},
+        {leader, name(3), ToNumber(Job::ViceCommander), TroopsEventType::ChangeJob, now - 48 * kSecondsPerHour},
+        {name(7), "", 0, TroopsEventType::Join, now - 5 * kSecondsPerHour},
+    };
 }
 
 void SendInfo(Game& game) {
@@ -147,19 +162,10 @@ std::vector<StFlatPeachRecord>& PeachRecordsOf(Game& game) {
 }
 
 void SendRecords(Game& game, const C2STroopsQueryRecordMsg& request) {
-    const u32 now = game.now();
-    const std::string& leader = game.role().player.name;
-    const auto name = [](size_t index) { return People()[index].name; };
-
     if (request.type == TroopsRecordType::Apply) {
         game.Send(S2CTroopsApplyRecordsMsg{GuildOf(game).applicants});
     } else if (request.type == TroopsRecordType::Dynamic) {
-        game.Send(S2CTroopsDynamicRecordsMsg{{
-            {leader, "", 0, TroopsEventType::Create, now - 72 * kSecondsPerHour},
-            {name(3), "", 0, TroopsEventType::Join, now - 70 * kSecondsPerHour},
-            {leader, name(3), ToNumber(Job::ViceCommander), TroopsEventType::ChangeJob, now - 48 * kSecondsPerHour},
-            {name(7), "", 0, TroopsEventType::Join, now - 5 * kSecondsPerHour},
-        }});
+        game.Send(S2CTroopsDynamicRecordsMsg{GuildOf(game).log});
     } else if (request.type == TroopsRecordType::FlatPeach) {
         game.Send(S2CTroopsFlatPeachRecordsMsg{PeachRecordsOf(game)});
     }
@@ -184,6 +190,7 @@ void Found(Game& game, const C2STroopsCreateMsg& request) {
     while (std::ranges::find(history.leftBehind, id, &StTroopsListData::id) != history.leftBehind.end()) ++id;
     Guild& guild = Enter(game, {.id = id, .name = request.name, .level = request.level, .createTime = game.now()},
                          Job::Commander);
+    Log(game, TroopsEventType::Create, game.role().player.name);
     const u64 founded = game.role().GetNumerical(NumericalType::TroopsRelated, TroopsCount);
     if (!history.founderRewarded && founded < GameConstant::GetValue(ConstantType::CreateTroopsRewardCount)) {
         history.founderRewarded = true;
@@ -254,6 +261,7 @@ void Apply(Game& game, const C2STroopsApplyMsg& request) {
     Guild& guild = Enter(game, {.id = target->id, .name = target->name, .level = target->level}, Job::Max);
     const Person& leader = *std::ranges::find(People(), target->commanderName, &Person::name);
     guild.members.push_back(MemberOf(game, leader, Job::Commander));
+    Log(game, TroopsEventType::Join, game.role().player.name);
     SendInfo(game);
 }
 
@@ -264,6 +272,7 @@ void AnswerApplicant(Game& game, const C2STroopsAddMemberMsg& request) {
 
     if (request.agree) {
         guild.members.push_back(MemberOf(game, *FindPerson(request.memberID), Job::Max));
+        Log(game, TroopsEventType::Join, guild.members.back().name);
         game.Send(S2CTroopsAddMemberMsg{guild.members.back()});
     } else {
         game.Send(S2CTroopsEventMsg{TroopsEventType::RefuseApply, 0, request.memberID, guild.info.id});
@@ -271,13 +280,23 @@ void AnswerApplicant(Game& game, const C2STroopsAddMemberMsg& request) {
 }
 
 void Kick(Game& game, const C2STroopsKickMemberMsg& request) {
-    std::erase_if(GuildOf(game).members, [&](const auto& member) { return member.id == request.memberID; });
+    std::vector<StTroopsMemberData>& members = GuildOf(game).members;
+    const auto member = std::ranges::find(members, request.memberID, &StTroopsMemberData::id);
+    if (member == members.end()) return;
+    Log(game, TroopsEventType::Kick, game.role().player.name, member->name);
+    members.erase(member);
     game.Send(S2CTroopsKickMemberMsg{request.memberID});
 }
 
 void Appoint(Game& game, u32 memberID, Job job) {
     for (StTroopsMemberData& member : GuildOf(game).members) {
-        if (member.id == memberID) member.jobTitle = job;
+        if (member.id != memberID) continue;
+        member.jobTitle = job;
+        if (job == Job::Commander) {
+            Log(game, TroopsEventType::GiveCommand, member.name);
+        } else if (memberID != game.role().player.id) {
+            Log(game, TroopsEventType::ChangeJob, game.role().player.name, member.name, ToNumber(job));
+        }
     }
     game.Send(S2CTroopsChangeJobMsg{Game::kPlayerID, memberID, job});
 }

@@ -1,10 +1,11 @@
 // Every ranking holds the same people and the role, in the order of their fight power, each wearing the look of
-// their stage. Worship pays once, and red packets are scattered on request by a line in chat, which the server takes
+// their stage; a ranking of the stage, floor or level reached goes by that, and shows the role's own. Worship pays once, and red packets are scattered on request by a line in chat, which the server takes
 // as a command:
 //
 //     @redpacket           the strongest player scatters one; each packet pays once, then it is empty
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "game/data/data_config_extra_factory.h"
@@ -75,6 +76,21 @@ std::vector<u32> NumbersOf(const Person& person, RankListType type, u32 place) {
     }
 }
 
+/// How far the role itself has come, in a ranking of how far its players have come; none in the others.
+std::optional<u32> OwnProgress(const Role& role, RankListType type) {
+    const auto passed = [&role](MiscType climb) {
+        return static_cast<u32>(role.GetNumerical(NumericalType::MiscNumerical, climb));
+    };
+    using enum RankListType;
+    switch (type) {
+        case PassLevel: return static_cast<u32>(role.GetNumerical(NumericalType::PassLevelID));
+        case Tower: return passed(MiscType::LingLongPagodasPassCount);
+        case TianTing: return passed(MiscType::YongChuangTianTingPassCount);
+        case XiangYaoChuMo: return passed(MiscType::XiangYaoChuMoPassCount);
+        default: return std::nullopt;
+    }
+}
+
 std::vector<StRankListData> Ranking(Game& game, RankListType type) {
     std::vector<Person> ranked(People().begin(), People().end());
     ranked.push_back(PersonOf(game.role()));
@@ -85,6 +101,12 @@ std::vector<StRankListData> Ranking(Game& game, RankListType type) {
         const auto index = static_cast<u32>(rows.size());
         rows.push_back(
             {person.id, Game::kServerID, index, person.name, {person.troopsName}, NumbersOf(person, type, index)});
+    }
+    // A ranking of progress shows the role's own and goes by it, the stronger first where two have come as far.
+    if (const std::optional<u32> own = OwnProgress(game.role(), type)) {
+        std::ranges::find(rows, Game::kPlayerID, &StRankListData::objectID)->datas.front() = *own;
+        std::ranges::stable_sort(rows, std::greater{}, [](const StRankListData& row) { return row.datas.front(); });
+        for (u32 index = 0; StRankListData& row : rows) row.index = index++;
     }
     return rows;
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/data/data_config_extra_factory.h"
-#include "engine/network/net_packet.h"
 #include "game/net/messages.h"
 #include "sandbox/game.h"
 #include "support/tools/veteran_game.h"
@@ -16,13 +15,7 @@ protected:
     /// The rows of the ranking pages sent since the last call.
     std::vector<StRankListData> Rows() {
         std::vector<StRankListData> rows;
-        for (Frame& frame : _game->TakeOutgoing()) {
-            ByteArray body(std::move(frame));
-            OmbrixNetHeader header;
-            header.Read(body);
-            if (header.key() != S2CRankListMsg::kKey) continue;
-            for (StRankListData& row : ReadMessage<S2CRankListMsg>(body).rankList) rows.push_back(std::move(row));
-        }
+        for (S2CRankListMsg& page : Sent<S2CRankListMsg>()) std::ranges::move(page.rankList, std::back_inserter(rows));
         return rows;
     }
 };

@@ -50,6 +50,28 @@ TEST_F(TotemPanelTest, ABreakthroughOrAnActivationRedrawsTheTotalsBesideTheTotem
     EXPECT_EQ(totals().second, "3");
 }
 
+TEST_F(TotemPanelTest, OneOfferingIsEnoughToAskForAnyNumberOfSteps) {
+    constexpr u16 kOffering = 1301;
+    for (const u16 held : {u16{0}, u16{1}}) {
+        SCOPED_TRACE(held);
+        TestRole role{.level = 120, .numericals = {{TotemLevel, 2, 1}}};
+        if (held != 0) role.items.push_back({kOffering, held});
+        GiveMainPlayer(role);
+        ClosePanel(PanelEnum::TotemPanel);
+        ClosePanel(PanelEnum::MaterialObtainPanel);
+        const ui::View page = Open(PanelEnum::TotemPanel)["Panel/TotemPanelGroup/TotemPanelComponent"];
+        Tap(page["IconGroup"].Child(1));
+        TakeSteps(TotemLevel);
+        for (const char* button : {"BtnUpgradeOne", "BtnUpgradeTen", "BtnUggradeFifty"}) {
+            Tap(page["TotemAttrGroup/Upgrade"][button]);
+            EXPECT_EQ(HasPanelOpened(PanelEnum::MaterialObtainPanel), held == 0) << button;
+            ClosePanel(PanelEnum::MaterialObtainPanel);
+            host().Step();
+        }
+        EXPECT_EQ(TakeSteps(TotemLevel), held != 0 ? 3u : 0u);
+    }
+}
+
 TEST_F(TotemPanelTest, WhateverEndsTheAutomaticBreathCancelsItsStepAndItsLabel) {
     const ui::View panel = Open(PanelEnum::TotemPanel, {TotemTabType::Zhenqi})["Panel"];
     const ui::View button = panel["ZhenqiPanelGroup/ZhenQiPanelComponent/UpgradeGroup/BtnAuto"];

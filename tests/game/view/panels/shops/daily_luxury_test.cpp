@@ -32,9 +32,8 @@ protected:
     }
 
     void Status(u8 subtype, bool completed, bool claimed) {
-        DynTaskManager::Inst().UpdateTaskData(
-            {{.type = kGift, .subtype = subtype, .completed = completed, .rewardStatus = claimed}});
-        Dispatch<EventTypes::UpdateDynTask>(kGift, Subtype(subtype));
+        link.Push(S2CDynTaskStatusMsg{
+            {{.status = {.type = kGift, .subtype = subtype, .completed = completed, .rewardStatus = claimed}}}});
         Step();
     }
 

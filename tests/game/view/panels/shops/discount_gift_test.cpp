@@ -42,8 +42,7 @@ protected:
     }
 
     void Bought(u8 subtype, u32 times) {
-        DynTaskManager::Inst().UpdateTaskData({{.type = kFate, .subtype = subtype, .rewardCount = times}});
-        Dispatch<EventTypes::UpdateDynTask>(kFate, Subtype(subtype));
+        link.Push(S2CDynTaskStatusMsg{{{.status = {.type = kFate, .subtype = subtype, .rewardCount = times}}}});
         Step();
     }
 

@@ -31,10 +31,9 @@ protected:
 
     static void Offer(std::vector<StDynTaskData> activities) { DynTaskManager::Inst().UpdateDynTaskData(activities); }
 
-    static void Status(DynTaskType type, u8 subtype, bool completed, bool claimed) {
-        DynTaskManager::Inst().UpdateTaskData(
-            {{.type = type, .subtype = subtype, .completed = completed, .rewardStatus = claimed}});
-        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+    void Status(DynTaskType type, u8 subtype, bool completed, bool claimed) {
+        link.Push(S2CDynTaskStatusMsg{
+            {{.status = {.type = type, .subtype = subtype, .completed = completed, .rewardStatus = claimed}}}});
     }
 
     static bool IsOpen(PanelEnum type) { return UIManager::Inst().HasPanelOpened(type); }

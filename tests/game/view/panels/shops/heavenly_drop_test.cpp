@@ -51,8 +51,7 @@ protected:
     void Status(DynTaskType type, u8 subtype, StDynTaskStatus status) {
         status.type = type;
         status.subtype = subtype;
-        DynTaskManager::Inst().UpdateTaskData({status});
-        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+        link.Push(S2CDynTaskStatusMsg{{{.status = status}}});
         Step();
     }
 

@@ -38,9 +38,9 @@ protected:
         DynTaskManager::Inst().UpdateDynTaskData({pack});
     }
 
-    static void Bought(DynTaskType type, u8 subtype) {
-        DynTaskManager::Inst().UpdateTaskData({{.type = type, .subtype = subtype, .rewardCount = 1}});
-        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+    /// The server's word that the pack has been bought, as it sends it.
+    void Bought(DynTaskType type, u8 subtype) {
+        link.Push(S2CDynTaskStatusMsg{{{.status = {.type = type, .subtype = subtype, .rewardCount = 1}}}});
     }
 
     void OpenTheme(PackageType theme) {

@@ -59,12 +59,11 @@ protected:
     }
 
     void Set(DynTaskType type, u8 subtype, bool completed, bool claimed = false, u32 rewardCount = 0) {
-        DynTaskManager::Inst().UpdateTaskData({{.type = type,
-                                                .subtype = subtype,
-                                                .rewardCount = rewardCount,
-                                                .completed = completed,
-                                                .rewardStatus = claimed}});
-        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+        link.Push(S2CDynTaskStatusMsg{{{.status = {.type = type,
+                                                   .subtype = subtype,
+                                                   .rewardCount = rewardCount,
+                                                   .completed = completed,
+                                                   .rewardStatus = claimed}}}});
         Step();
     }
 

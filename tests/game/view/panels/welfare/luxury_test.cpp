@@ -1,10 +1,12 @@
 #include "engine/event/event_manager.h"
 #include "game/net/account_data.h"
+#include "game/net/messages/task_messages.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
 #include "host/ui/toggle.h"
+#include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
@@ -45,9 +47,8 @@ protected:
                                                    .desc = std::to_string(day)}});
     }
 
-    static void Bought(u8 subtype) {
-        DynTaskManager::Inst().UpdateTaskData({{.type = DynTaskType::Pay, .subtype = subtype, .rewardCount = 1}});
-        Dispatch<EventTypes::UpdateDynTask>(DynTaskType::Pay, Subtype(subtype));
+    void Bought(u8 subtype) {
+        link.Push(S2CDynTaskStatusMsg{{{.status = {.type = DynTaskType::Pay, .subtype = subtype, .rewardCount = 1}}}});
     }
 
     void OpenPanel() {
@@ -59,6 +60,7 @@ protected:
 
     bool IsChosen(int tab) const { return NodeAs<ui::Toggle>(tabs.Child(tab))->value(); }
 
+    FakeLink link;
     ui::View panel;
     ui::View bottom;
     ui::View tabs;

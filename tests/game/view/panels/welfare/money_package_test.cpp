@@ -1,9 +1,11 @@
 #include "engine/event/event_manager.h"
 #include "game/net/account_data.h"
+#include "game/net/messages/task_messages.h"
 #include "game/net/records/task_records.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
+#include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
 #include "support/game/panel_fixture.h"
@@ -44,9 +46,8 @@ protected:
                                                    .desc = "MoneyPackTitle1;MoneyPackDesc"}});
     }
 
-    static void Bought(u8 subtype) {
-        DynTaskManager::Inst().UpdateTaskData({{.type = DynTaskType::Pay, .subtype = subtype, .rewardCount = 1}});
-        Dispatch<EventTypes::UpdateDynTask>(DynTaskType::Pay, Subtype(subtype));
+    void Bought(u8 subtype) {
+        link.Push(S2CDynTaskStatusMsg{{{.status = {.type = DynTaskType::Pay, .subtype = subtype, .rewardCount = 1}}}});
     }
 
     void OpenPanel(Args args = {}) {
@@ -55,6 +56,7 @@ protected:
         Step();
     }
 
+    FakeLink link;
     ui::View panel;
     ui::View bottom;
 };

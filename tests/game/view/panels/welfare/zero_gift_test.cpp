@@ -63,15 +63,14 @@ protected:
                                                    .desc = "Back in {0} days"}});
     }
 
-    static void Set(DynTaskType type, u8 subtype, State state) {
-        DynTaskManager::Inst().UpdateTaskData(
-            {{.type = type,
-              .subtype = subtype,
-              .rewardCount = state.rewardCount,
-              .completed = state.completed,
-              .rewardStatus = state.claimed,
-              .progress = {{TaskTargetType::LoginDay, 0, 0, static_cast<i32>(state.loginDays)}}}});
-        Dispatch<EventTypes::UpdateDynTask>(type, Subtype(subtype));
+    void Set(DynTaskType type, u8 subtype, State state) {
+        link.Push(S2CDynTaskStatusMsg{
+            {{.status = {.type = type,
+                         .subtype = subtype,
+                         .rewardCount = state.rewardCount,
+                         .completed = state.completed,
+                         .rewardStatus = state.claimed,
+                         .progress = {{TaskTargetType::LoginDay, 0, 0, static_cast<i32>(state.loginDays)}}}}}});
     }
 
     void OpenPanel() {

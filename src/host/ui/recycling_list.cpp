@@ -124,11 +124,19 @@ int RecyclingList::FirstOrdinal(int rowCount) const {
     const Ref<ScrollView> view = node().GetInParents<ScrollView>();
     if (!view) return 0;
 
-    // The rows are spread evenly round the middle of the view.
-    const Vec2 middle = Vec2(node().ToLocal(view->node().ToWorld({view->rect().center(), 0}))) - PlaceOf(0);
-    const float middleLine = SafeDivide(horizontal() ? middle.x : -middle.y, itemSize());
+    // The rows are spread evenly round the middle of the view; in a list of set length, rows too few to fill it
+    // start at its first line.
+    const Rect shown = view->rect();
+    const auto lineAt = [&](Vec2 point) {
+        const Vec2 offset = Vec2(node().ToLocal(view->node().ToWorld({point, 0}))) - PlaceOf(0);
+        return SafeDivide(horizontal() ? offset.x : -offset.y, itemSize());
+    };
+    const float middleLine = lineAt(shown.center());
+    const float firstLine = std::floor(lineAt(horizontal() ? Vec2(shown.x, shown.center().y)
+                                                           : Vec2(shown.center().x, shown.max().y)) + 0.5f);
     const float lines = static_cast<float>(rowCount) / static_cast<float>(entriesPerLine());
-    const i64 first = i64{RoundHalfEven(middleLine - (lines - 1) / 2)} * entriesPerLine();
+    const float centred = static_cast<float>(RoundHalfEven(middleLine - (lines - 1) / 2));
+    const i64 first = i64{RoundHalfEven(_range ? std::min(centred, firstLine) : centred)} * entriesPerLine();
     return static_cast<int>(std::clamp<i64>(first, 0, std::max(0, entryCount() - rowCount)));
 }
 

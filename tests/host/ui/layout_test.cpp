@@ -155,6 +155,12 @@ TEST_F(ScrollTest, RecycledRowsShowTheEntriesInView) {
     list->SetEndless();
     view->ScrollBy({0, 3000});
     EXPECT_THAT(entriesInView(), ElementsAre("47", "48", "49"));
+
+    // Rows too few to fill the view start at its top, even where the range holds more entries than rows.
+    while (rows->childCount() > 1) rows->Child(1)->DestroyNow();
+    list->SetIndexRange(0, 1);
+    view->ResetPosition();
+    EXPECT_THAT(entriesInView(), ElementsAre("0"));
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ void TroopsMemberListPanel::ShowMembers() {
     const ui::View grid = panel()["ScrollView/Grid"];
     const int count = static_cast<int>(_memberList.size());
     const Ref<ui::RecyclingList> recycled = grid.Find<ui::RecyclingList>("");
-    // One entry a member: a second, empty entry would set a lone member's row in the middle of the view.
-    recycled->SetIndexRange(0, count - 1);
+    recycled->SetIndexRange(0, std::max(1, count - 1));
     recycled->SetOnFillItem(this, [this](Ref<Node> row, int, int index) {
         if (index >= 0 && index < static_cast<int>(_memberList.size())) FillRow(row, _memberList[index]);
     });

@@ -72,6 +72,7 @@ namespace {
 constexpr SceneRuleType kGuildDungeon = SceneRuleType::TroopsCopymap;
 constexpr u16 kTuskHollow = 3;  // open to the veteran's guild of level 3
 constexpr u16 kShadowKeep = 4;  // asks guild level 5
+constexpr u64 kRewardedRunsADay = 5;
 
 class TeamRoomAnswersTest : public VeteranGameTest {
 protected:
@@ -136,6 +137,13 @@ TEST_F(TeamRoomAnswersTest, TheRolesOwnRoomStartsOnItsWordAndARefusedStartKeepsI
     Ask(C2STeamRoomEnterRuleMsg{kGuildDungeon});
     EXPECT_EQ(Sent<S2CEnterBattleMsg>().size(), 1u);
     EXPECT_EQ(RewardedRuns(), 1u);
+
+    // Past the day's rewarded runs, a run is an assist.
+    role().SetNumerical(NumericalType::MiscNumerical, MiscType::TroopsCopymapCount, kRewardedRunsADay);
+    Ask(C2SCreateTeamRoomMsg{kGuildDungeon, kTuskHollow});
+    Ask(C2STeamRoomEnterRuleMsg{kGuildDungeon});
+    EXPECT_EQ(RewardedRuns(), kRewardedRunsADay);
+    EXPECT_EQ(role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsCopymapAssistCount), 1u);
 }
 
 }  // namespace

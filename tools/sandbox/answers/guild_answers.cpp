@@ -194,7 +194,8 @@ void LeaveRoom(Game& game, u32 playerID, bool isKick) {
     game.Send(S2CQuitTeamRoomMsg{playerID, isKick});
 }
 
-/// A won run of a team dungeon counts against the day's rewarded ones.
+/// A won run of a team dungeon counts against the day's rewarded ones; once those are used, a guild dungeon's run
+/// is an assist to the guild-mates, as far as the day's rewarded assists go.
 void CountRewardedRun(Game& game, SceneRuleType type) {
     MiscType counter{};
     ConstantType most{};
@@ -207,9 +208,14 @@ void CountRewardedRun(Game& game, SceneRuleType type) {
     } else {
         return;
     }
-    const u64 used = game.role().GetNumerical(NumericalType::MiscNumerical, counter);
-    if (used < GameConstant::GetValue(most)) {
-        game.SetNumerical(NumericalType::MiscNumerical, counter, used + 1, TriggerType::EnterScene);
+    const auto countUpTo = [&](MiscType kind, ConstantType limit) {
+        const u64 used = game.role().GetNumerical(NumericalType::MiscNumerical, kind);
+        if (used >= GameConstant::GetValue(limit)) return false;
+        game.SetNumerical(NumericalType::MiscNumerical, kind, used + 1, TriggerType::EnterScene);
+        return true;
+    };
+    if (!countUpTo(counter, most) && type == SceneRuleType::TroopsCopymap) {
+        countUpTo(MiscType::TroopsCopymapAssistCount, ConstantType::TroopsCopymapAssistCount);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "game/types/event_types.h"
 #include "game/types/tab_enums.h"
 #include "host/ui/toggle.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -136,6 +138,9 @@ TEST_F(LuxuryPayTest, FundRowsFollowLevelsAndPlanRowsTheirRewardDays) {
     EXPECT_EQ(TextIn(rows.Child(0)["Desc"]), "Reach level 10");
     EXPECT_TRUE(rows.Child(0)["ConditionLab"]->active());
     EXPECT_EQ(TextIn(rows.Child(0)["ConditionLab"]), "Progress 25/10");  // the role's level of the step's
+    EXPECT_FALSE(rows.Child(0)["ConditionLab"]->Get<ui::Label>()->color() ==
+                 Color::FromRgb(TextColor::Rgb(TextColor::kLacking)))
+        << "a level reached waits for the purchase, and lacks nothing";
     EXPECT_FALSE(rows.Child(0)["ObtainBtn"]->active());
 
     Status(GrowthFund, 1, /*completed=*/true, /*claimed=*/false);

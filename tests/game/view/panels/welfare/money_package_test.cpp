@@ -5,6 +5,8 @@
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/types/event_types.h"
+#include "game/view/ui/text_styles.h"
+#include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -99,6 +101,8 @@ TEST_F(MoneyPackagePanelTest, APackageShowsItsWorthPriceStateAndTheNextOne) {
     Define(28, kOver, "9000;680;1201", /*price=*/"");
     OpenPanel();
     EXPECT_EQ(TextIn(bottom["PriceLab"]), "¥6 only");
+    EXPECT_FALSE(bottom["PriceLab"]->Get<ui::Label>()->color() == Color::FromRgb(TextColor::Rgb(TextColor::kLacking)))
+        << "a price that a recharge pays is not one the player lacks";
     EXPECT_EQ(TextIn(bottom["WorthLab"]), "Worth ¥60");
     EXPECT_EQ(TextIn(bottom["FightPowerComponent/PowerValue"]), "3600");
     EXPECT_EQ(TextIn(bottom["ShapeName"]), "War Boar");

@@ -129,6 +129,12 @@ TEST_F(TeamComponentTest, TheRoomListShowsEachRoomOfThreeAndHidesTheRowsItNoLong
     // Another dungeon's list leaves this one alone.
     ListRooms({}, kOpenDungeon + 1);
     EXPECT_THAT(ShownTexts(team["RoomGroup"], "CaptainName"), ElementsAre("Captain 2", "Captain 3"));
+
+    // A room that opens joins the list, and one that fills shows its count.
+    link.Push(S2CAddTeamRoomMsg{SceneRuleType::TroopsCopymap, kOpenDungeon, Room(4, 1)});
+    EXPECT_THAT(ShownTexts(team["RoomGroup"], "CaptainName"), ElementsAre("Captain 2", "Captain 3", "Captain 4"));
+    link.Push(S2CUpdateTeamRoomMsg{SceneRuleType::TroopsCopymap, kOpenDungeon, Room(3, 3)});
+    EXPECT_THAT(ShownTexts(team["RoomGroup"], "Count"), ElementsAre("3/3", "3/3", "1/3"));
 }
 
 TEST_F(TeamComponentTest, AutoJoinRunsOnlyWhileRewardedRunsAreLeft) {

@@ -273,6 +273,33 @@ TEST_F(TroopsPanelTest, ALockedDungeonTellsTheGuildLevelAndAnEnteredOneItsLaterR
     EXPECT_FALSE(IsShown(rows.Child(2)["BottomGroup/Opt"]));
 }
 
+TEST_F(TroopsPanelTest, TheGuildsNewFundsAndLevelAsTheServerSendsThemFillTheHallAgain) {
+    const ui::View info = OpenHub({}, {}, {.level = 3, .exp = 1200})["HallGroup/TroopsHallPanelComponent/InfoGroup"];
+    EXPECT_EQ(TextIn(info["FundsLab"]), "1200/16000");
+    link.Push(S2CTroopsLevelMsg{.level = 3, .exp = 1220});  // a donation
+    EXPECT_EQ(TextIn(info["FundsLab"]), "1220/16000");
+    link.Push(S2CTroopsLevelMsg{.level = 4, .exp = 300});
+    EXPECT_EQ(TextIn(info["LevelLab"]), "Lv.4");
+    EXPECT_EQ(TextIn(info["FundsLab"]), "300/25000");
+    EXPECT_EQ(TextIn(info["MemberLab"]), "1/35");
+}
+
+TEST_F(TroopsPanelTest, TheOrchardsLogShowsTheNewestUseFirstAndEachAnswerAnew) {
+    const ui::View page = OpenHub({}, {TroopsTabType::Orchard})["OrchardGroup/TroopsOrchardPanelComponent"];
+    const ui::View grid = page["RecordView/Grid"];
+    EXPECT_FALSE(IsShown(grid)) << "until the log arrives";
+    link.Push(S2CTroopsFlatPeachRecordsMsg{{{"Yue", 1'560'000'000, PeachType::Watering},
+                                            {"Hua", 1'560'003'600, PeachType::PeachPick}}});
+    EXPECT_THAT(ShownTexts(grid, "Label"), ElementsAre(testing::EndsWith("Hua used a Golden Peach"),
+                                                       testing::EndsWith("Yue used a Dew Flask")));
+    link.Push(S2CTroopsFlatPeachRecordsMsg{{{"Yue", 1'560'000'000, PeachType::Watering},
+                                            {"Hua", 1'560'003'600, PeachType::PeachPick},
+                                            {"Tester", 1'560'007'200, PeachType::Watering}}});
+    EXPECT_THAT(ShownTexts(grid, "Label"), ElementsAre(testing::EndsWith("Tester used a Dew Flask"),
+                                                       testing::EndsWith("Hua used a Golden Peach"),
+                                                       testing::EndsWith("Yue used a Dew Flask")));
+}
+
 TEST_F(TroopsPanelTest, TheOrchardsBoxesOpenAtTheirThresholdsAndOnePeachIsUsedADay) {
     const ui::View page = OpenHub({.money = {{MoneyType::Money, 50'000}},
                                    .numericals = {{TroopsRelated, TroopsRelatedType::FlatPeachValue, 350}}},

@@ -96,15 +96,15 @@ TEST_F(DivineWeaponAnswersTest, RefiningProposesWithinTheCapsAndKeepingMakesItTh
 }
 
 TEST_F(DivineWeaponAnswersTest, TheWeaponsTotalCountsEveryLineOfEachAndWhatRefiningKeeps) {
-    // As the god soul's window counts them one by one: the halberd 7080, the bow 2000; the sleeping sword nothing.
+    // As the god soul's window counts them one by one: the halberd 7370 with its heaven soul, the bow 2000; the sleeping sword nothing.
     const auto total = [&] { return Get(FightPower, ToNumber(ShenQiLevel)); };
     Raise(ShenQiAwaken, kHalberd);  // a line besides the level
-    EXPECT_EQ(total(), 7080u + 2000 + 260);
+    EXPECT_EQ(total(), 7370u + 2000 + 260);
 
     // A proposal adds nothing until it is kept; then each point kept counts (hit points half, attack five).
     const std::vector<StAttributeData> before = Refined(kHalberd);
     Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, true, false});
-    EXPECT_EQ(total(), 7080u + 2000 + 260);
+    EXPECT_EQ(total(), 7370u + 2000 + 260);
     const std::vector<StAttributeData> proposed = Refined(kHalberd);
     Ask(C2SRefinementMsg{RefinementType::Artifact, kHalberd, false, true});
     i64 gained = 0;
@@ -112,7 +112,7 @@ TEST_F(DivineWeaponAnswersTest, TheWeaponsTotalCountsEveryLineOfEachAndWhatRefin
         gained += GameHelper::CalculateFightPower(proposed[index].type, Refined(kHalberd)[index].baptizeValue) -
                   GameHelper::CalculateFightPower(before[index].type, before[index].baptizeValue);
     }
-    EXPECT_EQ(i64(total()), 7080 + 2000 + 260 + gained);
+    EXPECT_EQ(i64(total()), 7370 + 2000 + 260 + gained);
 }
 
 }  // namespace

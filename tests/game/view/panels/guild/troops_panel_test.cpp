@@ -108,6 +108,8 @@ TEST_F(TroopsPanelTest, TheHallCountsTheTopLevelsFundsAgainstItsOwnCostAndFollow
     // A rename shows at once, but the flag keeps its letter until the hall is filled again.
     link.Push(S2CChangeTroopsNameMsg{"Orchid"});
     EXPECT_EQ(TextIn(info["NameLab"]), "Orchid");
+    // The player's own record, by which the guard ranking finds its guild's row, knows the new name too.
+    EXPECT_EQ(MainPlayer()->troopsName(), "Orchid");
     EXPECT_EQ(TextIn(info["Flag/FlagLab"]), "L");
     Tap(hub["TogglesGroup/Skill"]);
     link.Push(S2CTroopsModifyNoticeMsg{2});

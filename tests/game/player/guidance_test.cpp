@@ -2,11 +2,15 @@
 #include "game/player/open_function_manager.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/scene/node.h"
+#include "host/scene/probe.h"
+#include "host/ui/root.h"
+#include "host/ui/widget.h"
 #include "support/engine/engine_fixture.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
 #include "support/game/tables.h"
+#include "support/host/widget_sampler.h"
 
 namespace ombrix {
 namespace {
@@ -94,6 +98,38 @@ TEST_F(GuideTest, ThePointerSlidesToTheCurrentStepAndIsReplacedOnceDestroyed) {
     second->DestroyNow();
     EXPECT_TRUE(guide().AddGuide(2, first));
     EXPECT_EQ(first->childCount(), 1);
+}
+
+// A window that finishes its step as it closes hands the pointer on, as the greeting does to the task row.
+TEST_F(GuideTest, AWindowThatFinishesItsStepAsItClosesHandsThePointerOn) {
+    const Ref<Node> window = Node::Create("Window");
+    const Ref<Node> button = Node::Create("Button", window);
+    guide().AddGuide(1, button);
+    window->Add<Probe>()->during["destroy"] = [this] { guide().FinishGuide(true, first); };
+
+    window->DestroyNow();
+    StepFor(20);
+    ASSERT_EQ(first->childCount(), 1);
+    EXPECT_TRUE(first->Child(0)->activeInHierarchy());
+    EXPECT_EQ(first->Child(0)->name(), "GuideItem");
+}
+
+TEST_F(GuideTest, TheFingerHidesWhileAnotherWindowCoversItsWidget) {
+    UIManager::Inst().Init();
+    const Ref<Node> button = Put(ui::Root::CreateWindow("Window"), "Button", {}, "HitArea", {{"size", "100 100"}});
+    button->SetOnClick([](Ref<Node>) {});
+    guide().AddGuide(1, button);
+    StepFor(100);
+    const Ref<Node> pointer = button->Find("GuideItem");
+    EXPECT_EQ(ui::AlphaOf(*pointer), 1);
+
+    const Ref<Node> dialog = ui::Root::CreateWindow("Dialog");
+    Put(dialog, "Mask", {}, "HitArea", {{"size", "720 1280"}, {"solid", "true"}});
+    StepFor(100);
+    EXPECT_EQ(ui::AlphaOf(*pointer), 0);
+    dialog->Destroy();
+    StepFor(100);
+    EXPECT_EQ(ui::AlphaOf(*pointer), 1);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void PlayerPanel::OnStart(const Args& args) {
 
 void PlayerPanel::OnClosePanel() {
     const u32 step = MainPlayer()->guideID();
-    if (step == player_guide::kLeaveRole || step == player_guide::kLeaveSkills) GuideManager::Inst().FinishGuide();
+    using namespace player_guide;
+    if (step == kLeaveRole || step == kLeaveSkills || step == kLeaveAdvance) GuideManager::Inst().FinishGuide();
     Close();
 }
 

@@ -15,6 +15,7 @@
 #include "game/scene/robot_manager.h"
 #include "game/scene/scene_manager.h"
 #include "game/types/event_types.h"
+#include "game/view/ui/ui_manager.h"
 
 namespace ombrix {
 namespace {
@@ -35,7 +36,28 @@ void ChangeHP(BattleUnit& unit, i64 change) {
     }
 }
 
+/// What the field shows while the player has no window or city before them: the HUD, the scene panels, and the
+/// notices that close by themselves.
+constexpr PanelEnum kFieldPanels[] = {
+    PanelEnum::MainPanel,         PanelEnum::BroadcastPanel,     PanelEnum::BattlePanel,
+    PanelEnum::BattleTrackingPanel, PanelEnum::ScenePanel,       PanelEnum::TroopsWarScenePanel,
+    PanelEnum::CloudScenePanel,   PanelEnum::XianDaoHuiScenePanel, PanelEnum::BattleResultPanel,
+    PanelEnum::CloudResultPanel,  PanelEnum::FunctionOpenPanel,  PanelEnum::FightPowerJumpPanel,
+};
+
+bool IsWindowInUse() {
+    for (auto number = ToNumber(PanelEnum::None) + 1; number < ToNumber(PanelEnum::Max); ++number) {
+        const auto type = static_cast<PanelEnum>(number);
+        if (std::ranges::find(kFieldPanels, type) == std::end(kFieldPanels) && UIManager::Inst().HasPanelOpened(type))
+            return true;
+    }
+    return false;
+}
+
+/// The stage boss is called for once its waves are beaten. The fight ends in the move to the next stage, which closes
+/// every window: one that the player is using waits until they leave it.
 void ChallengeStageBoss() {
+    if (IsWindowInUse()) return BattleManager::Inst().UpdateAutoChallenge();
     if (const Ref<PlayerUnit> player = MainPlayer()) {
         SceneManager::Inst().RequestSceneRule(SceneRuleType::PassBossLevel, player->passLevelID(), true);
     }
@@ -132,9 +154,15 @@ void BattleManager::UpdateAutoChallenge() {
     const DCSceneRule* stage = DataConfigFactory::GetSceneRule(SceneRuleType::PassLevel, player->passLevelID());
     if (!stage || player->passWaveCount() < stage->passWaveCount) return;
 
-    const Callback next = SceneManager::Inst().IsLoading() ? Callback(this, &BattleManager::UpdateAutoChallenge)
-                                                           : Callback(&ChallengeStageBoss);
-    TimerManager::Inst().AddListener(next, kAutoChallengeDelay, 1);
+    // One call at a time, however many updates ask for it meanwhile: the boss is fought once.
+    static TimerHandle bossCall;
+    if (bossCall && bossCall->alive()) return;
+    bossCall = TimerManager::Inst().AddListener(
+        [this, isLoading = SceneManager::Inst().IsLoading()] {
+            bossCall.reset();
+            isLoading ? UpdateAutoChallenge() : ChallengeStageBoss();
+        },
+        kAutoChallengeDelay, 1);
 }
 
 void BattleManager::AddBuff(u32 battleUnitID, u32 buffID) {

@@ -8,7 +8,9 @@
 #include "game/social/chat_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/panels/social/yin_yuan_tips_component.h"
+#include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_panel.h"
+#include "host/ui/graphic.h"
 #include "host/ui/inspect.h"
 #include "host/ui/scroll_view.h"
 #include "support/game/fake_link.h"
@@ -44,6 +46,7 @@ protected:
                           {"scene_rule", R"(
             type          index  name  chapter   section  terrainId  passWaveCount  needNumerical  limitTime
             PassLevel     1..3   Vale  {=index}  1        {=index}   2              -              -
+            PassBossLevel  1     Boss  1         1        1          0              -              -
             TroopsBattle  1      War   0         0        1          0              #Level|5       [*][*][*][09:10-09:20]
         )"},
                           {"task", R"(
@@ -250,34 +253,49 @@ TEST_F(MainPanelTest, ThePreviewShowsOneModelOrPictureForEachUnlockInTurn) {
     for (const TaskPtr& unlock : unlocks) {
         const int pictures = preview["ShowImage"]->active() ? 1 : 0;
         EXPECT_EQ(preview["ModelShow"]->childCount() + pictures, 1) << "task " << unlock->id();
+        // Each kind at its own size, and every one within the card.
+        if (pictures == 0) Audit(PanelEnum::MainPanel, "preview-" + std::to_string(unlock->id()));
         unlock->completed = true;
         Dispatch<EventTypes::SuccessTaskReward>(unlock->id());
     }
     EXPECT_FALSE(preview->active());
 }
 
-TEST_F(MainPanelTest, AutoChallengeRestsBetweenTwoMaps) {
-    OpenAs({});
-    const auto change = [](NumericalType type, u32 subtype, u32 value) {
-        MainPlayer()->SetNumerical(type, subtype, value);
-        Dispatch<EventTypes::UpdateNumerical>(NumericalType::PassLevelID, 0);
-        Dispatch<EventTypes::UpdateNumerical>(NumericalType::PassLevelWaveCount, 0);
+TEST_F(MainPanelTest, EachWaveThatTheServerCountsLightsAStar) {
+    OpenAs({.numericals = {{NumericalType::PassLevelID, 0, 1}}});
+    FakeLink link;
+    const ui::View stars = top["AutoAttack/TwoStarsGroup"];
+    const auto lit = [&] {
+        std::string shown;
+        for (const char* star : {"Star1", "Star2"}) {
+            shown += stars.Find<ui::Graphic>(star)->tint() == GameHelper::GetEnableColor(true) ? '*' : '.';
+        }
+        return shown;
     };
+    EXPECT_EQ(lit(), "..");
+    for (const auto& [waves, shown] : {std::pair{1u, "*."}, {2u, "**"}}) {
+        link.Push(S2CUpdateNumericalMsg{.type = NumericalType::PassLevelWaveCount, .value = waves});
+        Step();
+        EXPECT_EQ(lit(), shown) << waves << " waves";
+    }
+}
+
+// The boss fight ends in the move to the next stage, which closes every window.
+TEST_F(MainPanelTest, AutoChallengeLeavesTheStageBossWhileAWindowIsInUse) {
+    OpenAs({.numericals = {{NumericalType::PassLevelID, 0, 1}, {NumericalType::PassLevelWaveCount, 0, 2}}});
+    Open(PanelEnum::RuleTipsPanel, {std::string("How the field works")});
+    FakeLink link;
     top["AutoAttack/Attack"]->Click();
-    ASSERT_TRUE(BattleManager::Inst().GetIsAutoChallenge());
-    EXPECT_TRUE(top["AutoAttack/TwoStarsGroup"]->active());
-    EXPECT_FALSE(top["AutoAttack/StarsGroup"]->active());
+    StepFor(3000);
+    EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), IsEmpty());
 
-    change(NumericalType::PassLevelBossMask, 1, 1);
-    EXPECT_FALSE(BattleManager::Inst().GetIsAutoChallenge());
-    top["AutoAttack/BtnAttack"]->Click();
-    Opened("MapPanel");
-
-    change(NumericalType::PassLevelID, 0, 2);
-    StepFor(800);
-    EXPECT_FALSE(BattleManager::Inst().GetIsAutoChallenge());
-    StepFor(400);
-    EXPECT_TRUE(BattleManager::Inst().GetIsAutoChallenge());
+    ClosePanel(PanelEnum::RuleTipsPanel);
+    StepFor(1100);
+    const auto requests = link.Take<C2SSceneRuleEnterMsg>();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0].ruleType, SceneRuleType::PassBossLevel);
+    StepFor(3000);
+    EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), IsEmpty());
 }
 
 TEST_F(MainPanelTest, ALimitedActivityIsAnnouncedThenPresentedThenEntered) {

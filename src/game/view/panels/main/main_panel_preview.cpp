@@ -16,8 +16,9 @@ constexpr u16 kPreviewConfig = 900;
 const Vec2 kBannerSize{180, 47};
 const Vec2 kPictureSize{100, 100};
 constexpr float kEffectScale = 100;
-/// The largest scale at which a model stays within the card.
-constexpr float kScaleThatFits = 0.16f;
+/// The card has less room than the windows that the poses are meant for: every model is shrunk alike, so that each
+/// kind keeps its size against the others.
+constexpr float kCardFit = 0.55f;
 
 /// How a model's holder is sized and turned.
 struct Pose {
@@ -57,8 +58,7 @@ u16 IdOf(std::string_view field) {
 void ApplyPose(const ModelPreview& preview, Pose pose) {
     preview.holder()->SetLocalScale(pose.scale);
     preview.holder()->SetLocalEulerAngles({0, pose.yaw, 0});
-    if (const Ref<Node> model = preview.model())
-        model->SetLocalScale(model->localScale() * kScaleThatFits / pose.scale);
+    if (const Ref<Node> model = preview.model()) model->SetLocalScale(model->localScale() * kCardFit);
 }
 
 /// A touch on the model is meant for the button behind it.

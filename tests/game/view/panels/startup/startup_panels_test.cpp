@@ -1,6 +1,7 @@
 #include "game/player/player_manager.h"
 #include "game/view/panels/startup/loading_panel.h"
 #include "host/ui/widgets.h"
+#include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
@@ -43,6 +44,24 @@ TEST_F(StartupPanels, TheLoadingPanelWordsTheUpdateAndCountsOnlySuccesses) {
     EXPECT_FLOAT_EQ(bar->value(), 2.0f / 3);
     EXPECT_FALSE(HasPanelOpened(PanelEnum::LoginPanel));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// A name is counted in text units, from one short of the shortest to one past the longest.
+TEST_F(StartupPanels, ARoleIsCreatedOnlyUnderANameOfTwoToSixCharacters) {
+    const ui::View top = Open(PanelEnum::CreateRolePanel)["Panel/TopGroup"];
+    const Ref<ui::TextInput> input = top.Find<ui::TextInput>("NameGroup/Label");
+    const std::pair<std::string, bool> names[] = {{"A", false},      {"Li", true},      {"Sixsix", true},
+                                                  {"Sevenly", false}, {"六个汉字名字", true}, {"七个汉字的名字", false}};
+    for (const auto& [name, isSent] : names) {
+        FakeLink link;
+        input->SetValue(name);
+        Tap(top["BtnLogin"]);
+        const auto sent = link.Take<C2SCreatePlayerMsg>();
+        ASSERT_EQ(sent.size(), isSent ? 1u : 0u) << name;
+        if (isSent) {
+            EXPECT_EQ(sent[0].playerName, name);
+        }
+    }
 }
 
 TEST_F(StartupPanels, TheOfflinePanelAddsTheBonusesOfBothCards) {

@@ -1,3 +1,4 @@
+#include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/view/ui/ui_manager.h"
 #include "support/game/fake_link.h"
@@ -69,6 +70,38 @@ TEST_F(MaoXianPanelTest, AChestIsClaimedOnceWonAndOnlyLookedAtBefore) {
         UIManager::Inst().CloseAllPanel();
         StepFor(3000);
     }
+}
+
+TEST_F(MaoXianPanelTest, TheRoadRedrawsWhatTheServerChangesWhileItIsOpen) {
+    // Three stages won and two chests open; a pet not yet on the road; VIP 4 allows one reset.
+    GiveMainPlayer({.level = 50,
+                    .vipLevel = 4,
+                    .numericals = {{MiscNumerical, ToNumber(MiscType::XiYouYuanZhengLevel), 3},
+                                   {MiscNumerical, ToNumber(MiscType::ExpeditionAskReward), 0b011},
+                                   {PetLevel, 301, 1}}});
+    const ui::View panel = Open(PanelEnum::MaoXianPanel)["Panel"];
+    const ui::View buttons = panel["YuanZhengGroup/YuanZhengMapComponent/BtnGoup"];
+    const ui::View chest = Stage(panel, 3)["RewardImg"];
+    ASSERT_TRUE(buttons["BtnAll"]->active());
+    ASSERT_TRUE(chest["prompt"]->active());
+    ASSERT_TRUE(buttons["LookTeamBtn/Prompt"]->active());
+    ASSERT_EQ(TextIn(buttons["ResetBtn/Label"]), "Reset 1/1");
+
+    _link.Push(S2CUpdateNumericalMsg{{}, MiscNumerical, ToNumber(MiscType::ExpeditionAskReward), 0b111});
+    EXPECT_EQ(SpriteIn(chest), "ImgBaoxiang02");
+    EXPECT_FALSE(chest["prompt"]->active());
+    EXPECT_FALSE(buttons["BtnAll"]->active());
+
+    _link.Push(S2CUpdateNumericalMsg{{}, MiscNumerical, ToNumber(MiscType::ExpeditionAskReset), 1});
+    EXPECT_EQ(TextIn(buttons["ResetBtn/Label"]), "Reset 0/1");
+
+    _link.Push(S2CQueryExpeditionMsg{100, {{PetLevel, 301, 100, false}}});
+    EXPECT_FALSE(buttons["LookTeamBtn/Prompt"]->active());
+
+    const ui::View scholar = Stage(panel, 7)["ModelShow"].Child(0);
+    ASSERT_TRUE(scholar && scholar->active());
+    _link.Push(S2CUpdateNumericalMsg{{}, MiscNumerical, ToNumber(MiscType::ExpeditionAskGoodsID), 1});
+    EXPECT_FALSE(scholar->active());
 }
 
 TEST_F(MaoXianPanelTest, TheMapMarksTheNextStageAndScrollsToIt) {

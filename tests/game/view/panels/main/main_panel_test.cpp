@@ -282,10 +282,15 @@ TEST_F(MainPanelTest, EachWaveThatTheServerCountsLightsAStar) {
 
 // The boss fight ends in the move to the next stage, which closes every window.
 TEST_F(MainPanelTest, AutoChallengeLeavesTheStageBossWhileAWindowIsInUse) {
-    OpenAs({.numericals = {{NumericalType::PassLevelID, 0, 1}, {NumericalType::PassLevelWaveCount, 0, 2}}});
-    Open(PanelEnum::RuleTipsPanel, {std::string("How the field works")});
+    OpenAs({.numericals = {{NumericalType::PassLevelID, 0, 1}, {NumericalType::PassLevelWaveCount, 0, 1}}});
     FakeLink link;
     top["AutoAttack/Attack"]->Click();
+    StepFor(3000);
+    EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), IsEmpty()) << "one wave of two";
+
+    // The last wave is counted while a window is open.
+    Open(PanelEnum::RuleTipsPanel, {std::string("How the field works")});
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::PassLevelWaveCount, .value = 2});
     StepFor(3000);
     EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), IsEmpty());
 

@@ -127,21 +127,21 @@ TEST_F(ActivityAnswersTest, ARechargeCountsForPointsVipTargetsAndTheProductBough
     Ask(C2SDynTaskRewardMsg{kEvent, 1});
     EXPECT_EQ(Diamonds(), diamonds + 310);
 
-    // The veteran stands at 6,800 of the 20,000 that level 7 needs.
+    // The veteran stands at 12,800 of the 20,000 that level 7 needs.
     EXPECT_EQ(player().vipLevel, 6);
-    EXPECT_TRUE(CreditRecharge(*_game, 10'199));
+    EXPECT_TRUE(CreditRecharge(*_game, 4'199));
     EXPECT_EQ(player().vipLevel, 6);
     Ask(C2SPlayerChatMsg{.type = ChatChannelEnum::WorldChat, .info = "@recharge 1"});
     EXPECT_EQ(player().vipLevel, 7) << "on the level's own threshold";
-    EXPECT_EQ(Recharged(MiscType::PayPoint), 13'200u);
+    EXPECT_EQ(Recharged(MiscType::PayPoint), 7'200u);
     Ask(C2SPlayerChatMsg{.type = ChatChannelEnum::WorldChat, .info = "@recharge nonsense"});
     Ask(C2SPlayerChatMsg{.type = ChatChannelEnum::WorldChat, .info = "@recharge Pay30"});
-    EXPECT_EQ(Recharged(MiscType::PayPoint), 13'200u) << "the product is sold out";
+    EXPECT_EQ(Recharged(MiscType::PayPoint), 7'200u) << "the product is sold out";
     EXPECT_EQ(Diamonds(), diamonds + 310);
 
     StepTo("2019-06-11 00:00");
     EXPECT_TRUE(CreditRecharge(*_game, 100));
-    EXPECT_EQ(Recharged(MiscType::PayPoint), 13'300u);
+    EXPECT_EQ(Recharged(MiscType::PayPoint), 7'300u);
     EXPECT_EQ(Recharged(MiscType::DailyPayPoint), 100u) << "a new day";
 }
 

@@ -29,7 +29,7 @@ void SetUpVeteran(Game& game) {
     role.player.level = 120;
     role.player.exp = 40'000;
     role.player.vipLevel = 6;
-    role.player.vipExp = 6'800;
+    role.player.vipExp = 12'800;
     role.player.createTime = game.serverOpenTime();
     role.player.lastLogoutTime = game.now() - kVeteranAwaySeconds;
     for (u8 kind = 0; kind < ToNumber(MoneyType::Max); ++kind) role.SetMoney(MoneyType{kind}, 50'000);

@@ -1,5 +1,6 @@
 #include "engine/event/event_manager.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/player/task_manager.h"
 #include "game/types/event_types.h"
@@ -78,6 +79,32 @@ TEST_F(RewardsTest, TheBuyFormFollowsThePurse) {
     EXPECT_EQ(TextIn(form["TotalMoneyLabel"]), "6553500000");
     Type(form["SelectCountComponent/Label"], "0");
     EXPECT_EQ(TextIn(form["SelectCountComponent/Label"]), "1");
+}
+
+TEST_F(RewardsTest, TheCountRisesOnlyAsFarAsThePurseAllows) {
+    // A unit of lamp oil costs 20 bound diamonds; where those fall short, the diamonds are counted instead. The form
+    // opens with bound diamonds enough for one, so that it offers them; the balances then come as the server sends them.
+    enum Step { One, Ten };
+    const struct {
+        u64 bound, diamonds;
+        Step step;
+        const char* count;
+    } cases[] = {
+        {40, 0, One, "2"},  {39, 0, One, "1"},  {41, 0, One, "2"},    {220, 0, Ten, "11"},
+        {219, 0, Ten, "1"}, {19, 40, One, "2"}, {19, 39, One, "1"}, {219, 220, Ten, "11"},
+    };
+    for (const auto& [bound, diamonds, step, count] : cases) {
+        SCOPED_TRACE(testing::Message() << bound << " bound diamonds, " << diamonds << " diamonds, +"
+                                        << (step == One ? 1 : 10));
+        GiveMainPlayer({.money = {{MoneyType::BindDiamond, 20}}});
+        FakeLink link;
+        const ui::View picker =
+            Reopen(PanelEnum::MaterialObtainPanel, {65002, 0, CapitalType::Item})["BuyGroup/SelectCountComponent"];
+        link.Push(S2CUpdateMoneyMsg{{}, MoneyType::BindDiamond, bound});
+        link.Push(S2CUpdateMoneyMsg{{}, MoneyType::Diamond, diamonds});
+        Tap(picker[step == One ? "BtnAddOne" : "BtnAddTen"]);
+        EXPECT_EQ(TextIn(picker["Label"]), count);
+    }
 }
 
 TEST_F(RewardsTest, FiveMaterialsMayBeChosenOrAllBeUsed) {

@@ -1,6 +1,6 @@
 // Every ranking holds the same people and the role, in the order of their fight power, each wearing the look of
-// their stage; a ranking of the stage, floor or level reached goes by that, and shows the role's own. Worship pays once, and red packets are scattered on request by a line in chat, which the server takes
-// as a command:
+// their stage; a ranking of the stage, floor or level reached goes by that, and shows the role's own. Worship pays
+// once, and red packets are scattered on request by a line in chat, which the server takes as a command:
 //
 //     @redpacket           the strongest player scatters one; each packet pays once, then it is empty
 

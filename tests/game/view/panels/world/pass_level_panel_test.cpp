@@ -105,5 +105,19 @@ TEST_F(PassLevelPanelTest, TheHelpCountersFollowTheServerAndLeaveNoAssistsBelowN
     }
 }
 
+TEST_F(PassLevelPanelTest, TheRankingDrawsTheRowsThatArriveAndLeavesTheRestEmpty) {
+    const ui::View ranks = OpenStage(kWaves)["RankGorup/Group"];
+    const auto row = [](u32 place, const char* name, u32 stage) {
+        return StRankListData{.objectID = 2000 + place, .index = place, .name = name, .datas = {stage, 9000, 60}};
+    };
+    link.Push(S2CRankListMsg{RankListArea::Server, RankListType::PassLevel,
+                             {row(0, "Lian", 20), row(1, "Bao", 19), row(2, "Shen", 19)}});
+    EXPECT_THAT(ShownTexts(ranks, ""),
+                testing::ElementsAre("1. Lian  Stage 20", "2. Bao  Stage 19", "3. Shen  Stage 19", "", ""));
+    // Another ranking leaves these rows alone.
+    link.Push(S2CRankListMsg{RankListArea::Server, RankListType::Tower, {row(0, "Mo", 3)}});
+    EXPECT_EQ(TextIn(ranks.Child(0)), "1. Lian  Stage 20");
+}
+
 }  // namespace
 }  // namespace ombrix

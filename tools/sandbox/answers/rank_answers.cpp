@@ -12,6 +12,7 @@
 #include "game/net/messages/relation_messages.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/guilds.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
 
@@ -93,7 +94,9 @@ std::optional<u32> OwnProgress(const Role& role, RankListType type) {
 
 std::vector<StRankListData> Ranking(Game& game, RankListType type) {
     std::vector<Person> ranked(People().begin(), People().end());
-    ranked.push_back(PersonOf(game.role()));
+    Person own = PersonOf(game.role());
+    own.troopsName = GuildName(game);  // so that the role's guild stands on the list with it
+    ranked.push_back(std::move(own));
     std::ranges::stable_sort(ranked, std::greater{}, &Person::fightPower);
 
     std::vector<StRankListData> rows;

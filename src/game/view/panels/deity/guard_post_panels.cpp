@@ -1,5 +1,8 @@
 #include "game/view/panels/deity/guard_post_panels.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "game/player/item_container.h"
 #include "game/player/player_unit.h"
 #include "game/scene/monster_manager.h"
@@ -180,6 +183,26 @@ void GuardRankPanel::OnRankList(RankListArea area, RankListType type) {
     ShowRankList();
 }
 
+RankList GuardRankPanel::GuildRows(const RankList& players) {
+    // The server ranks the event's players; a guild stands with what its members on the list have won together.
+    RankList guilds;
+    for (const RankPtr& player : players) {
+        if (!player || player->troopsName.empty()) continue;
+        const auto same = std::ranges::find(guilds, player->troopsName, &RankListData::troopsName);
+        if (same != guilds.end()) {
+            (*same)->extraLevel += player->extraLevel;
+            continue;
+        }
+        guilds.push_back(std::make_shared<RankListData>(RankListData{.type = player->type,
+                                                                     .name = player->troopsName,
+                                                                     .troopsName = player->troopsName,
+                                                                     .extraLevel = player->extraLevel}));
+    }
+    std::ranges::stable_sort(guilds, std::greater{}, &RankListData::extraLevel);
+    for (u32 place = 1; const RankPtr& guild : guilds) guild->rankIdx = place++;
+    return guilds;
+}
+
 void GuardRankPanel::ShowRankList() {
     const ui::View page = panel()["WeekRankGroup/GuardRankPanelComponent"];
     const ui::View grid = page[_weeks.current() == GuardRankWeekType::Week ? "CurWeekGroup/ScrollView/Grid" : "LastWeekGroup/ScrollView/Grid"];
@@ -188,7 +211,7 @@ void GuardRankPanel::ShowRankList() {
     u32 own = 0;
     int shown = 0;
     u32 position = 0;
-    for (const RankPtr& entry : _list) {
+    for (const RankPtr& entry : byGuild ? GuildRows(_list) : _list) {
         ++position;  // empty entries are counted all the same
         if (!entry) continue;
         const Row row = ReuseRow(grid, shown++, "itemRes");

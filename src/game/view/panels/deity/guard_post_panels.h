@@ -46,6 +46,8 @@ private:
     void OnChangeTab();
     void OnChangeRank();
     void OnRankList(RankListArea area, RankListType type);
+    /// The guilds of the players on the list, each with its members' points together, the most first.
+    static RankList GuildRows(const RankList& players);
     void ShowRankList();
     void ShowScore();
 

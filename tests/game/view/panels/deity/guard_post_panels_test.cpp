@@ -103,26 +103,31 @@ TEST_F(GuardPostTest, GodsArePackedByQualityAndOnlyAnOwnedOneIsSentOnPatrol) {
     EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().size(), 1u);
 }
 
-TEST_F(GuardPostTest, MedalsFollowThePlaceInTheListAndTheOwnValueTheGuildOrThePlayer) {
+TEST_F(GuardPostTest, GuildsStandWithTheirMembersPointsAndMedalsFollowThePlaceInTheList) {
     GiveMainPlayer({.id = 7});
     MainPlayer()->SetTroopsName("Azure");
     const ui::View page = Open(PanelEnum::GuardRankPanel)["Panel/WeekRankGroup/GuardRankPanelComponent"];
     RankListManager& ranks = RankListManager::Inst();
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "Azure", 90));
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "Crane", 90));
     ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(3, 9, "Azure", 40));
     ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(4, 7, "", 50));
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(5, 8, "Azure", 30));
     Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
 
+    // The guilds, not their players; the guildless stand in none.
     const ui::View grid = page["CurWeekGroup/ScrollView/Grid"];
+    EXPECT_EQ(ShownTexts(grid, "Name"), (std::vector<std::string>{"Crane", "Azure"}));
+    EXPECT_EQ(ShownTexts(grid, "Score"), (std::vector<std::string>{"90", "70"}));
+    EXPECT_EQ(SpriteIn(grid.Child(1)["RankIcon"]), "ImgRank2");
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 70");
+
+    Tap(page["Tabs/PerSonal"]);
+    EXPECT_EQ(ShownTexts(grid, "Name"), (std::vector<std::string>{"P3", "P9", "P7", "P8"}));
     EXPECT_EQ(SpriteIn(grid.Child(0)["RankIcon"]), "ImgRank1");
     // Third by rank, so it has a medal; second in the list, so the second one.
     EXPECT_EQ(SpriteIn(grid.Child(1)["RankIcon"]), "ImgRank2");
     EXPECT_FALSE(grid.Child(2)["RankIcon"]->active());
     EXPECT_EQ(TextIn(grid.Child(2)["RankLabel"]), "4");
-    // A later row of the guild wins.
-    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 40");
-
-    Tap(page["Tabs/PerSonal"]);
     EXPECT_EQ(TextIn(page["RankIndexLab"]), "On the list: 50");
 
     MainPlayer()->SetTroopsName("");
@@ -144,21 +149,21 @@ TEST_F(GuardPostTest, EachWeekAsksForItsOwnListOnceAndTheOwnScoreFollowsTheWeekO
     EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 0");
 
     RankListManager& ranks = RankListManager::Inst();
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "", 90));
-    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(1, 7, "", 60));
-    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(2, 5, "", 20));
+    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "Crane", 90));
+    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(1, 7, "Ember", 60));
+    ranks.AddPlayer(RankListArea::Server, kLastWeek, Ranked(2, 5, "Storm", 20));
     ranks.SetSelfRankData(RankListArea::Server, kLastWeek, Ranked(1, 7, "", 60));
     // Last week's rows and own place arrive while this week is on show.
     Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
     Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kLastWeek);
     Dispatch<EventTypes::UpdateSelfRankData>(RankListArea::Server, kLastWeek);
-    EXPECT_EQ(ShownTexts(page["CurWeekGroup/ScrollView/Grid"], "Name"), std::vector<std::string>{"P3"});
+    EXPECT_EQ(ShownTexts(page["CurWeekGroup/ScrollView/Grid"], "Name"), std::vector<std::string>{"Crane"});
     EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 0");
 
     Tap(panel["TogglesGroup/LastWeek"]);
     EXPECT_EQ(asked(), std::vector{kLastWeek});
     EXPECT_FALSE(page["CurWeekGroup"]->active());
-    EXPECT_EQ(ShownTexts(page["LastWeekGroup/ScrollView/Grid"], "Name"), (std::vector<std::string>{"P7", "P5"}));
+    EXPECT_EQ(ShownTexts(page["LastWeekGroup/ScrollView/Grid"], "Name"), (std::vector<std::string>{"Ember", "Storm"}));
     EXPECT_EQ(TextIn(page["ScoreLab"]), "My points: 60");
     EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
 

@@ -104,6 +104,11 @@ OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
             continue;
         }
         if (const DCNumericalEx* row = GrowthRow(type, subtype, level)) AddAttributes(sums[type], row->attributes);
+        // Past its first level a divine weapon keeps that level's row of its own, as its window counts it.
+        if (type == NumericalType::ShenQiLevel && level > 1 && DivineWeaponOf(type, subtype)) {
+            if (const DCNumericalEx* first = DataConfigExtraFactory::GetNumericalEx(type, subtype, 1))
+                AddAttributes(sums[type], first->attributes);
+        }
         if (CompanionOf(type, subtype)) {
             AddAttributes(sums[type], DataConfigExtraFactory::GetMonsterEx(subtype)->attributes);
         }

@@ -49,6 +49,19 @@ TEST_F(DivineWeaponAnswersTest, AWeaponAwakensFromItsOwnRowAndRisesByItsQualityW
     EXPECT_EQ(Get(ShenQiAwaken, 20503), 0u);
 }
 
+TEST_F(DivineWeaponAnswersTest, EachStepOfAWeaponRaisesTheHerosPowerAsItRaisesTheWeaponsTotal) {
+    // The bow from its first level, whose own row stays counted, and the halberd from its third.
+    for (const u16 weapon : {u16{20501}, kHalberd}) {
+        SCOPED_TRACE(weapon);
+        const u64 hero = Get(FightPower), weapons = Get(FightPower, ToNumber(ShenQiLevel));
+        const u64 level = Get(ShenQiLevel, weapon);
+        Raise(ShenQiLevel, weapon);
+        ASSERT_EQ(Get(ShenQiLevel, weapon), level + 1);
+        EXPECT_GT(Get(FightPower, ToNumber(ShenQiLevel)), weapons);
+        EXPECT_EQ(Get(FightPower) - hero, Get(FightPower, ToNumber(ShenQiLevel)) - weapons);
+    }
+}
+
 TEST_F(DivineWeaponAnswersTest, ThePrimalSoulUnlocksSoulSkillsWhichAreRaisedOnlyOnceOpen) {
     Raise(ShenQiDiHun, kHalberd);  // still locked
     EXPECT_EQ(Get(ShenQiDiHun, kHalberd), 0u);

@@ -24,6 +24,7 @@ constexpr TextId kOwnContribution{263};
 constexpr TextId kGain{288};
 constexpr TextId kHeld{289};
 constexpr TextId kDailyLimit{290};
+constexpr TextId kLimitNote{4051};
 constexpr TextId kChangeJobCaptions{782};
 constexpr TextId kJobLine{783};
 constexpr TextId kLeaveQuestion{895};
@@ -210,6 +211,7 @@ void TroopsMemberMsgPanel::OnOpenVip() {
 // Donations.
 
 void TroopsContributionPanel::OnStart(const Args&) {
+    panel().Text("LimitLab", TextOf(kLimitNote, GameConstant::GetValue<u32>(ConstantType::DonateMaxCount)));
     ShowDonations();
     panel().OnClick("CopymapBtn", this, [] {
         UIManager::Inst().CloseAllPanel();

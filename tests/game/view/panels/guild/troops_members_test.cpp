@@ -195,6 +195,8 @@ TEST_F(TroopsMembersTest, ADonationNeedsTheItemFirstAndThenADonationLeftToday) {
     Join(Job::Max, {}, {.items = {{1001, 3}, {1003, 20}}});
     const ui::View panel = Open(PanelEnum::TroopsContributionPanel)["Panel"];
     const ui::View grid = panel["ScrollView/Grid"];
+    // The note tells the rules' limit, the same that stops the eleventh donation below.
+    EXPECT_EQ(TextIn(panel["LimitLab"]), "Each member may donate 10 times a day.");
     EXPECT_THAT(ShownTexts(grid, "HeldLab"), ElementsAre("Held: 3", "Held: 20", "Held: 0"));
     Tap(grid.Child(1)["DonateBtn"]);
     EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().size(), 1u);

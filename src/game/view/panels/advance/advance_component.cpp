@@ -273,6 +273,7 @@ void AdvanceComponent::OnStageReached() {
     ShowAdvance();
     OpenPanel(PanelEnum::FunctionOpenPanel, {nullptr, _line.numType, _line.modelType, _curShowID, _line.configType});
     ShowEquips();
+    ShowSkills();  // a skill that this stage opens no longer names the stage
     ShowMaterial();  // a stage won with an elixir comes without the signal that follows a step
 }
 

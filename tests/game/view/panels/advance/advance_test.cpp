@@ -124,6 +124,22 @@ TEST_F(AdvancePageTest, BrowsingEndsOneStageBeyondTheReachedOne) {
     EXPECT_TRUE(page["TopGroup/MaxLabel"]->active());
 }
 
+// The mount's third skill opens at stage 5: until then its cell names that stage, from then on it shows its level,
+// also when the server raises the stage or the skill with the page open.
+TEST_F(AdvancePageTest, ASkillShowsItsLevelFromTheStageThatOpensIt) {
+    const auto label = [this] { return TextIn(page["TopGroup/SkillImg/Grid"].Child(2)["SkillOpenLab"]); };
+    for (const auto& [stage, shown] : {std::pair{4u, "Stage 5"}, {5u, "0"}, {6u, "0"}}) {
+        Show({}, stage);
+        EXPECT_EQ(label(), shown) << "at stage " << stage;
+    }
+
+    Show({}, 4);
+    link.Push(S2CUpdateNumericalMsg{.type = MountLevel, .subtype = 0, .value = 5});
+    EXPECT_EQ(label(), "0");
+    link.Push(S2CUpdateNumericalMsg{.type = MountSkill, .subtype = 5213, .value = 2});
+    EXPECT_EQ(label(), "2");
+}
+
 TEST_F(AdvancePageTest, EveryLineHasALookAndALayoutFromBeforeItsFirstStageToItsLast) {
     constexpr u32 kLastStage = 10;
     for (const NumericalType line : {MountLevel, WingLevel, GodWeaponLevel, GuardingLevel, FaZhenLevel, XianWeiLevel,

@@ -174,6 +174,37 @@ TEST_F(BattlePanelsTest, AnArenaWinShowsItsPrizeAndThePlacesGained) {
     EXPECT_FALSE(page["UnAddGroup"]->active());
 }
 
+// A win that leaves the hero where they stood gains no places, from the fight's record as from the ladder's
+// answer that comes after it; one place up is a gain of one.
+TEST_F(BattlePanelsTest, AnArenaWinCountsOnlyPlacesActuallyGained) {
+    struct Case {
+        u32 before, after;
+        bool gained;
+    };
+    for (const Case c : {Case{9, 8, true}, Case{9, 9, false}, Case{9, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);
+        // Indexes from 0 in the record and in the ladder's answer; ranks from 1 on the screen.
+        RankListManager::Inst().UpdateSelfRank(RankListArea::Server, RankListType::Arena, c.before + 1);
+        const ui::View page = OpenResult("ArenaWinGroup", {true, Rule::Arena, kRule});
+        _link.Push(S2CAddRecordMsg{RecordType::Arena, 0, {.values = {0, 1, c.before, c.after}}});
+        EXPECT_EQ(page["AddRankGroup"]->active(), c.gained);
+        EXPECT_EQ(page["UnAddGroup"]->active(), c.before == c.after);
+        if (c.gained) {
+            EXPECT_EQ(TextIn(page["AddRankGroup/RankCount"]), "1");
+        }
+
+        page.Hide("AddRankGroup");
+        _link.Push(S2CRankListIndexMsg{RankListArea::Server, RankListType::Arena, static_cast<i32>(c.after)});
+        EXPECT_EQ(TextIn(page["CurrentRank/Sprite/Label"]), std::to_string(c.after + 1));
+        EXPECT_EQ(page["AddRankGroup"]->active(), c.gained);
+        if (c.gained) {
+            EXPECT_EQ(TextIn(page["AddRankGroup/RankCount"]), "1");
+        }
+        ClosePanel(PanelEnum::BattleResultPanel);
+        host().StepFor(100);
+    }
+}
+
 TEST_F(BattlePanelsTest, AnArenaLossKnowsItsPrizeByTheTrigger) {
     MainPlayer()->SetArenaHistoryRank(12);
     RankListManager::Inst().UpdateSelfRank(RankListArea::Server, RankListType::Arena, 31);

@@ -1,5 +1,6 @@
 #include "game/types/tab_enums.h"
 #include "host/ui/inspect.h"
+#include "host/ui/widgets.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -35,6 +36,26 @@ TEST_F(MeridianTest, BeforeTheFirstStepAllOfItIsStillToGain) {
     EXPECT_EQ(TextIn(page["AttributeList/AttributeGroup/Attr1"]), "HP +0");
     EXPECT_EQ(TextIn(page["VenousAttr/Group"].Child(0)), "HP+120");
     EXPECT_EQ(TextIn(page["Level/Label"]), "Stage 1");
+}
+
+// A node is lit from the level that it stands for on, and the one after the reached level is marked as the next;
+// the signal that follows a step lights the next node at once.
+TEST_F(MeridianTest, EachNodeLightsAtItsOwnLevel) {
+    const ui::View page = MeridianAt(3);
+    const auto isLit = [&](int node) { return page["Group"].Child(node).Find<ui::Sprite>("")->enabled(); };
+    const auto isNext = [&](int node) { return page["Group"].Child(node)["Select"]->active(); };
+    EXPECT_TRUE(isLit(1));
+    EXPECT_TRUE(isLit(2)) << "level 3 itself";
+    EXPECT_FALSE(isLit(3));
+    EXPECT_TRUE(isNext(3));
+    EXPECT_FALSE(isNext(2));
+
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::MeridianVessel, .subtype = 0, .value = 4});
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::ClientUseUpdate,
+                                    .subtype = ToNumber(NumericalType::MeridianVessel), .value = 1});
+    EXPECT_TRUE(isLit(3));
+    EXPECT_FALSE(isLit(4));
+    EXPECT_TRUE(isNext(4));
 }
 
 TEST_F(MeridianTest, AtTheTopNothingIsLeftToGain) {

@@ -55,13 +55,15 @@ TEST_F(PassLevelPanelTest, TheBossIsOfferedOnceEveryWaveIsBeatenAsTheServerCount
         EXPECT_EQ(top["MonsterLabel"]->active(), !isOffered);
         if (!isOffered) {
             EXPECT_EQ(TextIn(top["MonsterLabel"]), left);
+            continue;
         }
+        // From the last wave on, the tap asks for the boss.
+        Tap(top["ChallengeBtn"]);
+        const auto entries = link.Take<C2SSceneRuleEnterMsg>();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].ruleType, SceneRuleType::PassBossLevel);
+        EXPECT_EQ(entries[0].index, kStage);
     }
-    Tap(top["ChallengeBtn"]);
-    const auto entries = link.Take<C2SSceneRuleEnterMsg>();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].ruleType, SceneRuleType::PassBossLevel);
-    EXPECT_EQ(entries[0].index, kStage);
 }
 
 TEST_F(PassLevelPanelTest, ACallForHelpIsSentWhileCallsAreLeftAndTheStageIsNotPastItsWaves) {

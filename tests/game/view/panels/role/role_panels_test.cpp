@@ -53,6 +53,15 @@ TEST_F(RolePanelsTest, TheLevelUpButtonNeedsMoreThanTheExactExperience) {
     EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().at(0).subtype, ToNumber(ClientUseUpdateType::UpgradePlayerLevel));
 }
 
+// Short of experience, the hero is marked as raised by hand from level 100 on, and not below it.
+TEST_F(RolePanelsTest, TheManualLevelMarkStartsAtItsLevel) {
+    for (const u16 level : {99, 100, 101}) {
+        GiveMainPlayer({.level = level});
+        const ui::View bottom = OpenPage("PlayerPanelGroup", {})["BottomGroup"];
+        EXPECT_EQ(bottom["Disable"]->active(), level >= 100) << "at level " << level;
+    }
+}
+
 TEST_F(RolePanelsTest, ALockedTabClosesThePanelAtStart) {
     GiveMainPlayer();
     Open(PanelEnum::PlayerPanel, {PlayerTabType::Wing});

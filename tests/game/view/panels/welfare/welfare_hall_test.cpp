@@ -235,6 +235,25 @@ TEST_F(WelfareHallTest, TheMoneyTreeCountsShakesLeftAndBoxesNeverBelowNone) {
     EXPECT_TRUE(Numericals().empty());
 }
 
+// At VIP 1 the tree gives four shakes a day: the fourth is still sent, with its charm held, and a fifth is refused.
+TEST_F(WelfareHallTest, TheMoneyTreeShakesUpToItsDailyLimitAndNotOnceMore) {
+    for (const u32 shakes : {3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << shakes << " shakes made");
+        GiveMainPlayer({.level = 30,
+                        .vipLevel = 1,
+                        .numericals = {{NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, shakes}},
+                        .items = {{23650, 5}}});
+        const ui::View tree = OpenHall({ShakeMoney})["ShakeMoneyGroup/MoneyTreePanelComponent"];
+        Numericals();
+        Tap(tree["BtnBuy"]);
+        EXPECT_EQ(Numericals().size(), shakes < 4 ? 1u : 0u);
+        const bool refused = std::ranges::count(ShownNotices(), TextOf(TextId{343})) != 0;
+        EXPECT_EQ(refused, shakes >= 4);
+        ClosePanel(PanelEnum::WelfareHallPanel);
+        host().Step();
+    }
+}
+
 TEST_F(WelfareHallTest, AHiddenMoneyTreeWaitsForItsTabToDrawAShake) {
     GiveMainPlayer({.level = 30, .vipLevel = 1,
                     .numericals = {{NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, 1}}});

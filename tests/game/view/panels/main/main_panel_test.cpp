@@ -155,6 +155,18 @@ TEST_F(MainPanelTest, TheSmallChatBoxShowsOnlyWholeLinesDownToTheLatest) {
     EXPECT_TRUE(ui::IsShown(*lines.Child(lines->childCount() - 1).node()));
 }
 
+// The sender's rank badge stands before the name for ranks 1 to 25 only, and the text moves aside for it.
+TEST_F(MainPanelTest, TheRankBadgeShowsForTheFirstToTheLastRankOnly) {
+    OpenAs({});
+    const ui::View lines = hud["ChatGroup/OpenChat/ChatScrollView/ChatGroup"];
+    for (const auto& [rank, shown] : {std::pair{0u, false}, {1u, true}, {25u, true}, {26u, false}}) {
+        Hear({.id = 7, .name = "Lin", .xianwei = rank, .channelType = ChatChannelEnum::WorldChat, .message = "Hi"});
+        const ui::View line = lines.Child(lines->childCount() - 1);
+        EXPECT_EQ(line["XianWei"]->active(), shown) << "rank " << rank;
+        EXPECT_EQ(line["PlayerName"]->localPosition().x, shown ? 141 : 77) << "rank " << rank;
+    }
+}
+
 TEST_F(MainPanelTest, TheWhisperButtonLeadsToTheOtherParty) {
     OpenAs({.id = 1});
     Hear({.id = 7, .channelType = ChatChannelEnum::PrivateChat, .message = "Hello", .targetID = 1});

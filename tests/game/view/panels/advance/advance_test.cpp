@@ -140,6 +140,19 @@ TEST_F(AdvancePageTest, ASkillShowsItsLevelFromTheStageThatOpensIt) {
     EXPECT_EQ(label(), "2");
 }
 
+// The gift button's dot follows the server's word on the line's stage gifts, with the page open.
+TEST_F(AdvancePageTest, TheGiftDotFollowsTheStageGiftsAsTheyComeIn) {
+    Show({});
+    const ui::View dot = page["TopGroup/AdvancedGiftBtn/RedPoint"];
+    link.Push(S2CTaskListMsg{{{501, false}}});
+    link.Push(S2CUpdateTaskMsg{{{501, false}}});
+    EXPECT_FALSE(dot->active());
+    link.Push(S2CUpdateTaskMsg{{{501, true}}});
+    EXPECT_TRUE(dot->active()) << "earned and not claimed";
+    link.Push(S2CUpdateTaskMsg{{{501, true, true}}});
+    EXPECT_FALSE(dot->active()) << "claimed";
+}
+
 TEST_F(AdvancePageTest, EveryLineHasALookAndALayoutFromBeforeItsFirstStageToItsLast) {
     constexpr u32 kLastStage = 10;
     for (const NumericalType line : {MountLevel, WingLevel, GodWeaponLevel, GuardingLevel, FaZhenLevel, XianWeiLevel,

@@ -62,6 +62,17 @@ TEST_F(RolePanelsTest, TheManualLevelMarkStartsAtItsLevel) {
     }
 }
 
+// A level that the server raises redraws the level and the experience that the next one needs.
+TEST_F(RolePanelsTest, TheServersLevelRedrawsTheLevelAndItsNeed) {
+    PlayerUnit& player = GiveMainPlayer({.level = 120});
+    player.SetExp(105'680);
+    const ui::View bottom = OpenPage("PlayerPanelGroup", {})["BottomGroup"];
+    ASSERT_TRUE(bottom["LvUPBtn"]->active());
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::Level, .subtype = 0, .value = 121});
+    EXPECT_EQ(TextIn(bottom["LvLab"]), "121");
+    EXPECT_FALSE(bottom["LvUPBtn"]->active());
+}
+
 TEST_F(RolePanelsTest, ALockedTabClosesThePanelAtStart) {
     GiveMainPlayer();
     Open(PanelEnum::PlayerPanel, {PlayerTabType::Wing});

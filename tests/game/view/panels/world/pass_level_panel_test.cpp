@@ -107,6 +107,21 @@ TEST_F(PassLevelPanelTest, TheHelpCountersFollowTheServerAndLeaveNoAssistsBelowN
     }
 }
 
+// The stage gifts' bar spans the step from the gift before, and moves on as the server reports the stages cleared.
+TEST_F(PassLevelPanelTest, TheGiftBarFollowsTheStagesThatTheServerCounts) {
+    const ui::View bar = OpenStage(0)["ByReward/Slider/Value"];
+    const auto cleared = [](u16 task, i32 stages, bool done) {
+        return StTaskData{task, done, false, {{TaskTargetType::PassLevelCount, 0, 0, stages}}};
+    };
+    // The first gift is for stage 3, the second for stage 5.
+    link.Push(S2CTaskListMsg{{cleared(101, 3, true), cleared(102, 0, false)}});
+    link.Push(S2CUpdateTaskMsg{{cleared(102, 4, false)}});
+    EXPECT_EQ(TextIn(bar), "1/2");
+    // With the second earned, the bar spans the step to the third, for stage 8.
+    link.Push(S2CUpdateTaskMsg{{cleared(102, 6, true), cleared(103, 6, false)}});
+    EXPECT_EQ(TextIn(bar), "1/3");
+}
+
 TEST_F(PassLevelPanelTest, TheRankingDrawsTheRowsThatArriveAndLeavesTheRestEmpty) {
     const ui::View ranks = OpenStage(kWaves)["RankGorup/Group"];
     const auto row = [](u32 place, const char* name, u32 stage) {

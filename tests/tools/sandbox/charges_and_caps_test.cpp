@@ -62,6 +62,17 @@ u32 SerialOf(const Role& role, u16 itemID) {
     return 0;
 }
 
+// Equipment given beyond the bag's room fills it to its last slot, not one past it.
+TEST_F(ChargesAndCapsTest, EquipmentFillsTheBagToItsLastSlotAndNoFurther) {
+    constexpr u16 kBronzeSword = 10000;
+    const auto bag = std::ranges::find(role().bags, ItemContainerType::EquipBag, &StItemContainer::type);
+    ASSERT_NE(bag, role().bags.end());
+    const u64 slots = role().GetNumerical(BackpackGridCount);
+    ASSERT_LT(bag->items.size(), slots);
+    GrantItem(game(), kBronzeSword, static_cast<u32>(slots - bag->items.size() + 2));
+    EXPECT_EQ(bag->items.size(), slots);
+}
+
 TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
     constexpr u16 kShards = 21301, kToken = 21201, kPlainRune = 3001, kBetterRune = 3002;
     constexpr u16 kCoinPouch = 1041, kMountPill = 1024;

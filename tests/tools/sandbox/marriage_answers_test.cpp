@@ -106,5 +106,21 @@ TEST_F(MarriageAnswersTest, TheHouseGrowsOnIntimacyAndMovesForTheDifference) {
     EXPECT_EQ(Value(HouseQuality), 4u);
 }
 
+// The step to level 2 costs 20 intimacy: held exactly, it is taken whole; one short, nothing moves.
+TEST_F(MarriageAnswersTest, AHouseStepTakesExactlyTheIntimacyThatItCosts) {
+    Marry(2);
+    for (const auto& [held, rises] : {std::pair{19u, false}, {20u, true}, {21u, true}}) {
+        SCOPED_TRACE(testing::Message() << held << " intimacy");
+        for (const auto& [subtype, value] : {std::pair{HouseLevel, 1u}, {HouseExp, 0u}, {Intimacy, held}}) {
+            game.SetNumerical(NumericalType::MarriageData, subtype, value);
+        }
+        Exchange();
+        MainPlayer()->UpdateNumerical(NumericalType::MarriageData, HouseLevel, 0);
+        Exchange();
+        EXPECT_EQ(Value(HouseLevel), rises ? 2u : 1u);
+        EXPECT_EQ(Value(Intimacy), rises ? held - 20 : held);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

@@ -24,6 +24,7 @@ constexpr u64 kSmallGuildPrice = 5000;  // coins, for a guild of level 1
 constexpr u16 kSmallGuildLevel = 10;    // the player's level that it asks
 constexpr u32 kDonationsADay = 10;
 constexpr u32 kSecondBox = 300;  // the peach value that opens the orchard's second box
+constexpr u64 kWaterPrice = 5000;  // coins, for the orchard's first peach
 
 class TroopsThresholdsTest : public PanelTest {
 protected:
@@ -92,6 +93,18 @@ TEST_F(TroopsThresholdsTest, TheTenthDonationOfTheDayIsTheLast) {
         const bool sent = !link.Take<C2SUpdateNumericalMsg>().empty();
         EXPECT_EQ(sent, donated < kDonationsADay) << donated;
         EXPECT_EQ(ShownNotices().size() > notices, !sent) << donated << ": the day's limit is told";
+    }
+}
+
+TEST_F(TroopsThresholdsTest, TheOrchardsWaterIsUsedWithExactlyItsPriceShown) {
+    for (const u64 coins : {kWaterPrice - 1, kWaterPrice, kWaterPrice + 1}) {
+        Become({.level = 80, .money = {{MoneyType::Money, coins}}});
+        const ui::View peach = Open(PanelEnum::TroopsPanel, {TroopsTabType::Orchard})["Panel"]
+            ["OrchardGroup/TroopsOrchardPanelComponent/PeachGroup/PeachWater"];
+        EXPECT_EQ(TextIn(peach["PriceLab"]), std::to_string(kWaterPrice));
+        link.TakeSent();
+        Tap(peach["UseBtn"]);
+        EXPECT_EQ(link.Take<C2SUpdateNumericalMsg>().size(), coins >= kWaterPrice ? 1u : 0u) << coins;
     }
 }
 

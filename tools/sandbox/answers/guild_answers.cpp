@@ -17,6 +17,7 @@
 #include "sandbox/game.h"
 #include "sandbox/guilds.h"
 #include "sandbox/people.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -200,6 +201,7 @@ void CountRewardedRun(Game& game, SceneRuleType type) {
     MiscType counter{};
     ConstantType most{};
     if (type == SceneRuleType::TroopsCopymap) {
+        CountDeed(game, TaskTargetType::TroopsCopymap);  // the guild's tasks count every run won, assists too
         counter = MiscType::TroopsCopymapCount;
         most = ConstantType::TroopsCopymapMaxCount;
     } else if (type == SceneRuleType::CrossTeamCopymap) {

@@ -7,6 +7,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -78,6 +79,7 @@ void Buy(Game& game, const C2SBuyGoodsMsg& request) {
         }
     }
     bought += request.count;
+    CountDeed(game, TaskTargetType::MallBuy, request.count);
     game.Send(S2CMallBuyMsg{goods->id, bought});
 }
 

@@ -14,6 +14,7 @@
 #include "sandbox/game.h"
 #include "sandbox/guilds.h"
 #include "sandbox/people.h"
+#include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
@@ -374,6 +375,7 @@ void UsePeach(Game& game, const C2SUpdateNumericalMsg& request) {
     Grant(game, terms->secondCapitals, TriggerType::Troops);
     game.SetNumerical(NumericalType::TroopsRelated, BuyFlatPeach, request.value);
     game.AddNumerical(NumericalType::TroopsRelated, FlatPeachValue, peach->dataValue);
+    CountDeed(game, TaskTargetType::JoinFlatPeachWill);
     // The orchard's log shows the use at once.
     std::vector<StFlatPeachRecord>& records = PeachRecordsOf(game);
     records.push_back({role.player.name, game.now(), PeachType{static_cast<u8>(request.value - 1)}});

@@ -73,6 +73,23 @@ TEST_F(ChargesAndCapsTest, EquipmentFillsTheBagToItsLastSlotAndNoFurther) {
     EXPECT_EQ(bag->items.size(), slots);
 }
 
+// The veteran's first fate stone, at level 7, needs 600 experience for level 8 and gains 100 a step: a step that
+// reaches the need exactly raises it.
+TEST_F(ChargesAndCapsTest, AFateStoneRisesOnTheStepThatReachesItsNeedExactly) {
+    constexpr u16 kSlot = ToNumber(EquipType::MingGe1), kCharm = 20991;
+    GrantItem(game(), kCharm, 5);
+    for (const auto& [exp, rises] : {std::pair{499u, false}, {500u, true}, {501u, true}}) {
+        SCOPED_TRACE(testing::Message() << exp << " experience before the step");
+        role().SetNumerical(MingGeIntensifyLevel, kSlot, 7);
+        role().SetNumerical(MingGeIntensifyExp, kSlot, exp);
+        const u64 charms = role().CountItems(kCharm);
+        Ask(C2SUpdateNumericalMsg{MingGeIntensifyLevel, kSlot, 1});
+        EXPECT_EQ(role().GetNumerical(MingGeIntensifyLevel, kSlot), rises ? 8u : 7u);
+        EXPECT_EQ(role().GetNumerical(MingGeIntensifyExp, kSlot), rises ? exp + 100 - 600 : exp + 100);
+        EXPECT_EQ(role().CountItems(kCharm), charms - 1);
+    }
+}
+
 TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
     constexpr u16 kShards = 21301, kToken = 21201, kPlainRune = 3001, kBetterRune = 3002;
     constexpr u16 kCoinPouch = 1041, kMountPill = 1024;

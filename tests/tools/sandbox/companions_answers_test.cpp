@@ -4,6 +4,7 @@
 
 #include "engine/network/net_packet.h"
 #include "game/net/messages.h"
+#include "sandbox/purse.h"
 #include "support/game/tables.h"
 #include "support/tools/veteran_game.h"
 
@@ -120,6 +121,25 @@ TEST_F(CompanionsAnswersTest, CompanionStarsAnnounceThemselvesAndTheSuitFollowsT
     EXPECT_EQ(role().GetNumerical(XianLvLevel, kFairy), 5u);
     EXPECT_EQ(role().GetNumerical(XianLvLevel, 0), 10u);
     EXPECT_EQ(role().GetNumerical(SuitAttr, kSuit), 1u);
+}
+
+// A holy beast whose experience reaches its level's need rises with the level's other cost; one short, it is fed.
+TEST_F(CompanionsAnswersTest, AHolyBeastRisesFromExactlyTheExperienceItsLevelNeeds) {
+    constexpr u16 kGod = 902, kFodder = 21214, kCrest = 21215;
+    constexpr u32 kNeed = 20;  // of level 1
+    GrantItem(*_game, kFodder, 5);
+    GrantItem(*_game, kCrest, 5);
+    for (const auto& [exp, rises] : {std::pair{kNeed - 1, false}, {kNeed, true}, {kNeed + 1, true}}) {
+        SCOPED_TRACE(testing::Message() << exp << " experience");
+        role().SetNumerical(ShengShouLevel, kGod, 0);
+        role().SetNumerical(ShengShouExp, kGod, exp);
+        const u64 fodder = role().CountItems(kFodder), crests = role().CountItems(kCrest);
+        Ask(C2SUpdateNumericalMsg{ShengShouLevel, kGod, 1});
+        EXPECT_EQ(role().GetNumerical(ShengShouLevel, kGod), rises ? 1u : 0u);
+        EXPECT_EQ(role().GetNumerical(ShengShouExp, kGod), rises ? exp - kNeed : kNeed);
+        EXPECT_EQ(role().CountItems(kFodder), rises ? fodder : fodder - 1);
+        EXPECT_EQ(role().CountItems(kCrest), rises ? crests - 1 : crests);
+    }
 }
 
 }  // namespace

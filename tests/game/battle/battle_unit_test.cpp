@@ -2,12 +2,14 @@
 #include "game/battle/battle_unit_component.h"
 #include "game/battle/battle_unit_manager.h"
 #include "game/battle/cool_manager.h"
+#include "game/data/data_config_factory.h"
 #include "game/player/player_manager.h"
 #include "game/scene/monster_manager.h"
 #include "game/scene/robot_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/hp_component.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/render/figure.h"
 #include "host/ui/inspect.h"
 #include "host/ui/widgets.h"
 #include "unit_fixture.h"
@@ -144,6 +146,43 @@ TEST_F(BattleUnits, TheSaintesssTitleStandsClearOfThePartnersWhereverTheTwoStand
     Step();
     EXPECT_FLOAT_EQ(plate(*alone).y - ui::ScreenRect(*alone->hpComponent()->Find("Data/TopGroup/HPGroup")).y,
                     rank.y - ui::ScreenRect(*partner->hpComponent()->Find("Data/TopGroup/HPGroup")).y);
+}
+
+// A companion's title stands where every unit's does, so the figure must reach up to it: else the plate floats
+// over the group, among the buttons of the main screen.
+TEST_F(BattleUnits, ACompanionsTitleStandsOnItsHead) {
+    EnterMap();
+    u32 id = 60;
+    for (const DCMonster* row : DataConfigFactory::GetAllMonster()) {
+        if (row->type != MonsterType::XianLv && row->type != MonsterType::XuanNv) continue;
+        SCOPED_TRACE(row->name);
+        const Ref<BattleUnit> companion = AddMonster(++id, row->id, Cell(1, 1));
+        companion->CreateHPBar();
+        Step();
+        ASSERT_TRUE(companion->renderObject());
+
+        std::vector<gfx::Quad> quads;
+        std::function<void(const Node&)> measure = [&](const Node& node) {
+            if (!node.activeInHierarchy()) return;
+            if (const auto figure = node.Get<gfx::CutoutRenderer>(); figure && figure->enabled()) {
+                figure->BuildQuads(kWhite, quads);
+            }
+            for (const Node* child : node.childList()) measure(*child);
+        };
+        measure(*companion->renderObject()->referGameObj());
+        // In the bar's own pixels, from the feet.
+        const HpComponent& bar = *companion->hpComponent();
+        const float feet = bar.Find("Data")->position().y;
+        const float title = bar.Find("Data/TopGroup")->position().y;
+        float top = feet;
+        for (const gfx::Quad& quad : quads) {
+            for (const gfx::Vertex& corner : quad) top = std::max(top, UIManager::Inst().GetUIPos(corner.position).y);
+        }
+        const float titleHeight = bar.Find("Data/TopGroup")->localPosition().y;
+        EXPECT_NEAR((top - feet) / (title - feet) * titleHeight, titleHeight, 8);
+        units.RemoveBattleUnit(id);
+    }
+    EXPECT_GT(id, 60u);
 }
 
 TEST_F(BattleUnits, ADeadMonsterIsAnnouncedAndNoLongerTargeted) {

@@ -90,6 +90,36 @@ TEST_F(ChargesAndCapsTest, AFateStoneRisesOnTheStepThatReachesItsNeedExactly) {
     }
 }
 
+// The cast's first team asks for half its captain's power: a hero of exactly that power may join, one short may not.
+TEST_F(ChargesAndCapsTest, ATeamTakesAHeroOfExactlyThePowerItAsksFor) {
+    constexpr u32 kTeam = 801;
+    const u32 limit = People()[0].fightPower / 2;
+    for (const auto& [power, joins] : {std::pair{limit - 1, false}, {limit, true}, {limit + 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "power " << power << " against " << limit);
+        role().SetNumerical(FightPower, 0, power);
+        Ask(C2SJoinTeamMsg{SceneRuleType::Max, kTeam});
+        const auto joined = Sent<S2CUpdateTeamDataMsg>();
+        EXPECT_EQ(joined.size(), joins ? 1u : 0u);
+        if (!joined.empty()) {
+            EXPECT_EQ(joined.front().teamID, kTeam);
+        }
+        Ask(C2SQuitTeamMsg{role().player.id});
+        _game->TakeOutgoing();
+    }
+}
+
+// The expedition's first blessing is chosen from its fourth stage on, and not before.
+TEST_F(ChargesAndCapsTest, TheFirstBlessingOpensAtItsOwnStage) {
+    using B = ombrix::ExpeditionAskBuff;
+    for (const auto& [stage, chosen] : {std::pair{3u, false}, {4u, true}, {5u, true}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << stage);
+        role().SetNumerical(MiscNumerical, M::XiYouYuanZhengLevel, stage);
+        role().SetNumerical(ExpeditionAskBuff, B::Select, 0);
+        Ask(C2SUpdateNumericalMsg{ExpeditionAskBuff, ToNumber(B::DC), 1});
+        EXPECT_EQ(role().GetNumerical(ExpeditionAskBuff, B::Select), chosen ? ToNumber(B::DC) : 0u);
+    }
+}
+
 TEST_F(ChargesAndCapsTest, ARequestForThreeCostsAndGivesThreeTimesOne) {
     constexpr u16 kShards = 21301, kToken = 21201, kPlainRune = 3001, kBetterRune = 3002;
     constexpr u16 kCoinPouch = 1041, kMountPill = 1024;

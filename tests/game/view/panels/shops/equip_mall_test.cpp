@@ -5,6 +5,7 @@
 #include "game/player/player_unit.h"
 #include "game/social/mall_manager.h"
 #include "game/view/ui/text_styles.h"
+#include "host/ui/inspect.h"
 #include "host/ui/label.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
@@ -95,6 +96,22 @@ TEST_F(EquipMallPanelTest, PricesFollowTheEssenceInTheBag) {
     EXPECT_FALSE(lacks(1));
     EXPECT_TRUE(lacks(3));
     EXPECT_TRUE(lacks(4));
+}
+
+// The server's word on a purchase redraws the goods bought: the last one of a limit sells them out, to the end.
+TEST_F(EquipMallPanelTest, APurchaseThatSellsOutMovesItsRowToTheEnd) {
+    Show();
+    ListGoods({{6401, 0}, {6402, 0}, {6403, 0}, {6404, 0}, {6405, 0}});
+    const auto soldOut = [&] {
+        return std::ranges::count_if(grid->children(), [](const Ref<Node>& row) {
+            return ui::IsShown(*row) && ui::View(row)["BuyMaxImg"]->active();
+        });
+    };
+    ASSERT_EQ(soldOut(), 0);
+    link.Push(S2CMallBuyMsg{.goodsID = 6401, .count = 1});
+    Step();
+    EXPECT_EQ(soldOut(), 1);
+    EXPECT_TRUE(grid.Child(grid->childCount() - 1)["BuyMaxImg"]->active());
 }
 
 TEST_F(EquipMallPanelTest, ExchangeTabsStartAtTheLevelOfAFullOrangeOutfit) {

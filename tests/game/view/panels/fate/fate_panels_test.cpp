@@ -151,6 +151,18 @@ TEST_F(FatePanelsTest, TheSubPanelsOfStonesNeedAStoneInASlot) {
     EXPECT_FALSE(HasPanelOpened(PanelEnum::FateIntensifyPanel));
 }
 
+// The cost of the chosen stone's next level counts the material in the bag as the server's word on it comes in.
+TEST_F(FatePanelsTest, TheStepsCostFollowsTheMaterialInTheBag) {
+    constexpr u16 kFateDust = 20990;
+    GiveMainPlayer({.level = 120, .items = {{kFateDust, 1}}, .equips = {{E::MingGe1, kPurpleValour}}});
+    SetLevel(E::MingGe1, 1);
+    const ui::View cost = Open(PanelEnum::FatePanel)["Panel/FatePanelGroup/FatePanelComponent/UpgradeGroup/NeedCapitalLab"];
+    const std::string before = TextIn(cost);
+    _link.Push(S2CUpdateItemMsg{TriggerType::None, ItemContainerType::ItemBag, 1, 7});
+    EXPECT_NE(TextIn(cost), before);
+    EXPECT_THAT(TextIn(cost), testing::HasSubstr("7/"));
+}
+
 TEST_F(FatePanelsTest, ThePowerRedrawsWhenItComesAfterTheStone) {
     GiveMainPlayer({.level = 120, .numericals = {{FightPower, MingGeIntensifyLevel, 100}},
                     .equips = {{E::MingGe1, kPurpleValour}}});

@@ -44,7 +44,8 @@ void CountSpending(Game& game) {
 void AddGodBeastAnswers(Answers& answers) {
     using enum ActivityState;
     OfferActivities(answers, {
-        {Open, {.type = kEvent, .subtype = 0, .name = "God beast descends"}},
+        // Open from the level at which the beast's own screen opens.
+        {Open, {.type = kEvent, .subtype = 0, .name = "God beast descends", .needNumerical = "#1|55"}},
         {Open, {.type = kEvent, .subtype = 1, .name = "Spend 300 diamonds", .manual = true, .targets = "67|=300",
                 .rewards = "24350|1;$0|20000", .maxCount = 1}},
         {Open, {.type = kEvent, .subtype = 2, .name = "Spend 1,000 diamonds", .manual = true, .targets = "67|=1000",

@@ -7,6 +7,7 @@
 #include "game/player/player_unit.h"
 #include "game/scene/monster_manager.h"
 #include "game/social/broadcast_manager.h"
+#include "game/social/troops_manager.h"
 #include "game/view/ui/panel_kit.h"
 
 namespace ombrix {
@@ -208,6 +209,9 @@ void GuardRankPanel::ShowRankList() {
     const ui::View grid = page[_weeks.current() == GuardRankWeekType::Week ? "CurWeekGroup/ScrollView/Grid" : "LastWeekGroup/ScrollView/Grid"];
     const bool byGuild = _ranks.current() == GuardRankType::Troops;
     const Ref<PlayerUnit> player = MainPlayer();
+    // The guild manager knows a guild founded or joined since the login, which the player's record does not.
+    const TroopsPtr ownGuild = TroopsManager::Inst().GetMainTroopsData();
+    const std::string guild = ownGuild ? ownGuild->troopsName : player->troopsName();
     u32 own = 0;
     int shown = 0;
     u32 position = 0;
@@ -225,7 +229,7 @@ void GuardRankPanel::ShowRankList() {
             .Text("RankLabel", TextOf(CommonText::kPlace, entry->rankIdx));
         row.Text("Score", std::to_string(entry->extraLevel));
         // A guildless player has no guild to find among the rows.
-        const bool mine = byGuild ? !player->troopsName().empty() && entry->troopsName == player->troopsName()
+        const bool mine = byGuild ? !guild.empty() && entry->troopsName == guild
                                   : entry->id == player->playerID();
         if (mine) own = entry->extraLevel;
     }

@@ -104,7 +104,7 @@ TEST_F(GuardPostTest, GodsArePackedByQualityAndOnlyAnOwnedOneIsSentOnPatrol) {
 }
 
 TEST_F(GuardPostTest, GuildsStandWithTheirMembersPointsAndMedalsFollowThePlaceInTheList) {
-    GiveMainPlayer({.id = 7});
+    GiveMainPlayer({.id = 7, .troopsID = 5});
     MainPlayer()->SetTroopsName("Azure");
     const ui::View page = Open(PanelEnum::GuardRankPanel)["Panel/WeekRankGroup/GuardRankPanelComponent"];
     RankListManager& ranks = RankListManager::Inst();
@@ -133,6 +133,12 @@ TEST_F(GuardPostTest, GuildsStandWithTheirMembersPointsAndMedalsFollowThePlaceIn
     MainPlayer()->SetTroopsName("");
     Tap(page["Tabs/Troops"]);
     EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
+
+    // A guild founded since the login is the guild manager's, not yet the player's record's.
+    FakeLink link;
+    link.Push(S2CTroopsInfoMsg{{.id = 5, .name = "Crane"}, {{.id = 7, .name = "P7"}}});
+    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 90");
 }
 
 TEST_F(GuardPostTest, EachWeekAsksForItsOwnListOnceAndTheOwnScoreFollowsTheWeekOnShow) {

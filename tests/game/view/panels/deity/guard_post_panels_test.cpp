@@ -104,15 +104,17 @@ TEST_F(GuardPostTest, GodsArePackedByQualityAndOnlyAnOwnedOneIsSentOnPatrol) {
 }
 
 TEST_F(GuardPostTest, GuildsStandWithTheirMembersPointsAndMedalsFollowThePlaceInTheList) {
+    FakeLink link;
     GiveMainPlayer({.id = 7, .troopsID = 5});
     MainPlayer()->SetTroopsName("Azure");
     const ui::View page = Open(PanelEnum::GuardRankPanel)["Panel/WeekRankGroup/GuardRankPanelComponent"];
-    RankListManager& ranks = RankListManager::Inst();
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(1, 3, "Crane", 90));
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(3, 9, "Azure", 40));
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(4, 7, "", 50));
-    ranks.AddPlayer(RankListArea::Server, kThisWeek, Ranked(5, 8, "Azure", 30));
-    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
+    // The page as the server sends it, the points first among each player's numbers.
+    const auto ranked = [](u32 index, u32 id, std::string troops, u32 points) {
+        return StRankListData{id, 1, index, "P" + std::to_string(id), {std::move(troops)}, {points, 0, 0}};
+    };
+    link.Push(S2CRankListMsg{RankListArea::Server, kThisWeek,
+                             {ranked(0, 3, "Crane", 90), ranked(2, 9, "Azure", 40), ranked(3, 7, "", 50),
+                              ranked(4, 8, "Azure", 30)}});
 
     // The guilds, not their players; the guildless stand in none.
     const ui::View grid = page["CurWeekGroup/ScrollView/Grid"];
@@ -135,10 +137,10 @@ TEST_F(GuardPostTest, GuildsStandWithTheirMembersPointsAndMedalsFollowThePlaceIn
     EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: Unranked");
 
     // A guild founded since the login is the guild manager's, not yet the player's record's.
-    FakeLink link;
     link.Push(S2CTroopsInfoMsg{{.id = 5, .name = "Crane"}, {{.id = 7, .name = "P7"}}});
-    Dispatch<EventTypes::UpdateRankList>(RankListArea::Server, kThisWeek);
-    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 90");
+    link.Push(S2CRankListMsg{RankListArea::Server, kThisWeek, {ranked(5, 11, "Crane", 6)}});
+    EXPECT_EQ(ShownTexts(grid, "Score"), (std::vector<std::string>{"96", "70"}));
+    EXPECT_EQ(TextIn(page["RankIndexLab"]), "Guild points: 96");
 }
 
 TEST_F(GuardPostTest, EachWeekAsksForItsOwnListOnceAndTheOwnScoreFollowsTheWeekOnShow) {

@@ -161,15 +161,19 @@ TEST_F(TroopsMembersTest, ALoneMembersRowStandsAtTheTopOfTheList) {
 }
 
 TEST_F(TroopsMembersTest, TheMemberCardTakesOnlyItsOwnPlayersAnswerAndKeepsOneModel) {
-    Join(Job::ViceCommander, {Member(2, "Ann", Job::Commander, 500), Member(3, "Bo", Job::Max, 3000)});
+    Join(Job::ViceCommander, {Member(2, "Ann", Job::Commander, 500), Member(3, "Bo", Job::Max, 3000),
+                              Member(4, "Cy", Job::ViceCommander, 800)});
     const auto card = [&](u32 id) {
         const TroopsMemberPtr member = TroopsManager::Inst().GetMainTroopsData()->GetMemberData(id);
         return Open(PanelEnum::TroopsMemberMsgPanel, {std::shared_ptr<const TroopsMemberData>(member)})["Panel"];
     };
-    // A deputy may remove a member but not the leader, and appoints nobody.
+    // A deputy may remove a member but not the leader nor another deputy, and appoints nobody.
     ui::View panel = card(2);
     EXPECT_FALSE(IsShown(panel["KickBtn"]));
     EXPECT_FALSE(IsShown(panel["ChangeJobBtn"]));
+    UIManager::Inst().CloseAllPanel();
+    host().Step();
+    EXPECT_FALSE(IsShown(card(4)["KickBtn"])) << "a deputy of the same rank";
     UIManager::Inst().CloseAllPanel();
     host().Step();
 

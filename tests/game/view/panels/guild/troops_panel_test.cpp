@@ -268,6 +268,7 @@ TEST_F(TroopsPanelTest, ALockedDungeonTellsTheGuildLevelAndAnEnteredOneItsLaterR
     EXPECT_EQ(TextIn(rows.Child(1)["BottomGroup/RewardGroup/Item1/Count"]), "400");
     EXPECT_TRUE(IsShown(rows.Child(3)["TopGroup/Limit"]));
     EXPECT_EQ(TextIn(rows.Child(3)["TopGroup/Limit"]), "Guild level 5 needed");
+    EXPECT_FALSE(IsShown(rows.Child(2)["TopGroup/Limit"])) << "the guild has exactly the level 3 it needs";
 
     Tap(rows.Child(0));
     EXPECT_EQ(TextIn(page["PassName/Label"]), "Wolf Den");

@@ -277,6 +277,13 @@ TEST_F(DivineWeaponPanelTest, SoulSkillsOpenWithThePrimalSoulAndRedrawOnlyTheirO
     Done(ShenQiNingHun);
     EXPECT_EQ(TextIn(soul["LvLab"]), "4");
     EXPECT_EQ(TextIn(soul["UpGroup/UpgradeBtn/Label"]), "Break through");
+    // The breakthrough to level 5 opens the second stage's stars, of levels 5 to 8; the first lights at exactly 5.
+    Update(ShenQiNingHun, kHalberd, 5);
+    Done(ShenQiNingHun);
+    EXPECT_EQ(Tint(soul["AllAttrMsgGroup"].Child(0)), 1.f);
+    EXPECT_LT(Tint(soul["AllAttrMsgGroup"].Child(1)), 1.f);
+    Update(ShenQiNingHun, kHalberd, 4);
+    Done(ShenQiNingHun);
 
     // A locked soul opens too, with what its first level gives and what unlocks it; it cannot be raised here.
     Tap(soul["GroudSoulBtn"]);

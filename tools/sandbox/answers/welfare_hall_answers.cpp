@@ -44,17 +44,23 @@ u32 RewardDay(Game& game) {
     return ((game.now() - game.serverOpenTime()) / kSecondsPerDay) % kWeek;
 }
 
+/// A reward of the day waits to be claimed once it is earned, until it is claimed.
+void Offer(Game& game, NumericalMaskSubType reward, bool earned) {
+    if (earned && game.role().GetNumerical(NumericalMask, reward) == 0) game.SetNumerical(NumericalMask, reward, kClaimable);
+}
+
+/// That of recharging, as soon as the day has a recharge, at login or later in the day.
+void OfferRechargeReward(Game& game) {
+    Offer(game, DailyPayReward, game.role().GetNumerical(MiscNumerical, MiscType::DailyPayPoint) != 0);
+}
+
 /// The rewards of the day wait to be claimed: those of VIPs for a VIP, that of recharging once the day has a recharge.
 void OpenTheDay(Game& game) {
-    const Role& role = game.role();
     game.SetNumerical(MiscNumerical, MiscType::LoginDays, LoginDays(game));
-    const auto offer = [&](NumericalMaskSubType reward, bool earned) {
-        if (earned && role.GetNumerical(NumericalMask, reward) == 0) game.SetNumerical(NumericalMask, reward, kClaimable);
-    };
-    offer(AddUpLogin, true);
-    offer(DailyLogin, true);
-    offer(VipLogin, role.player.vipLevel != 0);
-    offer(DailyPayReward, role.GetNumerical(MiscNumerical, MiscType::DailyPayPoint) != 0);
+    Offer(game, AddUpLogin, true);
+    Offer(game, DailyLogin, true);
+    Offer(game, VipLogin, game.role().player.vipLevel != 0);
+    OfferRechargeReward(game);
 }
 
 void ClaimDailyReward(Game& game, const C2SUpdateNumericalMsg& request) {
@@ -150,6 +156,7 @@ void AddWelfareHallAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter(OpenTheDay);
     answers.OnSettle(HandCards);
+    answers.OnSettle(OfferRechargeReward);
     for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward}) {
         answers.OnNumerical(NumericalMask, reward, ClaimDailyReward);
     }

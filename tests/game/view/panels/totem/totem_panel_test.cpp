@@ -26,6 +26,16 @@ TEST_F(TotemPanelTest, ABreakthroughTakesMoreThanAFullBar) {
     }
 }
 
+// A totem's effect shows from level 30 on, as the server's step reaches it.
+TEST_F(TotemPanelTest, TheEffectShowsFromItsLevelOn) {
+    const ui::View group = Open(PanelEnum::TotemPanel)["Panel/TotemPanelGroup/TotemPanelComponent/TotemAttrGroup"];
+    for (const u32 level : {29u, 30u, 31u}) {
+        Answer(TotemLevel, 1, level);
+        Answer(ClientUseUpdate, TotemLevel, 0);
+        EXPECT_EQ(group["Current"]->active(), level >= 30) << "at level " << level;
+    }
+}
+
 TEST_F(TotemPanelTest, ABreakthroughOrAnActivationRedrawsTheTotalsBesideTheTotem) {
     constexpr const char* kPage = "Panel/TotemPanelGroup/TotemPanelComponent";
     ui::View page = Open(PanelEnum::TotemPanel)[kPage];

@@ -119,6 +119,23 @@ TEST_F(VipPanelTest, AGiftShowsItsPricesAndIsBoughtOnlyWithinTheLevel) {
     EXPECT_FALSE(Shown("ReceiveBtn"));
 }
 
+// A gift waiting at the shown level marks neither arrow; from the pages beside it, the arrow towards it.
+TEST_F(VipPanelTest, AnArrowsDotCountsOnlyTheGiftsOnItsSide) {
+    Reward(1, true, /*claimed=*/true);
+    Reward(2, true, /*claimed=*/true);
+    OpenVip();
+    link.Push(S2CSyncMallListMsg{.mallID = ToNumber(MallID::VIPGift), .goods = {{kLevelGift + 2, 0}}});
+    Page("VipNextBtn");
+    Page("VipLastBtn");
+    ASSERT_EQ(TextIn(panel["VipPrivilegeTitle"]), "VIP 2 privileges");
+    EXPECT_FALSE(Shown("VipNextBtn/Prompt"));
+    EXPECT_FALSE(Shown("VipLastBtn/Prompt"));
+    Page("VipLastBtn");
+    EXPECT_TRUE(Shown("VipNextBtn/Prompt"));
+    Page("VipNextBtn", 2);
+    EXPECT_TRUE(Shown("VipLastBtn/Prompt"));
+}
+
 TEST_F(VipPanelTest, BeforeTheGiftsComeTheGiftTabOffersNothing) {
     Reward(1, /*completed=*/true);
     OpenVip();

@@ -47,6 +47,13 @@ TEST_F(AssistTipsTest, APetShowsItsGradeItsBestFormAndItsPassiveSkills) {
     Audit(PanelEnum::AssistTipsPanel, "pet");
 }
 
+// The god title is for grades above 3: the Jade Turtle, of grade 3, goes without it.
+TEST_F(AssistTipsTest, APetOfTheThirdGradeWearsNoGodTitle) {
+    constexpr u16 kJadeTurtle = 305;
+    const ui::View window = Show({.showID = kJadeTurtle, .showName = "Jade Turtle", .value = 1});
+    EXPECT_FALSE(window["ZhuZhanTipsGroup/TopGroup/PetTitle"]->active());
+}
+
 TEST_F(AssistTipsTest, ASpiritChildStandsLargerAndWearsNoPetMarks) {
     const ui::View window = Show({.showID = kCloudSprite, .showName = "Cloud Sprite", .value = 1});
     EXPECT_FLOAT_EQ(window["ZhuZhanTipsGroup/ModelShow"]->localScale().x, 0.4f);

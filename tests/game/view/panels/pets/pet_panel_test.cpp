@@ -218,6 +218,15 @@ TEST_F(PetPanelTest, AptitudeLightsOneStarMoreThanItsLevelAndAStrangerNone) {
     EXPECT_EQ(Row(kTigerCub).Find<ui::Sprite>("Icon")->tint(), kWhite);
 }
 
+// The god mark stands on the pets above grade 3: the Jade Turtle is of grade 3, the Sun Peacock of grade 4.
+TEST_F(PetPanelTest, TheGodMarkStartsAboveTheThirdGrade) {
+    constexpr u16 kJadeTurtle = 305, kSunPeacock = 307;
+    Show({.numericals = {{PetLevel, kJadeTurtle, 1}, {PetLevel, kSunPeacock, 1}}});
+    ASSERT_TRUE(Row(kJadeTurtle) && Row(kSunPeacock));
+    EXPECT_FALSE(Row(kJadeTurtle)["GodImg"]->active());
+    EXPECT_TRUE(Row(kSunPeacock)["GodImg"]->active());
+}
+
 // The Azure Dragon is a signature pet of a god grade: its card shows both marks besides its level, picture and stars.
 TEST_F(PetPanelTest, ACardsMarksStandClearOfOneAnotherAndOfItsPicture) {
     constexpr u16 kAzureDragon = 308;

@@ -83,5 +83,20 @@ TEST_F(WelfareHallAnswersTest, TheDaysLoginRewardIsClaimedOnce) {
     EXPECT_EQ(role().GetMoney(MoneyType::BindDiamond) - bound, gained);
 }
 
+TEST_F(WelfareHallAnswersTest, ARechargeLaterInTheDayEarnsTheDaysVipAndRechargeRewards) {
+    // A player who is no VIP yet and has not recharged today.
+    role().player.vipLevel = 0;
+    role().player.vipExp = 0;
+    role().SetNumerical(NumericalMask, ToNumber(NumericalMaskSubType::VipLogin), 0);
+    ASSERT_EQ(role().GetNumerical(NumericalMask, ToNumber(NumericalMaskSubType::DailyPayReward)), 0u);
+
+    Ask(C2SPlayerChatMsg{.type = ChatChannelEnum::WorldChat, .info = "@recharge 600"});
+    ASSERT_NE(role().player.vipLevel, 0);
+    for (const NumericalMaskSubType reward : {NumericalMaskSubType::VipLogin, NumericalMaskSubType::DailyPayReward}) {
+        EXPECT_EQ(role().GetNumerical(NumericalMask, ToNumber(reward)), ToNumber(RewardMask::CanReward))
+            << ToNumber(reward);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

@@ -49,18 +49,19 @@ void Offer(Game& game, NumericalMaskSubType reward, bool earned) {
     if (earned && game.role().GetNumerical(NumericalMask, reward) == 0) game.SetNumerical(NumericalMask, reward, kClaimable);
 }
 
-/// That of recharging, as soon as the day has a recharge, at login or later in the day.
-void OfferRechargeReward(Game& game) {
+/// Those of VIPs for a VIP and that of recharging once the day has a recharge, as soon as they are earned: at login,
+/// or later in the day when a recharge makes the player a VIP.
+void OfferEarnedRewards(Game& game) {
+    Offer(game, VipLogin, game.role().player.vipLevel != 0);
     Offer(game, DailyPayReward, game.role().GetNumerical(MiscNumerical, MiscType::DailyPayPoint) != 0);
 }
 
-/// The rewards of the day wait to be claimed: those of VIPs for a VIP, that of recharging once the day has a recharge.
+/// The rewards of the day wait to be claimed.
 void OpenTheDay(Game& game) {
     game.SetNumerical(MiscNumerical, MiscType::LoginDays, LoginDays(game));
     Offer(game, AddUpLogin, true);
     Offer(game, DailyLogin, true);
-    Offer(game, VipLogin, game.role().player.vipLevel != 0);
-    OfferRechargeReward(game);
+    OfferEarnedRewards(game);
 }
 
 void ClaimDailyReward(Game& game, const C2SUpdateNumericalMsg& request) {
@@ -156,7 +157,7 @@ void AddWelfareHallAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter(OpenTheDay);
     answers.OnSettle(HandCards);
-    answers.OnSettle(OfferRechargeReward);
+    answers.OnSettle(OfferEarnedRewards);
     for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward}) {
         answers.OnNumerical(NumericalMask, reward, ClaimDailyReward);
     }

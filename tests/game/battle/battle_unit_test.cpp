@@ -149,7 +149,7 @@ TEST_F(BattleUnits, TheSaintesssTitleStandsClearOfThePartnersWhereverTheTwoStand
 }
 
 // A companion's title stands where every unit's does, so the figure must reach up to it: else the plate floats
-// over the group, among the buttons of the main screen.
+// over the group, among the buttons of the main screen; nor may the figure stand through its bar and title.
 TEST_F(BattleUnits, ACompanionsTitleStandsOnItsHead) {
     EnterMap();
     u32 id = 60;
@@ -160,6 +160,7 @@ TEST_F(BattleUnits, ACompanionsTitleStandsOnItsHead) {
         companion->CreateHPBar();
         Step();
         ASSERT_TRUE(companion->renderObject());
+        gfx::Figure::FaceAll();  // as drawing does
 
         std::vector<gfx::Quad> quads;
         std::function<void(const Node&)> measure = [&](const Node& node) {

@@ -118,6 +118,8 @@ const Triggers<TroopsRelatedType> kTroopsValues{
     {TroopsRelatedType::BuyFlatPeach, {P::TroopsOrchardTab}},
     {TroopsRelatedType::FlatPeachBox, {P::TroopsOrchardTab}},
     {TroopsRelatedType::TroopsGuardExp, {P::TroopsGroudTab}},
+    // A raised guardian asks for more experience: its dot must not stay lit on the experience that paid for it.
+    {TroopsRelatedType::TroopsGuardLevel, {P::TroopsGroudTab}},
 };
 
 const Triggers<MiscType> kCounters{

@@ -254,6 +254,21 @@ TEST_F(WelfareHallTest, TheMoneyTreeShakesUpToItsDailyLimitAndNotOnceMore) {
     }
 }
 
+// The tree's box follows the server: its claim clears the dot, and the next box counts the shakes reported.
+TEST_F(WelfareHallTest, TheMoneyTreesBoxFollowsTheClaimAndTheShakesReported) {
+    GiveMainPlayer({.level = 30, .vipLevel = 1,
+                    .numericals = {{NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, 1}}});
+    Report(kShakeBox1, true, 1, false, TaskTargetType::MoneyTreeCount);
+    Report(kShakeBox3, false, 1, false, TaskTargetType::MoneyTreeCount);
+    const ui::View tree = OpenHall({ShakeMoney})["ShakeMoneyGroup/MoneyTreePanelComponent"];
+    ASSERT_TRUE(tree["BoxRewardBtn/RedPoint"]->active());
+    link.Push(S2CTaskRewardMsg{kShakeBox1});
+    EXPECT_FALSE(tree["BoxRewardBtn/RedPoint"]->active());
+    EXPECT_EQ(TextIn(tree["ResidueCount"]), "2 more to go");
+    link.Push(S2CUpdateTaskMsg{{{kShakeBox3, false, false, {{TaskTargetType::MoneyTreeCount, 0, 0, 2}}}}});
+    EXPECT_EQ(TextIn(tree["ResidueCount"]), "1 more to go");
+}
+
 TEST_F(WelfareHallTest, AHiddenMoneyTreeWaitsForItsTabToDrawAShake) {
     GiveMainPlayer({.level = 30, .vipLevel = 1,
                     .numericals = {{NumericalType::MiscNumerical, MiscType::MoneyTreeDailyCount, 1}}});

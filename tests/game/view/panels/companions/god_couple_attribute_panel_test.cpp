@@ -86,6 +86,19 @@ TEST_F(GodCoupleAttributePanelTest, TheStarLordsAllViewFallsThroughToItsOwnRowUn
     EXPECT_THAT(Lines(owned["TopGroup/AttrGrid/Line1"]), ElementsAre("HP+2400", "Attack+180", "Defence+70"));
 }
 
+// A divine weapon's first level is its own row; from the second on, the rows of its quality add to it.
+TEST_F(GodCoupleAttributePanelTest, ADivineWeaponAddsItsQualitysRowsFromTheSecondLevel) {
+    constexpr u16 kHalberd = 20500;  // of quality 3
+    const auto lines = [&](u32 level) {
+        const ui::View panel = Show({.numericals = {{ShenQiLevel, kHalberd, level}}}, {ShenQiLevel, kHalberd});
+        const auto shown = Lines(panel["TopGroup/AttrGrid/Line1"]);
+        CloseAll();
+        return shown;
+    };
+    EXPECT_THAT(lines(1), ElementsAre("HP+1000", "Attack+100"));
+    EXPECT_THAT(lines(2), ElementsAre("HP+2200", "Attack+220"));
+}
+
 TEST_F(GodCoupleAttributePanelTest, TotemLevelTextAndPower) {
     struct Case {
         u32 level;

@@ -293,6 +293,8 @@ TEST_F(XingJunPanelTest, TheStarStepIsCheckedAndTheLastStarShowsNoNextLevel) {
     Tap(Stars()["MaterialGroup/UpgradeBtn"]);
     EXPECT_TRUE(Sent(XingJunStarLevel).empty());
 
+    // The lacking sand's sources stand over every window until they are closed.
+    ClosePanel(PanelEnum::MaterialObtainPanel);
     ClosePanel(PanelEnum::XingJunPanel);
     Show({.numericals = {{XingJunLevel, kLuck, 3}, {XingJunStarLevel, kLuck, 4}}, .items = {{kStarSand, 2}}});
     Tap(panel["TogglesGroup/UpgradeStar"]);

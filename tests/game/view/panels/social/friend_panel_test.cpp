@@ -2,6 +2,7 @@
 #include "engine/time/ombrix_time.h"
 #include "game/data/game_constant.h"
 #include "game/social/friend_manager.h"
+#include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -163,6 +164,17 @@ TEST_F(FriendPanelTest, GiftButtonsAndLabelsFollowTheGiftFromRowToRow) {
 
     link.Push(S2CAddFriendMsg{Entry(3, "C", 2), FriendType::Attention});
     EXPECT_FALSE(Row(panel, 2)["SecondBtn"]->active());
+}
+
+TEST_F(FriendPanelTest, TheRoseOfAFollowedPlayerStandsClearOfTheButtonsBesideIt) {
+    GiveMainPlayer({.level = kLevel});
+    link.Push(S2CSyncFriendListMsg{Players(1), FriendType::Attention});
+    const ui::View row = Row(OpenOn(FriendType::Attention), 1);
+    ASSERT_TRUE(row["FlowerImg"]->active());
+    const Rect rose = ui::ScreenRect(*row["FlowerImg"].node());
+    for (const char* other : {"DeleteBtn", "FirstBtn", "GiftLab", "Name"}) {
+        EXPECT_TRUE(rose.Intersection(ui::ScreenRect(*row[other].node())).empty()) << other;
+    }
 }
 
 TEST_F(FriendPanelTest, AFullFollowedListRefusesEveryWayToFollow) {

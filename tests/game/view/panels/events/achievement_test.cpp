@@ -16,7 +16,7 @@ namespace {
 // Four goals in group 0 and three in group 1; the group of riches moves to 4, which leaves group 2 empty, so that the
 // goal of group 3 lies behind the gap. 34212 has no target. The goals that the notice of a reached goal plays through
 // move out of the way to group 5.
-constexpr u16 kLevel100 = 34200, kLevel150 = 34201, kMount = 34202, kWings = 34203;
+constexpr u16 kLevel100 = 34200, kLevel121 = 34201, kMount = 34202, kWings = 34203;
 constexpr u16 kStages10 = 34210;
 
 const InlineTable kGroups{"task", R"(
@@ -24,8 +24,8 @@ const InlineTable kGroups{"task", R"(
     34212  Achievement  AchievementTarget  1       A goal of no target   -             $BindDiamond|5
     34220  Achievement  AchievementTarget  4       Reach VIP 5           VIPLevel|=5   $BindDiamond|50
     34221  Achievement  AchievementTarget  4       Reach VIP 12          VIPLevel|=12  $BindDiamond|100
-    34261  Achievement  AchievementTarget  5       Wings reach stage 4   -             $BindDiamond|40
-    34262  Achievement  AchievementTarget  5       Reach level 121       -             $BindDiamond|50
+    34261  Achievement  AchievementTarget  5       Wings reach stage 8   -             $BindDiamond|40
+    34262  Achievement  AchievementTarget  5       Reach level 150       -             $BindDiamond|50
     34263  Achievement  AchievementTarget  5       Champion              -             $BindDiamond|60
     34264  Achievement  AchievementTarget  5       Stage 18              -             $BindDiamond|60
 )"};
@@ -81,11 +81,11 @@ TEST_F(AchievementTest, TabsStopAtTheFirstEmptyGroup) {
 
 TEST_F(AchievementTest, GoalsSortClaimableFirstAndClaimedLastAndShowTheirState) {
     // The claimed goal has the lowest id; the completed ones are not next to each other by id.
-    const ui::View root = OpenGoals({Goal(kLevel100, true, true, 100), Goal(kLevel150, true, false, 150),
+    const ui::View root = OpenGoals({Goal(kLevel100, true, true, 100), Goal(kLevel121, true, false, 121),
                                      StageGoal(kMount, NumericalType::MountLevel, false, 2),
-                                     StageGoal(kWings, NumericalType::WingLevel, true, 8)});
+                                     StageGoal(kWings, NumericalType::WingLevel, true, 4)});
     EXPECT_EQ(ShownTexts(Goals(root), "AchievementName"),
-              (std::vector<std::string>{"Reach level 150", "Wings reach stage 8", "Mount reaches stage 3",
+              (std::vector<std::string>{"Reach level 121", "Wings reach stage 4", "Mount reaches stage 3",
                                         "Reach level 100"}));
     struct Case {
         std::string_view name;
@@ -93,7 +93,7 @@ TEST_F(AchievementTest, GoalsSortClaimableFirstAndClaimedLastAndShowTheirState) 
         std::string_view progress;
     };
     const Case kCases[]{
-        {"Reach level 150", true, false, false, "[009500]150/150[-]"},
+        {"Reach level 121", true, false, false, "[009500]121/121[-]"},
         {"Mount reaches stage 3", false, true, false, "[DB0000]2/3[-]"},
         {"Reach level 100", false, false, true, "[009500]100/100[-]"},
     };

@@ -231,19 +231,18 @@ TEST_F(BossPanelTest, TheFieldListStopsAtTheFirstBossTheServerHasNotToldOf) {
     EXPECT_TRUE(UIManager::Inst().HasPanelOpened(PanelEnum::YeWaiBossPanel));
 }
 
-// The Storm Ape asks for level 100: a hero of exactly that level may go in, one below is told the level.
+// The Dune Wyrm asks for level 80: a hero of exactly that level may go in, one below is told the level.
 TEST_F(BossPanelTest, AFieldBossOpensFromExactlyItsLevel) {
-    for (const auto& [level, opens] : {std::pair<u16, bool>{99, false}, {100, true}, {101, true}}) {
+    for (const auto& [level, opens] : {std::pair<u16, bool>{79, false}, {80, true}, {81, true}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         GiveMainPlayer({.level = level, .numericals = {{PassLevelID, 0, 18}}});
         const ui::View grid = OpenTab(Tab::YeWaiBoss)[kFieldGrid];
-        _link.Push(S2CBossDataMsg{SceneRuleType::FieldBoss, {Boss(SceneRuleType::FieldBoss, 1),
-                                                             Boss(SceneRuleType::FieldBoss, 2),
-                                                             Boss(SceneRuleType::FieldBoss, 3)}});
+        _link.Push(S2CBossDataMsg{SceneRuleType::FieldBoss,
+                                  {Boss(SceneRuleType::FieldBoss, 1), Boss(SceneRuleType::FieldBoss, 2)}});
         const auto titles = ShownTexts(grid, "BottomGroup/Title/Lab");
-        const auto ape = std::ranges::find(titles, "Storm Ape Lv.100");
-        ASSERT_NE(ape, titles.end());
-        const Row row = grid.Child(static_cast<int>(ape - titles.begin()));
+        const auto wyrm = std::ranges::find(titles, "Dune Wyrm Lv.80");
+        ASSERT_NE(wyrm, titles.end());
+        const Row row = grid.Child(static_cast<int>(wyrm - titles.begin()));
         EXPECT_EQ(row["TopGroup/EnterBtn"]->active(), opens);
         EXPECT_EQ(row["TopGroup/EnterLab"]->active(), !opens);
         ClosePanel(PanelEnum::BossPanel);

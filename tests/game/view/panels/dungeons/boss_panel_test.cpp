@@ -239,10 +239,11 @@ TEST_F(BossPanelTest, AFieldBossOpensFromExactlyItsLevel) {
         const ui::View grid = OpenTab(Tab::YeWaiBoss)[kFieldGrid];
         _link.Push(S2CBossDataMsg{SceneRuleType::FieldBoss,
                                   {Boss(SceneRuleType::FieldBoss, 1), Boss(SceneRuleType::FieldBoss, 2)}});
-        const auto titles = ShownTexts(grid, "BottomGroup/Title/Lab");
-        const auto wyrm = std::ranges::find(titles, "Dune Wyrm Lv.80");
-        ASSERT_NE(wyrm, titles.end());
-        const Row row = grid.Child(static_cast<int>(wyrm - titles.begin()));
+        Row row;
+        ForEachRow(grid, [&](Row shown, int) {
+            if (shown->active() && TextIn(shown["BottomGroup/Title/Lab"]) == "Dune Wyrm Lv.80") row = shown;
+        });
+        ASSERT_TRUE(row);
         EXPECT_EQ(row["TopGroup/EnterBtn"]->active(), opens);
         EXPECT_EQ(row["TopGroup/EnterLab"]->active(), !opens);
         ClosePanel(PanelEnum::BossPanel);

@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 #include "game/player/player_unit.h"
 #include "game/social/chat_manager.h"
+#include "host/ui/inspect.h"
 #include "host/ui/label.h"
 #include "host/ui/scroll_view.h"
 #include "host/ui/sprite.h"
@@ -75,6 +76,20 @@ TEST_F(ChatPanelsTest, AChannelTabShowsItsOwnLinesAndGuildNoticesAsNotices) {
     // Notices draw their emoticons as players' lines do.
     Hear(0, ChatChannelEnum::SystemChat, "Welcome back #e012");
     EXPECT_THAT(Emoticons(lines.Child(4)), ElementsAre("012"));
+}
+
+TEST_F(ChatPanelsTest, TheChannelStandsInTheMiddleOfItsTagOnEveryKindOfLine) {
+    const ui::View lines = Open(PanelEnum::ChatPanel)["Panel/ChatView/ScrollView/ChatGroup"];
+    Hear(kOwnID, ChatChannelEnum::WorldChat, "Mine");
+    Hear(7, ChatChannelEnum::CrossChat, "Theirs");
+    Hear(0, ChatChannelEnum::SystemChat, "A notice");
+    ASSERT_THAT(RowKinds(lines), ElementsAre("ChatPlayerItem", "OtherChatPlayerItem", "ChatSystemItem"));
+    for (int i = 0; i < lines->childCount(); ++i) {
+        const Node& tag = *lines.Child(i)["Channel"].node();
+        const Rect text = ui::VisibleTextRect(tag);
+        ASSERT_FALSE(text.empty()) << i;
+        EXPECT_NEAR(text.center().x, ui::ScreenRect(tag).center().x, 2.0f) << lines.Child(i)->name();
+    }
 }
 
 TEST_F(ChatPanelsTest, AShortLineKeepsItsWidthAndALongOneWrapsAtTheBubblesLimit) {

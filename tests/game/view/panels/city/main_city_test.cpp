@@ -223,6 +223,32 @@ TEST_F(MainCityTest, APackageShowsForAsLongAsThePlayersOfferLasts) {
     EXPECT_FALSE(totems->active());
 }
 
+TEST_F(MainCityTest, APackageGoesAtTheSecondItsOfferEnds) {
+    OpenCity();
+    const ui::View totems = city["TopIcons/PackageTotem"];
+    DynTaskManager::Inst().UpdateDynTaskData({{.type = DynTaskType::Pay, .subtype = 15, .maxCount = 1}});
+    struct Case {
+        i64 endsIn;
+        bool shown;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, false}, Case{1, true}}) {
+        MainPlayer()->SetNumerical(NumericalType::PersonalPackTime, 100 << 8 | 15,
+                                   static_cast<u32>(OmbrixTime::timestamp() + c.endsIn));
+        Dispatch<EventTypes::UpdateDynTask>(DynTaskType::Pay, Subtype(15));
+        EXPECT_EQ(totems->active(), c.shown) << "ending in " << c.endsIn << " s";
+    }
+}
+
+TEST_F(MainCityTest, TheLuxuryEntryWaitsForTheLevelItsOfferAsks) {
+    DynTaskManager::Inst().UpdateDynTaskData({{.type = DynTaskType::TabType, .subtype = 3, .needNumerical = "#1|50"}});
+    OpenCity();
+    for (const auto& [level, shown] : {std::pair<u16, bool>{49, false}, {50, true}, {51, true}}) {
+        GiveMainPlayer({.level = level});
+        Dispatch<EventTypes::UpdateDynTask>(DynTaskType::None, Subtype(0));
+        EXPECT_EQ(city["TopIcons/OpenServerLuxury"]->active(), shown) << "level " << level;
+    }
+}
+
 TEST_F(MainCityTest, EntriesFollowTheirActivitiesAndThePlayersLevel) {
     DynTaskManager::Inst().UpdateDynTaskData({
         {.type = DynTaskType::HeavenGift},

@@ -270,6 +270,14 @@ void PetPanel::UpdateNumerical(NumericalType type, u32 subType) {
             ShowPetPower();
             UpdatePetItem(static_cast<u16>(subType));
             break;
+        case PetAptitudeLevel:
+            // A full bar raises the level after the experience has been drawn; the power follows the level.
+            if (onUpgrade) ShowPetPower();
+            break;
+        case FightPower:
+            // The server counts the pets' power after the level that changed it.
+            if (subType == ToNumber(PetLevel) && _upgradePanel) ShowTotalPower();
+            break;
         case AssistSkillsWashCount:
             if (tab == PetTabType::Skill && subType == _selectPetID) ShowBaptizeCount();
             break;

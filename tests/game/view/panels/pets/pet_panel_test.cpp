@@ -272,6 +272,33 @@ TEST_F(PetPanelTest, ANewPetMovesUpAmongTheOwnedAndStaysChosen) {
     EXPECT_EQ(TextIn(Page()["LevelMsgGroup/ActiveCount"]), "Activated: 3");
 }
 
+// The server sends a step's level, then the pets' total power and the aptitude's experience before its level; each
+// figure on the open card follows the update that changes it, and equals what the card shows when opened afresh.
+TEST_F(PetPanelTest, TheCardsPowersFollowTheUpdateThatChangesThem) {
+    Show({.numericals = {{FightPower, ToNumber(PetLevel), 4050}}});
+    const auto powers = [&] {
+        return std::pair(TextIn(Page()["PowerGroup/PowerValue"]), TextIn(Page()["LevelMsgGroup/Power"]));
+    };
+    const auto afresh = [&] {
+        ClosePanel(PanelEnum::PetPanel);
+        panel = Open(PanelEnum::PetPanel, {PetTabType::Upgrade})["Panel"];
+        Tap(Row(kTigerCub));
+        return powers();
+    };
+    EXPECT_EQ(powers().second, "Pets' power: 4050");
+
+    Update(PetLevel, kTigerCub, kLevel + 1);
+    Update(FightPower, ToNumber(PetLevel), 4460);
+    EXPECT_EQ(powers().second, "Pets' power: 4460");
+    EXPECT_EQ(powers(), afresh());
+
+    const std::string before = powers().first;
+    Update(PetAptitudeExp, kTigerCub, 0);
+    Update(PetAptitudeLevel, kTigerCub, 3);
+    EXPECT_NE(powers().first, before);
+    EXPECT_EQ(powers(), afresh());
+}
+
 TEST_F(PetPanelTest, ASkillTheTablesDoNotKnowShowsNoSkillOfThePetChosenBefore) {
     // The Moon Hare's only skill, and the second that the Tiger Cub has kept, are in no table.
     LoadSampleTables({{"monster", R"(

@@ -124,7 +124,8 @@ void XingJunPanel::ShowUpgradeStarPanel() {
                   Format(kStarCostPattern, owned < cost->count.value ? kStarCostShort : kStarCostEnough, owned,
                          cost->count.value));
     }
-    if (star != 0) ShowPower(panel()["TopGroup/FightPowerComponent"], PowerOf(curEx));
+    // What the stars give, none before the first: the star lord's own power stands on its level page.
+    ShowPower(panel()["TopGroup/FightPowerComponent"], PowerOf(curEx));
 }
 
 void XingJunPanel::OnUpgradeStar() {
@@ -157,7 +158,8 @@ void XingJunPanel::ShowXianQiPanel() {
         ShowAttrLines(page["NextAttrGroup/AttrGrid"], *next, 0, false);
         ShowLevelCost(page["MaterialGroup"], *next);
     }
-    if (level != 0) ShowPower(panel()["TopGroup/FightPowerComponent"], PowerOf(cur));
+    // What the arms give, none before the first forge.
+    ShowPower(panel()["TopGroup/FightPowerComponent"], PowerOf(cur));
 }
 
 void XingJunPanel::OnUpgradeXianQi() {

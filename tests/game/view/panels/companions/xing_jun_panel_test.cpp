@@ -269,15 +269,15 @@ TEST_F(XingJunPanelTest, StarMarkersCountTheStepsOfTheStarBeingClimbed) {
                           Case{4, {1, 0, 0, 0, 0}, {1, 1, 0}}}) {
         SCOPED_TRACE(c.star);
         Show({.numericals = {{XingJunLevel, kLuck, 3}, {XingJunStarLevel, kLuck, c.star}}});
-        const std::string levelPower = Power();
         Tap(panel["TogglesGroup/UpgradeStar"]);
         EXPECT_EQ(Lit(Stars()["StarGroup"]), c.stars);
         EXPECT_EQ(Lit(Stars()["ActiveItemGroup"]), c.steps);
         if (c.star == 0) {
-            // The first star's row stands in for the missing level 0, at nothing; the power stays the level page's.
+            // The first star's row stands in for the missing level 0, at nothing, and so does the stars' power: the
+            // star lord's own stands on its level page, and the first step does not take it away.
             EXPECT_EQ(TextIn(Stars()["CurrentAttr/Attr1"]), "HP +0");
             EXPECT_EQ(TextIn(Stars()["NextAttr/NextAttrGrid/Attr1"]), "HP +1200");
-            EXPECT_EQ(Power(), levelPower);
+            EXPECT_EQ(Power(), "z0");
         } else {
             EXPECT_EQ(Power(), Format("z{0}", PowerOf(DataConfigExtraFactory::GetNumericalEx(XingJunStarLevel, 0, c.star))));
         }
@@ -346,12 +346,14 @@ TEST_F(XingJunPanelTest, TheLastLevelOfTheArmsShowsNoCost) {
     Audit(PanelEnum::XingJunPanel, "last-arms");
 }
 
-TEST_F(XingJunPanelTest, TheArmsPowerIsThatOfTheirLevelFromTheFirstForgeAndTheLevelPagesBefore) {
+// The page shows what the arms give: nothing before the first forge, where it kept the star lord's own 3,425 and then
+// fell to 360 on a forge that raised the hero by 360.
+TEST_F(XingJunPanelTest, TheArmsPowerIsWhatTheArmsGiveFromNothingBeforeTheFirstForge) {
     Show({.numericals = {{XingJunLevel, kLuck, 3}}, .items = {{kOre, 10}}});
-    const std::string lordsPower = Power();
+    EXPECT_NE(Power(), "z0");
     Tap(panel["TogglesGroup/XianQi"]);
     EXPECT_EQ(TextIn(Arms()["LevelGroup/Level"]), "0");
-    EXPECT_EQ(Power(), lordsPower);  // unforged arms leave the figure as it stood
+    EXPECT_EQ(Power(), "z0");
     Tap(Arms()["MaterialGroup/UpgradeBtn"]);
     ASSERT_EQ(Sent(XingJunXianQiLevel).size(), 1u);
 

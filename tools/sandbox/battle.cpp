@@ -169,6 +169,21 @@ bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents) 
 
 namespace {
 
+/// What a win pays: the rows that the rule's window lists for a clear. The treasure map's list is what every clear
+/// brings, fought or swept, and the star realm's what each challenge brings; elsewhere the drops shown.
+const OmbrixDataFunc& ClearIncomes(const DCSceneRule& rule, const DCSceneRuleEx& terms) {
+    switch (rule.type) {
+        case SceneRuleType::TreasureMap: return terms.rapidIncomes.empty() ? terms.showDrops : terms.rapidIncomes;
+        case SceneRuleType::XingXiuHuanJing: return terms.hourIncomes;
+        default: return terms.showDrops;
+    }
+}
+
+/// The star realm's first defeats are claimed from their own list, which pays them; the fight does not pay them again.
+bool PaysFirstPass(const DCSceneRule& rule) {
+    return rule.type != SceneRuleType::XingXiuHuanJing;
+}
+
 bool IsFreeEntry(Game& game, const DCSceneRule& rule) {
     return game.role().GetNumerical(NumericalType::RuleEnterCount, RuleKey(rule.type, rule.index)) <
            rule.freeEnterCount;
@@ -198,8 +213,10 @@ bool Challenge(Game& game, const DCSceneRule& rule) {
     if (!Fight(game, rule, MonstersOf(terms))) return false;
 
     // The result panel lists what has arrived by the end of the replay.
-    Grant(game, terms.showDrops, TriggerType::PassCopymap);
-    if (game.role().GetNumerical(RuleEntered, key) == 0) Grant(game, terms.firstPassIncomes, TriggerType::FirstPass);
+    Grant(game, ClearIncomes(rule, terms), TriggerType::PassCopymap);
+    if (PaysFirstPass(rule) && game.role().GetNumerical(RuleEntered, key) == 0) {
+        Grant(game, terms.firstPassIncomes, TriggerType::FirstPass);
+    }
     for (const NumericalType counter : {RuleEnterCount, RuleEntered, TodayRuleEntered})
         game.AddNumerical(counter, key, 1);
     return true;

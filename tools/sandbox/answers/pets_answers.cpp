@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "engine/core/random.h"
+#include "game/net/messages/battle_messages.h"
 #include "game/net/messages/growth_messages.h"
 #include "game/view/ui/game_helper.h"
 #include "sandbox/answers.h"
@@ -175,9 +176,11 @@ void StockVeteran(Game& game) {
     StockSaintess(game);
 }
 
-// The wild pet of the field. The veteran has one in sight; its capture battle is the general one of its rule, and the
-// catch that the client throws during it brings the item that calls the pet and ends the sighting.
+// The wild pet of the field. The veteran has one in sight; its capture battle is the general one of its rule, in which
+// the pet stands its ground to the last round and then runs away, still in sight. The catch that the client throws
+// during the battle brings the item that calls the pet, ends the sighting, and ends the battle as won.
 constexpr u16 kWildPet = 302;
+constexpr u16 kMeadow = 1;
 
 void SpotWildPet(Game& game) {
     game.role().SetNumerical(MiscNumerical, ToNumber(MiscType::CaptureThePetID), kWildPet);
@@ -189,6 +192,9 @@ void Catch(Game& game, const C2SUpdateNumericalMsg&) {
     if (!row) return;
     game.SetNumerical(MiscNumerical, ToNumber(MiscType::CaptureThePetID), 0);
     Grant(game, row->materials, TriggerType::CaptureThePet);
+    game.Send(S2CBattleResultMsg{.ruleType = SceneRuleType::CaptureThePet,
+                                 .ruleIndex = kMeadow,
+                                 .resultType = BattleResultType::Win});
 }
 
 }  // namespace

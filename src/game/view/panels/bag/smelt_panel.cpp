@@ -11,6 +11,7 @@ namespace ombrix {
 namespace {
 
 constexpr TextId kBagIsEmpty{537};
+constexpr TextId kNothingWeak{2990};
 constexpr TextId kNeedsVip{544};
 constexpr u32 kSmeltGuide = 82;
 constexpr u32 kLeaveGuide = 83;
@@ -30,6 +31,11 @@ std::vector<u32> WeakPieces(int most) {
 
 bool HasEquipment() {
     return MainPlayer()->itemContainer().GetItemCount(0, ItemContainerType::EquipBag) != 0;
+}
+
+/// Says why a smelt has nothing to send.
+void SayNothingToSmelt() {
+    AddBroadcast(TextOf(HasEquipment() ? kNothingWeak : kBagIsEmpty));
 }
 
 void ShowPiece(Row slot, const ItemData& item) {
@@ -75,12 +81,14 @@ void SmeltPanel::ShowAutoSmelt() {
 }
 
 void SmeltPanel::OnSmelt() {
+    if (_smeltArr.empty()) return SayNothingToSmelt();
     MainPlayer()->itemContainer().SmeltItem(_smeltArr);
 }
 
 void SmeltPanel::OnAllSmelt() {
-    if (!HasEquipment()) return;
-    MainPlayer()->itemContainer().SmeltItem(WeakPieces(kMostAtOnce));
+    const std::vector<u32> pieces = HasEquipment() ? WeakPieces(kMostAtOnce) : std::vector<u32>{};
+    if (pieces.empty()) return SayNothingToSmelt();
+    MainPlayer()->itemContainer().SmeltItem(pieces);
     if (MainPlayer()->guideID() == kSmeltGuide) GuideManager::Inst().FinishGuide(true, panel()["ReturnBtn"]);
 }
 

@@ -134,5 +134,28 @@ TEST_F(BagTest, OneKeySmeltsTheFirstFiftyWeakPiecesOnly) {
     EXPECT_THAT(ShownNotices(), Contains(TextOf(TextId{544})));
 }
 
+// With nothing to smelt, both smelt buttons say why and send nothing: an empty bag, or gear that all beats what is worn.
+TEST_F(BagTest, ASmeltWithNothingToSmeltSaysWhy) {
+    struct Case {
+        std::vector<TestRole::Item> items;
+        TextId said;
+    };
+    for (const Case& c : {Case{{}, TextId{537}}, Case{{{kFineSword, 1, kEquipBag}}, TextId{2990}}}) {
+        SCOPED_TRACE(c.items.size());
+        ClosePanel(PanelEnum::SmeltPanel);
+        GiveMainPlayer({.level = 100, .items = c.items, .equips = {{EquipType::Weapon, kWornSword}}});
+        const ui::View panel = Open(PanelEnum::SmeltPanel)["Panel"];
+        for (const char* button : {"SmeltBtn", "BtnYijianshengji"}) {
+            SCOPED_TRACE(button);
+            const size_t shown = ShownNotices().size();
+            Tap(panel[button]);
+            EXPECT_THAT(link.Take<C2SSmeltItemMsg>(), IsEmpty());
+            const std::vector<std::string> notices = ShownNotices();
+            ASSERT_EQ(notices.size(), shown + 1);
+            EXPECT_EQ(notices.back(), TextOf(c.said));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -11,16 +11,24 @@
 
 namespace ombrix::sandbox {
 
-/// The messages of one kind that the game has sent since it was last asked; the others are dropped.
-template <class T>
-std::vector<T> TakeSent(Game& game) {
-    std::vector<T> found;
+/// Hands each frame that the game has sent since it was last asked to `each`, with its key and its body to read.
+template <class F>
+void ForEachSent(Game& game, F&& each) {
     for (Frame& frame : game.TakeOutgoing()) {
         ByteArray body(std::move(frame));
         OmbrixNetHeader header;
         header.Read(body);
-        if (header.key() == T::kKey) found.push_back(ReadMessage<T>(body));
+        each(header.key(), body);
     }
+}
+
+/// The messages of one kind that the game has sent since it was last asked; the others are dropped.
+template <class T>
+std::vector<T> TakeSent(Game& game) {
+    std::vector<T> found;
+    ForEachSent(game, [&](u16 key, ByteArray& body) {
+        if (key == T::kKey) found.push_back(ReadMessage<T>(body));
+    });
     return found;
 }
 

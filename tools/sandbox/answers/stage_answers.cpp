@@ -65,8 +65,8 @@ void CountBeatenBoss(Game& game) {
 void RewardWave(Game& game, const C2SUpdateNumericalMsg&) {
     const DCSceneRule* stage = StageAhead(game.role());
     if (!stage) return;
-    // Not as `PassLevel`: the client would keep those gains to itself until the next wave has ended.
-    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(stage->type, stage->index)->showDrops, TriggerType::None);
+    // As the stage's spoils: the client keeps them to itself and lists them when a wave ends, over no other window.
+    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(stage->type, stage->index)->showDrops, TriggerType::PassLevel);
     CountDeed(game, TaskTargetType::PassLevelWave);
     if (!AreWavesBeaten(game.role())) game.AddNumerical(PassLevelWaveCount, 0, 1);
     CountBeatenBoss(game);  // Should its replay have been lost with the link.

@@ -180,8 +180,9 @@ void BattleManager::ClosePanelsForBattle() {
     } else {
         UIManager::Inst().CloseAllPanel();
     }
+    // The realm's screen outlives a close-all like the other scene screens, and comes back after the fight as they do.
     for (const PanelEnum panel : {PanelEnum::ScenePanel, PanelEnum::TroopsWarScenePanel, PanelEnum::MainCityPanel,
-                                  PanelEnum::CloudScenePanel}) {
+                                  PanelEnum::CloudScenePanel, PanelEnum::AcrossWarScenePanel}) {
         ClosePanel(panel);
     }
 }

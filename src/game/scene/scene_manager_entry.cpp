@@ -50,7 +50,6 @@ bool IsInBindingBattle() {
 /// The notice that turns the player away from a rule, if there is one.
 std::optional<std::string> RefusalOf(const PlayerUnit& player, SceneRuleType type) {
     if (NeedsGuild(type) && player.troopsID() == 0) return TextOf(kNeedsGuild);
-    if (type == SceneRuleType::CrossZhengBa) return "暂未开启，敬请期待";
     if (type == SceneRuleType::CloudNine) {
         const u32 readyAt = player.GetNumerical(NumericalType::MiscNumerical, MiscType::CloudNineCoolTime);
         const u32 now = OmbrixTime::timestamp();

@@ -106,10 +106,13 @@ TEST_F(SceneTest, ARequestIsSentOnlyWhenNothingRefusesIt) {
     Open(PanelEnum::BroadcastPanel);
 
     scenes.RequestSceneRule(TroopsMap, 1, false);
-    scenes.RequestSceneRule(CrossZhengBa, 1, false);
     scenes.RequestSceneRule(CloudNine, 1, false);
     Step();
-    EXPECT_THAT(ShownNotices(), ElementsAre(TextOf(TextId{637}), "暂未开启，敬请期待", HasSubstr("90")));
+    EXPECT_THAT(ShownNotices(), ElementsAre(TextOf(TextId{637}), HasSubstr("90")));
+    EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), IsEmpty());
+    // The city war's presentation enters it as the other activities' do.
+    scenes.RequestSceneRule(CrossZhengBa, 1, false);
+    EXPECT_THAT(link.Take<C2SSceneRuleEnterMsg>(), ElementsAre(testing::FieldsAre(CrossZhengBa, 1)));
 
     scenes.RequestSceneRule(Arena, 999, true);
     scenes.RequestSceneRule(Arena, 904, true);

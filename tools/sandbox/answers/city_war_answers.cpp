@@ -1,9 +1,9 @@
 // The cross-server city war in the early evening. When its half hour begins, every role past the first stages is
-// called to the realm of five cities for the Heaven camp: Earth holds the capital, the Abyss a town, Heaven two towns
-// (one of them full) and one town is free. A free city, or one of the own camp with room, is occupied at once; the
-// city of another camp is attacked, and each won attack takes a quarter of its walls, the last one setting it free.
-// Every minute a city pays its camp, and its holders, war score. At the end the role's camp learns its place and
-// the rewards come by mail.
+// called to it by a notice; one that comes fights in the realm of five cities for the Heaven camp. Earth holds the
+// capital, the Abyss a town, Heaven two towns (one of them full) and one town is free. A free city, or one of the own
+// camp with room, is occupied at once; the city of another camp is attacked, and each won attack takes a quarter of
+// its walls, the last one setting it free. Every minute a city pays its camp, and its holders, war score. At the end
+// the role's camp learns its place and the rewards come by mail.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,7 @@
 #include "game/net/messages/scene_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/people.h"
 #include "sandbox/progress.h"
@@ -40,7 +41,6 @@ constexpr u32 kFirstFighterUnit = 7410;
 constexpr u64 kWalls = 1'000'000;
 constexpr u32 kBlowShare = 4;  // an attack takes this share of the walls
 constexpr u32 kFirstMail = 1741;
-constexpr u32 kSettleSeconds = 5;
 constexpr Subtype kFuryBuff = 20;
 constexpr u32 kFuryLevel = 2;
 
@@ -61,7 +61,6 @@ struct CityWar {
     std::array<City, kCities> cities;
     std::array<u16, kCamps + 1> scores{0, 120, 150, 80};  // by camp
     u32 paidUpTo = 0;  // the last minute that has paid
-    u32 readyAt = 0;   // a player who has just come in is called once the field has loaded
 };
 
 CityWar& WarOf(Game& game) {
@@ -163,24 +162,11 @@ void AddFighters(Game& game) {
     }
 }
 
-/// At the start of the half hour the role is called to the realm.
-void CallToWar(Game& game) {
+/// The realm's cities and the others about, for a role that enters it.
+void ShowRealm(Game& game, const DCSceneRule& rule) {
     CityWar& war = WarOf(game);
-    const DCSceneRule* rule = DataConfigFactory::GetSceneRule(kWar, kRealm);
-    // Once a half hour: a war that has ended belongs to an earlier day.
-    if (!IsOpen(game) || (war.called && !war.ended) || game.now() < war.readyAt) return;
-    if (!rule || !CanPay(game.role(), Terms()->needNumerical)) return;
-    war = {.called = true};
-    war.paidUpTo = game.now() / 60;
-    SetUpRealm(war);
-    game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleCamp, kHeaven);
-    game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleScore, 0);
-    game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleOccupyTime, 0);
-    game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleOccupyNumber, kNoCity);
-    // Heaven has lost cities before: its fury has grown.
-    game.SetNumerical(NumericalType::RuleSceneBuff, kFuryBuff, kFuryLevel);
     SendCities(game);
-    EnterScene(game, *rule);
+    EnterScene(game, rule);
     for (u8 number = 0; number < kCities; ++number) {
         const u16 monster = CityMonster(number);
         if (monster == 0) continue;
@@ -194,6 +180,26 @@ void CallToWar(Game& game) {
                                     .maxHp = kWalls}});
     }
     AddFighters(game);
+}
+
+/// The half hour calls the role to war with a notice; it comes when it chooses. The first entry of a half hour
+/// finds the war as it stands and the role in the Heaven camp; coming back finds it as the role left it.
+void Enter(Game& game, const DCSceneRule& rule) {
+    CityWar& war = WarOf(game);
+    if (rule.index != kRealm || !IsOpen(game) || !CanPay(game.role(), Terms()->needNumerical)) return;
+    // A war that has ended belongs to an earlier day.
+    if (!war.called || war.ended) {
+        war = {.called = true};
+        war.paidUpTo = game.now() / 60;
+        SetUpRealm(war);
+        game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleCamp, kHeaven);
+        game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleScore, 0);
+        game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleOccupyTime, 0);
+        game.SetNumerical(NumericalType::MiscNumerical, M::CrossBattleOccupyNumber, kNoCity);
+        // Heaven has lost cities before: its fury has grown.
+        game.SetNumerical(NumericalType::RuleSceneBuff, kFuryBuff, kFuryLevel);
+    }
+    ShowRealm(game, rule);
 }
 
 void SendCity(Game& game, const C2SUpdateNumericalMsg& request) {
@@ -298,22 +304,25 @@ void EndWar(Game& game) {
     std::array<u8, kCamps> camps{kHeaven, kEarth, kAbyss};
     std::ranges::stable_sort(camps, std::greater{}, [&](u8 camp) { return war.scores[camp]; });
     const auto place = static_cast<u8>(std::ranges::find(camps, OwnCamp(game)) - camps.begin() + 1);
-    const auto item = [](u16 id, u32 count) { return StCapitalData{.type = CapitalType::Item, .id = id, .count = count}; };
-    const auto diamonds = [](u32 count) {
-        return StCapitalData{.type = CapitalType::Money, .subType = ToNumber(MoneyType::BindDiamond), .count = count};
-    };
-    DeliverMail(game, 0, {.mailID = kFirstMail, .trigger = TriggerType::CrossBossJoin,
-                          .attachList = {diamonds(100), item(1004, 2)}});
-    DeliverMail(game, 0, {.mailID = kFirstMail + 1, .trigger = TriggerType::CrossBossRank, .value = place - 1u,
-                          .attachList = {diamonds(200u / place), item(1042, 1)}});
+    // For taking part, what the war's presentation lists; for the camp's place, the band of the ranking rewards that
+    // the day's activities show for the war.
+    DeliverMail(
+        game, 0,
+        {.mailID = kFirstMail, .trigger = TriggerType::CrossBossJoin, .attachList = AmountsOf(Terms()->showDrops)});
+    if (const DCDynamicEx* band = DynamicRow(DynamicDataType::CrossBossRankReward, place - 1u)) {
+        DeliverMail(game, 0,
+                    {.mailID = kFirstMail + 1,
+                     .trigger = TriggerType::CrossBossRank,
+                     .value = place - 1u,
+                     .attachList = AmountsOf(band->firstCapitals)});
+    }
     game.Send(S2CCrossBattleResultMsg{.winCamp = camps.front(), .rankIdx = place});
 }
 
 }  // namespace
 
 void AddCityWarAnswers(Answers& answers) {
-    answers.OnEnter([](Game& game) { WarOf(game).readyAt = game.now() + kSettleSeconds; });
-    answers.OnUpdate(CallToWar);
+    answers.OnSceneRule(kWar, Enter);
     answers.OnUpdate(PayCities);
     answers.OnUpdate(EndWar);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::QueryCityInfo, SendCity);

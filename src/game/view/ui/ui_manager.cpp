@@ -20,11 +20,13 @@ constexpr std::string_view kCameraName = "UICamera";
 constexpr float kMainCityZ = 0.01f;
 constexpr int kMostRowsCleared = 300;
 
-/// The HUD and the scene panels, which stay when the windows close.
+/// The HUD and the scene panels, which stay when the windows close. The city war's realm is a scene like the others:
+/// without its screen a player in it would have no scores, no cities and no way out.
 constexpr PanelEnum kKeptPanels[] = {
     PanelEnum::MainPanel,           PanelEnum::BroadcastPanel,      PanelEnum::MainCityPanel,
     PanelEnum::BattlePanel,         PanelEnum::BattleTrackingPanel, PanelEnum::ScenePanel,
     PanelEnum::TroopsWarScenePanel, PanelEnum::CloudScenePanel,     PanelEnum::XianDaoHuiScenePanel,
+    PanelEnum::AcrossWarScenePanel,
 };
 
 bool Contains(std::span<const PanelEnum> panels, PanelEnum type) {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
+
+/// The veteran's place in yesterday's quiz, counted from 0.
+constexpr u32 kLastQuizPlace = 1;
 
 struct Inbox {
     std::vector<StMailData> mails;
@@ -45,14 +50,20 @@ StCapitalData HouseStyle(u32 style) {
             .count = style};
 }
 
+/// What a place of the quiz wins, as the quiz's result shows it.
+std::vector<StCapitalData> QuizReward(u32 place) {
+    const DCDynamicEx* band = DynamicRow(DynamicDataType::AnswerRankReward, place);
+    return band ? AmountsOf(band->firstCapitals) : std::vector<StCapitalData>{};
+}
+
 void DeliverRewards(Game& game) {
     Deliver(game, 3, {.trigger = TriggerType::ArenaRankList, .value = 4, .attachList = {Money(MoneyType::Arena, 300)}});
     Deliver(game, 20, {.title = "Maintenance is over", .content = "The realm is open again. Thank you for waiting."});
     Deliver(game, 44,
             {.flag = ToNumber(MailFlag::GetReward),
              .trigger = TriggerType::Answer,
-             .value = 1,
-             .attachList = {Money(MoneyType::BindDiamond, 60)}});
+             .value = kLastQuizPlace,
+             .attachList = QuizReward(kLastQuizPlace)});
     Deliver(game, 1,
             {.title = "From Lian",
              .content = "Thank you for your help in the pagoda! Here is a little something for the road.",

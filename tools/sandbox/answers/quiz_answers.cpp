@@ -1,12 +1,17 @@
 // The daily quiz at noon: twenty questions, one every 25 seconds, each open for 15 seconds. A second after a question
-// closes, every player learns the right answer and the ranking; after the last one, the player's final place.
+// closes, every player learns the right answer and the ranking; after the last one, the player's final place, and
+// the place's reward by mail.
 
 #include <algorithm>
 #include <array>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/contest_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
+#include "sandbox/mailbox.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -104,7 +109,13 @@ void RunQuiz(Game& game) {
     }
     if (round == rounds && quiz.revealed == rounds - 1) {
         quiz.ended = true;
-        game.Send(S2CAnswerEndMsg{.rank = Standings(game, rounds).second, .score = quiz.score});
+        const u8 rank = Standings(game, rounds).second;
+        // The result shows the reward of the place's band, and the mail brings it.
+        if (const DCDynamicEx* band = DynamicRow(DynamicDataType::AnswerRankReward, rank)) {
+            DeliverMail(game, 0,
+                        {.trigger = TriggerType::Answer, .value = rank, .attachList = AmountsOf(band->firstCapitals)});
+        }
+        game.Send(S2CAnswerEndMsg{.rank = rank, .score = quiz.score});
     }
 }
 

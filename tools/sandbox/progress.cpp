@@ -7,9 +7,12 @@
 #include "engine/time/ombrix_time.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
+#include "game/net/messages/task_messages.h"
 #include "host/base/numbers.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/mailbox.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -132,6 +135,23 @@ void MarkClaimed(Game& game, u16 taskID) {
 
 bool IsClaimed(Game& game, u16 taskID) {
     return game.role().State<Record>().claimedTasks.contains(taskID);
+}
+
+void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger) {
+    StMailData mail{.trigger = trigger};
+    S2CUpdateTaskMsg update;
+    for (const DCTask* row : DataConfigFactory::GetAllTask()) {
+        if (row->type != TaskType::Daily || row->subtype != subtype || IsClaimed(game, row->id)) continue;
+        const DCTaskEx* task = DataConfigExtraFactory::GetTaskEx(row->id);
+        Progress progress = ProgressOf(game, task->targets);
+        if (!progress.completed) continue;
+        std::ranges::move(AmountsOf(task->rewards), std::back_inserter(mail.attachList));
+        MarkClaimed(game, row->id);
+        update.tasks.push_back({row->id, true, true, std::move(progress.targets)});
+    }
+    if (update.tasks.empty()) return;
+    DeliverMail(game, 0, std::move(mail));
+    game.Send(std::move(update));
 }
 
 }  // namespace ombrix::sandbox

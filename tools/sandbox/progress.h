@@ -25,6 +25,9 @@ Progress ProgressOf(Game& game, const TaskTargets& targets);
 /// Records a task as claimed, without its reward.
 void MarkClaimed(Game& game, u16 taskID);
 bool IsClaimed(Game& game, u16 taskID);
+/// When an activity is over: the rewards of its daily tasks of `subtype` that were reached and not claimed, in one
+/// mail of `trigger`; they count as claimed, and the client is told.
+void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger);
 
 /// Sets a target that only ever grows, such as the largest single recharge, to at least `value`.
 void RecordBest(Game& game, TaskTargetType type, u32 value);

@@ -15,8 +15,11 @@
 #include "game/net/messages/task_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
+#include "sandbox/mailbox.h"
 #include "sandbox/people.h"
 #include "sandbox/progress.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -36,6 +39,7 @@ constexpr size_t kTopPlayers = 3;
 constexpr size_t kWeekRanked = 8;  // the evening's ranking lists everybody
 constexpr u32 kWeekBonus = 300;    // what the role scored earlier this week; the people scored as much as tonight
 
+constexpr u32 kSecondsPerDay = 24 * 3600;
 constexpr u32 kVeteranScore = 40;
 constexpr u32 kVeteranBuffStacks = 3;
 // Subtypes of MiscNumerical: one that the hub clears whenever it opens, and the fervour's stacks.
@@ -54,6 +58,8 @@ struct FactionWar {
     u32 matchedAt = 0;    // 0 until a rival is named
     size_t rival = 0;
     u8 streak = 0;
+    bool running = false;  // the war has been seen open, and its end is still to be settled
+    bool settled = false;  // the evening's rewards have gone out
 };
 
 FactionWar& WarOf(Game& game) {
@@ -118,6 +124,8 @@ void FightRival(Game& game) {
     FactionWar& war = WarOf(game);
     const Person& rival = People()[war.rival];
     const bool won = Fight(game, *DataConfigFactory::GetSceneRule(kWar, kWarRule), {PersonFighter(rival, kRival)});
+    // A win's spoils are what the war's presentation lists; the result shows what has come by the replay's end.
+    if (won) Grant(game, DataConfigExtraFactory::GetSceneRuleEx(kWar, kWarRule)->showDrops, TriggerType::PassCopymap);
 
     const u16 gained = won ? kWinScore : kLossScore;
     war.streak = won ? static_cast<u8>(war.streak + 1) : 0;
@@ -133,14 +141,19 @@ void FightRival(Game& game) {
     SendScoreTasks(game);
 }
 
+void Settle(Game& game);
+
 void RunWar(Game& game) {
     FactionWar& war = WarOf(game);
     if (!IsOpen(game)) {
+        Settle(game);
         war.told = false;
         war.searchSince = war.matchedAt = 0;
         return;
     }
     const u32 now = game.now();
+    if (!war.running && std::exchange(war.settled, false)) war.score = 0;  // a new evening
+    war.running = true;
     if (!std::exchange(war.told, true)) {
         SendCampScores(game);
         SendTopPlayers(game);
@@ -181,13 +194,12 @@ void QuitSearch(Game& game, const C2SQuitMatchMsg&) {
 }
 
 /// The evening's (index 1) or the week's (index 2) best, the role among them once it has scored.
-void SendRanking(Game& game, const C2SSceneRankMsg& request) {
-    if (request.ruleType != kWar) return;
-    const bool week = request.ruleIndex == kWeekRanking;
+S2CSceneRankMsg Ranking(Game& game, u16 index) {
+    const bool week = index == kWeekRanking;
     const u32 own = WarOf(game).score + (week ? kWeekBonus : 0);
     const Person self = PersonOf(game.role());
-    S2CSceneRankMsg ranking{.ruleType = kWar, .index = request.ruleIndex};
-    const size_t listed = request.ruleIndex == kSingleRanking ? People().size() + 1 : kWeekRanked;
+    S2CSceneRankMsg ranking{.ruleType = kWar, .index = index};
+    const size_t listed = index == kSingleRanking ? People().size() + 1 : kWeekRanked;
     bool placed = own == 0;
     for (size_t i = 0; ranking.datas.size() < listed && i < People().size(); ++i) {
         const u32 score = PersonScore(i) * (week ? 2 : 1);
@@ -209,7 +221,39 @@ void SendRanking(Game& game, const C2SSceneRankMsg& request) {
                             self.name, self.job, self.sex, own, 0};
         if (room) ranking.datas.push_back(ranking.selfData);
     }
-    game.Send(std::move(ranking));
+    return ranking;
+}
+
+void SendRanking(Game& game, const C2SSceneRankMsg& request) {
+    if (request.ruleType == kWar) game.Send(Ranking(game, request.ruleIndex));
+}
+
+/// The reward of the role's place in a ranking, from the band that the reward preview shows for it.
+void MailPlace(Game& game, u16 index, DynamicDataType bands, TriggerType trigger) {
+    const u16 place = Ranking(game, index).selfData.index;
+    const DCDynamicEx* band = place != 0 ? DynamicRow(bands, place - 1u) : nullptr;
+    if (band) DeliverMail(game, 0, {.trigger = trigger, .value = place, .attachList = AmountsOf(band->firstCapitals)});
+}
+
+/// When the half hour is over, a role that has scored gets the rewards that the reward preview lists: its place of
+/// the evening, its camp's result and its goals not claimed; after Sunday's war, its place of the week too.
+void Settle(Game& game) {
+    FactionWar& war = WarOf(game);
+    if (!war.running || IsOpen(game)) return;
+    war.running = false;
+    if (war.score == 0 || std::exchange(war.settled, true)) return;
+    MailPlace(game, kSingleRanking, DynamicDataType::XianMoDaZhanRank, TriggerType::XianMoDaZhanRank);
+    if ((game.now() / kSecondsPerDay + 4) % 7 == 0) {  // the epoch began on a Thursday
+        MailPlace(game, kWeekRanking, DynamicDataType::XianMoDaZhanWeekRank, TriggerType::XianMoDaZhanWeekRank);
+    }
+    // The camp rows: the first for the winners, the second for the others.
+    const bool won = war.immortals > war.demons;
+    const DCSceneRuleEx* rule = DataConfigExtraFactory::GetSceneRuleEx(kWar, kWarRule);
+    DeliverMail(game, 0,
+                {.trigger = TriggerType::XianMoDaZhanCampReward,
+                 .value = won ? 1u : 0u,
+                 .attachList = AmountsOf(won ? rule->firstPassIncomes : rule->hourIncomes)});
+    MailUnclaimedGoals(game, TaskSubType::ImmortalEvilTask, TriggerType::XianMoDaZhanTaskReward);
 }
 
 }  // namespace
@@ -227,8 +271,10 @@ void AddFactionWarAnswers(Answers& answers) {
         war.searchSince = war.matchedAt = 0;
     });
     answers.OnUpdate(RunWar);
+    // The hub says so whenever it opens, and shows the camps' scores as they stand.
     answers.OnNumerical(NumericalType::MiscNumerical, kEntered, [](Game& game, const C2SUpdateNumericalMsg&) {
         game.SetNumerical(NumericalType::MiscNumerical, kEntered, 0);
+        if (IsOpen(game)) SendCampScores(game);
     });
     answers.On<C2SStartMatchMsg>(StartSearch);
     answers.On<C2SQuitMatchMsg>(QuitSearch);

@@ -1,6 +1,7 @@
-// The Nine Heavens in the afternoon: every floor below the top has a guardian. Beating it takes the climber a floor
-// up once the battle is over, and losing a floor down (never below the first). Each win earns ten points a floor.
-// When the half hour ends, whoever took part learns who stands at the top and gets the ranking reward by mail.
+// The Nine Heavens in the afternoon: every floor below the top has a guardian. Beating it pays the floor's spoils and
+// takes the climber a floor up once the battle is over, and losing a floor down (never below the first). The first
+// win on a floor earns ten points a floor. A climber who leaves comes back to the floor reached. When the half hour
+// ends, whoever took part learns who stands at the top and gets the ranking reward by mail.
 
 #include <algorithm>
 
@@ -38,7 +39,9 @@ constexpr u16 kVeteranLastPlace = 4;
 
 /// What the role has done in today's climb.
 struct Climb {
-    u16 floor = 0;  // 0 while the role is elsewhere
+    u16 floor = 0;    // 0 while the role is elsewhere
+    u16 reached = 0;  // the floor to come back to
+    u16 beaten = 0;   // the highest floor whose guardian has scored
     u32 score = 0;
     std::optional<bool> fought;  // the outcome of the battle on show, applied once it has ended
     bool tookPart = false;
@@ -75,7 +78,7 @@ void AddGuardian(Game& game, const DCSceneRule& floor) {
 void GoToFloor(Game& game, u16 index) {
     const DCSceneRule* floor = DataConfigFactory::GetSceneRule(kClimb, index);
     if (!floor) return;
-    ClimbOf(game).floor = index;
+    ClimbOf(game).floor = ClimbOf(game).reached = index;
     EnterScene(game, *floor);
     AddGuardian(game, *floor);
     // The best of the others holds the title of the heavens.
@@ -87,7 +90,7 @@ void Enter(Game& game, const DCSceneRule& rule) {
     // A climb that has been told of its end was an earlier day's.
     if (ClimbOf(game).told) ClimbOf(game) = {};
     ClimbOf(game).tookPart = true;
-    GoToFloor(game, kFirstFloor);
+    GoToFloor(game, std::max(ClimbOf(game).reached, kFirstFloor));
 }
 
 void Attack(Game& game, const C2SBattleAttackMsg& request) {
@@ -102,6 +105,10 @@ void Attack(Game& game, const C2SBattleAttackMsg& request) {
     climb.fought = won;
     if (!won) return;
     game.Send(S2CRemoveBattleUnitMsg{kGuardianUnit + climb.floor});
+    // The result lists the spoils that have come by the end of the replay.
+    Grant(game, terms->showDrops, TriggerType::PassCopymap);
+    if (climb.floor <= climb.beaten) return;
+    climb.beaten = climb.floor;
     climb.score += kPointsPerFloor * climb.floor;
     CountDeed(game, TaskTargetType::CloudNineScore, kPointsPerFloor * climb.floor);
 }
@@ -158,20 +165,31 @@ void EndClimb(Game& game) {
     Climb& climb = ClimbOf(game);
     if (!climb.tookPart || climb.told || IsOpen(game)) return;
     climb.told = true;
-    const Person& top = People().front();
-    game.Send(S2CCloudNineResultMsg{{.playerID = top.id,
-                                     .name = top.name,
-                                     .job = top.job,
-                                     .sex = top.sex,
-                                     .fightPower = top.fightPower,
-                                     .serverID = Game::kServerID}});
-
     const auto people = People();
     std::vector<std::pair<const Person*, u64>> others;
     for (size_t climber = 0; climber < std::min(kClimbers, people.size()); ++climber) {
         others.emplace_back(&people[climber], ClimberScore(climber));
     }
-    const u16 place = Standings(game, kLive, std::move(others), climb.score).selfData.index;
+    const S2CSceneRankMsg standings = Standings(game, kLive, std::move(others), climb.score);
+    const u16 place = standings.selfData.index;
+    MailUnclaimedGoals(game, TaskSubType::CloudNine, TriggerType::CloudNineTaskReward);
+
+    // Whoever heads the climb's ranking stands at the top, the role too.
+    const Person self = PersonOf(game.role());
+    const bool onTop = place == 1;
+    const Person& top = onTop ? self : People().front();
+    const auto look = [&](NumericalType line) {
+        return onTop ? static_cast<u16>(game.role().GetNumerical(NumericalType::ShowSkin, line)) : u16{};
+    };
+    game.Send(S2CCloudNineResultMsg{{.playerID = top.id,
+                                     .name = top.name,
+                                     .job = top.job,
+                                     .sex = top.sex,
+                                     .fightPower = top.fightPower,
+                                     .serverID = Game::kServerID,
+                                     .wingShow = look(NumericalType::WingLevel),
+                                     .godWeaponShow = look(NumericalType::GodWeaponLevel),
+                                     .fashionShow = look(NumericalType::FashionLevel)}});
     const DCDynamic* band = nullptr;
     for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
         const bool isBand = row->type == DynamicDataType::CloudNineRankRewards && place != 0 &&

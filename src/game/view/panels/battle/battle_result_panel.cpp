@@ -106,11 +106,15 @@ void BattleResultPanel::ShowAutoTime() {
 void BattleResultPanel::ShowCommonWinPanel() {
     const ui::View page = ShowView("CommonWinGroup", "ResultWinPanelComponent", "ConfirmBtn");
     const ui::View grid = page["RewardsGroup/RewardsGrid"];
+    bool hasSpoils = true;
     if (Drops().empty()) {
-        grid.Show("", ShowMailedRewards(grid));
+        hasSpoils = ShowMailedRewards(grid);
+        grid.Show("", hasSpoils);
     } else {
         GameHelper::ShowCapitalData(grid, Drops(), {.isShowName = true});
     }
+    // A win that brings nothing, such as a city war's attack, shows no heading over an empty well.
+    page.Show("SpoilsTitle", hasSpoils).Show("RewardsGroup", hasSpoils);
 
     const bool hasStars = _ruleType == SceneRuleType::TreasureMap;
     page.Show("StarGroup", hasStars);

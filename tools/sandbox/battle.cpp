@@ -53,10 +53,11 @@ public:
     std::vector<StBattleData> LineUp(std::vector<Fighter> side, bool isAttack) {
         std::vector<StBattleData> records;
         side.resize(std::min(side.size(), kPlaces.size()));
-        for (auto& [record, attributes, skills] : side) {
+        for (auto& [record, attributes, skills, healthLeft] : side) {
             record.battleID = static_cast<u8>(_units.size() + 1);
             record.positionID = kPlaces[records.size()];
             record.curHp = record.maxHp = std::max(attributes.Get(AttributeType::HP), 1u);
+            if (healthLeft != 0) record.curHp = std::min(healthLeft, record.maxHp);
             _units.push_back(
                 {record.battleID, record.curHp, record.maxHp, record.positionID, attributes, isAttack, skills});
             records.push_back(record);
@@ -80,6 +81,12 @@ public:
     }
 
     bool IsOver() const { return !Stands(true) || !Stands(false); }
+
+    u64 HealthOf(bool isAttack) const {
+        u64 health = 0;
+        for (const BattleData& unit : _units) health += unit.isAttack == isAttack ? unit.curHp : 0;
+        return health;
+    }
 
 private:
     /// From the last in line, so that guards fall before their master.
@@ -149,19 +156,21 @@ Fighter PersonFighter(const Person& person, u16 monsterID) {
     return fighter;
 }
 
-bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents) {
+bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents, u64* damageDealt, bool isForDamage) {
     Battle battle;
     game.Send(S2CEnterBattleMsg{.ruleType = rule.type,
                                 .ruleIndex = rule.index,
                                 .attackerDatas = battle.LineUp(RoleTeam(game.role()), true),
                                 .defenderDatas = battle.LineUp(std::move(opponents), false)});
+    const u64 health = battle.HealthOf(false);
 
     S2CSyncRoundDataMsg record;
     const u8 limit = rule.passLimitRound != 0 ? rule.passLimitRound : kDefaultRounds;
     while (record.datas.size() < limit && !battle.IsOver()) {
         record.datas.push_back(battle.PlayRound(static_cast<u8>(record.datas.size() + 1)));
     }
-    const bool won = !battle.Stands(false);
+    const bool won = !battle.Stands(false) || (isForDamage && battle.Stands(true));
+    if (damageDealt) *damageDealt = health - battle.HealthOf(false);
     record.resultType = won ? BattleResultType::Win : BattleResultType::Failure;
     game.Send(std::move(record));
     return won;

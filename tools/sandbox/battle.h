@@ -24,6 +24,8 @@ struct Fighter {
     StBattleData record;
     Attributes attributes;
     std::vector<u16> skills;  ///< Used in turn; without any, the plain attack.
+    /// A foe that comes worn: its health left, of the full health of its attributes. 0 for all of it.
+    u64 healthLeft = 0;
 };
 
 /// `monsterID` must have a row.
@@ -32,8 +34,10 @@ Fighter MonsterFighter(u16 monsterID, Attributes attributes);
 Fighter PersonFighter(const Person& person, u16 monsterID);
 
 /// The role and its companions against these opponents, for at most the rule's `passLimitRound` rounds.
-/// Sends the whole record and tells whether the role has won.
-bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents);
+/// Sends the whole record and tells whether the role has won; `damageDealt`, when given, is what its side took
+/// off the opponents' health. A fight for damage alone is won by lasting its rounds.
+bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents, u64* damageDealt = nullptr,
+           bool isForDamage = false);
 
 /// Whether `Challenge` lets the role in: a rule whose `limitEnterCount` (and entries bought) are used today, whose
 /// `needNumerical` the role does not meet, or whose `enterMaterials` it cannot pay once the free entries are used up,

@@ -150,4 +150,12 @@ const ConfigCapital* DrawPrice(u32 kind, u32 button) {
     return row ? row->firstCapitals.GetCapital() : nullptr;
 }
 
+const DCDynamicEx* RewardBand(DynamicDataType table, u32 place) {
+    for (u32 band = 1; const DCDynamic* row = DataConfigFactory::GetDynamic(table, band); ++band) {
+        const bool holds = row->useMax ? place >= row->minValue : row->minValue <= place && place <= row->maxValue;
+        if (holds) return DataConfigExtraFactory::GetDynamicEx(table, band);
+    }
+    return nullptr;
+}
+
 }  // namespace ombrix::sandbox

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "game/net/records/common_records.h"
+#include "game/types/table_enums.h"
 
 namespace ombrix {
 struct ConfigCapital;
+struct DCDynamicEx;
 class OmbrixDataFunc;
 }  // namespace ombrix
 
@@ -38,5 +40,9 @@ const ConfigCapital* DrawPrice(u32 kind, u32 button);
 /// The items of a draw's prize pool, in the order that the ui-config row `uiType` of subtype 0 lists them; drawn in
 /// turn. Empty where the table has no such row.
 std::vector<u16> PoolItems(u16 uiType);
+
+/// The band of a ranking's rewards that holds a place counted from 0: the row of `table` whose `minValue` to
+/// `maxValue` hold it, or whose `useMax` takes in every place from its `minValue`. Null past the last band.
+const DCDynamicEx* RewardBand(DynamicDataType table, u32 place);
 
 }  // namespace ombrix::sandbox

@@ -4,6 +4,7 @@
 // rewards come by mail.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/time/timer_group.h"
 #include "game/data/data_config_extra_factory.h"
@@ -79,7 +80,8 @@ StBossData BossOf(const Foe& foe, bool isCauldronTaken) {
     if (foe.floor == kPalace && !isCauldronTaken) {
         // Another guild holds the cauldron: its two leaders stand by it.
         boss.owerID = kHolderTroopsID;
-        for (const Person& person : People().first(2)) boss.owerDatas.push_back({.name = person.troopsName, .serverID = Game::kServerID});
+        for (const Person& person : People().first(2))
+            boss.owerDatas.push_back({.name = person.troopsName, .serverID = Game::kServerID});
     }
     return boss;
 }
@@ -138,33 +140,54 @@ S2CSceneRankMsg RankingOf(u16 index, std::vector<Standing> standings, bool count
     return ranking;
 }
 
-void SendRanking(Game& game, const C2SSceneRankMsg& request) {
-    if (request.ruleType != kWar) return;
+/// The standings of a floor: the gate's by the players' damage, the others by the guilds' score or dragon damage.
+std::vector<Standing> StandingsAt(Game& game, u16 floor) {
     War& war = WarOf(game);
-    const u64 score = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore);
-    const std::string ownGuild = GuildName(game);
     std::vector<Standing> standings;
-    if (request.ruleIndex == kGate) {
+    if (floor == kGate) {
         u64 damage = 180'000;
         for (const Person& person : People().first(4)) {
             standings.push_back({person.name, damage});
             damage = damage * 2 / 3;
         }
         if (war.gateDamage != 0) standings.push_back({game.role().player.name, war.gateDamage, 0, true});
-        return game.Send(RankingOf(kGate, std::move(standings), /*countsFromZero=*/true));
+        return standings;
     }
-
-    const bool isDragon = request.ruleIndex == kDragonHall;
+    const u64 score = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore);
+    const std::string ownGuild = GuildName(game);
+    const bool isDragon = floor == kDragonHall;
     const std::vector<std::pair<std::string, u64>> rivals{
         {"Storm", isDragon ? 520'000 : 480}, {"Ember", isDragon ? 310'000 : 350}, {"Crane", isDragon ? 90'000 : 120}};
     for (const auto& [name, value] : rivals) standings.push_back({name, value, 6});
     if (!ownGuild.empty()) {
         standings.push_back({ownGuild, isDragon ? war.dragonDamage : score + 200, 5 + war.claims, true});
     }
-    S2CSceneRankMsg ranking = RankingOf(request.ruleIndex, std::move(standings), /*countsFromZero=*/false);
+    return standings;
+}
+
+/// The ranking of a floor as the client is told it.
+S2CSceneRankMsg RankingAt(Game& game, u16 floor) {
+    if (floor == kGate) return RankingOf(kGate, StandingsAt(game, kGate), /*countsFromZero=*/true);
+    S2CSceneRankMsg ranking = RankingOf(floor, StandingsAt(game, floor), /*countsFromZero=*/false);
     // On the first floor the role's own line is its own claims and score.
-    if (!isDragon) ranking.selfData = {.index = ranking.selfData.index, .rankValue = score, .attach = war.claims};
-    game.Send(std::move(ranking));
+    if (floor != kDragonHall) {
+        const u64 score = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore);
+        ranking.selfData = {.index = ranking.selfData.index, .rankValue = score, .attach = WarOf(game).claims};
+    }
+    return ranking;
+}
+
+/// The place of the role's guild counted from 0, if it is ranked.
+std::optional<u32> OwnPlaceAt(Game& game, u16 floor) {
+    std::vector<Standing> standings = StandingsAt(game, floor);
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::value);
+    const auto own = std::ranges::find(standings, true, &Standing::isOwn);
+    if (own == standings.end()) return std::nullopt;
+    return static_cast<u32>(own - standings.begin());
+}
+
+void SendRanking(Game& game, const C2SSceneRankMsg& request) {
+    if (request.ruleType == kWar) game.Send(RankingAt(game, request.ruleIndex));
 }
 
 void SendLastWinner(Game& game, const C2SUpdateNumericalMsg&) {
@@ -189,7 +212,8 @@ void AddGuildMates(Game& game) {
     const std::string guild = GuildName(game);
     u32 unit = kFirstMateUnitID;
     for (const Person& person : People()) {
-        if (guild.empty() || person.troopsName != guild || !person.online() || unit == kFirstMateUnitID + kMates) continue;
+        if (guild.empty() || person.troopsName != guild || !person.online() || unit == kFirstMateUnitID + kMates)
+            continue;
         game.Send(S2CAddPlayerMsg{{.id = person.id,
                                    .battleUnitID = unit,
                                    .serverID = Game::kServerID,
@@ -263,24 +287,44 @@ void ClaimPost(Game& game, const C2SUpdateNumericalMsg& request) {
     game.SetNumerical(NumericalType::TroopsBattleMonsterTime, post, game.now() + kPostRespawn);
     CountDeed(game, TaskTargetType::TroopsBattleScore, static_cast<u32>(gain));
     ++WarOf(game).claims;
+    // The floor's ranking follows the score, the role's own line with it.
+    game.Send(RankingAt(game, kPosts));
 }
 
-/// When the hours are over, the guild learns its place and the rewards of the day arrive.
+/// When the hours are over, the guild learns its place, and the rewards that the war's preview lists for the places
+/// its guild holds arrive: by the guilds' score, and by the damage to the dragon where the guild dealt any.
 void EndWar(Game& game) {
     War& war = WarOf(game);
     if (war.floor == 0 || war.ended || IsWarOpen(game)) return;
     war.ended = true;
-    const Person& winner = People().front();
-    game.Send(S2CTroopsBattleResultMsg{winner.troopsName, Game::kServerID, 2});
-    const auto items = [](u16 id, u32 count) { return StCapitalData{.type = CapitalType::Item, .id = id, .count = count}; };
-    const StCapitalData contribution{
-        .type = CapitalType::Money, .subType = ToNumber(MoneyType::Contribution), .count = 600};
-    DeliverMail(game, 0,
-                {.mailID = kFirstWarMail, .trigger = TriggerType::DragonDamageRankReward, .value = 2,
-                 .attachList = {contribution, items(1003, 10)}});
-    DeliverMail(game, 0,
-                {.mailID = kFirstWarMail + 1, .trigger = TriggerType::TroopsBattleScore, .value = 2,
-                 .attachList = {contribution, items(1044, 2)}});
+    const std::optional<u32> place = OwnPlaceAt(game, kPosts);
+
+    const u64 score = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore);
+    const DCDynamicEx* scoreBand =
+        place && score != 0 ? RewardBand(DynamicDataType::TroopsBattleTroopsScore, *place) : nullptr;
+    if (scoreBand) {
+        DeliverMail(game, 0,
+                    {.mailID = kFirstWarMail + 1,
+                     .trigger = TriggerType::TroopsBattleScore,
+                     .value = static_cast<u32>(score),
+                     .attachList = AmountsOf(scoreBand->firstCapitals)});
+    }
+    const std::optional<u32> dragonPlace = OwnPlaceAt(game, kDragonHall);
+    const DCDynamicEx* dragonBand = dragonPlace && war.dragonDamage != 0
+                                        ? RewardBand(DynamicDataType::TroopsBattleDamageRank, *dragonPlace)
+                                        : nullptr;
+    if (dragonBand) {
+        DeliverMail(game, 0,
+                    {.mailID = kFirstWarMail,
+                     .trigger = TriggerType::DragonDamageRankReward,
+                     .value = *dragonPlace + 1,
+                     .attachList = AmountsOf(dragonBand->firstCapitals)});
+    }
+    // The result reads the day's mails as it opens, so it comes after them.
+    std::vector<Standing> standings = StandingsAt(game, kPosts);
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::value);
+    game.Send(
+        S2CTroopsBattleResultMsg{standings.front().name, Game::kServerID, static_cast<u8>(place ? *place + 1 : 0)});
 }
 
 }  // namespace

@@ -135,7 +135,12 @@ void SetUpVeteran(Game& game) {
 }
 
 void SendInfo(Game& game) {
-    if (game.role().player.troopsID != 0) game.Send(S2CTroopsInfoMsg{GuildOf(game).info, GuildOf(game).members});
+    if (game.role().player.troopsID == 0) return;
+    Guild& guild = GuildOf(game);
+    // The role's own line shows the power it has now, not the power it joined with.
+    const auto own = std::ranges::find(guild.members, game.role().player.id, &StTroopsMemberData::id);
+    if (own != guild.members.end()) own->fightPower = PersonOf(game.role()).fightPower;
+    game.Send(S2CTroopsInfoMsg{guild.info, guild.members});
 }
 
 void SendList(Game& game, std::string_view namePart) {
@@ -189,8 +194,8 @@ void Found(Game& game, const C2STroopsCreateMsg& request) {
     GuildHistory& history = HistoryOf(game);
     u32 id = kFoundedGuildID;
     while (std::ranges::find(history.leftBehind, id, &StTroopsListData::id) != history.leftBehind.end()) ++id;
-    Guild& guild = Enter(game, {.id = id, .name = request.name, .level = request.level, .createTime = game.now()},
-                         Job::Commander);
+    Guild& guild =
+        Enter(game, {.id = id, .name = request.name, .level = request.level, .createTime = game.now()}, Job::Commander);
     Log(game, TroopsEventType::Create, game.role().player.name);
     const u64 founded = game.role().GetNumerical(NumericalType::TroopsRelated, TroopsCount);
     if (!history.founderRewarded && founded < GameConstant::GetValue(ConstantType::CreateTroopsRewardCount)) {
@@ -242,8 +247,8 @@ void CountContribution(Game& game) {
     const auto own = std::ranges::find(guild.members, game.role().player.id, &StTroopsMemberData::id);
     if (own == guild.members.end()) return;
     own->contribution = SaturateCast<u32>(own->contribution + earned);
-    game.Send(S2CTroopsEventMsg{TroopsEventType::ContributionChanged, own->contribution, own->id,
-                                SaturateCast<u32>(held)});
+    game.Send(
+        S2CTroopsEventMsg{TroopsEventType::ContributionChanged, own->contribution, own->id, SaturateCast<u32>(held)});
 }
 
 /// A guild that asks more power than the role has turns the application down; one that takes whoever fits takes the
@@ -333,7 +338,8 @@ void AddGuildSettingAnswers(Answers& answers) {
         if (game.role().player.troopsID == 0) return;
         if (IsGuildNameTaken(game, request.name))
             return game.Send(S2CChangeNameErrorMsg{ChangeNameResult::TroopsNameRepeat});
-        const OmbrixDataFunc price = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::ChangeTroopsNamePrice));
+        const OmbrixDataFunc price =
+            OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::ChangeTroopsNamePrice));
         if (!Pay(game, price, TriggerType::Troops)) return game.Send(S2CTroopsErrorMsg{TroopsResult::MoneyNotEnough});
         GuildOf(game).info.name = request.name;
         game.Send(S2CChangeTroopsNameMsg{request.name});
@@ -356,8 +362,8 @@ void LearnSkill(Game& game, const C2SUpdateNumericalMsg& request) {
             break;
         }
     }
-    if (!band || !Pay(game, skill < kFirstAdvancedSkill ? band->firstCapitals : band->secondCapitals,
-                      TriggerType::Troops)) {
+    if (!band ||
+        !Pay(game, skill < kFirstAdvancedSkill ? band->firstCapitals : band->secondCapitals, TriggerType::Troops)) {
         return;
     }
     game.SetNumerical(NumericalType::TroopsSkill, skill, current + 1, TriggerType::Troops);
@@ -390,14 +396,16 @@ void OpenPeachBox(Game& game, const C2SUpdateNumericalMsg& request) {
     const Role& role = game.role();
     const u64 claimed = role.GetNumerical(NumericalType::TroopsRelated, FlatPeachBox);
     const u64 bit = u64{1} << (request.value - kFirstPeachBox);
-    if ((claimed & bit) != 0 || role.GetNumerical(NumericalType::TroopsRelated, FlatPeachValue) < box->dataValue) return;
+    if ((claimed & bit) != 0 || role.GetNumerical(NumericalType::TroopsRelated, FlatPeachValue) < box->dataValue)
+        return;
     Grant(game, contents->firstCapitals, TriggerType::Troops);
     game.SetNumerical(NumericalType::TroopsRelated, FlatPeachBox, claimed | bit);
 }
 
 /// An item given to the guild: its funds grow by what the giver earns.
 void Donate(Game& game, const C2SUpdateNumericalMsg& request) {
-    const DCDynamicEx* kind = DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::TroopsDonate), request.value);
+    const DCDynamicEx* kind =
+        DataConfigExtraFactory::GetDynamicEx(ToNumber(DynamicDataType::TroopsDonate), request.value);
     const u64 donated = game.role().GetNumerical(NumericalType::TroopsRelated, DonateCount);
     if (game.role().player.troopsID == 0 || !kind || donated >= GameConstant::GetValue(ConstantType::DonateMaxCount)) {
         return;
@@ -455,7 +463,8 @@ void AddTroopsAnswers(Answers& answers) {
     answers.OnNumerical(NumericalType::TroopsRelated, FlatPeachBox, OpenPeachBox);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::TroopsRecruit, Recruit);
     answers.OnVeteran(SetUpVeteran);
-    answers.OnEnter([](Game& game) { HistoryOf(game).contributionSeen = game.role().GetMoney(MoneyType::Contribution); });
+    answers.OnEnter(
+        [](Game& game) { HistoryOf(game).contributionSeen = game.role().GetMoney(MoneyType::Contribution); });
     answers.OnSettle(CountContribution);
     answers.On<C2STroopsQueryInfoMsg>([](Game& game, const auto&) { SendInfo(game); });
     answers.On<C2STroopsQueryTroopsListMsg>([](Game& game, const auto&) { SendList(game, ""); });

@@ -153,8 +153,9 @@ void TeamComponent::ShowTeamRoom() {
     // A room that the player has just left is not joined again behind his back.
     _isAutoJoin = !_hasLeft && GetSurplusCount() != 0;
     widget.Show(Format("{0}/Mark", kAutoJoinGroup), _isAutoJoin);
-    // Left unticked, its label is at rest as after unticking it, not where a countdown broken off by a room stood.
-    if (_hasLeft) widget.Text(kAutoJoinGroup, TextOf(kAutoJoinIn, kAutoJoinSeconds));
+    // Left unticked, for a room just left or with no rewarded runs to join for, its label is at rest as after
+    // unticking it: not empty, nor where a countdown broken off by a room stood.
+    if (!_isAutoJoin) widget.Text(kAutoJoinGroup, TextOf(kAutoJoinIn, kAutoJoinSeconds));
     if (!_isAutoJoin) return;
     ArmAutoJoin();
 }

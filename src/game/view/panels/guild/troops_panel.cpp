@@ -24,9 +24,8 @@ constexpr u32 kSkillAnswer = ToNumber(NumericalType::TroopsSkill);
 void TroopsPanel::OnStart(const Args& args) {
     const ui::View toggles = panel()["TogglesGroup"];
     _tabs.Bind(toggles, args.Get(0, TroopsTabType::Hall), [this] { ShowTab(); });
-    ForEachRow(toggles, [this](Row tab, int index) {
-        tab.OnClick(this, [this, index] { OnChangeTab(TroopsTabType{index}); });
-    });
+    ForEachRow(toggles,
+               [this](Row tab, int index) { tab.OnClick(this, [this, index] { OnChangeTab(TroopsTabType{index}); }); });
     ShowTab();
     ForEachRow(toggles, [this](Row tab, int index) { AddPromptPoint(kTabDots.at(index), tab, 0, 0); });
 
@@ -77,8 +76,8 @@ void TroopsPanel::UpdateNumerical(NumericalType type, u32 subType) {
     if (type == NumericalType::ClientUseUpdate && subType == kSkillAnswer && tab == TroopsTabType::Skill) {
         ShowSkillPanel();
     }
-    const bool isOrchardValue = subType == ToNumber(BuyFlatPeach) || subType == ToNumber(FlatPeachBox) ||
-                                subType == ToNumber(FlatPeachValue);
+    const bool isOrchardValue =
+        subType == ToNumber(BuyFlatPeach) || subType == ToNumber(FlatPeachBox) || subType == ToNumber(FlatPeachValue);
     if (type == NumericalType::TroopsRelated && isOrchardValue && tab == TroopsTabType::Orchard) ShowOrchardPanel();
 }
 
@@ -93,7 +92,7 @@ void TroopsPanel::OnTroopsEvent(TroopsEventEnum event) {
         case UpdateApplyList: _hallPanel.Show("Buttons/ApplyBtn/RedDot", prompt::TroopsApply()); break;
         case TroopsChangeJob: _hallPanel.Text("InfoGroup/CommanderLab", guild->commondName); break;
         case UpdataTroopsLevel: ShowHallPanel(); break;
-        case TroopsChangeName: _hallPanel.Text("InfoGroup/NameLab", guild->troopsName); break;
+        case TroopsChangeName: ShowName(*guild); break;
         default: break;
     }
 }

@@ -37,6 +37,7 @@ private:
 
     void InitHallPanel();
     void ShowHallPanel();
+    void ShowName(const TroopsData& guild);
     void ShowMemberCount(const TroopsData& guild);
     void ShowNotice(const TroopsData& guild);
     /// Opens `target` for a commander or a deputy only.

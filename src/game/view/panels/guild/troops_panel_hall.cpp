@@ -60,8 +60,8 @@ void TroopsPanel::ShowHallPanel() {
     _hallPanel.Show("Buttons/DonateBtn/RedDot", prompt::TroopsContribution())
         .Show("Buttons/ApplyBtn/RedDot", prompt::TroopsApply());
     const ui::View info = _hallPanel["InfoGroup"];
-    info.Text("NameLab", guild->troopsName).Text("CommanderLab", guild->commondName);
-    if (!guild->troopsName.empty()) info.Text("Flag/FlagLab", EncodeUtf8(DecodeUtf8(guild->troopsName).substr(0, 1)));
+    info.Text("CommanderLab", guild->commondName);
+    ShowName(*guild);
 
     const DCTroopsEx* levelEx = DataConfigExtraFactory::GetTroopsEx(guild->level());
     if (!guild->troopsCfg() || !levelEx) return;
@@ -72,6 +72,13 @@ void TroopsPanel::ShowHallPanel() {
         .Text("LevelLab", TextOf(CommonText::kLevel, guild->level()));
     ShowMemberCount(*guild);
     ShowNotice(*guild);
+}
+
+/// The emblem bears the name's first letter, so a new name redraws both.
+void TroopsPanel::ShowName(const TroopsData& guild) {
+    const ui::View info = _hallPanel["InfoGroup"];
+    info.Text("NameLab", guild.troopsName);
+    if (!guild.troopsName.empty()) info.Text("Flag/FlagLab", EncodeUtf8(DecodeUtf8(guild.troopsName).substr(0, 1)));
 }
 
 void TroopsPanel::ShowMemberCount(const TroopsData& guild) {

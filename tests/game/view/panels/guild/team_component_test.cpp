@@ -143,6 +143,7 @@ TEST_F(TeamComponentTest, AutoJoinRunsOnlyWhileRewardedRunsAreLeft) {
         Show({.numericals = {{MiscNumerical, MiscType::TroopsCopymapCount, used}}});
         const bool armed = used < kRuns;
         EXPECT_EQ(IsShown("NoRoomGroup/AutoJoinGroup/Mark"), armed);
+        EXPECT_EQ(TextIn(team["NoRoomGroup/AutoJoinGroup"]), "Auto join (5 s)") << "counting from 5, or at rest";
         EXPECT_EQ(TextIn(team["NoRoomGroup/SurplusLab"]),
                   Format("Rewarded runs left: {0}/5", armed ? kRuns - used : 0));
         StepFor(4'500);

@@ -105,12 +105,12 @@ TEST_F(TroopsPanelTest, TheHallCountsTheTopLevelsFundsAgainstItsOwnCostAndFollow
     EXPECT_EQ(TextIn(info["MemberLab"]), "1/65");
     EXPECT_EQ(TextIn(info["Flag/FlagLab"]), "L");
 
-    // A rename shows at once, but the flag keeps its letter until the hall is filled again.
+    // A rename shows at once, on the flag too.
     link.Push(S2CChangeTroopsNameMsg{"Orchid"});
     EXPECT_EQ(TextIn(info["NameLab"]), "Orchid");
     // The player's own record, by which the guard ranking finds its guild's row, knows the new name too.
     EXPECT_EQ(MainPlayer()->troopsName(), "Orchid");
-    EXPECT_EQ(TextIn(info["Flag/FlagLab"]), "L");
+    EXPECT_EQ(TextIn(info["Flag/FlagLab"]), "O");
     Tap(hub["TogglesGroup/Skill"]);
     link.Push(S2CTroopsModifyNoticeMsg{2});
     Tap(hub["TogglesGroup/Hall"]);
@@ -270,9 +270,10 @@ TEST_F(TroopsPanelTest, ALockedDungeonTellsTheGuildLevelAndAnEnteredOneItsLaterR
     EXPECT_EQ(TextIn(rows.Child(3)["TopGroup/Limit"]), "Guild level 5 needed");
     EXPECT_FALSE(IsShown(rows.Child(2)["TopGroup/Limit"])) << "the guild has exactly the level 3 it needs";
 
-    Tap(rows.Child(0));
-    EXPECT_EQ(TextIn(page["PassName/Label"]), "Wolf Den");
-    EXPECT_TRUE(IsShown(rows.Child(0)["BottomGroup/Opt"]));
+    // The list shows two whole cards, the chosen one and the one before it.
+    Tap(rows.Child(1));
+    EXPECT_EQ(TextIn(page["PassName/Label"]), "Serpent Marsh");
+    EXPECT_TRUE(IsShown(rows.Child(1)["BottomGroup/Opt"]));
     EXPECT_FALSE(IsShown(rows.Child(2)["BottomGroup/Opt"]));
 }
 

@@ -66,10 +66,17 @@ protected:
         return found;
     }
 
+    /// The bosses' mails; other features of the evening mail too.
     std::vector<std::pair<TriggerType, Amounts>> Mails() {
+        using enum TriggerType;
+        constexpr std::array kBossMails{CrossBossDamageRank, CrossBossBossKilled, CrossBossJoinReward,
+                                        TroopsBossDamageRank, TroopsBossBossKilled};
         std::vector<std::pair<TriggerType, Amounts>> mails;
         for (const S2CAddMailMsg& message : Sent<S2CAddMailMsg>()) {
-            for (const StMailData& mail : message.mails) mails.emplace_back(mail.trigger, AmountsIn(mail.attachList));
+            for (const StMailData& mail : message.mails) {
+                if (std::ranges::find(kBossMails, mail.trigger) != kBossMails.end())
+                    mails.emplace_back(mail.trigger, AmountsIn(mail.attachList));
+            }
         }
         return mails;
     }

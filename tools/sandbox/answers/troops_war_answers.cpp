@@ -201,8 +201,8 @@ void AddFoeUnit(Game& game, const Foe& foe) {
                                 .battleUnitID = UnitOf(foe),
                                 .templateID = MonsterOf(foe),
                                 .hp = foe.hp,
-                                .x = 1500,
-                                .y = 1180,
+                                .x = 1480,
+                                .y = 1330,
                                 .dir = DirectionType::LeftDown,
                                 .maxHp = foe.maxHp}});
 }
@@ -223,7 +223,7 @@ void AddGuildMates(Game& game) {
                                    .fightPower = person.fightPower,
                                    .troopsID = game.role().player.troopsID,
                                    .troopsName = guild,
-                                   .pos = {static_cast<float>(1100 + (unit - kFirstMateUnitID) * 120), 1420},
+                                   .pos = {static_cast<float>(1420 + (unit - kFirstMateUnitID) * 120), 1500},
                                    .dir = DirectionType::RightUp,
                                    .curHp = 10000}});
         ++unit;

@@ -114,6 +114,9 @@ TEST_F(BossFieldAnswersTest, TheTitansFallPaysTheRolesPlaceByItsBandAndListsTheS
     StartAt("2019-06-10 16:00");
     Ask(C2SSceneRuleEnterMsg{SceneRuleType::CrossBoss, 1});
     Ask(C2SBattleAttackMsg{kTitanUnit});
+    EXPECT_THAT(Sent<S2CEnterBattleMsg>(), testing::IsEmpty()) << "the titan squares up first";
+    RunTo("2019-06-10 16:00:05");
+    EXPECT_EQ(Sent<S2CEnterBattleMsg>().size(), 1u);
     const auto health = Sent<S2CUpdateBossDataMsg>();
     ASSERT_EQ(health.size(), 1u);
     EXPECT_LT(health[0].shield, 10'000u) << "the shield takes the blows first";
@@ -155,7 +158,14 @@ TEST_F(BossFieldAnswersTest, TheGuildBossReturnsAfterItsRestAndEachFallPaysWhoSt
     EXPECT_EQ(records[0].datas.at(0).hp, 3'000'000u);
 
     Ask(C2SBattleAttackMsg{kGuildBossUnit});
+    // One who leaves before the boss has squared up has no battle.
+    Ask(C2SSceneRuleQuitMsg{});
+    RunTo("2019-06-10 20:11:30");
+    EXPECT_THAT(Sent<S2CEnterBattleMsg>(), testing::IsEmpty());
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::TroopsBoss, 1});
+    Ask(C2SBattleAttackMsg{kGuildBossUnit});
     RunTo("2019-06-10 20:19");
+    EXPECT_EQ(Sent<S2CEnterBattleMsg>().size(), 1u);
     EXPECT_EQ(Sent<S2CBossDeadMsg>().size(), 1u);
     const auto mails = Mails();
     ASSERT_EQ(mails.size(), 1u);

@@ -36,6 +36,7 @@ constexpr u64 kShieldShare = 10;  // the shield holds a tenth of the boss's heal
 constexpr size_t kAttackers = 5;
 constexpr u16 kBossX = 1500;
 constexpr u16 kBossY = 1370;
+constexpr u32 kSquareUpSeconds = 3;
 
 /// How one boss is fought and paid.
 struct Kind {
@@ -81,6 +82,7 @@ struct FieldFight {
     u64 roleDamage = 0;
     std::vector<Attacker> others;
     bool isInField = false;
+    u32 battleAt = 0;  ///< when the battle that the role has asked for begins; 0 for none
 
     bool stands() const { return hp != 0 && deadTime == 0; }
     u16 shield() const { return shieldPool == 0 ? 0 : static_cast<u16>(shieldLeft * kFullShield / shieldPool); }
@@ -315,6 +317,8 @@ void OthersStrike(Game& game, const Kind& kind, FieldFight& fight, u32 when) {
     }
 }
 
+void FightBoss(Game& game, const Kind& kind, FieldFight& fight);
+
 /// Brings the boss's field up to now: a new opening, the others' blows, a return, or the close.
 void Advance(Game& game, const Kind& kind) {
     const DCSceneRuleEx* terms = TermsOf(kind);
@@ -341,6 +345,10 @@ void Advance(Game& game, const Kind& kind) {
             // The whole record too, for the windows that show whether the boss is up.
             game.Send(S2CBossDataMsg{kind.type, {RecordOf(game, kind, fight)}});
         }
+    }
+    if (fight.battleAt != 0 && now >= fight.battleAt) {
+        fight.battleAt = 0;
+        FightBoss(game, kind, fight);
     }
     if (now >= fight.closes) {
         fight.isOver = true;
@@ -385,26 +393,34 @@ void EnterBossField(Game& game, const DCSceneRule& rule) {
     AddBossUnit(game, kind, fight);
 }
 
+/// The battle that an attack asked for, once the boss has squared up to the role.
+void FightBoss(Game& game, const Kind& kind, FieldFight& fight) {
+    const DCSceneRule* rule = RuleOf(kind);
+    const DCSceneRuleEx* terms = TermsOf(kind);
+    if (!fight.isInField || !fight.stands() || fight.isOver || !rule || !terms) return;
+
+    Attributes strength;
+    AddAttributes(strength, terms->monsterAttrs);
+    strength[AttributeType::HP] = static_cast<u32>(fight.maxHp + fight.shieldPool);
+    Fighter boss = MonsterFighter(rule->showMonster, strength);
+    boss.healthLeft = fight.hp + fight.shieldLeft;
+    u64 damage = 0;
+    Fight(game, *rule, {std::move(boss)}, &damage, /*isForDamage=*/true);
+    fight.roleDamage += damage;
+    if (Wound(fight, damage)) return Fall(game, kind, fight, game.now(), /*isRoleBlow=*/true);
+    SendHealth(game, kind, fight);
+    SendRanking(game, kind, fight);
+}
+
+/// Auto fight asks again as soon as a battle's result is closed; the moment before the next battle lets the player
+/// leave or stop.
 void Attack(Game& game, const C2SBattleAttackMsg& request) {
     for (const Kind& kind : kKinds) {
         if (request.targetID != kind.bossUnitID) continue;
         Advance(game, kind);
         FieldFight& fight = FightOf(game, kind.type);
-        const DCSceneRule* rule = RuleOf(kind);
-        const DCSceneRuleEx* terms = TermsOf(kind);
-        if (!fight.isInField || !fight.stands() || fight.isOver || !rule || !terms) return;
-
-        Attributes strength;
-        AddAttributes(strength, terms->monsterAttrs);
-        strength[AttributeType::HP] = static_cast<u32>(fight.maxHp + fight.shieldPool);
-        Fighter boss = MonsterFighter(rule->showMonster, strength);
-        boss.healthLeft = fight.hp + fight.shieldLeft;
-        u64 damage = 0;
-        Fight(game, *rule, {std::move(boss)}, &damage, /*isForDamage=*/true);
-        fight.roleDamage += damage;
-        if (Wound(fight, damage)) return Fall(game, kind, fight, game.now(), /*isRoleBlow=*/true);
-        SendHealth(game, kind, fight);
-        SendRanking(game, kind, fight);
+        if (fight.isInField && fight.stands() && !fight.isOver && fight.battleAt == 0)
+            fight.battleAt = game.now() + kSquareUpSeconds;
     }
 }
 
@@ -426,7 +442,10 @@ void AddBossFieldAnswers(Answers& answers) {
     answers.On<C2SBattleAttackMsg>(Attack);
     // Leaving, and coming back to the game, both put the role back on its stage.
     const auto leave = [](Game& game) {
-        for (const Kind& kind : kKinds) FightOf(game, kind.type).isInField = false;
+        for (const Kind& kind : kKinds) {
+            FightOf(game, kind.type).isInField = false;
+            FightOf(game, kind.type).battleAt = 0;
+        }
     };
     answers.On<C2SSceneRuleQuitMsg>([leave](Game& game, const auto&) { leave(game); });
     answers.OnEnter(leave);

@@ -73,6 +73,7 @@ private:
 
     const DCSceneRule* _sceneCfg = nullptr;
     TimerHandle _timerObj;
+    bool _isTimedWithoutBoss = false;
     std::vector<u16> _stationTaskIDs;  // by row
 };
 

@@ -59,7 +59,8 @@ void ScenePanel::UpdateHp(SceneRuleType ruleType, u16) {
         ShowBar("ProtectGroup", 0, 0);
         return;
     }
-    if (boss->hp == 0) ShowTime();
+    // A time chosen before the boss's record came counts to its arrival; the record names the time to show.
+    if (boss->hp == 0 || _isTimedWithoutBoss) ShowTime();
     ShowTimeCaption(boss->deadTime != 0);
 
     const u64 percent = HealthPercent(*boss);
@@ -83,6 +84,7 @@ void ScenePanel::ShowTimeCaption(bool isBossDown) {
 void ScenePanel::ShowTime() {
     const bool isCross = sceneType() == SceneRuleType::CrossBoss;
     const BossPtr boss = BossOf(sceneType());
+    _isTimedWithoutBoss = !boss;
     if (boss) {
         ShowTimeCaption(boss->hp == 0);
     } else if (isCross) {

@@ -95,6 +95,10 @@ TEST_F(BossFieldAnswersTest, TheTitanStandsInItsFieldOnlyWhileTheFieldIsOpen) {
     EXPECT_THAT(Sent<S2CSceneEnterMsg>(), testing::IsEmpty());
 
     RunTo("2019-06-10 16:00");
+    // Its arrival is told unasked, for the windows that show whether it is up.
+    const auto arrival = Sent<S2CBossDataMsg>();
+    ASSERT_EQ(arrival.size(), 1u);
+    EXPECT_EQ(arrival[0].datas.at(0).hp, 9'000'000u);
     Ask(C2SBossDataMsg{SceneRuleType::CrossBoss, 1});
     const auto bosses = Sent<S2CBossDataMsg>();
     ASSERT_EQ(bosses.size(), 1u);
@@ -154,8 +158,8 @@ TEST_F(BossFieldAnswersTest, TheGuildBossReturnsAfterItsRestAndEachFallPaysWhoSt
     EXPECT_TRUE(std::ranges::any_of(returns, &S2CUpdateBossDataMsg::relive));
     EXPECT_EQ(Sent<S2CAddMonsterMsg>().size(), 1u);
     const auto records = Sent<S2CBossDataMsg>();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].datas.at(0).hp, 3'000'000u);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().datas.at(0).hp, 3'000'000u);
 
     Ask(C2SBattleAttackMsg{kGuildBossUnit});
     // One who leaves before the boss has squared up has no battle.

@@ -330,6 +330,8 @@ void Advance(Game& game, const Kind& kind) {
     if (terms->limitTime->Contain(now) && terms->limitTime->GetNearSpanTime(now, opens, closes) &&
         opens != fight.opens) {
         Open(game, kind, fight, opens, closes);
+        // The boss's arrival is news to every window that shows whether it is up, the main screen's among them.
+        game.Send(S2CBossDataMsg{kind.type, {RecordOf(game, kind, fight)}});
     }
     if (fight.opens == 0 || fight.isOver) return;
 

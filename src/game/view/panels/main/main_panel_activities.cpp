@@ -81,6 +81,8 @@ void MainPanel::TimerGroupTrigger(u32 groupID) {
     if (activity != _limitActivities.end()) UpdateLimitActivityBtn(*activity, /*alert=*/true);
 
     if (groupID == scenes.GetSceneOpenTimerGroupID(SceneRuleType::TroopsBattle)) UpdatePrompt(PromptType::TroopsWar);
+    // The guild boss's button follows its lair's hours as well as the boss.
+    if (groupID == scenes.GetSceneOpenTimerGroupID(SceneRuleType::TroopsBoss)) UpdateTroopsIcon();
     if (groupID == scenes.GetAcrossTeamStartGroup()) UpdatePrompt(PromptType::AcrossTeamTab);
 }
 

@@ -37,11 +37,9 @@ void OmbrixNetHeader::Read(ByteArray& bytes) {
     const bool isLong = (bytes.unreadBytes().front() & kLongFormBit) != 0;
     const i32 width = isLong ? kLongWidth : kShortWidth;
     _packetSize = ReadBigEndian(bytes, width) & (isLong ? kMaxLongSize : kMaxShortSize);
-    if (!isLong && _packetSize == kEmptyFrameSize) return;
-    if (_packetSize < static_cast<u32>(width + kProtocolBytes)) {
-        _packetSize = 0;
-        return;
-    }
+    _holdsHeader = !isLong && _packetSize == kEmptyFrameSize;
+    if (_holdsHeader || _packetSize < static_cast<u32>(width + kProtocolBytes)) return;
+    _holdsHeader = true;
     _mainProtocol = bytes.ReadUInt8();
     _subProtocol = bytes.ReadUInt8();
 }

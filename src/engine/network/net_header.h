@@ -22,8 +22,11 @@ public:
     u8 mainProtocol() const { return _mainProtocol; }
     u8 subProtocol() const { return _subProtocol; }
     u16 key() const { return BuildKey(_mainProtocol, _subProtocol); }
-    /// As read from the wire; 0 for a size that could not hold its own header.
+    /// As read from the wire.
     u32 packetSize() const { return _packetSize; }
+    /// Whether the size counts at least the size field and the protocol bytes, or is that of an empty frame. A frame
+    /// that does not leaves no telling where the next one begins.
+    bool holdsHeader() const { return _holdsHeader; }
     i32 startPos() const { return _startPos; }
 
     /// Leaves the buffer's error flag set when the header is not all there yet.
@@ -34,6 +37,7 @@ public:
 
 private:
     u32 _packetSize = 0;
+    bool _holdsHeader = false;
     u8 _mainProtocol = 0;
     u8 _subProtocol = 0;
     i32 _startPos = 0;

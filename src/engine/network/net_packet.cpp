@@ -20,6 +20,10 @@ bool OmbrixNetPacket::ReadBody(ByteArray& bytes) {
         OmbrixDebug::Error("OmbrixNetwork: Recv Error, package size is zero.");
         return false;
     }
+    if (!_header.holdsHeader()) {
+        OmbrixDebug::Error("OmbrixNetwork: Recv Error, package size[{0}] is shorter than its header.", size());
+        return false;
+    }
     if (size() == OmbrixNetHeader::kEmptyFrameSize) return false;
     const u8 main = _header.mainProtocol();
     const u8 sub = _header.subProtocol();

@@ -213,8 +213,9 @@ void OmbrixTcpNetwork::CutFrames() {
         }
         if (size > _recvBuffer.length() - start) return KeepUnfinishedFrame(start);
 
+        const bool holdsHeader = packet.header().holdsHeader();
         if (packet.ReadBody(_recvBuffer)) Deliver(std::move(packet));
-        if (size == 0) break;  // there is no telling where the next frame begins
+        if (!holdsHeader) break;  // there is no telling where the next frame begins
         _recvBuffer.SetPosition(start + size);
     }
     _recvBuffer.SetLength(0);

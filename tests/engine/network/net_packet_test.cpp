@@ -88,11 +88,19 @@ TEST_F(NetPacket, ShortBodyIsDeliveredWithoutReadingIntoTheNextFrame) {
     EXPECT_THAT(log, ElementsAre(HasSubstr("OmbrixNetwork: Recv Error, read package[240,7] body error.")));
 }
 
-TEST_F(NetPacket, SizeBelowItsOwnHeaderCountsAsZero) {
-    for (const char* hex : {"00 00", "00 01 F0 07", "00 03 F0 07", "80 00 00 02", "80 00 00 05 F0 07"}) {
+TEST_F(NetPacket, SizeBelowItsOwnHeaderIsLoggedAsWhatItIs) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"00 00", "package size is zero."},
+        {"80 00 00 00", "package size is zero."},
+        {"00 01 F0 07", "package size[1] is shorter than its header."},
+        {"00 03 F0 07", "package size[3] is shorter than its header."},
+        {"80 00 00 02", "package size[2] is shorter than its header."},
+        {"80 00 00 05 F0 07", "package size[5] is shorter than its header."},
+    };
+    for (const auto& [hex, error] : cases) {
         ByteArray stream(FromHex(hex));
         EXPECT_FALSE(Deliver(stream)) << hex;
-        EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr("package size is zero."))) << hex;
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr(error))) << hex;
     }
 }
 

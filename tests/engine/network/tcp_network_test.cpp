@@ -103,12 +103,13 @@ TEST_F(TcpNetworkTest, FramesArriveOnceAndInOrderWhereverTheStreamIsSplit) {
     EXPECT_THAT(log, AllOf(SizeIs(stream.size() + 1), Each(HasSubstr("type[240,2] can not found"))));
 }
 
-TEST_F(TcpNetworkTest, AFrameWithoutASizeDropsOnlyWhatIsBuffered) {
+TEST_F(TcpNetworkTest, AFrameWithoutAUsableSizeDropsOnlyWhatIsBuffered) {
     Connect();
     Push("00 06 F0 01 04 61  00 00  00 06 F0 01 04 62");
-    Push("00 06 F0 01 04 63");
-    EXPECT_THAT(heard, ElementsAre("up", "a", "c"));
-    EXPECT_THAT(log, ElementsAre(HasSubstr("package size is zero")));
+    Push("00 06 F0 01 04 63  00 03 F0 06 01 04 64");
+    Push("00 06 F0 01 04 65");
+    EXPECT_THAT(heard, ElementsAre("up", "a", "c", "e"));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("package size is zero"), HasSubstr("package size[3] is shorter than")));
 }
 
 TEST_F(TcpNetworkTest, AFailingHandlerCostsOnlyItsOwnMessage) {

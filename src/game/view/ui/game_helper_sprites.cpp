@@ -1,5 +1,6 @@
 #include "game/view/ui/game_helper.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/format.h"
 #include "engine/datacfg/data_config_table_pool.h"
 #include "engine/datacfg/string_data_parser.h"
@@ -45,6 +46,13 @@ std::string GameHelper::GetCrossBattleCampRes(u32 camp, bool bigIcon) {
 }
 
 std::string GameHelper::GetHeadIconRes(SexType sex, JobType job) {
+    // Only the server names other players' jobs, and a record that its message cut short reads as job 0: that player
+    // shows no head rather than one that the art lacks.
+    if (job == JobType::None || job >= JobType::Max || sex >= SexType::Max) {
+        OmbrixDebug::Warning("GameHelper: the server named job {0} and sex {1}, which have no head", ToNumber(job),
+                             ToNumber(sex));
+        return "";
+    }
     return Format("HeadIcon{0}", ToNumber(sex) + ToNumber(job) * 1000);
 }
 

@@ -9,7 +9,7 @@
 namespace ombrix {
 namespace {
 
-constexpr std::string_view kPackageFile = "datacfg.ombrix";
+constexpr std::string_view kPackageFile = OmbrixStorage::kTablesFile;
 
 /// Reads a block's size; none when that fails or the block runs past the end.
 std::optional<i32> ReadBlockSize(ByteArray& package) {
@@ -27,9 +27,13 @@ std::string_view DataConfigTablePool::SecryptKey() {
 }
 
 void DataConfigTablePool::Load() {
-    if (!_dataBytes && _useLocalStorage && OmbrixPlatform::runtimeType() != RuntimeType::Editor) {
+    if (_dataBytes) {
+        return;
+    }
+    if (_useLocalStorage && OmbrixPlatform::runtimeType() != RuntimeType::Editor) {
         _dataBytes = OmbrixStorage::LoadRes(kPackageFile);
     }
+    _downloaded = _dataBytes.has_value();
     if (!_dataBytes) {
         _dataBytes = LoadResBytes(ResType::DataTable, kPackageFile);
     }
@@ -48,6 +52,7 @@ bool DataConfigTablePool::Init() {
     }
     _dataConfigBytes.emplace();
     _damaged = false;
+    _loadedSinceInit = 0;
     ++_generation;
 
     std::optional<ByteArray> package = std::exchange(_dataBytes, std::nullopt);

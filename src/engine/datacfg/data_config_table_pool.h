@@ -29,8 +29,13 @@ public:
     /// Takes the downloaded package, else the one built into the app, unless one is held already.
     void Load();
     /// Holds this package in place of the stored ones.
-    void Load(ByteArray package) { _dataBytes = std::move(package); }
+    void Load(ByteArray package) {
+        _dataBytes = std::move(package);
+        _downloaded = false;
+    }
     bool hasPackage() const { return _dataBytes.has_value(); }
+    /// Whether the package last held came from the resource folder rather than from the app.
+    bool downloaded() const { return _downloaded; }
 
     /// Drops all tables and splits the package into blocks. False when it is damaged or missing.
     bool Init();
@@ -38,6 +43,8 @@ public:
     void Finish() { _dataConfigBytes.reset(); }
     /// Whether anything since Init was unreadable. A table without a block is not damage.
     bool damaged() const { return _damaged; }
+    /// The tables built since Init.
+    u32 loadedTables() const { return _loadedSinceInit; }
     /// Whether the tables have loaded since the load that `seen` holds, which then holds this one: a list made of
     /// rows is made again then, since the rows it holds have gone.
     bool ReloadedSince(u32& seen) const { return std::exchange(seen, _generation) != _generation; }
@@ -60,6 +67,7 @@ public:
         }
         loaded<V> = table.get();
         V::tableKey = File(std::move(table));
+        ++_loadedSinceInit;
         return true;
     }
 
@@ -116,6 +124,8 @@ private:
     std::optional<ByteArray> _dataBytes;
     bool _useLocalStorage = true;
     bool _damaged = false;
+    bool _downloaded = false;
+    u32 _loadedSinceInit = 0;
     u32 _generation = 0;
 };
 

@@ -28,6 +28,7 @@ void OmbrixStorage::Init(std::string_view path) {
     _localDataCfgVersion = _localClientVersion = _localResVersion = 0;
     _retryCount = kDefaultRetryCount;
     _hasUpdateCompleted = true;
+    _repaired.clear();
     ResetUpdate();
 
     _bundles.clear();

@@ -31,6 +31,10 @@ OMBRIX_ENUM(StorageStatus, i32, None, CheckUpdate, RequestVersion, DownloadResou
 
 enum class FileMode : u8 { Create, Append };
 
+/// The installed files that an update starts from. One that is damaged is dropped with its part of the version record,
+/// so that the built-in copy or a new download takes its place.
+OMBRIX_ENUM(InstalledFile, u8, VersionRecord, Manifest, Tables);
+
 using StorageError = std::function<void(StorageStatus step, const std::string& message)>;
 using StorageProgress = std::function<void(StorageStatus step, u32 current, u32 total, u32 speed)>;
 
@@ -39,6 +43,9 @@ using StorageProgress = std::function<void(StorageStatus step, u32 current, u32 
 class OmbrixStorage {
 public:
     static constexpr std::string_view kVersionFile = "version.ombrix";
+    /// The versions of the tables, the client archive and the resources, a u64 each.
+    static constexpr i32 kVersionRecordSize = 24;
+    static constexpr std::string_view kTablesFile = "datacfg.ombrix";
     static constexpr std::string_view kManifestFile = "allres";
 
     /// The key that version lists and packages are scrambled with.
@@ -82,8 +89,17 @@ public:
     static void SetVersion(u64 resVersion, u64 clientVersion);
     static void SetRetryCount(u32 count) { _retryCount = count; }
 
-    static void LoadVersion();
+    /// A record that cannot be right reads as no record; false then.
+    static bool LoadVersion();
     static void SaveVersion();
+
+    // Damaged installed files (storage_repair.cpp)
+
+    /// The files found damaged and dropped in this run, in the order found.
+    static const std::vector<InstalledFile>& repaired() { return _repaired; }
+    /// For tables that do not load: drops them and their version, so that the built-in ones serve and the next update
+    /// fetches them again.
+    static void DropInstalledTables(std::string_view reason);
 
     // As shown to the player, without the package digits. What was never updated has the app's version.
     static u64 appVersion();
@@ -158,6 +174,9 @@ private:
     static constexpr u32 kDefaultRetryCount = 10;
 
     static void ResetUpdate();
+    /// Before an update: drops a version record that cannot be right, and an installed manifest that does not load.
+    static void RepairInstalled();
+    static void Repaired(InstalledFile file, std::string_view reason);
     static void OnUpdateRes();
     static void OnCheckUpdate(bool completed, const std::string& resName, ByteArray& bytes);
     static void OnVersionFile(ByteArray& bytes);
@@ -192,6 +211,7 @@ private:
 
     static inline u32 _retryCount = kDefaultRetryCount;
     static inline bool _hasUpdateCompleted = false;
+    static inline std::vector<InstalledFile> _repaired;
 
     static inline std::unordered_map<u32, OmbrixAutoObject<std::shared_ptr<Bundle>>> _bundles;
     static inline std::unordered_set<u32> _allBundles;

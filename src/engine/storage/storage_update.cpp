@@ -89,6 +89,7 @@ void OmbrixStorage::UpdateRes(std::function<void()> complete, StorageError error
     _hasUpdateCompleted = false;
     sys::RemoveScratchFiles(_localResPath);
     sys::RemoveScratchFiles(_localClientPath);
+    RepairInstalled();
     UncompressAppInnerRes([] { OnUpdateRes(); }, road.progress);
 }
 

@@ -13,6 +13,15 @@ namespace {
 
 // The last two decimal digits of a version are its package flag.
 constexpr u64 kFlagBase = 100;
+/// A version is a build date to the second followed by the package flag: fourteen decimal digits at most.
+constexpr u64 kVersionLimit = 100'000'000'000'000;
+
+/// Whether versions read from the record could have been written there: each within the numbering, and the
+/// resources' flag one that a package has.
+bool CanBeRight(u64 data, u64 client, u64 resources) {
+    const bool inRange = data < kVersionLimit && client < kVersionLimit && resources < kVersionLimit;
+    return inRange && resources % kFlagBase <= static_cast<u64>(PackageFlag::All);
+}
 
 std::string InnerResPath() {
     std::string platform = EnumName(OmbrixPlatform::runtimeType());
@@ -33,12 +42,15 @@ void OmbrixStorage::SetVersion(u64 resVersion, u64 clientVersion) {
     _appVersion = clientVersion * kFlagBase;
 }
 
-void OmbrixStorage::LoadVersion() {
+bool OmbrixStorage::LoadVersion() {
     // Fields that the record lacks read as 0.
     ByteArray record = LoadRes(kVersionFile).value_or(ByteArray());
-    _localDataCfgVersion = record.ReadUInt64();
-    _localClientVersion = record.ReadUInt64();
-    _localResVersion = record.ReadUInt64();
+    const u64 data = record.ReadUInt64(), client = record.ReadUInt64(), resources = record.ReadUInt64();
+    const bool right = record.length() <= kVersionRecordSize && CanBeRight(data, client, resources);
+    _localDataCfgVersion = right ? data : 0;
+    _localClientVersion = right ? client : 0;
+    _localResVersion = right ? resources : 0;
+    return right;
 }
 
 void OmbrixStorage::SaveVersion() {

@@ -41,17 +41,51 @@ std::string PlatformFolder() {
     }
 }
 
-/// The worker's half of LoadDataTable. Throws when a step fails; a table that merely has no block is no failure.
-void LoadTablesInSteps(const std::function<void()>& stepDone) {
+using TableReport = std::function<void(bool hasError)>;
+
+/// The worker's half of LoadDataTable. Throws when a step fails; a table that merely has no block is no failure, but
+/// downloaded tables without any block are an emptied file.
+void LoadTablesInSteps(bool downloaded, const std::function<void()>& stepDone) {
     OmbrixDebug::Log("start load data config table...");
     DataConfigFactory::Load();
-    if (DataConfigTablePool::Inst().damaged()) throw std::runtime_error("the package is damaged.");
+    const DataConfigTablePool& pool = DataConfigTablePool::Inst();
+    if (pool.damaged()) throw std::runtime_error("the package is damaged.");
+    if (downloaded && pool.loadedTables() == 0) throw std::runtime_error("the package holds no table.");
     stepDone();
 
     OmbrixDebug::Log("start parse data config table...");
     DataConfigExtraFactory::Load();
     OmbrixDebug::Log("parse data config completed.");
     stepDone();
+}
+
+/// `reported` counts the steps that the callback has heard of, so that loading again after a repair repeats none.
+void LoadTablesOnWorker(const TableReport& callback, const std::shared_ptr<int>& reported) {
+    const auto report = [callback](bool hasError) { OmbrixLateCall::Call([=] { callback(hasError); }); };
+
+    // Finding the package goes through the resource cache, which the worker must not touch.
+    DataConfigTablePool& pool = DataConfigTablePool::Inst();
+    pool.Load();
+    if (!pool.hasPackage()) return report(true);
+
+    sys::RunTask([callback, reported, report, downloaded = pool.downloaded()] {
+        int steps = 0;
+        try {
+            LoadTablesInSteps(downloaded, [&] {
+                if (++steps <= *reported) return;
+                ++*reported;
+                report(false);
+            });
+        } catch (const std::exception& error) {
+            OmbrixDebug::Error("Load Data Config Error: {0}", error.what());
+            if (!downloaded) return report(true);
+            // Damaged on the device, they stay damaged: the built-in tables take their place.
+            OmbrixLateCall::Call([callback, reported, reason = std::string(error.what())] {
+                OmbrixStorage::DropInstalledTables(reason);
+                LoadTablesOnWorker(callback, reported);
+            });
+        }
+    });
 }
 
 }  // namespace
@@ -138,20 +172,7 @@ void GameResManager::UpdateRes(std::function<void()> complete, StorageError erro
 }
 
 void GameResManager::LoadDataTable(std::function<void(bool hasError)> callback) {
-    const auto report = [callback](bool hasError) { OmbrixLateCall::Call([=] { callback(hasError); }); };
-
-    // Finding the package goes through the resource cache, which the worker must not touch.
-    DataConfigTablePool::Inst().Load();
-    if (!DataConfigTablePool::Inst().hasPackage()) return report(true);
-
-    sys::RunTask([report] {
-        try {
-            LoadTablesInSteps([&] { report(false); });
-        } catch (const std::exception& error) {
-            OmbrixDebug::Error("Load Data Config Error: {0}", error.what());
-            report(true);
-        }
-    });
+    LoadTablesOnWorker(callback, std::make_shared<int>(0));
 }
 
 }  // namespace ombrix

@@ -61,6 +61,23 @@ TEST_F(StorageTest, AShortVersionRecordLeavesTheRestAtTheAppsVersion) {
     EXPECT_EQ(OmbrixStorage::resVersion(), 123u);
 }
 
+TEST_F(StorageTest, AVersionRecordThatCannotBeRightReadsAsNone) {
+    const std::pair<const char*, bool> cases[] = {
+        {"e803000000000000 0000000000000000 6500000000000000", true},
+        {"e803000000000000 0000000000000000 6500000000000000 00", false},  // longer than the three
+        {"e803000000000000 0000000000000000 6500000000000080", false},     // beyond the numbering
+        {"e803000000000000 0000000000000080 6500000000000000", false},
+        {"e803000000000000 0000000000000000 6300000000000000", false},  // no package has flag 99
+    };
+    OmbrixStorage::SetVersion(5, 123);
+    for (const auto& [hex, right] : cases) {
+        sys::WriteFile(OmbrixStorage::localResPath() + "version.ombrix", FromHex(hex));
+        EXPECT_EQ(OmbrixStorage::LoadVersion(), right) << hex;
+        EXPECT_EQ(OmbrixStorage::dataVersion(), right ? 10u : 123u) << hex;
+        EXPECT_EQ(OmbrixStorage::resVersion(), right ? 1u : 123u) << hex;
+    }
+}
+
 TEST_F(StorageTest, TheLastTwoDigitsOfAVersionChooseItsPackages) {
     const struct {
         u64 version;

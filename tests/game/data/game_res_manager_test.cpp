@@ -57,6 +57,8 @@ protected:
         sys::JoinTasks();
         EXPECT_TRUE(reports.empty()) << "reports are late calls";
         OmbrixLateCall::RunAll();
+        sys::JoinTasks();  // a load of the built-in tables in place of damaged ones
+        OmbrixLateCall::RunAll();
         return reports;
     }
 
@@ -91,6 +93,27 @@ TEST_F(GameRes, AFailedTableLoadIsReportedOnce) {
 
     Download(ItemPackage("x", 2));
     EXPECT_THAT(LoadDataTable(), ElementsAre(true)) << "a key twice";
+}
+
+TEST_F(GameRes, DownloadedTablesThatDoNotLoadGiveWayToTheBuiltInOnes) {
+    BuildIn(pack::kPackageResource, ItemPackage("built in").bytes());
+    ByteArray flipped = ItemPackage("x"), cut = ItemPackage("x");
+    flipped.buffer()[flipped.length() - 1] ^= 0xFF;
+    cut.SetLength(cut.length() - 1);
+    const std::pair<const char*, ByteArray> cases[] = {
+        {"a block that does not inflate", flipped},
+        {"a cut package", cut},
+        {"a key twice", ItemPackage("x", 2)},
+        {"an emptied package", ByteArray()},
+    };
+    for (const auto& [what, package] : cases) {
+        OmbrixStorage::Init("");
+        Download(package);
+        EXPECT_THAT(LoadDataTable(), ElementsAre(false, false)) << what;
+        EXPECT_EQ(DataConfigFactory::GetItem(1)->name, "built in") << what;
+        EXPECT_FALSE(OmbrixStorage::LoadRes(OmbrixStorage::kTablesFile)) << what;
+        EXPECT_THAT(OmbrixStorage::repaired(), ElementsAre(InstalledFile::Tables)) << what;
+    }
 }
 
 TEST_F(GameRes, APanelReleasesWhatItLoadedForItself) {

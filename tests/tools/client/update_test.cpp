@@ -5,13 +5,18 @@
 #include <csignal>
 #include <random>
 
+#include "app/client.h"
 #include "engine/network/breakpoint_resume.h"
 #include "engine/storage/package_installer.h"
 #include "engine/storage/storage.h"
+#include "game/types/app_version.h"
+#include "game/view/ui/ui_manager.h"
 #include "host/assets/bundle.h"
 #include "host/system/compression.h"
 #include "host/system/digest.h"
+#include "host/system/environment.h"
 #include "host/system/zip_archive.h"
+#include "host/ui/label.h"
 #include "pack/release.h"
 #include "pack/tables/table_packer.h"
 #include "sandbox/web_server.h"
@@ -419,6 +424,124 @@ TEST_F(UpdateTest, ABadManifestIsRejectedWhole) {
         EXPECT_FALSE(Start());
         EXPECT_THAT(_errors, ElementsAre(HasSubstr(error)));
         EXPECT_FALSE(OmbrixStorage::Contains(1u, false));
+    }
+}
+
+/// How a file in the data folder is spoiled.
+enum class Damage { Overwritten, FlippedByte, Cut, Emptied, Deleted };
+
+/// The whole client, on virtual time, against the sandbox's resource server, which has a release of tables and
+/// resources above those built into the app. Between starts a file of its data folder is spoiled.
+class DamagedFileTest : public testing::Test {
+protected:
+    static constexpr u64 kTables = kAppVersion * 100 + 100;
+    static constexpr u64 kResources = kAppVersion * 100 + 101;
+    static constexpr std::string_view kKey = "a key";
+
+    DamagedFileTest() {
+        sys::Environment::UseVirtualTime(1'767'780'000'000);
+        sys::SetLockstep(true);
+        setenv("OMBRIX_SIGN_KEY", kKey.data(), true);
+
+        const sys::Path builtIn =
+            sys::Path(sys::Environment::contentFolder()) / "resources/DataCfgs/datacfg.ombrix.res";
+        const auto tables = Bundle::FromFile(builtIn)->FirstAsset<BinaryAsset>();
+        sys::WriteFile(_served / (std::to_string(kTables) + "_datacfg.ombrix"), tables->bytes());
+        sys::WriteFile(_served / (std::to_string(kResources) + "_allres.ombrix"),
+                       pack::EncodeResourcePackage({{"1", Filled('a')}, Manifest({{"1"}})}));
+        pack::Publish(_served.path(), kPublished);
+        _web.emplace(sandbox::WebOptions{.signKey = std::string(kKey), .resourceFolder = _served.path()});
+    }
+
+    /// Whether a start of the client reaches the login screen. Keeps what the loading screen's tip said last.
+    bool Start() {
+        std::optional<app::Client> client(
+            std::in_place, app::Options{.dataFolder = _data.path(), .webRoot = _web->root()}, HostOptions());
+        return client->host().StepUntil(
+            [this] {
+                const Ref<Node> loading = UIManager::Inst().GetPanelObject(PanelEnum::LoadingPanel);
+                if (const auto tip = loading ? loading->TryFind<ui::Label>("Panel/Tip") : Ref<ui::Label>()) {
+                    _tip = tip->text();
+                }
+                return HasPanelOpened(PanelEnum::LoginPanel);
+            },
+            30'000);
+    }
+
+    static void Spoil(const sys::Path& file, Damage damage) {
+        sys::Bytes bytes = sys::ReadFile(file).value();
+        ASSERT_GE(bytes.size(), 24u);
+        switch (damage) {
+            case Damage::Overwritten: std::fill(bytes.begin() + 4, bytes.end() - 4, u8{0xA5}); break;
+            case Damage::FlippedByte: bytes[bytes.size() / 2 + 1] ^= 0x80; break;  // in the record, the client's, high
+            case Damage::Cut: bytes.resize(bytes.size() * 2 / 3); break;
+            case Damage::Emptied: bytes.clear(); break;
+            case Damage::Deleted: sys::RemovePath(file); return;
+        }
+        sys::WriteFile(file, bytes);
+    }
+
+    sys::Path Res(std::string_view name) const { return _data / "Android/res" / name; }
+    /// The recorded versions of the tables, the client and the resources.
+    std::vector<u64> Record() const {
+        ByteArray record(sys::ReadFile(Res(OmbrixStorage::kVersionFile)).value_or(sys::Bytes()));
+        return {record.ReadUInt64(), record.ReadUInt64(), record.ReadUInt64()};
+    }
+
+    sys::TempFolder _served, _data;
+    /// Names the newest release when it starts.
+    std::optional<sandbox::WebServer> _web;
+    std::string _tip;
+    console::Capture _console{
+        [](console::Level level, std::string_view line) { EXPECT_NE(level, console::Level::Fault) << line; }};
+};
+
+TEST_F(DamagedFileTest, EachDamagedInstalledFileIsDroppedAndTheNextStartReachesTheLogin) {
+    ASSERT_TRUE(Start());
+    const std::string tip = _tip;
+    const std::vector<u64> installed{kTables, 0, kResources};
+    ASSERT_EQ(Record(), installed);
+    sys::TempFolder snapshot;
+    std::filesystem::copy(_data.path(), snapshot.path(), std::filesystem::copy_options::recursive);
+
+    using enum Damage;
+    const std::string record(OmbrixStorage::kVersionFile), manifest(OmbrixStorage::kManifestFile);
+    const std::string tables(OmbrixStorage::kTablesFile);
+    const std::string rebuilt = "The record of updates was damaged and is rebuilt.";
+    const std::string reinstalled = "The resource list was damaged, so the resources are installed again.";
+    const std::string ownTables = "The game data was damaged, so the built-in data is used for now.";
+    const std::vector<u64> withoutTables{0, 0, kResources};
+    // The file, what is done to it, the tip of the start that follows and the record after it.
+    const std::tuple<std::string, Damage, std::string, std::vector<u64>> cases[] = {
+        {record, Overwritten, rebuilt, installed},
+        {record, FlippedByte, rebuilt, installed},
+        {record, Cut, rebuilt, installed},
+        {record, Emptied, rebuilt, installed},
+        {record, Deleted, tip, installed},
+        {manifest, Overwritten, reinstalled, installed},
+        {manifest, FlippedByte, reinstalled, installed},
+        {manifest, Cut, reinstalled, installed},
+        {manifest, Emptied, reinstalled, installed},
+        {manifest, Deleted, reinstalled, installed},
+        {tables, Overwritten, ownTables, withoutTables},
+        {tables, FlippedByte, ownTables, withoutTables},
+        {tables, Cut, ownTables, withoutTables},
+        {tables, Emptied, ownTables, withoutTables},
+        {tables, Deleted, tip, installed},
+    };
+    for (const auto& [file, damage, notice, after] : cases) {
+        SCOPED_TRACE(file + " " + std::to_string(static_cast<int>(damage)));
+        sys::RemovePath(_data.path());
+        std::filesystem::copy(snapshot.path(), _data.path(), std::filesystem::copy_options::recursive);
+        Spoil(Res(file), damage);
+
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(_tip, notice);
+        EXPECT_EQ(Record(), after);
+        if (after == installed) continue;
+        ASSERT_TRUE(Start()) << "fetches the tables again";
+        EXPECT_EQ(_tip, tip);
+        EXPECT_EQ(Record(), installed);
     }
 }
 

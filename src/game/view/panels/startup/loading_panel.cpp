@@ -14,6 +14,10 @@ constexpr i32 kDots = 3;
 /// The server list, the tables and their derived rows.
 constexpr i32 kPreLoads = 3;
 constexpr u32 kFullBarMs = 500;
+/// Long enough to read what was repaired.
+constexpr u32 kRepairNoticeMs = 4000;
+/// A part for each `InstalledFile`.
+constexpr TextId kRepairedFiles{992};
 constexpr float kPercentPerStep = 1.5f;
 
 /// A step of the panel as a callback for work that may outlast it.
@@ -92,7 +96,20 @@ void LoadingPanel::PreLoadingStart() {
 void LoadingPanel::OnPreLoadingCompleted(bool hasError) {
     if (hasError) return OmbrixDebug::Error("LoadingPanel: the server list or the tables failed to load.");
     _slideProgress->SetValue(Ratio(++_preLoadCount, kPreLoads));
-    if (_preLoadCount == kPreLoads) TimerManager::Inst().AddListener([] { GameMain::Inst().Start(); }, kFullBarMs, 1);
+    if (_preLoadCount != kPreLoads) return;
+    const u32 wait = ShowRepairs() ? kRepairNoticeMs : kFullBarMs;
+    TimerManager::Inst().AddListener([] { GameMain::Inst().Start(); }, wait, 1);
+}
+
+// The texts come with the tables, so this waits until they are in.
+bool LoadingPanel::ShowRepairs() {
+    std::string notice;
+    for (const InstalledFile file : OmbrixStorage::repaired()) {
+        notice += (notice.empty() ? "" : "\n") + TextPart(kRepairedFiles, file);
+    }
+    if (notice.empty()) return false;
+    Find<ui::Label>("Panel/Tip")->SetText(notice);
+    return true;
 }
 
 void LoadingPanel::ShowStep(std::string text, float progress) {

@@ -32,6 +32,8 @@ private:
     void Destroy() override;
 
     void ShowStep(std::string text, float progress);
+    /// Says which damaged files this start has dropped; false when none.
+    bool ShowRepairs();
 
     Ref<ui::ProgressBar> _slideProgress;
     Ref<ui::Label> _resStatusLabel;

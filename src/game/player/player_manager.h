@@ -168,6 +168,10 @@ public:
     void ClearDefierList(SceneRuleType ruleType) { _role.defierDic[ruleType].clear(); }
 
     void OnSetMatchPlanData(SceneRuleType ruleType, const StMatchPlanData& data);
+    /// Each bracket the server sends stands for the whole: what the last one held does not carry over.
+    void ClearMatchPlanData(SceneRuleType ruleType) {
+        if (MatchPlan* plan = _role.matchPlanDataList.Find(ruleType)) *plan = {};
+    }
     /// Null before the server has sent one.
     const MatchPlan* OnGettMatchPlanDataList(SceneRuleType type) const { return _role.matchPlanDataList.Find(type); }
     static PlayerHeadData SetPlayerHeadData(const StPlayerHeadData& data);

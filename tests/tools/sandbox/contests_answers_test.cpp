@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,9 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
+#include "game/view/ui/game_helper.h"
+#include "engine/time/ombrix_time.h"
+#include "host/system/environment.h"
 #include "sandbox/people.h"
 #include "sandbox/purse.h"
 #include "support/tools/veteran_game.h"
@@ -20,23 +24,198 @@ namespace {
 
 using M = MiscType;
 
+// Friday night, the sign-up's last minutes; the draw is made at midnight and the grounds open at 20:00.
+constexpr u32 kFridayNight = 1768003080;
+constexpr u32 kSaturday = 1768003200;
+constexpr u32 kSaturdayMorning = kSaturday + 10 * 3600;
+constexpr u32 kSaturdayRounds = kSaturday + 20 * 3600;
+constexpr u32 kSundayRounds = kSaturdayRounds + 24 * 3600;
+
+using Capital = std::tuple<CapitalType, u8, u16, u32>;
+
+std::vector<Capital> Listed(const std::vector<StCapitalData>& list) {
+    std::vector<Capital> capitals;
+    for (const StCapitalData& one : list) capitals.emplace_back(one.type, one.subType, one.id, one.count);
+    return capitals;
+}
+
+std::vector<Capital> Attached(const OmbrixDataFunc& list) {
+    return Listed(AmountsOf(list));
+}
+
 class ContestsAnswersTest : public VeteranGameTest {
 protected:
-    /// The messages of one kind that have been sent since the last call; the others are dropped.
+    /// The messages of one kind that have been sent and not yet taken; the others wait for their own call until the
+    /// game is logged in afresh.
     template <class Message>
     std::vector<Message> Take() {
+        for (Frame& frame : _game->TakeOutgoing()) _waiting.push_back(std::move(frame));
         std::vector<Message> messages;
-        for (Frame& frame : _game->TakeOutgoing()) {
-            ByteArray body(std::move(frame));
+        std::erase_if(_waiting, [&](const Frame& frame) {
+            ByteArray body(Frame{frame});
             OmbrixNetHeader header;
             header.Read(body);
-            if (header.key() == Message::kKey) messages.push_back(ReadMessage<Message>(body));
-        }
+            if (header.key() != Message::kKey) return false;
+            messages.push_back(ReadMessage<Message>(body));
+            return true;
+        });
         return messages;
     }
 
+    /// The device's clock follows the sandbox's, on the sandbox's time of day, since the hours of the tables are read
+    /// against it.
+    void UseClock(u32 start) {
+        sys::Environment::SetUtcOffsetSeconds(0);
+        sys::Environment::UseVirtualTime(i64{start} * 1000);
+        OmbrixTime::SetServerTime(0);
+        VeteranGameTest::UseClock(start);
+        _waiting.clear();
+    }
+
+    std::vector<Frame> _waiting;
+
     u64 Misc(M type) { return role().GetNumerical(NumericalType::MiscNumerical, type); }
+
+    /// Lets the clock run to `time` and the sandbox look at it.
+    void RunTo(u32 time) {
+        _now = time;
+        sys::Environment::UseVirtualTime(i64{time} * 1000);
+        OmbrixTime::SetServerTime(0);
+        _game->Update();
+    }
+
+    /// The mails delivered since the last call, as (trigger, value, attachments).
+    std::vector<StMailData> Mails() {
+        std::vector<StMailData> mails;
+        for (const S2CAddMailMsg& message : Take<S2CAddMailMsg>()) {
+            mails.insert(mails.end(), message.mails.begin(), message.mails.end());
+        }
+        return mails;
+    }
 };
+
+const DCDynamicEx* Row(DynamicDataType type, u16 subtype) {
+    const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(ToNumber(type), subtype);
+    EXPECT_NE(row, nullptr) << ToNumber(type) << " " << subtype;
+    return row;
+}
+
+std::vector<Capital> Joined(std::initializer_list<const OmbrixDataFunc*> lists) {
+    std::vector<Capital> all;
+    for (const OmbrixDataFunc* list : lists) std::ranges::copy(Attached(*list), std::back_inserter(all));
+    return all;
+}
+
+TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWhatTheRewardWindowsList) {
+    // A weak entrant falls in the round of sixteen; a strong one wins every round. Each is paid its qualifying band at
+    // the draw, the grounds' rewards with its first pairing and its place's row with its last; a bet on the stronger
+    // side is paid the stake's winnings once fought, one on the weaker its consolation.
+    const DCSceneRuleEx* grounds = DataConfigExtraFactory::GetSceneRuleEx(SceneRuleType::XianDaoHui, 1);
+    ASSERT_NE(grounds, nullptr);
+    const auto place = [](u16 subtype) { return &Row(DynamicDataType::XianDaoHuiReward, subtype)->firstCapitals; };
+    const struct {
+        const char* who;
+        u64 power;
+        std::vector<std::pair<TriggerType, u32>> bouts;  // their mails, with the round
+        u16 placeRow;
+    } entrants[] = {
+        {"a weak entrant", 1, {{TriggerType::XianDaoHuiFail, 0}}, 5},
+        {"the champion", 5'000'000,
+         {{TriggerType::XianDaoHuiSucceed, 0}, {TriggerType::XianDaoHuiSucceed, 1}, {TriggerType::XianDaoHuiSucceed, 2},
+          {TriggerType::XianDaoHuiSucceed, 3}},
+         1},
+    };
+    for (const auto& [who, power, bouts, placeRow] : entrants) {
+        SCOPED_TRACE(who);
+        UseClock(kFridayNight);
+        role().SetNumerical(NumericalType::FightPower, 0, power);
+        Ask(C2SUpdateNumericalMsg{NumericalType::MiscNumerical, ToNumber(M::XianDaoHuiSignUp), 1});
+        ASSERT_EQ(Misc(M::XianDaoHuiSignUp), 1u);
+
+        RunTo(kSaturday + 60);
+        const auto draw = Take<S2CMatchPlanDataMsg>();
+        ASSERT_EQ(draw.size(), 1u);
+        EXPECT_TRUE(draw[0].inTheRace);
+        ASSERT_EQ(draw[0].datas.size(), 8u);
+        EXPECT_EQ(draw[0].datas.back().twoPlayer.name, role().player.name);
+        const std::vector<StMailData> qualifying = Mails();
+        ASSERT_EQ(qualifying.size(), 1u);
+        EXPECT_EQ(qualifying[0].trigger, TriggerType::XianDaoHuiScoreReward);
+        EXPECT_EQ(qualifying[0].value, 16u);
+        EXPECT_EQ(Listed(qualifying[0].attachList), Attached(Row(DynamicDataType::XianDaoHuiScoreReward, 4)->firstCapitals));
+
+        // Lian has more power than Bao: a bet on the first of the first pairing wins, one on the second of the
+        // second pairing (Shen against Yue) loses.
+        Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, 1, true, 1});
+        Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, 2, false, 3});
+        EXPECT_EQ(Take<S2CUpdateBetOnMsg>().size(), 2u);
+
+        // Each change of the bracket is told: a round is drawn once the one before it is over.
+        std::vector<StMailData> mails;
+        std::vector<S2CMatchPlanDataMsg> told;
+        for (const u32 evening : {kSaturdayRounds, kSundayRounds}) {
+            for (u32 minute = 0; minute <= 60; ++minute) {
+                RunTo(evening + minute * 60);
+                std::ranges::move(Mails(), std::back_inserter(mails));
+                std::ranges::move(Take<S2CMatchPlanDataMsg>(), std::back_inserter(told));
+            }
+        }
+        ASSERT_EQ(told.size(), 15u) << "one for each pairing fought";
+        std::vector<size_t> drawn;
+        for (const S2CMatchPlanDataMsg& bracket : told) {
+            if (drawn.empty() || drawn.back() != bracket.datas.size()) drawn.push_back(bracket.datas.size());
+        }
+        EXPECT_THAT(drawn, testing::ElementsAre(8, 12, 14, 15, 16));
+        EXPECT_FALSE(told.back().inTheRace);
+
+        std::vector<std::pair<TriggerType, u32>> fought;
+        for (const StMailData& mail : mails) {
+            if (mail.trigger != TriggerType::BetOn) fought.emplace_back(mail.trigger, mail.value);
+        }
+        EXPECT_EQ(fought, bouts);
+        const auto first = std::ranges::find_if(mails, [](const StMailData& mail) { return mail.trigger != TriggerType::BetOn; });
+        const auto last = std::ranges::find_if(mails.rbegin(), mails.rend(),
+                                               [](const StMailData& mail) { return mail.trigger != TriggerType::BetOn; });
+        ASSERT_NE(first, mails.end());
+        if (bouts.size() == 1) {
+            EXPECT_EQ(Listed(first->attachList), Joined({&grounds->showDrops, place(placeRow)}));
+        } else {
+            EXPECT_EQ(Listed(first->attachList), Attached(grounds->showDrops));
+            EXPECT_EQ(Listed(last->attachList), Attached(*place(placeRow)));
+        }
+
+        std::vector<StMailData> bets;
+        std::ranges::copy_if(mails, std::back_inserter(bets), [](const StMailData& mail) { return mail.trigger == TriggerType::BetOn; });
+        ASSERT_EQ(bets.size(), 2u);
+        EXPECT_EQ(bets[0].value, 1u);
+        EXPECT_EQ(Listed(bets[0].attachList), Attached(Row(DynamicDataType{70}, 1)->firstCapitals));
+        EXPECT_EQ(bets[1].value, 0u);
+        EXPECT_EQ(Listed(bets[1].attachList), Attached(Row(DynamicDataType{70}, 3)->secondCapitals));
+
+        // The attachments arrive when taken.
+        const u64 bound = role().GetMoney(MoneyType::BindDiamond);
+        Ask(C2SMailOperateMsg{MailOperateType::GetAttachList, bets[0].mailID});
+        EXPECT_EQ(role().GetMoney(MoneyType::BindDiamond), bound + bets[0].attachList[0].count);
+    }
+}
+
+TEST_F(ContestsAnswersTest, ABetIsTakenOnlyOnAPairingStillToBeFoughtAndOnlyOnce) {
+    const auto bet = [this](u8 pairing) {
+        Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, pairing, true, 1});
+        return Take<S2CUpdateBetOnMsg>().size();
+    };
+    const DCDynamic* stake = DataConfigFactory::GetDynamic(DynamicDataType{70}, 1);
+    ASSERT_NE(stake, nullptr);
+    UseClock(kFridayNight);
+    const u64 bound = role().GetMoney(MoneyType::BindDiamond);
+    EXPECT_EQ(bet(1), 0u) << "last week's bracket is over";
+    RunTo(kSaturdayRounds + 7 * 60);
+    EXPECT_EQ(bet(1), 0u) << "fought at 20:06";
+    EXPECT_EQ(bet(2), 1u);
+    EXPECT_EQ(bet(2), 0u) << "a second bet on one pairing";
+    EXPECT_EQ(bet(9), 0u) << "the quarter-finals are not drawn yet";
+    EXPECT_EQ(role().GetMoney(MoneyType::BindDiamond), bound - stake->dataValue);
+}
 
 TEST_F(ContestsAnswersTest, NoHolderOfTheArenaLadderSharesANameWithAnother) {
     // A name seen at two places reads as one opponent who has climbed without a fight.
@@ -96,7 +275,9 @@ TEST_F(ContestsAnswersTest, AnEscortAndAnArenaWinCountForTheTasksAndActivitiesTh
 
 TEST_F(ContestsAnswersTest, ContestCountsAndStakesCostWhatTheirWindowsShow) {
     // The king contest's tab, the arena's and the escort's questions show the first capital of their price; a stake's
-    // button shows its row's figure in diamonds where the row says so, else in bound diamonds.
+    // button shows its row's figure in diamonds where the row says so, else in bound diamonds. Stakes are taken on a
+    // Saturday morning, before the round of sixteen is fought.
+    UseClock(kSaturdayMorning);
     const OmbrixDataFunc kingPrices = OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::WangZheZhengBaBuyMoney));
     const ConfigCapital* kingPrice = kingPrices.GetCapital();
     const auto arenaGoodsID = GameConstant::GetValue<u16>(ConstantType::ArenaCountGoodsID);

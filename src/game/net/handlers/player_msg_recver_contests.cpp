@@ -55,6 +55,7 @@ void PlayerMsgRecver::OnMatchPlanDataMsg(const S2CMatchPlanDataMsg& msg) {
 
     player->SetIsXianDaoHuiBattle(msg.inTheRace);
     player->SetMatchLevelType(msg.matchLevelType);
+    PlayerManager::Inst().ClearMatchPlanData(msg.ruleType);
     for (const StMatchPlanData& pair : msg.datas) PlayerManager::Inst().OnSetMatchPlanData(msg.ruleType, pair);
     Dispatch<EventTypes::MatchPlanData>();
 }

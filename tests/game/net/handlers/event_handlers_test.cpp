@@ -128,6 +128,24 @@ TEST_F(EventHandlerTest, ABetLandsOnItsPairOfTheBracket) {
     EXPECT_EQ(players().OnGettMatchPlanDataList(SceneRuleType::XianDaoHui)->Get(4)->betType, 2);
 }
 
+TEST_F(EventHandlerTest, EachBracketReplacesTheOneHeld) {
+    // Friday's finished bracket holds its champion; Saturday's draw of the round of sixteen must not keep it, or the
+    // tab reads the new week as over.
+    Start();
+    const auto bracketOf = [](std::initializer_list<u8> keys) {
+        S2CMatchPlanDataMsg msg{.ruleType = SceneRuleType::XianDaoHui};
+        for (const u8 key : keys) msg.datas.push_back({.groupID = key, .hasBattle = true});
+        return msg;
+    };
+    Push(bracketOf({1, 2, 15, 16}));
+    Push(bracketOf({1, 2}));
+    const MatchPlan* held = players().OnGettMatchPlanDataList(SceneRuleType::XianDaoHui);
+    ASSERT_NE(held, nullptr);
+    std::vector<u8> keys;
+    for (const auto& [key, pairing] : *held) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre(1, 2));
+}
+
 TEST_F(EventHandlerTest, ACityShowsItsDefendersAnotherPanel) {
     Watch<PanelEnum::CrossWarCityInfoPanel, PanelEnum::CrossWarOccupyPanel>();
     PlayerUnit& player = Start();

@@ -89,7 +89,12 @@ void GameArenaComponent::Init(AthleticsType arenaType) {
     _showModel = ModelPreview(_closeGroup["ChampionGroup/ModelShow"]);
     _showModel.Clear();
     PlayerManager::Inst().ReferMatchPlanData(SceneRuleType::XianDaoHui);
-    Listen<EventTypes::MatchPlanData>([this] { ShowXianDaoHuiPlayerList(); });
+    // A bracket that comes while the tab is open may turn the week over (the draw, a round fought, the champion): the
+    // tournament's own tab chooses its view again, so that a tab left open from the sign-up reaches the new bracket.
+    Listen<EventTypes::MatchPlanData>([this] {
+        if (_curArenaType == AthleticsType::XianDaoHui) return ShowXianDaoHui();
+        ShowXianDaoHuiPlayerList();
+    });
     Listen<EventTypes::UpdateNumerical>(&GameArenaComponent::UpdateNumerical);
     _closeGroup.OnClick("LastWeekGroup/RecordBtn", this, [this] { OnOpenRecord({}); })
         .OnClick("SignUpBtn", this, [this] { OnSignUp(); });

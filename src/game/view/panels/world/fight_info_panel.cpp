@@ -144,14 +144,17 @@ void FightInfoPanel::CloseRewardTips() {
 
 void FightInfoPanel::ShowFightRecord() {
     const std::vector<BattleRecord>& records = PlayerManager::Inst().GetMatchBattleRecordData();
+    const ui::View rows = panel()["FightInfoGroup/ScrollView/Grid"];
     for (int round = 0; round < Count(records); ++round) {
         const BattleRecord& record = records[round];
-        const Row row = ReuseRow(panel()["FightInfoGroup/ScrollView/Grid"], round, "FightMsgItem");
+        const Row row = ReuseRow(rows, round, "FightMsgItem");
         ShowSide(row["PlayerMsg/Role"], record.leftName, record.leftServerID, record.isLeft);
         ShowSide(row["PlayerMsg/Role (1)"], record.rightName, record.rightServerID, !record.isLeft);
         row.Text("RoundLab", TextOf(kRound, GameHelper::GetChineseNumerals(round + 1)));
         row.OnClick("FightRecordBtn", this, [=, this] { OnLookFinghtRecord(round); });
     }
+    // The rounds of a pairing seen before, with more of them, would stand under these names.
+    HideRowsFrom(rows, Count(records));
 }
 
 void FightInfoPanel::OnLookFinghtRecord(int round) {

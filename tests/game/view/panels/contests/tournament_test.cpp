@@ -9,6 +9,8 @@
 #include "game/scene/scene_manager.h"
 #include "game/types/tab_enums.h"
 #include "game/view/panels/contests/tournament_panels.h"
+#include "host/system/environment.h"
+#include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -84,6 +86,23 @@ TEST_F(TournamentTest, OnlyAPairingOfTwoOffersARecordOnceFoughtOrABetBefore) {
     EXPECT_EQ(SpriteIn(bracket["BetGroup/Bet5"]), "Yazhu2");
 }
 
+TEST_F(TournamentTest, AWinnersArrowStandsClearOfTheHeadsTheNamesAndTheRecord) {
+    Hold({{.groupID = 1, .onePlayer = Entrant("Wanderer Qiu"), .twoPlayer = Entrant("Hermit Lan"), .hasBattle = true,
+           .oneWin = true},
+          {.groupID = 2, .onePlayer = Entrant("Wanderer Qiu"), .twoPlayer = Entrant("Hermit Lan"), .hasBattle = true}});
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        const ui::View row = bracket["PlayerGrid"].Child(match);
+        const ui::View arrow = bracket["TriumphGroup"].Child(match)[match == 0 ? "Line0" : "Line1"];
+        ASSERT_TRUE(arrow->active());
+        const Rect drawn = ui::ScreenRect(*arrow.node());
+        for (const char* part : {"One/Head", "One/NameLab", "Two/Head"}) {
+            EXPECT_TRUE(drawn.Intersection(ui::ScreenRect(*row[part].node())).empty()) << part;
+        }
+        EXPECT_TRUE(drawn.Intersection(ui::ScreenRect(*bracket["RecordGroup"].Child(match).node())).empty());
+    }
+}
+
 TEST_F(TournamentTest, AChampionTurnsTheBracketIntoLastWeeksFinal) {
     Hold({{.groupID = 15, .onePlayer = Entrant("Lian"), .twoPlayer = Entrant("Tao"), .hasBattle = true, .oneWin = true},
           {.groupID = 16, .onePlayer = Entrant("Lian")}});
@@ -91,6 +110,30 @@ TEST_F(TournamentTest, AChampionTurnsTheBracketIntoLastWeeksFinal) {
     EXPECT_EQ(TextIn(shelf["ChampionGroup/NameLab"]), "Lian.S1");
     EXPECT_TRUE(shelf["LastWeekGroup"]->active());
     EXPECT_TRUE(shelf["LastWeekGroup/One/Head"]->active());
+}
+
+TEST_F(TournamentTest, ATabLeftOpenFromTheSignUpTurnsToTheDrawWhenItComes) {
+    // Friday night: the tab takes entries beside last week's final. Past midnight the server sends the draw of the
+    // round of sixteen, which stands for the whole bracket: neither last week's champion nor the sign-up stays.
+    const auto bracketOf = [](u8 matches, bool fought) {
+        S2CMatchPlanDataMsg msg{.ruleType = SceneRuleType::XianDaoHui};
+        for (u8 key = 1; key <= matches; ++key) {
+            msg.datas.push_back({.groupID = key, .onePlayer = Entrant("A"), .twoPlayer = Entrant("B"), .hasBattle = fought});
+        }
+        if (fought) msg.datas.push_back({.groupID = 16, .onePlayer = Entrant("A")});
+        return msg;
+    };
+    sys::Environment::UseVirtualTime(i64{LocalTime("2019-06-14 23:59")} * 1000);
+    link.Push(bracketOf(15, true));
+    ASSERT_TRUE(page["CloseGroup"]->active());
+    ASSERT_FALSE(bracket->active());
+
+    sys::Environment::UseVirtualTime(i64{LocalTime("2019-06-15 00:01")} * 1000);
+    link.Push(bracketOf(8, false));
+    EXPECT_FALSE(page["CloseGroup"]->active());
+    EXPECT_TRUE(bracket->active());
+    EXPECT_EQ(TextIn(bracket["StageLab"]), "Round of sixteen");
+    EXPECT_TRUE(bracket["BetGroup/Bet1"]->active());
 }
 
 TEST_F(TournamentTest, SigningUpSwapsTheButtonForTheMarkerWithOneNotice) {

@@ -70,6 +70,15 @@ TEST_F(WorldPanelTest, EachRoundOfAPairingCanBeReplayed) {
     const auto requests = link.Take<C2SSceneRuleEnterMsg>();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].index, 0x0301);
+
+    // Rounds of another pairing, or none for one not fought, leave nothing of these.
+    link.Push(S2CMatchBattleRecordMsg{{{"Tao", 1, "Hua", 1, true}}});
+    StepFor(100);
+    EXPECT_EQ(TextIn(rounds.Child(0)["PlayerMsg/Role/Name"]), "Tao.S1");
+    EXPECT_FALSE(rounds.Child(1)->active());
+    link.Push(S2CMatchBattleRecordMsg{});
+    StepFor(100);
+    EXPECT_FALSE(rounds.Child(0)->active());
 }
 
 TEST_F(WorldPanelTest, GainsInQuickSuccessionMakeOneFigure) {

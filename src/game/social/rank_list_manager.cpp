@@ -46,7 +46,9 @@ void UnpackByType(const std::vector<u32>& values, RankListData& row) {
         case Tower:
         case TianTing:
         case XiangYaoChuMo: return Unpack(values, row.extraLevel, row.fightPower, row.level);
-        case Arena:
+        // The arena's ranking shows each holder's power beside the place, so its rows carry it as the progress
+        // rankings do.
+        case Arena: return Unpack(values, row.fightPower, row.level);
         case Max: return;
     }
 }

@@ -82,6 +82,19 @@ std::string HolderName(u32 rank, u32 holder) {
     return name.empty() ? DataConfigFactory::GetMonster(static_cast<u16>(holder))->name : name;
 }
 
+/// A holder's power and level, as the ranking shows them: the role's own, a person's, or a robot's group and monster.
+std::vector<u32> HolderFigures(Game& game, u32 holder) {
+    if (holder == Game::kPlayerID) {
+        const Person self = PersonOf(game.role());
+        return {self.fightPower, self.level};
+    }
+    if (const Person* person = FindPerson(holder)) return {person->fightPower, person->level};
+    const auto group = static_cast<u16>(holder);
+    const DCBattleGroup* robot = DataConfigFactory::GetBattleGroup(group, ToNumber(BattleGroupType::Arena));
+    const DCMonster* monster = DataConfigFactory::GetMonster(group);
+    return {robot ? robot->fightPower : 0, monster ? monster->level : 0u};
+}
+
 /// The ladder's places, a page at a time, the best first.
 void SendLadder(Game& game, const C2SRankListMsg& request) {
     if (request.type != RankListType::Arena) return;
@@ -90,7 +103,7 @@ void SendLadder(Game& game, const C2SRankListMsg& request) {
     for (const auto& [rank, holder] : LadderOf(game).holders) {
         if (rank <= first || rank > first + request.count) continue;
         const std::string name = holder == Game::kPlayerID ? PersonOf(game.role()).name : HolderName(rank, holder);
-        page.rankList.push_back({holder, Game::kServerID, rank - 1, name, {}, {rank}});
+        page.rankList.push_back({holder, Game::kServerID, rank - 1, name, {}, HolderFigures(game, holder)});
     }
     game.Send(std::move(page));
 }
@@ -109,7 +122,7 @@ void SendOwnRank(Game& game, const C2SRankListIndexMsg& request) {
     const Person self = PersonOf(game.role());
     const u32 rank = OwnRank(game);
     game.Send(S2CRankListIndexMsg{request.area, request.type, static_cast<i32>(rank) - 1,
-                                  {self.id, Game::kServerID, rank - 1, self.name, {}, {rank}}});
+                                  {self.id, Game::kServerID, rank - 1, self.name, {}, HolderFigures(game, self.id)}});
 }
 
 /// A robot fights with its monster's strength; a person with that of the strongest robot, raised by their power.

@@ -247,6 +247,72 @@ TEST_F(ContestsAnswersTest, TheKingContestsFightIsAgainstTheLastOpponentOfTheSea
     EXPECT_EQ(rival.sex, last.sex);
 }
 
+TEST_F(ContestsAnswersTest, AKingContestWinPaysWhatItsPageListsAndTheWeeksGradeComesByMail) {
+    // The contest's page lists the rule's drops; the sixth win in a row earns two stars, as the result shows them.
+    constexpr u16 kRankScroll = 1016;
+    const DCSceneRuleEx* terms = DataConfigExtraFactory::GetSceneRuleEx(SceneRuleType::WangZheZhengBa, 1);
+    ASSERT_NE(terms, nullptr);
+    ASSERT_EQ(Attached(terms->showDrops), (std::vector<Capital>{{CapitalType::Money, ToNumber(MoneyType::Money), 0, 50000},
+                                                                {CapitalType::Item, 0, kRankScroll, 2}}));
+    UseClock(kSundayRounds - 3600);
+    role().SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaKeepWin, 5);
+    const u64 coins = role().GetMoney(MoneyType::Money), scrolls = role().CountItems(kRankScroll);
+    const u64 stars = Misc(M::WangZheZhengBaStar), wins = Misc(M::WangZheZhengBaWinCount);
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::WangZheZhengBa, 1});
+    ASSERT_EQ(Misc(M::WangZheZhengBaWinCount), wins + 1) << "the veteran beats the last opponent offered";
+    EXPECT_EQ(role().GetMoney(MoneyType::Money), coins + 50000);
+    EXPECT_EQ(role().CountItems(kRankScroll), scrolls + 2);
+    EXPECT_EQ(Misc(M::WangZheZhengBaKeepWin), 6u);
+    EXPECT_EQ(Misc(M::WangZheZhengBaStar), stars + 2);
+
+    // At 22:00 the week's contest closes: the grade reached is paid from last season's grade rewards.
+    RunTo(kSundayRounds);
+    Mails();
+    RunTo(kSundayRounds + 2 * 3600 + 60);
+    const std::vector<StMailData> mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].trigger, TriggerType::WangZheWeekReward);
+    EXPECT_EQ(mails[0].value, stars + 2);
+    const u32 grade = GameHelper::GetKingChampionshipStage(static_cast<u32>(stars + 2), true);
+    EXPECT_EQ(Listed(mails[0].attachList), Attached(OmbrixDataFunc::FromText(DataConfigFactory::GetUiConfig(134, grade)->res)));
+    RunTo(kSundayRounds + 3 * 3600);
+    EXPECT_THAT(Mails(), testing::IsEmpty()) << "once a week";
+}
+
+TEST_F(ContestsAnswersTest, AnArrivalAndARevengePayWhatTheirWindowsShow) {
+    // The arrival lists each reward of the grade, doubled in the double window, less a raid's take for each robbery
+    // (doubled too); a revenge's confirmation lists twice a raid's take on the avenged cart's grade.
+    constexpr u32 kEveningDouble = 1767823500;  // 22:05
+    const auto coinsOf = [](DynamicDataType type, u32 grade) {
+        const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(ToNumber(type), grade);
+        EXPECT_NE(row, nullptr);
+        const ConfigCapital* first = row ? row->firstCapitals.GetCapital() : nullptr;
+        EXPECT_TRUE(first && first->type == CapitalType::Money);
+        return first ? u64{first->count.value} : 0;
+    };
+    UseClock(kEveningDouble);
+    Ask(C2SStartEscortMsg{});
+    const u32 grade = static_cast<u32>(role().GetNumerical(NumericalType::EscortsRelated, EscortsSubType::Grade));
+    RunTo(kEveningDouble + GameConstant::GetValue<u32>(ConstantType::EscortsMaxTime) + 1);
+    const auto arrival = Take<S2CEscortCompletedMsg>();
+    ASSERT_EQ(arrival.size(), 1u);
+    ASSERT_TRUE(arrival[0].isDouble);
+    const u64 coins = role().GetMoney(MoneyType::Money);
+    Ask(C2SGetEscortRewardMsg{false});
+    EXPECT_EQ(role().GetMoney(MoneyType::Money),
+              coins + 2 * coinsOf(DynamicDataType::EscortReward, grade) -
+                  2 * coinsOf(DynamicDataType::EscortLootReward, grade) * arrival[0].beLootCount);
+
+    // The veteran's history opens with a robbery to avenge, on a cart of grade 3.
+    Ask(C2SQueryRecordMsg{RecordType::EscortLoot, 0});
+    const auto history = Take<S2CQueryRecordMsg>();
+    ASSERT_FALSE(history.empty());
+    const StRecordData& robbery = history.back().records.at(0);
+    const u64 before = role().GetMoney(MoneyType::Money);
+    Ask(C2SEscortRevengeMsg{0, robbery.values.at(0)});
+    EXPECT_EQ(role().GetMoney(MoneyType::Money), before + 2 * coinsOf(DynamicDataType::EscortLootReward, robbery.values.at(3)));
+}
+
 TEST_F(ContestsAnswersTest, AnEscortAndAnArenaWinCountForTheTasksAndActivitiesThatAskForThem) {
     constexpr u16 kEscortPeaceTask = 34121;  // two escorts; the veteran has made one
     constexpr u8 kArenaWins = 7;             // the gathering of the Kun's twenty arena wins

@@ -11,9 +11,12 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
+#include "engine/time/timer_group.h"
 #include "game/net/messages.h"
+#include "game/view/ui/game_helper.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/mailbox.h"
 #include "sandbox/people.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
@@ -176,6 +179,14 @@ constexpr size_t kFirstKingOpponent = 3;
 constexpr size_t kKingOpponents = 3;
 constexpr size_t kRanked = 8;
 constexpr u32 kMatchRecoverySeconds = 2 * 3600;
+constexpr u64 kDoubleStarStreak = 6;
+constexpr u16 kKingGradeRewards = 134;
+
+/// Whether the contest's hours were open when the sandbox last looked.
+struct KingWeek {
+    bool open = false;
+    u32 lastLook = 0;
+};
 
 u64 Misc(Game& game, MiscType type) {
     return game.role().GetNumerical(NumericalType::MiscNumerical, type);
@@ -238,6 +249,8 @@ void BuyKingMatch(Game& game, const C2SUpdateNumericalMsg&) {
     AwaitKingMatch(game);
 }
 
+/// A win pays what the contest's page lists and earns a star, two from the sixth win in a row on, as the result
+/// shows; a loss costs a star and ends the run.
 void FightKingMatch(Game& game, const DCSceneRule& rule) {
     const u64 left = Misc(game, M::WangZheZhengBaCount);
     if (left == 0) return;
@@ -246,8 +259,33 @@ void FightKingMatch(Game& game, const DCSceneRule& rule) {
     game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaCount, left - 1);
     AwaitKingMatch(game);
     const u64 stars = Misc(game, M::WangZheZhengBaStar);
-    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, won ? stars + 1 : stars - std::min<u64>(stars, 1));
-    if (won) game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, Misc(game, M::WangZheZhengBaWinCount) + 1);
+    const u64 streak = won ? Misc(game, M::WangZheZhengBaKeepWin) + 1 : 0;
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaKeepWin, streak);
+    const u64 gained = streak >= kDoubleStarStreak ? 2 : 1;
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaStar, won ? stars + gained : stars - std::min<u64>(stars, 1));
+    if (!won) return;
+    game.SetNumerical(NumericalType::MiscNumerical, M::WangZheZhengBaWinCount, Misc(game, M::WangZheZhengBaWinCount) + 1);
+    // The result lists what has arrived by the end of the replay.
+    Grant(game, DataConfigExtraFactory::GetSceneRuleEx(rule.type, rule.index)->showDrops, TriggerType::PassCopymap);
+}
+
+/// The week's contest closes on Sunday night: the grade reached is paid by mail, from the grade rewards that last
+/// season's window lists.
+void CloseKingWeek(Game& game) {
+    TimerGroup hours;
+    const DCSceneRule* rule = DataConfigFactory::GetSceneRule(SceneRuleType::WangZheZhengBa, 1);
+    if (!rule || !hours.Parse(rule->limitTime)) return;
+    KingWeek& week = game.role().State<KingWeek>();
+    const u32 now = game.now();
+    if (week.lastLook != 0 && week.open && !hours.Contain(now)) {
+        const u64 stars = Misc(game, M::WangZheZhengBaStar);
+        const DCUiConfig* reward = DataConfigFactory::GetUiConfig(kKingGradeRewards, GameHelper::GetKingChampionshipStage(static_cast<u32>(stars), true));
+        StMailData mail{.trigger = TriggerType::WangZheWeekReward, .value = static_cast<u32>(stars)};
+        if (reward) mail.attachList = AmountsOf(OmbrixDataFunc::FromText(reward->res));
+        DeliverMail(game, 0, std::move(mail));
+    }
+    week.open = hours.Contain(now);
+    week.lastLook = now;
 }
 
 }  // namespace
@@ -277,6 +315,7 @@ void AddContestsAnswers(Answers& answers) {
         AwaitKingMatch(game);
     });
     answers.OnUpdate(RecoverKingMatch);
+    answers.OnUpdate(CloseKingWeek);
     answers.On<C2SGetBattleObjectMsg>([](Game& game, const C2SGetBattleObjectMsg& request) {
         if (request.type == SceneRuleType::Arena) SendOpponents(game);
         if (request.type == SceneRuleType::WangZheZhengBa) SendKingOpponents(game);

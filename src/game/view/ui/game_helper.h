@@ -56,6 +56,8 @@ public:
     /// The name of an item (by `id`) or of any other capital (by `subType`).
     static std::string GetItemName(u32 id, Subtype subType, CapitalType capitalType, bool needColor);
     static std::string GetItemName(const ConfigCapital& capital, bool needColor);
+    /// A price in words, its count before its name: "50 Diamonds".
+    static std::string GetPriceText(const ConfigCapital& capital);
     /// With the level, unless that is 0. A skill of the top quality is spelt in rainbow colours instead.
     static std::string GetSkillColorName(u32 skillID, u32 level);
     /// A player's name as a link.

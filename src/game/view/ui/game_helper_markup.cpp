@@ -57,6 +57,10 @@ std::string GameHelper::GetItemName(const ConfigCapital& capital, bool needColor
     return GetItemName(capital.id, capital.subType, capital.type, needColor);
 }
 
+std::string GameHelper::GetPriceText(const ConfigCapital& capital) {
+    return Format("{0} {1}", capital.count.value, GetItemName(capital, /*needColor=*/false));
+}
+
 std::string GameHelper::GetSkillColorName(u32 skillID, u32 level) {
     const DCSkill* skill = DataConfigFactory::GetSkill(skillID);
     if (!skill) return {};

@@ -264,7 +264,7 @@ void EscortPanel::OnFastComplete() {
     if (!first) return Players().QuickCompleteEscort();
     const auto price = std::make_shared<ConfigCapital>(*first);
     RemindData remind{
-        .type = ReminderType::TwoButton, .msg = TextOf(CommonText::kPayInstead, price->count.value), .func = price};
+        .type = ReminderType::TwoButton, .msg = TextOf(CommonText::kPayInstead, GameHelper::GetPriceText(*price)), .func = price};
     remind.confirmCallback = [price](const Args&) { OnConfirmFastComplete(*price); };
     Remind(std::move(remind));
 }

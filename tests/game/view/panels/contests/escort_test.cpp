@@ -7,6 +7,7 @@
 #include "game/view/panels/contests/escort_panel.h"
 #include "game/player/record_data.h"
 #include "host/ui/label.h"
+#include "host/ui/sprite.h"
 #include "game/view/ui/rows.h"
 #include "host/ui/inspect.h"
 #include "support/game/fake_link.h"
@@ -116,6 +117,21 @@ TEST_F(EscortTest, AnOwnersNameOfTheLongestLengthStandsBesideItsCountdownAtTheTe
     link.Push(std::move(list));
     Step();
     Audit(PanelEnum::EscortPanel, "long-name");
+}
+
+TEST_F(EscortTest, TheCartStandsClearOfItsCountdown) {
+    const ui::View window = OpenEscort();
+    Road({{kOther, 3, 500}});
+    const ui::View cart = window["EscortGroup/Road/LaneArea"].Child(0);
+    const auto picture = cart.Find<ui::Sprite>("");
+    ASSERT_NE(picture, nullptr);
+    // The picture's place in the row, taken to the screen as the row is.
+    const Rect row = ui::ScreenRect(*cart.node());
+    const Rect local = picture->rect(), drawn = picture->pictureRect();
+    const float scale = row.width / local.width;
+    const Rect onScreen{row.x + (drawn.x - local.x) * scale, row.y + (drawn.y - local.y) * scale, drawn.width * scale,
+                        drawn.height * scale};
+    EXPECT_TRUE(onScreen.Intersection(ui::ScreenRect(*cart["TimeLab"].node())).empty());
 }
 
 TEST_F(EscortTest, ACartsStartAndTheRoadsRedrawFollowFromTheRowsAlreadyOnIt) {
@@ -339,7 +355,7 @@ TEST_F(EscortTest, TheFastFinishAsksForItsPriceAndSendsOnceItIsPaid) {
     Set(S::EndTime, static_cast<u32>(OmbrixTime::timestamp() + 300));
     const ui::View window = OpenEscort();
     Tap(window["EscortGroup/FastCompleteLab"]);
-    EXPECT_EQ(Reminder(), "Pay 50 instead?");
+    EXPECT_EQ(Reminder(), "Pay 50 Diamonds instead?");
     EXPECT_THAT(link.Take<C2SQuickCompleteEscortMsg>(), IsEmpty());
     ConfirmReminder();
     EXPECT_EQ(link.Take<C2SQuickCompleteEscortMsg>().size(), 1u);

@@ -7,6 +7,7 @@
 #include "game/view/ui/text_styles.h"
 #include "host/ui/inspect.h"
 #include "host/ui/label.h"
+#include "engine/core/format.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
@@ -18,7 +19,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr u16 kAmberEssence = 1005;
-constexpr u16 kCloudSword = 13400, kAstralSword = 14400;  // orange gear of levels 60 and 100
+constexpr u16 kAstralSword = 14400;  // orange gear of level 100
 constexpr u16 kPurpleSword = 14300;
 
 class EquipMallPanelTest : public PanelTest {
@@ -143,34 +144,39 @@ TEST_F(EquipMallPanelTest, ExchangeTabsStartAtTheLevelOfAFullOrangeOutfit) {
     }
 }
 
+// Each level tab sells the tier of its own level, where the Lv.40 to Lv.120 tabs sold the gear of levels 1 to 100.
 TEST_F(EquipMallPanelTest, ExchangeTabsShowTenPiecesEachAndWeighThemAgainstTheWornOnes) {
-    Show({.equips = {{EquipType::Weapon, kCloudSword}}});
+    constexpr u16 kSilverSword = 23360;  // the level 60 tier's sword
+    Show({.equips = {{EquipType::Weapon, kAstralSword}}});
     ListGoods({{6405, 0}});  // the mall tab loads a single row
     Tap(tabs.Child(1));       // level 40: entries 0 to 9
     EXPECT_EQ(ShownTexts(grid, "IconLvLab").size(), 10u);
-    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.1");
+    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.40");
     EXPECT_EQ(Markup(grid.Child(0)["limitLabel"]), "") << "weaker than the worn sword";
     EXPECT_EQ(Markup(grid.Child(1)["limitLabel"]).substr(0, 14), "[009500]Power ") << "an empty slot gains";
     EXPECT_EQ(TextIn(grid.Child(0)["NeedNumLab"]), "20");
 
     // A list answer of the equipment mall leaves the exchange rows alone.
     ListGoods({{6401, 0}, {6402, 0}});
-    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.1");
+    EXPECT_EQ(TextIn(grid.Child(0)["IconLvLab"]), "Lv.40");
     EXPECT_EQ(ShownTexts(grid, "IconLvLab").size(), 10u);
 
-    Tap(tabs.Child(2));  // level 60: entries 10 to 19, the second tier
-    EXPECT_THAT(ShownTexts(grid, "IconLvLab"), ElementsAre("Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10", "Lv.10",
-                                                           "Lv.10", "Lv.10", "Lv.10"));
-    Tap(tabs.Child(5));  // level 120: the fifth tier, which asks for level 100
-    EXPECT_EQ(TextIn(grid.Child(9)["limitLabel"]), "Needs 100");
+    for (int tab = 2; tab <= 8; ++tab) {  // those in reach; the scenario scrolls to the rest
+        SCOPED_TRACE(tab);
+        Tap(tabs.Child(tab));  // entries 10 (tab - 1) on, of the tab's own level
+        const std::string level = Format("Lv.{0}", 40 + (tab - 1) * 20);
+        EXPECT_EQ(ShownTexts(grid, "IconLvLab"), std::vector<std::string>(10, level));
+    }
+    Tap(tabs.Child(5));  // level 120, above the hero's 60
+    EXPECT_EQ(TextIn(grid.Child(9)["limitLabel"]), "Needs 120");
 
-    Tap(tabs.Child(4));  // level 100: the fourth tier, of the worn sword's level
+    Tap(tabs.Child(2));  // level 60, the hero's own
     link.TakeSent();
     Tap(grid.Child(0)["BuyBtn"]);
     const auto sent = link.Take<C2SExchangeItemMsg>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, ExchangeType::OrangeEquip);
-    EXPECT_EQ(sent[0].id, kCloudSword);
+    EXPECT_EQ(sent[0].id, kSilverSword);
 
     Tap(tabs.Child(0));
     EXPECT_THAT(ShownTexts(grid, "IconLvLab"), ElementsAre("Lv.60", "Lv.60"));

@@ -7,7 +7,7 @@
 namespace ombrix::pack {
 namespace {
 
-/// The middle of a figure, on foot and in the saddle, as shares of its height.
+/// The middle of a figure, on foot and in the saddle, as shares of its height; a model may place the second itself.
 constexpr float kCenter = 0.5f;
 constexpr float kMountedCenter = 0.9f;
 
@@ -27,7 +27,7 @@ ComponentSpec ModelComponentOf(const Line& model, float height) {
             {{"showScale", fmt::to_string(model.Take("showScale", 1.0f) / height)},
              {"offsetY", fmt::to_string(model.Take("offsetY", 0.0f))},
              {"centerPos", fmt::format("0 {} 0", height * kCenter)},
-             {"mountCenterPos", fmt::format("0 {} 0", height * kMountedCenter)}}};
+             {"mountCenterPos", fmt::format("0 {} 0", height * model.Take("mountCenter", kMountedCenter))}}};
 }
 
 ComponentSpec BoneComponentOf(const TemplateDraft& draft) {

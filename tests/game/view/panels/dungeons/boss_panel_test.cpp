@@ -81,14 +81,14 @@ TEST_F(BossPanelTest, ARowThatComesToShowAnotherBossTakesThatBossesModel) {
     // The boss above the player's level has no row.
     EXPECT_THAT(ShownTexts(grid, "BottomGroup/Title/Lab"),
                 ElementsAre("Grotto Tyrant Lv.60", "Marsh Colossus Lv.80", "Ember Shogun Lv.100"));
-    EXPECT_THAT(Models(grid), ElementsAre("2001", "2004", "2007"));
+    EXPECT_THAT(Models(grid), ElementsAre("2001", "2004", "3403"));
 
     // The first boss's fights used up, it goes after the second.
     Update(RuleEnterCount, RuleKey(SceneRuleType::PersonalBoss, 1), 2);
     host().Step();
     EXPECT_THAT(ShownTexts(grid, "BottomGroup/Title/Lab"),
                 ElementsAre("Marsh Colossus Lv.80", "Ember Shogun Lv.100", "Grotto Tyrant Lv.60"));
-    EXPECT_THAT(Models(grid), ElementsAre("2004", "2007", "2001"));
+    EXPECT_THAT(Models(grid), ElementsAre("2004", "3403", "2001"));
 
     // A lower level leaves none of the rows of the higher one.
     MainPlayer()->SetLevel(70);

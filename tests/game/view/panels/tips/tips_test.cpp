@@ -45,12 +45,12 @@ protected:
             65004  Equip     21       Blue     2      Jade Saddle   Gear5      HP|10;DC|0;PhysicDef|30  -
             65005  Rune      162      Purple   3      Thunder Rune  Rune162    DC|40                    -
             65006  Talisman  1        Purple   1      Moon Mirror   Talisman3  HP|100;DC|10             -
-            65007  MingGe    0        Blue     1      Lucky Star    IconGift   -                        -
-            65008  TuJian    1        Orange   1      Grey Wolf     IconGift   HP|900;DC|90             Card4101
+            65007  MingGe    0        Blue     1      Lucky Star    ModelStar  -                        -
+            65008  TuJian    1        Orange   1      Grey Wolf     Face101    HP|900;DC|90             Card4101
             id     type  subType    quality  name         icon          shape  desc
             65009  Item  Mount      Purple   Bay Pony     ModelHorse    1048   A steady friend on any road.
             65010  Item  Wing       Purple   Dove Wings   ItemWingSkin  5101   As light as the morning.
-            65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    5101   Forged from a fallen star.
+            65011  Item  GodWeapon  Purple   Comet Blade  ModelSword    5103   Forged from a fallen star.
             id     type  subType  quality  name      icon      canUse  desc
             65013  Item  Flower   Purple   Red Rose  ItemRedRose  1    Says what words cannot.
         )"},
@@ -71,8 +71,8 @@ protected:
         )"},
                           {"skill", R"(
             id     name       quality  icon      desc
-            65001  Moonlight  3        IconGift  Blinds {0} enemies for {1} rounds, so that half their blows go astray.
-            65002  Clarity    2        IconGift  Shrugs off the first curse of each battle.
+            65001  Moonlight  3        SkillMoonfall  Blinds {0} enemies for {1} rounds, so that half their blows go astray.
+            65002  Clarity    2        SkillMyriadSwords  Shrugs off the first curse of each battle.
         )"},
                           {"skill_upgrade", "id  level  desc\n 65001  1  2;3\n 65001  2  4;5\n 65001  3  1;2;3;4"}});
         GiveMainPlayer();

@@ -110,6 +110,11 @@ void GameArenaComponent::ShowXianDaoHui() {
 void GameArenaComponent::ShowXianDaoHuiApply() {
     const Ref<PlayerUnit> player = MainPlayer();
     if (!player) return;
+    // A new week's bracket has no champion: last week's goes with its bracket.
+    if (!MatchOf(kChampion)) {
+        _showModel.Clear();
+        _closeGroup.Text("ChampionGroup/NameLab", "");
+    }
     if (player->isXianDaoHuiBattle()) return ShowEnterInfo();
 
     const bool inWindow = InSignUpWindow();
@@ -145,7 +150,8 @@ void GameArenaComponent::ShowEnterInfo() {
     if (SceneManager::Inst().CheckTimeGroup(SceneManager::Inst().GetSceneOpenTimerGroupID(SceneRuleType::XianDaoHui))) {
         return;
     }
-    _closeGroup.Show("").Show("RewardGrid").Show("EnterBtn").Hide("SignUpBtn").Hide("SignedLab");
+    // Last week's final, shown from the sign-up, stands where the rewards do.
+    _closeGroup.Show("").Show("RewardGrid").Show("EnterBtn").Hide("SignUpBtn").Hide("SignedLab").Hide("LastWeekGroup");
     _openGroup.Hide("");
     if (const DCSceneRuleEx* rule = DataConfigExtraFactory::GetSceneRuleEx(SceneRuleType::XianDaoHui, kTournamentRule);
         rule && DataConfigFactory::GetSceneRule(SceneRuleType::XianDaoHui, kTournamentRule)) {

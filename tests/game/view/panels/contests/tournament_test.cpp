@@ -136,6 +136,26 @@ TEST_F(TournamentTest, ATabLeftOpenFromTheSignUpTurnsToTheDrawWhenItComes) {
     EXPECT_TRUE(bracket["BetGroup/Bet1"]->active());
 }
 
+TEST_F(TournamentTest, AnEntrantsTabLeftOpenFromTheSignUpTurnsToTheGroundsWithoutLastWeeksFinal) {
+    SceneManager::Inst().InitTimerGroup();  // the grounds open only on weekend evenings
+    S2CMatchPlanDataMsg lastWeek{.ruleType = SceneRuleType::XianDaoHui};
+    lastWeek.datas.push_back({.groupID = 15, .onePlayer = Entrant("Lian"), .twoPlayer = Entrant("Qiu"), .hasBattle = true});
+    lastWeek.datas.push_back({.groupID = 16, .onePlayer = Entrant("Lian")});
+    sys::Environment::UseVirtualTime(i64{LocalTime("2019-06-14 23:59")} * 1000);
+    link.Push(lastWeek);
+    const ui::View shelf = page["CloseGroup"];
+    ASSERT_TRUE(shelf["LastWeekGroup"]->active());
+
+    sys::Environment::UseVirtualTime(i64{LocalTime("2019-06-15 00:01")} * 1000);
+    S2CMatchPlanDataMsg draw{.ruleType = SceneRuleType::XianDaoHui, .inTheRace = true};
+    for (u8 key = 1; key <= 8; ++key) draw.datas.push_back({.groupID = key, .onePlayer = Entrant("A"), .twoPlayer = Entrant("B")});
+    link.Push(draw);
+    EXPECT_TRUE(shelf["EnterBtn"]->active());
+    EXPECT_TRUE(shelf["RewardGrid"]->active());
+    EXPECT_FALSE(shelf["LastWeekGroup"]->active());
+    EXPECT_EQ(TextIn(shelf["ChampionGroup/NameLab"]), "");
+}
+
 TEST_F(TournamentTest, SigningUpSwapsTheButtonForTheMarkerWithOneNotice) {
     MainPlayer()->SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 1);
     Dispatch<EventTypes::UpdateNumerical>(NumericalType::MiscNumerical, Subtype(MiscType::XianDaoHuiSignUp));

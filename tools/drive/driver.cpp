@@ -94,6 +94,13 @@ std::span<const Driver::Command> Driver::Commands() {
         {"drop", "", &Driver::Drop, "cuts the link"},
         {"silence", "on|off", &Driver::Silence, "has the server leave requests unanswered, or answer again"},
         {"kick", "", &Driver::Kick, "has the server throw the player out"},
+        {"note-holdings", "", &Driver::NoteHoldings, "notes what the player holds in the bag, the moneys and the mail"},
+        {"note-rewards", "PATH [N]", &Driver::NoteRewards,
+         "adds up what the shown item and money cells at and below a widget are bound to, N times over; notes the "
+         "holdings first unless they are noted"},
+        {"expect-paid", "", &Driver::ExpectPaid,
+         "since the holdings were noted, each noted reward has come exactly, to the bag, the moneys or new mail, and "
+         "no other item or money has grown; without rewards noted, none has"},
         {"allow-errors", "", &Driver::AllowErrors, "a logged error no longer ends the script; a fault still does"},
         {"audit", "PANEL [VIEW]", &Driver::AuditPanel,
          "checks a panel's looks; with OMBRIX_GALLERY set, saves its picture there"},

@@ -12,6 +12,7 @@
 #include "drive/script.h"
 #include "host/base/log.h"
 #include "host/scene/node.h"
+#include "sandbox/ledger.h"
 
 namespace ombrix::drive {
 
@@ -83,6 +84,11 @@ private:
     void Silence(Words words);
     void Kick(Words);
 
+    // What the player is paid
+    void NoteHoldings(Words);
+    void NoteRewards(Words words);
+    void ExpectPaid(Words);
+
     void Await(std::string_view what, i64 limitMilliseconds, const std::function<bool()>& condition);
     /// Steps until the condition holds, false when the time runs out first. What lasts beyond two minutes of virtual
     /// time passes in fewer, longer frames.
@@ -101,6 +107,9 @@ private:
     std::map<std::string, double> _remembered;
     /// What the client has sent and no check has passed over yet, as hexadecimal texts.
     std::deque<std::string> _sent;
+    /// What the player held when the rewards that `_listed` adds up were noted.
+    std::optional<sandbox::Ledger> _ledger;
+    sandbox::Holdings _listed;
 
     std::mutex _consoleLock;
     std::deque<std::string> _recentLog;

@@ -6,6 +6,11 @@ namespace ombrix::sandbox {
 
 class Game;
 
+/// The role's mailbox, as `role.State<Inbox>()`.
+struct Inbox {
+    std::vector<StMailData> mails;
+};
+
 /// Puts a mail into the role's mailbox, `hoursAgo` before now, and tells the client. A mail without an id gets the
 /// next free one.
 void DeliverMail(Game& game, u32 hoursAgo, StMailData mail);

@@ -15,10 +15,6 @@ namespace {
 /// The veteran's place in yesterday's quiz, counted from 0.
 constexpr u32 kLastQuizPlace = 1;
 
-struct Inbox {
-    std::vector<StMailData> mails;
-};
-
 StCapitalData Money(MoneyType type, u32 count) {
     return {.type = CapitalType::Money, .subType = ToNumber(type), .count = count};
 }

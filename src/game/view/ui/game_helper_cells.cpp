@@ -65,10 +65,9 @@ void GameHelper::ShowItemData(NodeRef item, const ConfigCapital& data, ItemCellO
     if (!item) return;
     const ui::View cell(item);
     cell.Sprite("", GetQualityRes(GetItemQuality(data))).Sprite("ItemIcon", GetItemIcon(data));
-    if (options.isShowTips) {
-        OmbrixParamBinder::BindParams(item, {Value::Of(data)});
-        cell.OnClick(&OpenTips);
-    }
+    // Bound either way, so that what a cell lists can be read back from it.
+    OmbrixParamBinder::BindParams(item, {Value::Of(data)});
+    if (options.isShowTips) cell.OnClick(&OpenTips);
 
     const ui::View name = cell.Optional("ItemNameLab").Show("", options.isShowName);
     if (options.isShowName) name.Text("", CellName(data, options.nameBrief));

@@ -6,6 +6,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/messages/task_messages.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
@@ -40,11 +41,31 @@ void SendTasks(Game& game) {
     game.Send(S2CTaskListMsg{CurrentTasks(game)});
 }
 
+/// What the daily experience shows beside a daily task's own rewards, from the row of the player's level: entry i + 1
+/// to the peace task at place i, the last entry to the master task.
+const ConfigCapital* LevelBonus(Game& game, const DCTask& task) {
+    if (task.type != TaskType::Daily) return nullptr;
+    const DCDynamicEx* levelRow = DynamicRow(DynamicDataType::DailyTaskExpReward, game.role().player.level);
+    if (!levelRow) return nullptr;
+    const OmbrixDataFunc& entries = levelRow->firstCapitals;
+    if (task.subtype == TaskSubType::FomalhautTask) return entries.GetCapital(entries.count() - 1);
+    if (task.subtype != TaskSubType::PeaceTask) return nullptr;
+    int place = 0;
+    for (const DCTask* row : DataConfigFactory::GetAllTask()) {
+        if (row->id == task.id) return entries.GetCapital(place + 1);
+        if (row->type == task.type && row->subtype == task.subtype) ++place;
+    }
+    return nullptr;
+}
+
 void Claim(Game& game, const StTaskData& task) {
     if (!task.completed || task.rewardStatus) return;
     MarkClaimed(game, task.id);
     // A function that opens during a boss's battle shows its gift itself: it is no spoil of the battle.
     Grant(game, DataConfigExtraFactory::GetTaskEx(task.id)->rewards, TriggerType::Task);
+    if (const ConfigCapital* bonus = LevelBonus(game, *DataConfigFactory::GetTask(task.id))) {
+        GiveAmount(game, AmountOf(*bonus), TriggerType::Task);
+    }
     game.Send(S2CTaskRewardMsg{task.id});
 }
 

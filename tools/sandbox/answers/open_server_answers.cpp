@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/datacfg/ombrix_data_func.h"
 #include "game/data/battle_rows.h"
+#include "game/data/data_config_factory.h"
 #include "game/types/battle_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/task_enums.h"
@@ -15,6 +17,7 @@
 #include "sandbox/game.h"
 #include "sandbox/people.h"
 #include "sandbox/progress.h"
+#include "sandbox/purse.h"
 #include "sandbox/role.h"
 
 namespace ombrix::sandbox {
@@ -32,7 +35,10 @@ constexpr u32 kVeteranPassedStages = 3;
 constexpr u32 kVeteranArenaPlace = 7;
 
 StDynTaskData Row(DynTaskType type, u8 subtype, std::string desc, std::string targets, std::string rewards) {
-    return {.type = type, .subtype = subtype, .targets = std::move(targets), .rewards = std::move(rewards),
+    return {.type = type,
+            .subtype = subtype,
+            .targets = std::move(targets),
+            .rewards = std::move(rewards),
             .desc = std::move(desc)};
 }
 
@@ -43,14 +49,22 @@ StDynTaskData Header(DynTaskType type, std::string name, std::string desc = {}, 
 /// A place of a growth ranking: its text, the condition, what it pays and its special reward.
 StDynTaskData Tier(DynTaskType type, u8 subtype, std::string place, std::string condition, std::string rewards,
                    std::string special) {
-    return {.type = type, .subtype = subtype, .rewards = std::move(rewards), .extraRewards = std::move(special),
-            .icon = std::move(condition), .desc = std::move(place)};
+    return {.type = type,
+            .subtype = subtype,
+            .rewards = std::move(rewards),
+            .extraRewards = std::move(special),
+            .icon = std::move(condition),
+            .desc = std::move(place)};
 }
 
 /// A discounted item: the goods, the price, the former price and how often it can be bought.
 StDynTaskData Discount(u8 subtype, std::string goods, std::string price, std::string formerPrice, u32 maxCount) {
-    return {.type = DiscountMall, .subtype = subtype, .needCapitals = std::move(price), .rewards = std::move(goods),
-            .maxCount = maxCount, .icon = std::move(formerPrice)};
+    return {.type = DiscountMall,
+            .subtype = subtype,
+            .needCapitals = std::move(price),
+            .rewards = std::move(goods),
+            .maxCount = maxCount,
+            .icon = std::move(formerPrice)};
 }
 
 std::vector<StDynTaskData> WingTiers() {
@@ -88,7 +102,8 @@ std::vector<OfferedActivity> Activities() {
     std::vector<OfferedActivity> rows = {
         // Growth rewards: the veteran's lines stand at level 3. Targets: 25 a growth level, named by its line.
         {Open, Header(OpenAdvanceReward, "Growth rewards")},
-        {Open, [] {
+        {Open,
+         [] {
              StDynTaskData row = Row(OpenAdvanceReward, 1, "Mount reaches level 3", "25|&21|@21|=3", "$2|100;1001|5");
              row.icon = "Your mount: level {0}";
              return row;
@@ -108,7 +123,8 @@ std::vector<OfferedActivity> Activities() {
         {Open, Header(DiscountMall, "Opening discounts")},
         {Open, Discount(1, "1005|1", "$1|80", "100", 2)},
         {Open, Discount(2, "1024|1", "$1|240", "400", 1)},
-        {Open, [] {
+        {Open,
+         [] {
              StDynTaskData row = Discount(3, "1023|2", "$1|300", "500", 1);
              row.needNumerical = "#3|10";
              row.desc = "From VIP {0}";
@@ -133,7 +149,8 @@ std::vector<OfferedActivity> Activities() {
         {Open, Row(PowerTarget, 1, "Reach 10,000 power", "7|=10000", "$0|100000")},
         {Open, Row(PowerTarget, 2, "Reach 5,000,000 power", "7|=5000000", "$1|300")},
         {Open, Header(PlayMethodTarget, "Arena goals")},
-        {Open, [] {
+        {Open,
+         [] {
              StDynTaskData row = Row(PlayMethodTarget, 1, "Top 10 in the arena", "14|=10", "$1|100");
              row.icon = "Best arena place: {0}";
              return row;
@@ -141,18 +158,20 @@ std::vector<OfferedActivity> Activities() {
         {Open, Row(PlayMethodTarget, 2, "Top 20 in the arena", "14|=20", "$1|50")},
 
         // The beast challenges: `desc` the reward of each stage, `icon` the big gift, `mailContent` the beast.
-        {Open, [] {
-             StDynTaskData event = Header(ChiYanMo, "Fire Ape challenge",
-                                          "1001|5;1002|5;1003|5;1004|5;1005|2;1011|5;1012|5;1013|5;1014|5;1024|1",
-                                          "1024|2");
+        {Open,
+         [] {
+             StDynTaskData event =
+                 Header(ChiYanMo, "Fire Ape challenge",
+                        "1001|5;1002|5;1003|5;1004|5;1005|2;1011|5;1012|5;1013|5;1014|5;1024|1", "1024|2");
              event.mailContent = "1500";
              event.needNumerical = "#1|50";
              return event;
          }()},
-        {Open, [] {
-             StDynTaskData event = Header(JinChiDaPeng, "Golden Roc challenge",
-                                          "1011|5;1012|5;1013|5;1014|5;1005|2;1001|5;1002|5;1003|5;1004|5;1023|1",
-                                          "1023|2");
+        {Open,
+         [] {
+             StDynTaskData event =
+                 Header(JinChiDaPeng, "Golden Roc challenge",
+                        "1011|5;1012|5;1013|5;1014|5;1005|2;1001|5;1002|5;1003|5;1004|5;1023|1", "1023|2");
              event.mailContent = "1501";
              return event;
          }()},
@@ -173,18 +192,33 @@ std::vector<StRankListData> WingRanking(Game& game) {
         const u32 stage = std::min(person.level / 15u + 1, kLastWingStage);
         const u32 power = kLeaderWingPower - index * kWingPowerStep;
         // Power, level, VIP, a spare, job, sex, the wing's stage, its look (0: by its stage) and a spare.
-        rows.push_back({person.id, Game::kServerID, index, person.name, {person.troopsName},
-                        {power, person.level, person.vipLevel, 0, ToNumber(person.job), ToNumber(person.sex), stage,
-                         0, 0}});
+        rows.push_back(
+            {person.id,
+             Game::kServerID,
+             index,
+             person.name,
+             {person.troopsName},
+             {power, person.level, person.vipLevel, 0, ToNumber(person.job), ToNumber(person.sex), stage, 0, 0}});
     }
     return rows;
 }
 
-/// A beast stage is fought only once the stage before it is behind the role, as the page offers it.
+bool IsPassed(Game& game, SceneRuleType type, u32 stage) {
+    return game.role().GetNumerical(NumericalType::RuleEntered, RuleKey(type, stage)) != 0;
+}
+
+/// A beast stage is fought only once the stage before it is behind the role, as the page offers it. The first pass of
+/// the last stage pays the big gift that the page shows, the first entry of the challenge's `icon`.
 void ChallengeBeast(Game& game, const DCSceneRule& rule) {
-    if (rule.index > 1 && game.role().GetNumerical(NumericalType::RuleEntered, RuleKey(rule.type, rule.index - 1)) == 0)
-        return;
-    Challenge(game, rule);
+    if (rule.index > 1 && !IsPassed(game, rule.type, rule.index - 1)) return;
+    const bool isFirstPass = !IsPassed(game, rule.type, rule.index);
+    if (!Challenge(game, rule) || !isFirstPass || DataConfigFactory::GetSceneRule(rule.type, rule.index + 1)) return;
+
+    const DynTaskType challenge = rule.type == SceneRuleType::ChiYanMoCopymap ? ChiYanMo : JinChiDaPeng;
+    const StDynTaskData* offer = FindOffer(game, challenge, 0);
+    if (!offer) return;
+    const OmbrixDataFunc gift = OmbrixDataFunc::FromText(offer->icon);
+    if (const ConfigCapital* first = gift.GetCapital()) GiveAmount(game, AmountOf(*first), TriggerType::PassCopymap);
 }
 
 }  // namespace

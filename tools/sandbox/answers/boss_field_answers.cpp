@@ -37,6 +37,7 @@ constexpr size_t kAttackers = 5;
 constexpr u16 kBossX = 1500;
 constexpr u16 kBossY = 1370;
 constexpr u32 kSquareUpSeconds = 3;
+constexpr u32 kBattleReplaySeconds = 90;  // at most, its result's countdown included
 
 /// How one boss is fought and paid.
 struct Kind {
@@ -83,6 +84,10 @@ struct FieldFight {
     std::vector<Attacker> others;
     bool isInField = false;
     u32 battleAt = 0;  ///< when the battle that the role has asked for begins; 0 for none
+    u32 lastBattle = 0;
+    /// The titan's result, held while the role may still be watching its battle and its result, whose closing closes
+    /// every window.
+    std::optional<S2CCrossBossResultMsg> heldResult;
 
     bool stands() const { return hp != 0 && deadTime == 0; }
     u16 shield() const { return shieldPool == 0 ? 0 : static_cast<u16>(shieldLeft * kFullShield / shieldPool); }
@@ -250,7 +255,7 @@ void Mail(Game& game, TriggerType trigger, u32 value, std::vector<StCapitalData>
 
 /// What the role has earned in this life of the boss. Its rank comes by mail before the titan's result, which reads
 /// it from there; the result lists the rest.
-void PayRole(Game& game, const Kind& kind, const FieldFight& fight, bool isKilled, bool isRoleBlow) {
+void PayRole(Game& game, const Kind& kind, FieldFight& fight, bool isKilled, bool isRoleBlow) {
     const std::optional<u32> place = PlaceOfRole(fight);
     const DCSceneRuleEx* terms = TermsOf(kind);
     if (!place || !terms) return;
@@ -280,7 +285,12 @@ void PayRole(Game& game, const Kind& kind, const FieldFight& fight, bool isKille
         const Standing top = StandingsOf(fight).front();
         const Person owner = top.person ? *top.person : PersonOf(game.role());
         const std::string guild = top.person ? owner.troopsName : GuildName(game);
-        game.Send(S2CCrossBossResultMsg{guild, owner.name, owner.sex, owner.job, std::move(spoils)});
+        S2CCrossBossResultMsg result{guild, owner.name, owner.sex, owner.job, std::move(spoils)};
+        if (fight.lastBattle != 0 && game.now() < fight.lastBattle + kBattleReplaySeconds) {
+            fight.heldResult = std::move(result);
+        } else {
+            game.Send(std::move(result));
+        }
     }
 }
 
@@ -319,6 +329,10 @@ void OthersStrike(Game& game, const Kind& kind, FieldFight& fight, u32 when) {
 
 void FightBoss(Game& game, const Kind& kind, FieldFight& fight);
 
+void ReleaseResult(Game& game, FieldFight& fight) {
+    if (fight.heldResult) game.Send(*std::exchange(fight.heldResult, std::nullopt));
+}
+
 /// Brings the boss's field up to now: a new opening, the others' blows, a return, or the close.
 void Advance(Game& game, const Kind& kind) {
     const DCSceneRuleEx* terms = TermsOf(kind);
@@ -348,6 +362,7 @@ void Advance(Game& game, const Kind& kind) {
             game.Send(S2CBossDataMsg{kind.type, {RecordOf(game, kind, fight)}});
         }
     }
+    if (fight.heldResult && now >= fight.lastBattle + kBattleReplaySeconds) ReleaseResult(game, fight);
     if (fight.battleAt != 0 && now >= fight.battleAt) {
         fight.battleAt = 0;
         FightBoss(game, kind, fight);
@@ -407,6 +422,7 @@ void FightBoss(Game& game, const Kind& kind, FieldFight& fight) {
     Fighter boss = MonsterFighter(rule->showMonster, strength);
     boss.healthLeft = fight.hp + fight.shieldLeft;
     u64 damage = 0;
+    fight.lastBattle = game.now();
     Fight(game, *rule, {std::move(boss)}, &damage, /*isForDamage=*/true);
     fight.roleDamage += damage;
     if (Wound(fight, damage)) return Fall(game, kind, fight, game.now(), /*isRoleBlow=*/true);

@@ -102,8 +102,9 @@ void ScenePanel::ShowTime() {
         const u32 pauseEnd = (isDead ? boss->deadTime : window->nearBeginTime()) + kCrossBossPauseSeconds;
         if (OmbrixTime::timestamp() < pauseEnd) return StartTimeDisplay(&ScenePanel::UpdataCrossBossTime, pauseEnd);
         if (isDead) {
+            // Counted to the pause's end, which is past, the field would never be left: it is left as it closes.
             panel().Hide("LabDesc");
-            return StartTimeDisplay(&ScenePanel::UpdateTime, pauseEnd);
+            return StartTimeDisplay(&ScenePanel::UpdateTime, window->nearEndTime());
         }
     }
     StartTimeDisplay(&ScenePanel::UpdateTime, window->nearEndTime());

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <regex>
+#include <tuple>
 
 #include "host/assets/atlas.h"
 #include "host/render/figure.h"
@@ -105,66 +106,181 @@ Rect FigureRect(const Node& node) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// The light surfaces and the colour of their ground, as the art draws them: text on them must stand out from it.
-struct LightGround {
-    std::string_view sprite;
-    Color color;
-};
-constexpr std::array kLightGrounds{LightGround{"Card", Color::FromRgb(0xFFFBF0)},
-                                   LightGround{"CardOn", Color::FromRgb(0xFFF3CC)},
-                                   LightGround{"Well", Color::FromRgb(0xEEE1BF)}};
-/// Below this contrast, text cannot be told from its ground: white or a pale yellow on a light card.
+/// Below this contrast, text cannot be told from its ground: white or a pale yellow on a light card, a dark red on a
+/// dark pill.
 constexpr float kLeastContrast = 1.5f;
 /// A picture fainter than this lets what lies below it show through.
 constexpr float kFaintest = 0.05f;
+/// Where pictures cover less than this of what text stands on, the ground is not known well enough to judge.
+constexpr float kLeastCovered = 0.5f;
 
-/// Whether the node draws a picture of its own under the screen point, a backdrop behind its text too.
-bool DrawsPictureAt(const Node& node, Vec2 point) {
-    if (const auto backdrop = node.Get<ui::Background>();
-        backdrop && backdrop->enabled() && OnScreen(node, backdrop->rect()).Contains(point)) {
-        return true;
+/// How far into a picture's pixels, along one axis, a position of its drawn span falls: a sliced picture's borders
+/// keep their size, shrinking where there is no room for both, and its middle stretches.
+float PixelAlong(float position, float start, float length, float scale, float first, float last, float pixels) {
+    const float borders = (first + last) * scale;
+    const float squeeze = borders > length ? length / borders : 1;
+    const float head = first * scale * squeeze;
+    const float tail = last * scale * squeeze;
+    const float along = position - start;
+    if (along < head) return along / (scale * squeeze);
+    if (along > length - tail) return pixels - (length - along) / (scale * squeeze);
+    const float middle = length - head - tail;
+    return first + (middle > 0 ? (along - head) / middle : 0) * (pixels - first - last);
+}
+
+/// The colour that a picture shows under printed text, averaged over points spread across the text and tinted and
+/// greyed as it is drawn; its alpha is how much of the text the picture covers. None where it is not known, as for a
+/// placeholder.
+std::optional<Color> ShownColorOf(const Node& node, const ui::PictureWidget& widget, const Rect& printed) {
+    const gfx::Texture* texture = nullptr;
+    Rect area;  // in the texture's pixels, from its top left corner
+    SpriteBorder border;
+    if (const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget)) {
+        const SpriteFrame* frame = TryFindSprite(sprite->spriteName());
+        if (!frame || !frame->texture) return std::nullopt;
+        texture = frame->texture.get();
+        area = {static_cast<float>(frame->x), static_cast<float>(frame->y), frame->size().x, frame->size().y};
+        border = frame->border;
+    } else if (const auto* shown = dynamic_cast<const ui::Texture*>(&widget); shown && shown->texture()) {
+        texture = shown->texture().get();
+        area = {0, 0, texture->size().x, texture->size().y};
+    } else {
+        return std::nullopt;
+    }
+    const Rect local = widget.pictureRect();
+    const Rect drawn = OnScreen(node, local);
+    if (local.empty() || drawn.empty()) return std::nullopt;
+    const Vec2 scale = drawn.size() / local.size();
+
+    constexpr int kAcross = 8;
+    constexpr int kUp = 3;
+    Vec3 sum{0};
+    float alpha = 0;
+    for (int row = 0; row < kUp; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            const Vec2 point = printed.min() + printed.size() * Vec2((column + 0.5f) / kAcross, (row + 0.5f) / kUp);
+            if (!drawn.Contains(point)) continue;
+            const float x = PixelAlong(point.x, drawn.x, drawn.width, scale.x, border.left, border.right, area.width);
+            // Rows are counted from the top, the screen's heights from the bottom.
+            const float up =
+                PixelAlong(point.y, drawn.y, drawn.height, scale.y, border.bottom, border.top, area.height);
+            const Color pixel = texture->GetPixel(static_cast<int>(area.x + std::min(x, area.width - 1)),
+                                                  static_cast<int>(area.y + std::max(area.height - up, 0.0f)));
+            sum += Vec3(pixel.r, pixel.g, pixel.b) * pixel.a;
+            alpha += pixel.a;
+        }
+    }
+    Color color = alpha > 0 ? Color{sum.r / alpha, sum.g / alpha, sum.b / alpha, alpha / (kAcross * kUp)} : kClear;
+    color = color * widget.color() * widget.shade();
+    if (widget.grey()) {
+        const float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        color = Color{grey, grey, grey, color.a};
+    }
+    return color;
+}
+
+/// Hands `take` each picture that the node draws itself under the middle of printed text, the uppermost first, with
+/// the colour it shows there (none where that is not known, as for a backdrop behind the text), until `take` says it
+/// has seen enough; says whether it has not.
+bool PicturesOfNodeAt(const Node& node, const Rect& printed, const auto& take) {
+    const Vec2 point = printed.center();
+    // What a list clips away is not drawn there.
+    for (const Ref<ui::Panel>& panel : node.GetAllInParents<ui::Panel>()) {
+        if (panel->enabled() && panel->clips() && !OnScreen(panel->node(), panel->rect()).Contains(point)) return true;
     }
     if (const auto sprite = node.Get<ui::Sprite>();
-        sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > kFaintest) {
-        return OnScreen(node, sprite->rect()).Contains(point);
+        sprite && sprite->enabled() && !sprite->spriteName().empty() && sprite->color().a > kFaintest &&
+        OnScreen(node, sprite->rect()).Contains(point) && !take(node, ShownColorOf(node, *sprite, printed))) {
+        return false;
     }
-    const auto texture = node.Get<ui::Texture>();
-    return texture && texture->enabled() && OnScreen(node, texture->rect()).Contains(point);
+    if (const auto texture = node.Get<ui::Texture>(); texture && texture->enabled() &&
+                                                      OnScreen(node, texture->rect()).Contains(point) &&
+                                                      !take(node, ShownColorOf(node, *texture, printed))) {
+        return false;
+    }
+    const auto backdrop = node.Get<ui::Background>();
+    return !(backdrop && backdrop->enabled() && OnScreen(node, backdrop->rect()).Contains(point) &&
+             !take(node, std::optional<Color>()));
 }
 
-/// The uppermost picture that the node's branch draws under the point: its children are drawn over it.
-const Node* TopPictureAt(const Node& node, Vec2 point) {
-    if (!node.activeInHierarchy() || node.doomed() || !ui::IsShown(node)) return nullptr;
+/// The same for a whole branch: its children are drawn over the node.
+bool PicturesOfBranchAt(const Node& node, const Rect& printed, const auto& take) {
+    if (!node.activeInHierarchy() || node.doomed() || !ui::IsShown(node)) return true;
     const auto& children = node.childList();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const Node* found = TopPictureAt(**child, point)) return found;
+        if (!PicturesOfBranchAt(**child, printed, take)) return false;
     }
-    return DrawsPictureAt(node, point) ? &node : nullptr;
+    return PicturesOfNodeAt(node, printed, take);
 }
 
-/// The picture that text at the point is printed on: the label's own, an ancestor's, or one that a branch laid
-/// before them draws there. Null where nothing lies below it.
-const Node* GroundOf(const Node& label, Vec2 point) {
+/// The colour that printed text stands on: that of the pictures below it, the label's own, its ancestors', and those
+/// that branches laid before them draw there, blended as they are drawn. None where too little of it is known.
+/// `ground` is set to the picture that shows the most of it.
+std::optional<Color> GroundOf(const Node& label, const Rect& printed, const Node*& ground) {
+    Vec3 sum{0};
+    float covered = 0;
+    float most = 0;
+    const auto take = [&](const Node& node, std::optional<Color> color) {
+        if (!color) return false;
+        const float weight = (1 - covered) * color->a;
+        sum += Vec3(color->r, color->g, color->b) * weight;
+        covered += weight;
+        if (weight > most) std::tie(most, ground) = std::tuple(weight, &node);
+        return covered < 1 - kFaintest;
+    };
     for (const Node* node = &label;;) {
-        if (DrawsPictureAt(*node, point)) return node;
+        if (!PicturesOfNodeAt(*node, printed, take)) break;
         const Ref<Node> parent = node->parent();
-        if (!parent) return nullptr;
+        if (!parent) break;
         const auto& siblings = parent->childList();
-        for (auto before = std::ranges::find(siblings, node); before != siblings.begin();) {
-            if (const Node* found = TopPictureAt(**--before, point)) return found;
+        bool going = true;
+        for (auto before = std::ranges::find(siblings, node); going && before != siblings.begin();) {
+            going = PicturesOfBranchAt(**--before, printed, take);
+        }
+        if (!going) break;
+        node = &*parent;
+    }
+    if (covered < kLeastCovered) return std::nullopt;
+    return Color{sum.r / covered, sum.g / covered, sum.b / covered, 1};
+}
+
+/// The pictures drawn over printed text, in the order they are drawn: the label's children, and the branches laid
+/// after it and after each of its ancestors. None where one of them hides the text or sets it aside.
+std::optional<std::vector<Color>> VeilsOver(const Node& label, const Rect& printed) {
+    std::vector<Color> veils;
+    bool hidden = false;
+    const auto take = [&](const Node& node, std::optional<Color> color) {
+        // A layer that takes taps, as a mask round a tip does, sets what lies below it aside.
+        hidden = ui::IsHittable(node) || (color && color->a >= 1 - kFaintest);
+        if (color && color->a > kFaintest) veils.push_back(*color);
+        return !hidden;
+    };
+    const auto branch = [&](const auto& self, const Node& node) -> void {
+        if (hidden || !node.activeInHierarchy() || node.doomed() || !ui::IsShown(node)) return;
+        PicturesOfNodeAt(node, printed, take);
+        for (const Node* child : node.childList()) self(self, *child);
+    };
+    for (const Node* child : label.childList()) branch(branch, *child);
+    for (const Node* node = &label;;) {
+        const Ref<Node> parent = node->parent();
+        if (!parent) break;
+        const auto& siblings = parent->childList();
+        for (auto after = std::next(std::ranges::find(siblings, node)); after != siblings.end(); ++after) {
+            branch(branch, **after);
         }
         node = &*parent;
     }
+    if (hidden) return std::nullopt;
+    return veils;
 }
 
-/// The colour of a light surface's ground as it is drawn; none for any other picture.
-std::optional<Color> LightGroundOf(const Node& ground) {
-    const Ref<ui::Sprite> sprite = ground.Get<ui::Sprite>();
-    if (!sprite || !sprite->enabled()) return std::nullopt;
-    const auto light = std::ranges::find(kLightGrounds, sprite->spriteName(), &LightGround::sprite);
-    const Color tint = sprite->color();
-    if (light == kLightGrounds.end() || std::min({tint.r, tint.g, tint.b, tint.a}) < 0.9f) return std::nullopt;
-    return light->color * tint;
+/// A colour as it shows through the veils laid over it.
+Color Veiled(Color color, const std::vector<Color>& veils) {
+    for (const Color& veil : veils) {
+        const auto blend = [&veil](float under, float over) { return under * (1 - veil.a) + over * veil.a; };
+        color = {blend(color.r, veil.r), blend(color.g, veil.g), blend(color.b, veil.b), color.a};
+    }
+    return color;
 }
 
 /// How light a colour looks, with its channels weighed as the sRGB standard weighs them.
@@ -182,14 +298,15 @@ float Contrast(Color one, Color other) {
     return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
-/// The first colour in which the label prints a visible character, of those that cannot be told from the ground.
-std::optional<Color> FaintInk(const ui::Label& label, Color ground) {
+/// The first colour in which the label prints a visible character, of those that cannot be told from the ground, both
+/// seen through the veils laid over them.
+std::optional<Color> FaintInk(const ui::Label& label, Color ground, const std::vector<Color>& veils) {
     const ui::StyledText text = label.markup() ? ui::ParseMarkup(label.text()) : ui::WithoutMarkup(label.text());
     for (size_t index = 0; index < text.chars.size(); ++index) {
         if (text.chars[index] <= U' ' || text.chars[index] == U'\u3000') continue;
         const std::optional<u32> rgba = text.styles[index].rgba;
-        const Color ink = rgba ? Color::FromRgb(*rgba >> 8) : label.color();
-        if (Contrast(ink, ground) < kLeastContrast) return ink;
+        const Color ink = (rgba ? Color::FromRgb(*rgba >> 8) : label.color()) * label.shade();
+        if (Contrast(Veiled(ink, veils), Veiled(ground, veils)) < kLeastContrast) return ink;
     }
     return std::nullopt;
 }
@@ -366,15 +483,16 @@ private:
         _texts.push_back({node, ui::VisibleTextRect(node)});
     }
 
-    /// Text on a light card or well stands out from it, unless an outline or a shadow sets it off.
+    /// Text stands out from what is drawn behind it, unless an outline or a shadow sets it off.
     void CheckInk(const Node& node, const ui::Label& label, const std::string& text) {
         if (label.effect() != ui::TextEffect::None) return;
-        const Rect printed = OnScreen(node, label.textRect());
+        const Rect printed = ui::VisibleTextRect(node);
         if (printed.empty()) return;
-        const Node* ground = GroundOf(node, printed.center());
-        const std::optional<Color> light = ground ? LightGroundOf(*ground) : std::nullopt;
-        if (!light) return;
-        if (const std::optional<Color> ink = FaintInk(label, *light)) {
+        const Node* ground = nullptr;
+        const std::optional<Color> color = GroundOf(node, printed, ground);
+        const std::optional<std::vector<Color>> veils = VeilsOver(node, printed);
+        if (!color || !veils) return;
+        if (const std::optional<Color> ink = FaintInk(label, *color, *veils)) {
             const auto byte = [](float channel) { return static_cast<u32>(std::lround(channel * 255)); };
             Report(node, fmt::format("\"{}\" in {:02X}{:02X}{:02X} cannot be read on {}", text, byte(ink->r),
                                      byte(ink->g), byte(ink->b), ground->path()));

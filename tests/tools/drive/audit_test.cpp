@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "host/assets/atlas.h"
 #include "host/render/figure.h"
 #include "host/ui/root.h"
@@ -65,7 +67,7 @@ TEST_F(AuditTest, FindsEachKindOfFlaw) {
 }
 
 TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
-    PutButton(window, "Backdrop", {}, "2000 2000");
+    PutButton(window, "Backdrop", {}, "2000 2000")->Get<ui::Sprite>()->SetColor(Color::FromRgb(0x17494A));
     // What stands exactly on the floors passes: 20 px text, a 56 px square to touch.
     Put(window, "Least", {0, -300}, "Label", {{"text", "Lv.12"}, {"fontSize", "20"}});
     PutButton(window, "Square", {200, -300}, "56 56");
@@ -81,7 +83,7 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
 
     Put(window, "Page", {}, "Label", {{"text", "Attack"}});
     const Ref<Node> sheet = Put(window, "Sheet", {}, "Sprite", {{"sprite", "Box"}, {"size", "400 400"}});
-    Put(sheet, "Question", {}, "Label", {{"text", "Sure?"}});
+    Put(sheet, "Question", {}, "Label", {{"text", "Sure?"}, {"textColor", "006080"}});
     EXPECT_THAT(Findings(), IsEmpty());
 
     sheet->Get<ui::Sprite>()->SetSize({60, 60});
@@ -91,7 +93,7 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
 TEST_F(AuditTest, PassesAControlWithoutAHandlerOnlyWhileItIsGreyedAndTakesNoClicks) {
     const auto control = [this](std::string name, float y) {
         return ui::View(Put(window, std::move(name), {0, y}, "Sprite Button Label",
-                            {{"sprite", "Box"}, {"size", "200 60"}, {"text", "Bought"}}));
+                            {{"sprite", "Box"}, {"size", "200 60"}, {"text", "Bought"}, {"effect", "Outline"}}));
     };
     const Color greyed{0.4f, 0.4f, 0.4f, 1};
     control("BoughtUp", 400).Touchable("", false).Tint("", greyed);
@@ -174,8 +176,8 @@ TEST_F(AuditTest, FindsWhatRunsOffTheCardLaidBehindIt) {
 TEST_F(AuditTest, MeasuresAButtonByItsPictureAndAModelByItsUprightPictures) {
     const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "400 200"}});
     // The caption fits on the card; the button's picture does not.
-    ui::View(
-        Put(card, "Join", {170, 0}, "Sprite Button Label", {{"sprite", "Box"}, {"size", "100 60"}, {"text", "Go"}}))
+    ui::View(Put(card, "Join", {170, 0}, "Sprite Button Label",
+                 {{"sprite", "Box"}, {"size", "100 60"}, {"text", "Go"}, {"textColor", "006080"}}))
         .OnClick([] {});
     const auto figure = [&card](std::string name, Vec2 at, float degrees) {
         const Ref<Node> bone = Put(card, std::move(name), at, "Widget");
@@ -194,34 +196,53 @@ TEST_F(AuditTest, MeasuresAButtonByItsPictureAndAModelByItsUprightPictures) {
 
 TEST_F(AuditTest, HoldsWhatADialogHoldsToItsBorderButNotTheMaskLaidOverIt) {
     const Ref<Node> dialog = Put(window, "Dialog", {}, "Sprite", {{"sprite", "Dialog"}, {"size", "400 300"}});
-    Put(dialog, "Toggle", {0, -160}, "Label", {{"text", "Don't ask me again"}});
+    Put(dialog, "Toggle", {0, -160}, "Label", {{"text", "Don't ask me again"}, {"textColor", "006080"}});
     Put(dialog, "CloseMask", {}, "Sprite", {{"sprite", "Box"}, {"size", "720 1280"}, {"color", "00000001"}});
 
     EXPECT_THAT(Findings(), ElementsAre("W/Dialog/Toggle: runs 24 px out of W/Dialog"));
 }
 
-TEST_F(AuditTest, FindsTextThatCannotBeToldFromTheLightCardItStandsOn) {
+TEST_F(AuditTest, FindsTextThatCannotBeToldFromWhatIsDrawnBehindIt) {
     const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "640 360"}});
+    // A dark picture that a list clips away from under the text is not its ground.
+    const Ref<Node> strip = Put(card, "Strip", {280, -150}, "Panel", {{"size", "60 40"}, {"clip", "true"}});
+    Put(strip, "Portrait", {-280, 150}, "Sprite", {{"sprite", "Box"}, {"size", "640 360"}, {"color", "0C2124"}});
     Put(card, "White", {-160, 140}, "Label", {{"text", "Arena rank 100"}});
     Put(card, "PaleMark", {160, 140}, "Label", {{"text", "Bought [FFFF66]1[-] of 5"}, {"textColor", "6B4A2B"}});
     // Ink, a lacking red in markup over a white label, and white with an outline all read on the card.
     Put(card, "Ink", {-160, 70}, "Label", {{"text", "Bought 1 of 5"}, {"textColor", "006080"}});
     Put(card, "Lacking", {160, 70}, "Label", {{"text", "[DB0000]Arena rank 100[-]"}});
     Put(card, "Outlined", {-160, 0}, "Label", {{"text", "Sold out"}, {"effect", "Outline"}});
-    // Only a light surface is judged: not a picture of the label's own, one laid before it, a backdrop behind its text,
-    // nor a card tinted dark.
-    const Ref<Node> plate = Put(card, "Plate", {160, 0}, "Sprite", {{"sprite", "Box"}, {"size", "220 60"}});
-    Put(plate, "OnPlate", {}, "Label", {{"text", "Lv.12"}});
-    Put(card, "Ribbon", {0, -80}, "Sprite", {{"sprite", "Box"}, {"size", "300 60"}});
-    Put(card, "OnRibbon", {0, -80}, "Label", {{"text", "Rewards"}});
+    // Any picture is judged as tinted: the label's own, an ancestor's, or one laid before it; a glow lets the card
+    // show through. A backdrop behind the text is not known, so it is not judged.
+    const Ref<Node> pill =
+        Put(card, "Pill", {160, 0}, "Sprite", {{"sprite", "Box"}, {"size", "220 60"}, {"color", "3A2A2A"}});
+    Put(pill, "Score", {}, "Label", {{"text", "Score: 0/100"}, {"textColor", "7A1A1A"}});
+    Put(card, "Glow", {-160, -80}, "Sprite", {{"sprite", "Glow"}, {"size", "300 60"}, {"color", "FFFFFF10"}});
+    Put(card, "OnGlow", {-160, -80}, "Label", {{"text", "Claim"}, {"textColor", "FFF3CC"}});
+    Put(card, "Stage", {160, -80}, "Sprite", {{"sprite", "Box"}, {"size", "300 60"}, {"color", "1E8C8C"}});
+    Put(card, "OnStage", {160, -80}, "Label", {{"text", "Jade Dew"}, {"textColor", "FFFFFF"}});
     Put(card, "OnBackdrop", {0, -140}, "Label Background",
         {{"text", "Speed+72"}, {"background", "Box"}, {"backgroundColor", "0C2124"}});
-    const Ref<Node> dark =
-        Put(window, "DarkCard", {0, -200}, "Sprite", {{"sprite", "Card"}, {"size", "400 100"}, {"color", "17494A"}});
-    Put(dark, "Name", {}, "Label", {{"text", "Kai"}});
+    // A dark veil laid over text dims it with its ground; a picture laid over the whole of it hides it.
+    Put(Put(card, "Covered", {-200, -140}, "Label", {{"text", "Sold out"}}), "Sheet", {}, "Sprite",
+        {{"sprite", "Box"}, {"size", "200 40"}});
+    const Ref<Node> locked = Put(window, "Locked", {0, -350}, "Sprite", {{"sprite", "Card"}, {"size", "640 80"}});
+    Put(locked, "Limit", {}, "Label", {{"text", "Power to join"}, {"textColor", "006080"}});
+    Put(locked, "Mask", {}, "Sprite", {{"sprite", "Box"}, {"size", "640 80"}, {"color", "06100FE6"}});
+    // A dark button with a dark caption, and one with a light caption.
+    for (const auto& [name, x, ink] : {std::tuple("Dark", -200, "5A3A1A"), std::tuple("Light", 200, "FBE9A8")}) {
+        const Ref<Node> button = PutButton(window, name, {x, -200}, "200 70");
+        button->Get<ui::Sprite>()->SetColor(Color::FromRgb(0x2A2A2A));
+        Put(button, "Caption", {}, "Label", {{"text", "Set"}, {"textColor", ink}});
+    }
 
     EXPECT_THAT(Findings(), ElementsAre(R"(W/Card/White: "Arena rank 100" in FFFFFF cannot be read on W/Card)",
-                                        R"(W/Card/PaleMark: "Bought 1 of 5" in FFFF66 cannot be read on W/Card)"));
+                                        R"(W/Card/PaleMark: "Bought 1 of 5" in FFFF66 cannot be read on W/Card)",
+                                        R"(W/Card/Pill/Score: "Score: 0/100" in 7A1A1A cannot be read on W/Card/Pill)",
+                                        R"(W/Card/OnGlow: "Claim" in FFF3CC cannot be read on W/Card)",
+                                        R"(W/Locked/Limit: "Power to join" in 006080 cannot be read on W/Locked)",
+                                        R"(W/Dark/Caption: "Set" in 5A3A1A cannot be read on W/Dark)"));
 }
 
 }  // namespace

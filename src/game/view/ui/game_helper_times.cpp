@@ -6,8 +6,9 @@
 namespace ombrix {
 namespace {
 
-/// One part for each `DurationStyle` that is in words, and the days of `DaysOrClock`. A part may hold four patterns
-/// separated by '|', for durations that begin with days, hours, minutes and seconds.
+/// One part for each `DurationStyle` that is in words, with the days of `DaysOrClock` and the units of `ChineseClock`,
+/// so that every unit is written in the game's language. A part may hold four patterns separated by '|', for durations
+/// that begin with days, hours, minutes and seconds.
 constexpr TextId kDurationPatterns{25};
 constexpr int kLargestUnitPart = 0;
 
@@ -83,7 +84,7 @@ std::string GameHelper::GetDateStr(u32 time, DurationStyle type) {
             return days >= 2 ? TextPart(kDurationPatterns, type, days, hours)
                              : ClockText(time / kSecondsPerHour, minutes, seconds);
         case DurationStyle::ChineseClock:
-            return Format("{0}小时{1}分钟{2}秒", Padded(hours), Padded(minutes), Padded(seconds));
+            return TextPart(kDurationPatterns, type, Padded(hours), Padded(minutes), Padded(seconds));
         default: return WordsText(duration, type);
     }
 }

@@ -27,7 +27,7 @@ constexpr std::string_view kTexts = R"(
     188  {0} Lv.{1}
     23   {0}w;{0}.{1}w
     24   {0}y;{0}.{1}y
-    25   {0}d|{0}h|{0}m;{0}d{1}h{2}m{3}s|{0}h{1}m{2}s|{0}m{1}s|{0}s;{0}/{1}/{2}/{3};{0}h{1}m;;;;;;;{0}天{1}时
+    25   {0}d|{0}h|{0}m;{0}d{1}h{2}m{3}s|{0}h{1}m{2}s|{0}m{1}s|{0}s;{0}/{1}/{2}/{3};{0}h{1}m;;;;;;;{0}d {1}h;{0}h {1}m {2}s
     31   零;一;二;三;四;五;六;七;八;九;十;十{0};{0}十{1}
 )";
 
@@ -164,8 +164,8 @@ TEST_F(GameHelperTest, Durations) {
         {172'799, DaysOrClock, "47:59:59"},
         {90'061, DayClock, "01:01:01:01"},
         {90'061, TotalClock, "25:01:01"},
-        {172'800, DaysOrClock, "2天0时"},
-        {kTime, ChineseClock, "02小时03分钟04秒"},
+        {172'800, DaysOrClock, "2d 0h"},
+        {kTime, ChineseClock, "02h 03m 04s"},
         {kTime, DurationStyle{0}, ""},  // its part has only three patterns
     };
     for (const auto& [time, style, text] : cases) EXPECT_EQ(GameHelper::GetDateStr(time, style), text);

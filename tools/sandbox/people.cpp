@@ -37,4 +37,16 @@ const Person* FindPerson(u32 id) {
     return person != People().end() ? &*person : nullptr;
 }
 
+u32 LinePower(const Person& person, NumericalType line) {
+    constexpr u32 kLeast = 3;    // per cent of their power
+    constexpr u32 kSpread = 10;  // per cent more, at most
+    // A fixed mix of the two numbers: the same person's line is worth the same in every window and every run.
+    const u32 mix = (person.id * 2'654'435'761u) ^ (ToNumber(line) * 40'503u);
+    return static_cast<u32>(u64{person.fightPower} * (kLeast + (mix >> 7) % kSpread) / 100);
+}
+
+u32 LinePower(const Role& role, NumericalType line) {
+    return static_cast<u32>(role.GetNumerical(NumericalType::FightPower, line));
+}
+
 }  // namespace ombrix::sandbox

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
 
 namespace ombrix::sandbox {
@@ -35,5 +36,12 @@ std::span<const Person> People();
 Person PersonOf(const Role& role);
 /// Null for a stranger.
 const Person* FindPerson(u32 id);
+
+/// What one growth line (a `FightPower` subtype, such as `WingLevel`) is worth to one of the cast: a share of their
+/// power that differs from line to line and from person to person, so that each line ranks them in an order of its own.
+/// Every window that shows a person's line shows this.
+u32 LinePower(const Person& person, NumericalType line);
+/// The role's own, as its numericals have it now.
+u32 LinePower(const Role& role, NumericalType line);
 
 }  // namespace ombrix::sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/net/records/task_records.h"
 #include "game/types/task_value.h"
 
@@ -56,8 +58,10 @@ void AddActivities(Game& game, const std::vector<OfferedActivity>& rows);
 /// Offers a feature's table of activities to every role.
 void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows);
 
-/// Gives an offered activity a ranking, which goes with each of its states; nothing when nothing offers it.
-void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking);
+/// Ranks the players of an activity's ranking as they stand at the moment it is sent.
+using ActivityRanking = std::function<std::vector<StRankListData>(Game&)>;
+/// Gives an offered activity a ranking, drawn afresh for each of its states; nothing when nothing offers it.
+void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, ActivityRanking ranking);
 /// The definition of an offered activity, as given; null when nothing offers it.
 const StDynTaskData* FindOffer(Game& game, DynTaskType type, u8 subtype);
 /// When an offered activity's sale ends, as the client counts it down today; 0 when nothing offers it or it has no

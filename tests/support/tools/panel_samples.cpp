@@ -23,6 +23,7 @@
 #include "game/types/tab_enums.h"
 #include "game/view/ui/ui_manager.h"
 #include "game/view/ui/ui_panel.h"
+#include "sandbox/people.h"
 
 namespace ombrix {
 namespace {
@@ -45,13 +46,20 @@ constexpr u16 kBeastEgg = 1052;
 constexpr u16 kFirstTribulation = 1;
 constexpr u16 kFirstBoxKind = 1;
 constexpr u32 kSkyGodDraw = 120;
-constexpr u32 kRival = 20'017;
+
+/// Two of the sandbox's cast, with the figures that every other window gives them.
+const sandbox::Person& Lian() {
+    return *sandbox::FindPerson(20'001);
+}
+const sandbox::Person& Bao() {
+    return *sandbox::FindPerson(20'002);
+}
 
 std::shared_ptr<MatchPlanData> Pairing() {
     return std::make_shared<MatchPlanData>(
         MatchPlanData{.groupID = 3,
-                      .onePlayer = {"Lian", 1, SexType::Female, JobType::RenZu, 136, 482'000},
-                      .twoPlayer = {"Bao", 1, SexType::Male, JobType::RenZu, 131, 455'000}});
+                      .onePlayer = {Lian().name, 1, Lian().sex, Lian().job, Lian().level, Lian().fightPower},
+                      .twoPlayer = {Bao().name, 1, Bao().sex, Bao().job, Bao().level, Bao().fightPower}});
 }
 
 std::shared_ptr<const ConfigCapital> Reward(u16 item, u32 count) {
@@ -64,12 +72,12 @@ std::shared_ptr<const ConfigCapital> Reward(u16 item, u32 count) {
 
 FriendPtr Followed() {
     auto friendData = std::make_shared<FriendData>();
-    friendData->id = kRival;
-    friendData->job = JobType::RenZu;
-    friendData->sex = SexType::Male;
-    friendData->name = "Bao";
-    friendData->level = 131;
-    friendData->power = 455'000;
+    friendData->id = Bao().id;
+    friendData->job = Bao().job;
+    friendData->sex = Bao().sex;
+    friendData->name = Bao().name;
+    friendData->level = Bao().level;
+    friendData->power = Bao().fightPower;
     return friendData;
 }
 
@@ -107,7 +115,7 @@ std::vector<PanelSample> FeatureSamples() {
     const ItemList fates = MainPlayer()->itemContainer().GetItemList(ItemType::MingGe);
     const TaskPtr moneyBox = NextMoneyBox();
     const u16 weapon = FirstWeapon();
-    const PlayerHeadData holder{"Lian", 3, SexType::Female, JobType::XianZu, 136, 482'000};
+    const PlayerHeadData holder{Lian().name, 3, Lian().sex, Lian().job, Lian().level, Lian().fightPower};
     return {
         {AchievePanel, {FirstAchievementGoal()}},
         {AdvanceAttrPanel, {NumericalType::MountLevel, 0}},
@@ -115,7 +123,7 @@ std::vector<PanelSample> FeatureSamples() {
         {AdvanceSkillPanel, {NumericalType::MountSkill, 0}},
         {AnswerResultPanel, {3, 880}},
         {AssistTipsPanel,
-         {std::make_shared<ShowAssistData>(ShowAssistData{.playerName = "Lian",
+         {std::make_shared<ShowAssistData>(ShowAssistData{.playerName = Lian().name,
                                                           .showID = kPet,
                                                           .showName = "Bamboo Panda",
                                                           .fightPower = 12'400,
@@ -125,11 +133,11 @@ std::vector<PanelSample> FeatureSamples() {
         {BossPromptPanel,
          {BossPromptType::BossPrompt, DataConfigFactory::GetSceneRule(SceneRuleType::AllPeopleBoss, 1)}},
         {CloudResultPanel,
-         {Value::Of(DefierData{.playerID = kRival,
-                               .name = "Bao",
-                               .job = JobType::RenZu,
-                               .sex = SexType::Male,
-                               .fightPower = 455'000,
+         {Value::Of(DefierData{.playerID = Bao().id,
+                               .name = Bao().name,
+                               .job = Bao().job,
+                               .sex = Bao().sex,
+                               .fightPower = Bao().fightPower,
                                .serverID = 3,
                                .value = 2})}},
         {CopyMapPanel},
@@ -147,14 +155,14 @@ std::vector<PanelSample> FeatureSamples() {
         {DiscountGiftPanel, {DynTaskType::MingGeDiscount}},
         {DragonPalaceTipsPanel, {true}},
         {EscortFightPanel,
-         {EscortFightType::Loot, std::make_shared<EscortData>(EscortData{.playerID = kRival,
-                                                                         .playerName = "Bao",
+         {EscortFightType::Loot, std::make_shared<EscortData>(EscortData{.playerID = Bao().id,
+                                                                         .playerName = Bao().name,
                                                                          .troopsName = "Jade Gate",
-                                                                         .sex = SexType::Male,
-                                                                         .job = JobType::RenZu,
+                                                                         .sex = Bao().sex,
+                                                                         .job = Bao().job,
                                                                          .type = 3,
                                                                          .beLootCount = 1,
-                                                                         .fightPower = 455'000})}},
+                                                                         .fightPower = Bao().fightPower})}},
         {FateEquipPanel, {EquipType::MingGe1}},
         {FateExchangeResultPanel, {fates.empty() ? nullptr : fates.front()}},
         {FirstClearancePanel, {TaskType::Achievement, TaskSubType::XingXiuFirstPass}},
@@ -168,12 +176,12 @@ std::vector<PanelSample> FeatureSamples() {
         {IllustrationUpgradePanel, {u32{kIllustration}}},
         {InvitationCardsPanel,
          {std::make_shared<InvitationCards>(InvitationCards{.marriageID = 7,
-                                                            .name1 = "Lian",
-                                                            .job1 = JobType::XianZu,
-                                                            .sex1 = SexType::Female,
-                                                            .name2 = "Bao",
-                                                            .job2 = JobType::RenZu,
-                                                            .sex2 = SexType::Male,
+                                                            .name1 = Lian().name,
+                                                            .job1 = Lian().job,
+                                                            .sex1 = Lian().sex,
+                                                            .name2 = Bao().name,
+                                                            .job2 = Bao().job,
+                                                            .sex2 = Bao().sex,
                                                             .type = 2})}},
         {LimitActivityPanel, {LimitActivityType::JiuChongTian}},
         {LuckyWheelPanel, {LuckyWheeelTabType::GodEquip}},
@@ -181,12 +189,12 @@ std::vector<PanelSample> FeatureSamples() {
         {MailContentPanel, {mail}},
         {MallPanel},
         {MarriageProposalPanel,
-         {std::make_shared<MarriageProposalData>(MarriageProposalData{.playerID = kRival,
-                                                                      .job = JobType::RenZu,
-                                                                      .sex = SexType::Male,
-                                                                      .name = "Bao",
-                                                                      .level = 131,
-                                                                      .fightPower = 455'000,
+         {std::make_shared<MarriageProposalData>(MarriageProposalData{.playerID = Bao().id,
+                                                                      .job = Bao().job,
+                                                                      .sex = Bao().sex,
+                                                                      .name = Bao().name,
+                                                                      .level = Bao().level,
+                                                                      .fightPower = Bao().fightPower,
                                                                       .type = 1})}},
         {MasterTaskMsgPanel},
         {MatchPanel, {CrossMatchType::XianMoDaZhan}},
@@ -198,7 +206,7 @@ std::vector<PanelSample> FeatureSamples() {
         {PetDetailedAttrPanel, {kPet, false}},
         {PetExchangePanel, {ExchangeType::TianShen}},
         {PetQualificationPanel, {kPet}},
-        {RedPacketsOpenPanel, {1, "Lian"}},
+        {RedPacketsOpenPanel, {1, Lian().name}},
         {RoleMsgPanel, {true}},
         {SceneTeamPanel, {SceneRuleType{kGuildWarRule}}},
         {ShakeMoneyBoxPanel, {moneyBox}},
@@ -212,18 +220,18 @@ std::vector<PanelSample> FeatureSamples() {
         {SkillBaptizePanel, {kPet}},
         {SpanServerBossSettlePanel,
          {std::make_shared<const CrossBossResultData>(CrossBossResultData{.troopsName = "Jade Gate",
-                                                                          .name = "Lian",
-                                                                          .job = JobType::XianZu,
-                                                                          .sex = SexType::Female,
+                                                                          .name = Lian().name,
+                                                                          .job = Lian().job,
+                                                                          .sex = Lian().sex,
                                                                           .rewards = {Reward(kMaterial, 20)}})}},
         {SuitTipsPanel, {NumericalType::RuneMaster}},
         {TreasurePreviewPanel, {kSkyGodDraw, u32{0}, TreasurePreviewTabType::Normal, true}},
         {TroopsMemberMsgPanel,
-         {std::make_shared<const TroopsMemberData>(TroopsMemberData{.playerID = kRival,
-                                                                    .name = "Bao",
-                                                                    .job = JobType::RenZu,
-                                                                    .sex = SexType::Male,
-                                                                    .fightPower = 455'000,
+         {std::make_shared<const TroopsMemberData>(TroopsMemberData{.playerID = Bao().id,
+                                                                    .name = Bao().name,
+                                                                    .job = Bao().job,
+                                                                    .sex = Bao().sex,
+                                                                    .fightPower = Bao().fightPower,
                                                                     .contribution = 1'200,
                                                                     .troopsJob = TroopsMemberJobEnum::ViceCommander})}},
         {TroopsWarResultPanel, {"Jade Gate", 3, 1}},
@@ -233,11 +241,11 @@ std::vector<PanelSample> FeatureSamples() {
         {YuHunEquipPanel, {kLotusChild, u32{0}}},
         {YuHunUpgradePanel, {kLotusChild, u32{0}}},
         {YuanZhengEnemyPanel,
-         {Value::Of(ExpeditionEnemyData{.name = "Bao",
-                                        .job = JobType::RenZu,
-                                        .sex = SexType::Male,
-                                        .level = 131,
-                                        .fightPower = 455'000,
+         {Value::Of(ExpeditionEnemyData{.name = Bao().name,
+                                        .job = Bao().job,
+                                        .sex = Bao().sex,
+                                        .level = Bao().level,
+                                        .fightPower = Bao().fightPower,
                                         .hpRadio = 80,
                                         .assistList = {{kPet, 40, 100}}})}},
         {YuanZhengZhuFuPanel, {true}},

@@ -27,7 +27,7 @@ struct Activity {
     ActivityState state = ActivityState::AsDefined;
     u32 takenCount = 0;
     u32 takenTime = 0;
-    std::vector<StRankListData> ranking;
+    ActivityRanking ranking;
 
     bool isUsedUp() const { return takenCount >= std::max(definition.maxCount, 1u); }
 };
@@ -113,7 +113,7 @@ StDynTaskStatusData StatusOf(Game& game, const Activity& activity) {
              .rewardStatus = activity.isUsedUp(),
              .progress = std::move(progress.targets),
              .rewardTime = activity.takenTime},
-            activity.ranking};
+            activity.ranking ? activity.ranking(game) : std::vector<StRankListData>{}};
 }
 
 void SendStates(Game& game, const C2SDynTaskStatusMsg&) {
@@ -156,7 +156,7 @@ void OfferActivities(Answers& answers, std::vector<OfferedActivity> rows) {
     answers.OnBirth([rows = std::move(rows)](Game& game) { AddActivities(game, rows); });
 }
 
-void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, std::vector<StRankListData> ranking) {
+void SetActivityRanking(Game& game, DynTaskType type, u8 subtype, ActivityRanking ranking) {
     if (Activity* activity = FindActivity(game, type, subtype)) activity->ranking = std::move(ranking);
 }
 

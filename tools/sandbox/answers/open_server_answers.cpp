@@ -27,9 +27,6 @@ using enum DynTaskType;
 using enum ActivityState;
 
 constexpr u32 kRankedPlayers = 12;
-constexpr size_t kVeteranPlace = 4;  // from 0
-constexpr u32 kLeaderWingPower = 120000;
-constexpr u32 kWingPowerStep = 9000;
 constexpr u32 kLastWingStage = 10;
 constexpr u32 kVeteranPassedStages = 3;
 constexpr u32 kVeteranArenaPlace = 7;
@@ -181,16 +178,22 @@ std::vector<OfferedActivity> Activities() {
     return rows;
 }
 
-/// The players of the wing ranking, with the veteran in fifth place, each with the wing of their stage.
+/// The players of the wing ranking by the power of their wings, the role's own as its numericals have it, each with the
+/// wing of their stage.
 std::vector<StRankListData> WingRanking(Game& game) {
-    std::vector<Person> ranked(People().begin(), People().end());
-    ranked.insert(ranked.begin() + std::min<size_t>(kVeteranPlace, ranked.size()), PersonOf(game.role()));
+    struct Ranked {
+        Person person;
+        u32 power = 0;
+    };
+    std::vector<Ranked> ranked;
+    for (const Person& person : People()) ranked.push_back({person, LinePower(person, NumericalType::WingLevel)});
+    ranked.push_back({PersonOf(game.role()), LinePower(game.role(), NumericalType::WingLevel)});
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::power);
     std::vector<StRankListData> rows;
-    for (const Person& person : ranked) {
+    for (const auto& [person, power] : ranked) {
         if (rows.size() == kRankedPlayers) break;
         const auto index = static_cast<u32>(rows.size());
         const u32 stage = std::min(person.level / 15u + 1, kLastWingStage);
-        const u32 power = kLeaderWingPower - index * kWingPowerStep;
         // Power, level, VIP, a spare, job, sex, the wing's stage, its look (0: by its stage) and a spare.
         rows.push_back(
             {person.id,
@@ -227,7 +230,7 @@ void AddOpenServerAnswers(Answers& answers) {
     OfferActivities(answers, Activities());
     answers.OnSceneRule(SceneRuleType::ChiYanMoCopymap, ChallengeBeast);
     answers.OnSceneRule(SceneRuleType::JinChiDaPengCopymap, ChallengeBeast);
-    answers.OnBirth([](Game& game) { SetActivityRanking(game, WingRank, 1, WingRanking(game)); });
+    answers.OnBirth([](Game& game) { SetActivityRanking(game, WingRank, 1, WingRanking); });
     answers.OnVeteran([](Game& game) {
         RecordBest(game, TaskTargetType::RankList, kVeteranArenaPlace);
         for (u32 stage = 1; stage <= kVeteranPassedStages; ++stage)

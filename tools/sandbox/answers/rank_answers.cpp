@@ -1,5 +1,6 @@
-// Every ranking holds the same people and the role, in the order of their fight power, each wearing the look of
-// their stage; a ranking of the stage, floor or level reached goes by that, and shows the role's own. Worship pays
+// Every ranking holds the same people and the role, each wearing the look of their stage, and goes by its own value:
+// the power ranking by fight power, the level ranking by level, a feature's ranking by what that feature is worth to
+// each (the role's own from its numericals), and a ranking of the stage, floor or level reached by that. Worship pays
 // once, and red packets are scattered on request by a line in chat, which the server takes as a command:
 //
 //     @redpacket           the strongest player scatters one; each packet pays once, then it is empty
@@ -45,11 +46,45 @@ std::vector<u32> CompanionsOf(RankListType type) {
     }
 }
 
+/// The growth line whose power a feature's ranking ranks; none for the rankings of the whole hero and of progress.
+std::optional<NumericalType> LineOf(RankListType type) {
+    using N = NumericalType;
+    using enum RankListType;
+    switch (type) {
+        case Pet: return N::PetLevel;
+        case XianLv: return N::XianLvLevel;
+        case Mount: return N::MountLevel;
+        case Wing: return N::WingLevel;
+        case Guarding: return N::GuardingLevel;
+        case GodWeapon: return N::GodWeaponLevel;
+        case XuanNv: return N::XuanNvLevel;
+        case TianShen: return N::TianShenLevel;
+        case FaZhen: return N::FaZhenLevel;
+        case XianWei: return N::XianWeiLevel;
+        case TongLing: return N::TongLingLevel;
+        case ShouHun: return N::ShouHunLevel;
+        case HuaNian: return N::HuaNianLevel;
+        case LingQi: return N::LingQiLevel;
+        case LingTong: return N::SoulBoyLevel;
+        case YuLing: return N::SoulBoyYuLing;
+        // Fate stones count the power of their strengthening, as their window does.
+        case MingGe: return N::MingGeIntensifyLevel;
+        default: return std::nullopt;
+    }
+}
+
+/// One place of a ranking: who, and the value that it ranks.
+struct Ranked {
+    Person person;
+    u32 value = 0;
+};
+
 /// The numbers of a row, in the order in which that ranking has them.
-std::vector<u32> NumbersOf(const Person& person, RankListType type, u32 place) {
+std::vector<u32> NumbersOf(const Ranked& ranked, RankListType type, u32 place) {
+    const Person& person = ranked.person;
     const u32 job = ToNumber(person.job);
     const u32 sex = ToNumber(person.sex);
-    const u32 featurePower = person.fightPower / 8;
+    const u32 value = ranked.value;
     const u32 stage = std::min(person.level / 15u + 1, kLastStage);
     const std::vector<u32> companions = CompanionsOf(type);
     const u32 companion = companions.empty() ? 0 : companions[place % companions.size()];
@@ -61,19 +96,19 @@ std::vector<u32> NumbersOf(const Person& person, RankListType type, u32 place) {
         case Level: return {person.level, person.fightPower, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
         case Wing:
         case Guarding:
-        case GodWeapon: return {featurePower, person.level, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
-        case Mount: return {featurePower, person.level, stage};
+        case GodWeapon: return {value, person.level, person.vipLevel, job, sex, 0, stage, stage, stage, stage};
+        case Mount: return {value, person.level, stage};
         case FaZhen:
         case TongLing:
         case ShouHun:
-        case HuaNian: return {featurePower, stage, person.level, companion};
+        case HuaNian: return {value, stage, person.level, companion};
         case XianWei:
-        case LingQi: return {featurePower, stage, person.level, 0};
-        case PassLevel: return {person.level / 7u + 1, person.fightPower, person.level};
+        case LingQi: return {value, stage, person.level, 0};
+        case PassLevel:
         case Tower:
         case TianTing:
-        case XiangYaoChuMo: return {stage, person.fightPower, person.level};
-        default: return {featurePower, person.level, companion};
+        case XiangYaoChuMo: return {value, person.fightPower, person.level};
+        default: return {value, person.level, companion};
     }
 }
 
@@ -92,24 +127,42 @@ std::optional<u32> OwnProgress(const Role& role, RankListType type) {
     }
 }
 
+/// How far one of the cast has come, in a ranking of progress.
+u32 ProgressOf(const Person& person, RankListType type) {
+    const u32 stage = std::min(person.level / 15u + 1, kLastStage);
+    return type == RankListType::PassLevel ? person.level / 7u + 1 : stage;
+}
+
+/// What the ranking of that kind ranks, for one of the cast or, with `role`, for the role.
+u32 ValueOf(const Person& person, RankListType type, const Role* role) {
+    if (type == RankListType::FightPower) return person.fightPower;
+    if (type == RankListType::Level) return person.level;
+    if (const std::optional<NumericalType> line = LineOf(type))
+        return role ? LinePower(*role, *line) : LinePower(person, *line);
+    if (role) return OwnProgress(*role, type).value_or(person.fightPower);
+    const bool isProgress = type >= RankListType::PassLevel && type <= RankListType::XiangYaoChuMo;
+    return isProgress ? ProgressOf(person, type) : person.fightPower;
+}
+
 std::vector<StRankListData> Ranking(Game& game, RankListType type) {
-    std::vector<Person> ranked(People().begin(), People().end());
+    std::vector<Ranked> ranked;
+    for (const Person& person : People()) ranked.push_back({person, ValueOf(person, type, nullptr)});
     Person own = PersonOf(game.role());
     own.troopsName = GuildName(game);  // so that the role's guild stands on the list with it
-    ranked.push_back(std::move(own));
-    std::ranges::stable_sort(ranked, std::greater{}, &Person::fightPower);
+    ranked.push_back({own, ValueOf(own, type, &game.role())});
+    // The stronger first where two stand as high.
+    std::ranges::stable_sort(ranked, std::greater{}, [](const Ranked& entry) { return entry.person.fightPower; });
+    std::ranges::stable_sort(ranked, std::greater{}, &Ranked::value);
 
     std::vector<StRankListData> rows;
-    for (const Person& person : ranked) {
+    for (const Ranked& entry : ranked) {
         const auto index = static_cast<u32>(rows.size());
-        rows.push_back(
-            {person.id, Game::kServerID, index, person.name, {person.troopsName}, NumbersOf(person, type, index)});
-    }
-    // A ranking of progress shows the role's own and goes by it, the stronger first where two have come as far.
-    if (const std::optional<u32> own = OwnProgress(game.role(), type)) {
-        std::ranges::find(rows, Game::kPlayerID, &StRankListData::objectID)->datas.front() = *own;
-        std::ranges::stable_sort(rows, std::greater{}, [](const StRankListData& row) { return row.datas.front(); });
-        for (u32 index = 0; StRankListData& row : rows) row.index = index++;
+        rows.push_back({entry.person.id,
+                        Game::kServerID,
+                        index,
+                        entry.person.name,
+                        {entry.person.troopsName},
+                        NumbersOf(entry, type, index)});
     }
     return rows;
 }

@@ -1,0 +1,153 @@
+// The windows that show the player's own figures, played against the sandbox: each shows what the player's
+// numericals say now, and each ranking goes by its own value and gives the player's figure of that kind.
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/core/format.h"
+#include "game/player/dyn_task_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/player_unit.h"
+#include "game/social/rank_list_manager.h"
+#include "game/social/troops_manager.h"
+#include "game/types/task_enums.h"
+#include "game/view/ui/game_helper.h"
+#include "game/view/ui/ui_manager.h"
+#include "host/ui/inspect.h"
+#include "host/ui/view.h"
+#include "support/tools/panel_samples.h"
+
+namespace ombrix {
+namespace {
+
+using enum RankListType;
+using N = NumericalType;
+
+class OwnFiguresTest : public testing::Test {
+protected:
+    void Play(std::string_view line) { _game.driver().Execute(line); }
+    /// Waits for the label to read the text, and fails when it does not in time.
+    void AwaitText(std::string_view path, std::string_view text) { Play(Format("until text {0} \"{1}\"", path, text)); }
+    static Ref<PlayerUnit> Hero() { return MainPlayer(); }
+    static u32 Own(NumericalType type, u32 subtype = 0) {
+        return static_cast<u32>(Hero()->GetNumerical(type, subtype));
+    }
+
+    /// What one label of each shown row of a panel's list reads, in order.
+    static std::vector<std::string> Shown(PanelEnum type, std::string_view list, std::string_view label) {
+        std::vector<std::string> texts;
+        const ui::View panel(UIManager::Inst().GetPanelObject(type));
+        for (const ui::View row : panel["Panel"][list]->children()) {
+            if (ui::IsShown(*row.node())) texts.push_back(ui::PlainText(*row[label].node()).value());
+        }
+        return texts;
+    }
+
+    QuietGame _game;
+};
+
+TEST_F(OwnFiguresTest, TheHerosCardShowsTheHerosNumericals) {
+    constexpr std::string_view kCard = "MainPanel/Panel/PlayerGroup/";
+    AwaitText(Format("{0}PowerGroup/Label", kCard), std::to_string(Hero()->fightPower()));
+    AwaitText(Format("{0}LevelNum", kCard), std::to_string(Hero()->level()));
+    AwaitText(Format("{0}VipBg/VipLevel", kCard), Format("v{0}", Hero()->vipLevel()));
+    AwaitText(Format("{0}PlayerName", kCard), Hero()->name());
+}
+
+TEST_F(OwnFiguresTest, ThePlayersOwnProfileShowsTheHerosNumericals) {
+    const TroopsPtr guild = TroopsManager::Inst().GetMainTroopsData();
+    ASSERT_TRUE(guild);
+    Play("open RoleMsgPanel true");
+    AwaitText("RoleMsgPanel/Panel/TopGroup/FightPowerComponent/PowerValue", Format("z{0}", Hero()->fightPower()));
+    constexpr std::string_view kCard = "RoleMsgPanel/Panel/TopGroup/RoleMsgGroup/";
+    AwaitText(Format("{0}Name", kCard), Hero()->name());
+    AwaitText(Format("{0}LevelLab", kCard), Format("Level: {0}", Hero()->level()));
+    AwaitText(Format("{0}VipBg/VipLevel", kCard), Format("v{0}", Hero()->vipLevel()));
+    AwaitText(Format("{0}TroopsLab", kCard), Format("Guild: {0}", guild->troopsName));
+}
+
+/// Some of the growth lines whose power a feature's ranking ranks.
+std::optional<NumericalType> LineOf(RankListType type) {
+    switch (type) {
+        case Pet: return N::PetLevel;
+        case Mount: return N::MountLevel;
+        case Wing: return N::WingLevel;
+        case XuanNv: return N::XuanNvLevel;
+        case MingGe: return N::MingGeIntensifyLevel;  // the strengthening's, as the fate window counts it
+        default: return std::nullopt;
+    }
+}
+
+TEST_F(OwnFiguresTest, EachRankingGoesByItsOwnValueAndGivesThePlayersFigureOfThatKind) {
+    Play("open RankingPanel");
+    std::set<std::vector<u32>> orders;
+    for (u32 kind = ToNumber(FightPower); kind <= ToNumber(MingGe); ++kind) {
+        const auto type = static_cast<RankListType>(kind);
+        SCOPED_TRACE(EnumName(type));
+        if (kind != 0) Play(Format("tap RankingPanel/Panel/TabScrollView/TabGroup/#{0}", kind));
+        const RankList* list = nullptr;
+        for (int frame = 0; frame < 100 && !(list && !list->empty()); ++frame) {
+            Play("wait 20");
+            list = RankListManager::Inst().GetRankList(RankListArea::Server, type);
+        }
+        ASSERT_TRUE(list && !list->empty());
+        const auto mine = std::ranges::find(*list, Hero()->playerID(), [](const RankPtr& row) { return row->id; });
+        ASSERT_NE(mine, list->end());
+        const std::optional<NumericalType> line = LineOf(type);
+        const u32 own = type == Level        ? Hero()->level()
+                        : type == FightPower ? Hero()->fightPower()
+                        : line               ? Own(N::FightPower, ToNumber(*line))
+                                             : (*mine)->fightPower;  // a line left out of the table above
+        AwaitText("RankingPanel/Panel/BottomGroup/ValueLab", GameHelper::GetNumberStrFormat(own, 5));
+
+        std::vector<u32> ids;
+        u32 place = 0;
+        for (size_t index = 0; index < list->size(); ++index) {
+            const RankListData& row = *(*list)[index];
+            const u32 value = type == Level ? row.level : row.fightPower;
+            if (index > 0) {
+                const RankListData& above = *(*list)[index - 1];
+                EXPECT_GE(type == Level ? above.level : above.fightPower, value) << "at place " << row.rankIdx;
+            }
+            if (row.id == Hero()->playerID()) {
+                place = row.rankIdx;
+                EXPECT_EQ(value, own);
+            }
+            ids.push_back(row.id);
+        }
+        AwaitText("RankingPanel/Panel/BottomGroup/RankLab", std::to_string(place));
+        orders.insert(ids);
+    }
+    // Nineteen kinds, each of its own value: far from one order for all.
+    EXPECT_GT(orders.size(), 10u);
+}
+
+TEST_F(OwnFiguresTest, AGrowthRankingGivesThePlayersPowerOfItsLine) {
+    _game.Open({PanelEnum::AdvanceRankPanel, {DynTaskType::WingRank}});
+    AwaitText("AdvanceRankPanel/Panel/MyPowerLab", Format("My power: {0}", Own(N::FightPower, ToNumber(N::WingLevel))));
+    const std::vector<std::string> powers = Shown(PanelEnum::AdvanceRankPanel, "ScrollView/Grid", "PowerLab");
+    const std::vector<std::string> names = Shown(PanelEnum::AdvanceRankPanel, "ScrollView/Grid", "NameLab");
+    ASSERT_FALSE(powers.empty());
+    for (size_t place = 1; place < powers.size(); ++place) {
+        EXPECT_GE(std::stoul(powers[place - 1]), std::stoul(powers[place])) << names[place];
+    }
+    // The ranking that the window draws from holds the player at their power too, and goes by power.
+    const DynTaskPtr holder = DynTaskManager::Inst().GetDynTask(DynTaskType::WingRank, 1);
+    ASSERT_TRUE(holder);
+    bool listed = false;
+    u32 last = UINT32_MAX;
+    for (i32 index = 0; const auto entry = holder->GetRankListData(index); ++index) {
+        EXPECT_GE(last, entry->fightPower) << entry->name;
+        last = entry->fightPower;
+        if (entry->id != Hero()->playerID()) continue;
+        listed = true;
+        EXPECT_EQ(entry->fightPower, Own(N::FightPower, ToNumber(N::WingLevel)));
+    }
+    // Left out only below the last place.
+    EXPECT_TRUE(listed || last >= Own(N::FightPower, ToNumber(N::WingLevel)));
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -124,6 +124,28 @@ TEST_F(OwnFiguresTest, EachRankingGoesByItsOwnValueAndGivesThePlayersFigureOfTha
     EXPECT_GT(orders.size(), 10u);
 }
 
+TEST_F(OwnFiguresTest, TheGuildsListOfMembersGivesThePlayerTheirPowerOfNow) {
+    // Steps of the mount raise the hero's power after the guild's data came, before the list opens and while it is
+    // open.
+    const auto grow = [this] {
+        const u32 before = Hero()->fightPower();
+        for (int step = 0; step < 300 && Hero()->fightPower() == before; ++step) {
+            Hero()->UpdateNumerical(N::MountLevel, 0, 0);
+            Play("wait 20");
+        }
+        ASSERT_NE(Hero()->fightPower(), before);
+    };
+    grow();
+    Play("open TroopsMemberListPanel");
+    Play("until shown TroopsMemberListPanel/Panel/ScrollView/Grid/#0");
+    grow();
+    const std::vector<std::string> names = Shown(PanelEnum::TroopsMemberListPanel, "ScrollView/Grid", "NameLab");
+    const std::vector<std::string> powers = Shown(PanelEnum::TroopsMemberListPanel, "ScrollView/Grid", "PowerLab");
+    const auto own = std::ranges::find(names, Hero()->name());
+    ASSERT_NE(own, names.end());
+    EXPECT_EQ(powers[own - names.begin()], std::to_string(Hero()->fightPower()));
+}
+
 TEST_F(OwnFiguresTest, AGrowthRankingGivesThePlayersPowerOfItsLine) {
     _game.Open({PanelEnum::AdvanceRankPanel, {DynTaskType::WingRank}});
     AwaitText("AdvanceRankPanel/Panel/MyPowerLab", Format("My power: {0}", Own(N::FightPower, ToNumber(N::WingLevel))));

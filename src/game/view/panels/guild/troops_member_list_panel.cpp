@@ -37,12 +37,19 @@ constexpr int kDemote = 1;
 
 constexpr DynamicDataType kDonations = DynamicDataType::TroopsDonate;
 
+/// A member's power; the player's own is the hero's of now, which the guild's record, taken when the guild's data
+/// last came, may lag behind.
+u32 ShownPower(const TroopsMemberData& member) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    return player && member.playerID == player->playerID() ? player->fightPower() : member.fightPower;
+}
+
 void FillMember(Row row, const TroopsMemberData& member) {
     row.Sprite("HeadIcon", GameHelper::GetHeadIconRes(member.sex, member.job))
         .Text("NameLab", member.name)
         .Text("JobLab", Format("【{0}】", TextPart(kJobTitles, member.troopsJob)))
         .Text("ContributionLab", member.contribution)
-        .Text("PowerLab", member.fightPower)
+        .Text("PowerLab", ShownPower(member))
         .Text("StatusLab", TroopsStatusText(member.status == GameStatus::Online, member.offLineTime));
 }
 
@@ -70,6 +77,9 @@ void TroopsMemberListPanel::OnStart(const Args&) {
     OnClick("Panel/ContributionSortBtn", &TroopsMemberListPanel::OnSort, TroopsMemberSortEnum::Contribution);
     OnClick("Panel/ExitBtn", &TroopsMemberListPanel::OnExit);
     Listen<EventTypes::TroopsEvent>(&TroopsMemberListPanel::OnTroopsEvent);
+    Listen<EventTypes::UpdateNumerical>([this](NumericalType type, Subtype subtype) {
+        if (type == NumericalType::FightPower && subtype == 0) ShowMembers();  // the player's own row
+    });
 }
 
 void TroopsMemberListPanel::OnTroopsEvent(TroopsEventEnum event) {
@@ -83,6 +93,10 @@ void TroopsMemberListPanel::ShowMembers() {
     if (!guild) return;
     std::vector<TroopsMemberPtr> members = guild->GetMemberListSort(_sortType);
     if (members.empty()) return;
+    if (_sortType == TroopsMemberSortEnum::FightPower) {
+        std::ranges::stable_sort(members, std::greater{},
+                                 [](const TroopsMemberPtr& member) { return ShownPower(*member); });
+    }
     _memberList = std::move(members);
     const ui::View grid = panel()["ScrollView/Grid"];
     const int count = static_cast<int>(_memberList.size());

@@ -22,6 +22,7 @@ using testing::IsEmpty;
 
 constexpr u32 kOwnID = 1001;
 constexpr u32 kGuildID = 7;
+constexpr u32 kOwnPower = 1000;
 
 StTroopsMemberData Member(u32 id, std::string name, Job job, u32 power) {
     return {id, std::move(name), JobType::RenZu, SexType::Male, job, power / 10, power, 0, GameStatus::Online};
@@ -36,8 +37,10 @@ protected:
         role.id = kOwnID;
         role.level = 80;
         role.troopsID = kGuildID;
+        // The hero's power as the guild's data has it, unless the test gives the hero another.
+        if (role.numericals.empty()) role.numericals.push_back({.type = NumericalType::FightPower, .value = kOwnPower});
         GiveMainPlayer(role);
-        others.push_back(Member(kOwnID, "Tester", ownJob, 1000));
+        others.push_back(Member(kOwnID, "Tester", ownJob, kOwnPower));
         link.Push(S2CTroopsInfoMsg{{.id = kGuildID, .name = "Lotus", .level = 3}, std::move(others)});
         link.TakeSent();
     }
@@ -149,6 +152,17 @@ TEST_F(TroopsMembersTest, TheMemberListSortsInPlaceAndFollowsJoinsAndDepartures)
     link.Push(S2CTroopsAddMemberMsg{Member(4, "Cy", Job::Max, 100)});
     EXPECT_THAT(ShownTexts(grid, "NameLab"), ElementsAre("Tester", "Ann", "Cy"));
     EXPECT_EQ(grid->childCount(), 3u);
+}
+
+TEST_F(TroopsMembersTest, OnesOwnRowShowsTheHerosPowerOfNowAndMovesWithIt) {
+    // The guild's data came when the hero had 1000; the hero has grown since, and grows again with the list open.
+    Join(Job::Commander, {Member(2, "Ann", Job::ViceCommander, 500), Member(3, "Bo", Job::Max, 3000)},
+         {.numericals = {{.type = NumericalType::FightPower, .value = 2000}}});
+    const ui::View grid = Open(PanelEnum::TroopsMemberListPanel)["Panel/ScrollView/Grid"];
+    EXPECT_THAT(ShownTexts(grid, "PowerLab"), ElementsAre("3000", "2000", "500"));
+    link.Push(S2CUpdateNumericalMsg{.type = NumericalType::FightPower, .value = 4000});
+    EXPECT_THAT(ShownTexts(grid, "NameLab"), ElementsAre("Tester", "Bo", "Ann"));
+    EXPECT_THAT(ShownTexts(grid, "PowerLab"), ElementsAre("4000", "3000", "500"));
 }
 
 TEST_F(TroopsMembersTest, ALoneMembersRowStandsAtTheTopOfTheList) {

@@ -1,8 +1,10 @@
 // Mentors and apprentices: the veteran teaches one apprentice, is invited by a mentor, and sees who seeks one.
 
+#include <algorithm>
+
 #include "game/data/data_config_extra_factory.h"
-#include "game/net/messages/relation_messages.h"
 #include "game/net/messages/item_messages.h"
+#include "game/net/messages/relation_messages.h"
 #include "sandbox/answers.h"
 #include "sandbox/game.h"
 #include "sandbox/growth.h"
@@ -24,8 +26,16 @@ constexpr size_t kInvitingMentor = 0;
 constexpr size_t kApprentice = 8;
 constexpr size_t kSeekers[]{10, 11};
 
-/// How far the sample apprentice has come with the day's tasks.
+/// How far the sample apprentice has come with the day's tasks; a task of growing to a level counts theirs.
 constexpr std::pair<u16, u8> kApprenticeProgress[]{{32680, 0}, {32681, 12}, {32682, 10}};
+
+u8 ProgressOf(const Person& person, u16 taskID, u8 value) {
+    const DCTaskEx* task = DataConfigExtraFactory::GetTaskEx(taskID);
+    if (!task || task->targets.empty()) return value;
+    const u32 target = task->targets.begin()->first;
+    const bool isLevel = target >> 24 == ToNumber(TaskTargetType::Level);
+    return isLevel ? static_cast<u8>(std::min<u32>(person.level, UINT8_MAX)) : value;  // the record's width
+}
 
 u32 Relation(Game& game, MentorAndPupiltype subtype) {
     return static_cast<u32>(game.role().GetNumerical(NumericalType::MentorAndPupilData, subtype));
@@ -61,7 +71,8 @@ void SendCard(Game& game, MentorAndPupiltype relation) {
                                  .sex = person->sex,
                                  .level = person->level};
     if (relation != MentorID) {
-        for (const auto& [taskID, value] : kApprenticeProgress) card.tasks.push_back({taskID, value});
+        for (const auto& [taskID, value] : kApprenticeProgress)
+            card.tasks.push_back({taskID, ProgressOf(*person, taskID, value)});
     }
     game.Send(std::move(card));
 }

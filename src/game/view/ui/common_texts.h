@@ -38,7 +38,7 @@ inline constexpr TextId kPower{147};        // takes the figure
 inline constexpr TextId kBonusLevel{148};   // the level of a set bonus, heading its tips; takes the number
 inline constexpr TextId kLevelsInAll{151};  // takes the sum
 inline constexpr TextId kProfileLines{
-    155};  // eight parts: name, class, level, power, gender, guild, spouse, contribution
+    155};  // eight parts: name, apprentice's name, level, status, gender, guild, spouse, contribution
 inline constexpr TextId kTalismanGrades{157};  // one part a grade
 inline constexpr TextId kConfirmIn{172};       // takes the seconds left before the window closes by itself
 inline constexpr TextId kNeeds{179};           // takes the name and the count

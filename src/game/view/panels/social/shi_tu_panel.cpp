@@ -16,10 +16,11 @@ namespace {
 
 using enum MentorAndPupiltype;
 
-// The profile lines: the table's second and fourth parts are a class and a power, so a card takes only the name
-// and the level from them, the name for mentor and apprentice alike.
-constexpr int kNamePart = 0;
+// The profile lines: a mentor's name, an apprentice's name, the level and the status.
+constexpr int kMentorNamePart = 0;
+constexpr int kApprenticeNamePart = 1;
 constexpr int kLevelPart = 2;
+constexpr int kStatusPart = 3;
 constexpr TextId kPresence{37};  // part 0: online
 constexpr TextId kDaysLeft{822};
 constexpr TextId kNotGiven{219};
@@ -85,13 +86,13 @@ void ShowFraction(ui::View label, u32 value, u32 maxValue) {
                              Format("{0}/{1}", value, maxValue));
 }
 
-/// Name, level and status of a mentor's or an apprentice's card.
-void ShowPerson(ui::View card, const MentorOrPupilData& person) {
-    card.Text("NameLab", TextPart(CommonText::kProfileLines, kNamePart, person.name))
+/// Name, level and status of a mentor's or an apprentice's card; `namePart` says which of the two it is.
+void ShowPerson(ui::View card, const MentorOrPupilData& person, int namePart) {
+    card.Text("NameLab", TextPart(CommonText::kProfileLines, namePart, person.name))
         .Text("LevelLab", TextPart(CommonText::kProfileLines, kLevelPart, person.level))
         .Text("ExpLab", TransferExp());
     GameHelper::SetTextColor(card.Find<ui::Label>("StatusLab"), TextColor::kNeutral,
-                             TextPart(kPresence, 0));
+                             TextPart(CommonText::kProfileLines, kStatusPart, TextPart(kPresence, 0)));
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ void ShiTuPanelComponent::ShowShifu() {
     const ui::View card = group["MentorPart/Card"];
     card.Show("", _relations.mentor != nullptr);
     if (_relations.mentor) {
-        ShowPerson(card, *_relations.mentor);
+        ShowPerson(card, *_relations.mentor, kMentorNamePart);
         card.OnClick("DismissBtn", this, [this, mentor = _relations.mentor] { OnCancelRelation(mentor); })
             .OnClick("WorkBtn", this, [this, id = _relations.mentorID] { OnWorkMask(id); });
         const bool received = (Mentoring(AcceptWorkMask) & 1) != 0;
@@ -274,7 +275,7 @@ void ShiTuPanelComponent::ShowPupilDate() {
             return;
         }
         if (!pupil) return;
-        ShowPerson(card, *pupil);
+        ShowPerson(card, *pupil, kApprenticeNamePart);
         card.OnClick("DismissBtn", this, [this, pupil] { OnCancelRelation(pupil); })
             .OnClick("WorkBtn", this, [this, id] { OnWorkMask(id); });
         GameHelper::EnableControl(card["WorkBtn"].node(), (mask & (1u << (index + 1))) == 0);

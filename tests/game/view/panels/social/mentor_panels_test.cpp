@@ -8,6 +8,7 @@
 #include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/widgets.h"
+#include "sandbox/people.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -52,10 +53,14 @@ protected:
         for (auto& relation : relations) relation.type = NumericalType::MentorAndPupilData;
         GiveMainPlayer({.id = kSelf, .level = 120, .money = {{MoneyType::Money, 50'000}}, .numericals = relations});
         for (const u32 id : cards) {
+            // As the sandbox's cast has them, which every other window shows them with.
+            const sandbox::Person& person = *std::ranges::find(sandbox::People(), NameOf(id), &sandbox::Person::name);
             link.Push(S2CMentorOrPupilDataMsg{.playerID = id,
-                                              .name = NameOf(id),
-                                              .level = 80,
-                                              .tasks = {{kLevelTask, 40}, {kWaveTask, 5}}});
+                                              .name = person.name,
+                                              .job = person.job,
+                                              .sex = person.sex,
+                                              .level = person.level,
+                                              .tasks = {{kLevelTask, static_cast<u8>(person.level)}, {kWaveTask, 5}}});
         }
         // The level task is done at 120; the others are open.
         link.Push(S2CTaskListMsg{{{kLevelTask, true}, {kWaveTask}, {kStrengthenTask}}});

@@ -24,7 +24,6 @@ constexpr u32 kInvitedWedding = 7001;
 constexpr size_t kBride = 0;
 constexpr size_t kGroom = 2;
 
-
 u64 Get(Game& game, MarriageSubtype subtype) {
     return game.role().GetNumerical(NumericalType::MarriageData, subtype);
 }
@@ -55,16 +54,17 @@ void Invite(Game& game) {
                                     .type = 3});
 }
 
-/// The marriage and its house; the partner's id comes last, since the client switches its pages on it.
+/// The marriage and its house. The partner's id comes first, then the card: the blessing's badge and the pages that
+/// follow the house are drawn only for a player with a partner, and the hub switches its pages on the id.
 void Marry(Game& game, const Person& spouse, u8 grade) {
     game.role().player.partnerName = spouse.name;
+    Set(game, MarriagePartnerID, spouse.id);
     SendPartner(game, spouse);
     Set(game, MarriageDay, game.now());
     Set(game, TodayMarriageCount, 1);
     Set(game, HouseQuality, grade);
     Set(game, HouseLevel, 1);
     Set(game, HouseExp, 0);
-    Set(game, MarriagePartnerID, spouse.id);
     if (const DCDynamicEx* row = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::MarriageData, grade))
         Grant(game, row->secondCapitals, TriggerType::None);
     game.Send(S2CGiveFlowerMsg{kGreetingFlower, kGreetingFlowers});

@@ -10,6 +10,7 @@
 #include "game/net/messages/social_messages.h"
 #include "sandbox/game.h"
 #include "sandbox/people.h"
+#include "sandbox/purse.h"
 
 namespace ombrix::sandbox {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // The day's gifts, under `FriendCorrelation`.
 constexpr Subtype kGiftsCollectedToday = 0;
 constexpr Subtype kGiftsGivenToday = 1;
+/// The Friendship points of each gift collected, which the Friendship shop takes.
+constexpr u32 kFriendshipPerGift = 10;
 
 struct Contacts {
     std::map<FriendType, std::map<u32, FriendGiveType>> lists;
@@ -104,9 +107,9 @@ void Remove(Game& game, const C2SDeleteFriendMsg& request) {
 }
 
 /// Moves gifts on from one state to the next: one player's, or with id 0 everybody's, as far as the day's count
-/// `counter` allows.
-void PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, FriendGiveType to, Subtype counter,
-               ConstantType cap) {
+/// `counter` allows; the number moved.
+u32 PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, FriendGiveType to, Subtype counter,
+              ConstantType cap) {
     const u64 done = game.role().GetNumerical(NumericalType::FriendCorrelation, counter);
     const u64 most = GameConstant::GetValue(cap);
     S2CUpdateGiveStatusMsg update{.listType = type, .state = to};
@@ -115,9 +118,11 @@ void PassGifts(Game& game, FriendType type, u32 playerID, FriendGiveType from, F
         gift = to;
         update.playerIDs.push_back(id);
     }
-    if (update.playerIDs.empty()) return;
-    game.AddNumerical(NumericalType::FriendCorrelation, counter, update.playerIDs.size());
+    const auto moved = static_cast<u32>(update.playerIDs.size());
+    if (moved == 0) return 0;
+    game.AddNumerical(NumericalType::FriendCorrelation, counter, moved);
     game.Send(std::move(update));
+    return moved;
 }
 
 void SendProfile(Game& game, const C2SQueryPlayerMsg& request) {
@@ -158,8 +163,14 @@ void AddFriendAnswers(Answers& answers) {
                   kGiftsGivenToday, ConstantType::MaxGiveCount);
     });
     answers.On<C2SGetGiftMsg>([](Game& game, const C2SGetGiftMsg& request) {
-        PassGifts(game, FriendType::Fans, request.playerID, FriendGiveType::CanGet, FriendGiveType::HasGet,
-                  kGiftsCollectedToday, ConstantType::MaxGetCount);
+        const u32 collected = PassGifts(game, FriendType::Fans, request.playerID, FriendGiveType::CanGet,
+                                        FriendGiveType::HasGet, kGiftsCollectedToday, ConstantType::MaxGetCount);
+        if (collected == 0) return;
+        GiveAmount(game,
+                   {.type = CapitalType::Money,
+                    .subType = ToNumber(MoneyType::FriendMoney),
+                    .count = collected * kFriendshipPerGift},
+                   TriggerType::None);
     });
     answers.On<C2SQueryPlayerMsg>(SendProfile);
     answers.On<C2SPlayerGameSatusMsg>(SendPresence);

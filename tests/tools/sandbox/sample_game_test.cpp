@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+
+#include "engine/core/format.h"
 #include "engine/core/string_extension.h"
 #include "engine/network/net_packet.h"
 #include "game/data/data_config_extra_factory.h"
@@ -131,6 +137,37 @@ TEST(SampleTables, ALooksShapeIsNoMonsterWhoseNameItsTipWouldGive) {
             continue;
         const DCMonster* monster = DataConfigFactory::GetMonster(StringExtension::ToUInt32(item->shape));
         EXPECT_FALSE(monster) << item->name << " would be named " << monster->name;
+    }
+}
+
+TEST(SampleTables, AHouseStylesTipSaysWhatItsRowGivesAndItsPictureIsThatOfItsIcon) {
+    LoadSampleTables();
+    // The glyph that each sprite of the art files is drawn from.
+    std::map<std::string, std::string> glyphs;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(OMBRIX_CONTENT_SOURCES) / "art")) {
+        if (file.path().extension() != ".emoji") continue;
+        std::ifstream lines(file.path());
+        for (std::string name, glyph; lines >> name >> glyph;) {
+            glyphs[name] = glyph;
+            lines.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        }
+    }
+    constexpr u32 kStyleTips = 115;
+    for (u16 style = 1; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        const DCUiConfig* tips = DataConfigFactory::GetUiConfig(static_cast<UIConfigType>(kStyleTips), style);
+        const DCNumericalEx* row =
+            DataConfigExtraFactory::GetNumericalEx(MarriageData, MarriageSubtype::HouseQuality, style);
+        ASSERT_TRUE(tips && row);
+        for (const ConfigAttribute* attribute : row->attributes.attributes()) {
+            const std::string_view said = AttributeTypeOf(*attribute) == AttributeType::HP ? "HP" : "attack";
+            EXPECT_THAT(tips->desc, testing::HasSubstr(Format("{0} +{1}", said, attribute->value.value)));
+        }
+        EXPECT_THAT(tips->desc, testing::Not(testing::HasSubstr("%")));
+        const std::string picture = glyphs[Format("UI/Textures/ImgFangwu{0}", style)];
+        EXPECT_FALSE(picture.empty());
+        EXPECT_EQ(picture, glyphs[tips->res]) << tips->name << " is drawn as another house than its icon";
     }
 }
 

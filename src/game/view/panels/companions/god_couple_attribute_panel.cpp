@@ -208,8 +208,10 @@ void GodCoupleAttributePanel::ShowModel() {
                             BattleUnitType::Monster);
         }
         case TotemLevel: return ShowPicture(Format("ImgTuteng{0}", _subType), kTotemScale);
+        // The house of the style the couple has, as the hub and the decoration window draw it: one style further on
+        // would draw another house, and none at all for the last.
         case MarriageData:
-            return ShowPicture(Format("ImgFangwu{0}", MainNumerical(MarriageData, kHouseQuality) + 1), kHouseScale);
+            return ShowPicture(Format("ImgFangwu{0}", MainNumerical(MarriageData, kHouseQuality)), kHouseScale);
         case ShenQiLevel:
             if (const DCItem* weapon = DataConfigFactory::GetItem(_subType)) {
                 ShowTexture(panel()["TopGroup/Shape"], weapon->uiRes, PanelEnum::GodCoupleAttributePanel);

@@ -79,7 +79,7 @@ enum class DurationStyle : i32 {
     TotalClock = 7,     // 26:03:04
     LargestUnit = 9,    // 1d: days, hours or minutes
     DaysOrClock = 10,   // days and hours from two days on, else as TotalClock
-    ChineseClock = 11,  // 02小时03分钟04秒
+    ChineseClock = 11,  // 02h 03m 04s: as Clock, with the units of the language table
 };
 
 /// How a moment is written.

@@ -213,6 +213,8 @@ void MetamorphoseComponent::UpdateNumerical(NumericalType type, u32 subType) {
     if (_ids.empty()) return;
     if (type == NumericalType::ShowSkin && subType == ToNumber(_levelType)) ShowWearState();
     if (type == NumericalType::ClientUseUpdate && subType == ToNumber(_numType)) OnSkinRaised();
+    // A skin can also come or go without a raise here, as a lent one does when its time is up: the totals follow.
+    if (type == _numType) ShowTotals();
 }
 
 // The rows keep their places, but from now on their dots also mark skins that can rise further.

@@ -160,6 +160,19 @@ TEST_F(SceneTest, TheLoadingBarCountsItsPercentsUpAndEndsTheLoadAfterOneHundred)
     EXPECT_FALSE(scenes.IsLoading());
 }
 
+// A battle that the server starts, or a link that the player taps, closes the windows while the map loads.
+TEST_F(SceneTest, WindowsClosedWhileAMapLoadsLeaveItsLoadingScreenToEndTheLoad) {
+    Place(kVale);
+    UIManager::Inst().CloseAllPanel();
+    UIManager::Inst().OpenOrClosePanel(PanelEnum::BagPanel);
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::LoadingPanel));
+
+    FinishLoading();
+    EXPECT_EQ(scenes.GetCurSceneSpriteName(), "1");
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::MainPanel));
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::LoadingPanel));
+}
+
 TEST_F(SceneTest, ASecondPlacementOnAMapThatIsStillLoadingWaitsForIt) {
     Visit(kVale);
     Place(kDunes);

@@ -120,9 +120,12 @@ void UIManager::DestroyPanel(PanelEnum type) {
 
 void UIManager::CloseAllPanel(bool isCloseAll, const std::vector<PanelEnum>& excludePanels) {
     ClearReturnPanels();
+    // The loading screen is what finishes a scene's load, and nothing else would ever let the panels run again.
+    const bool isLoadingScene = SceneManager::Inst().IsLoading();
     std::vector<PanelEnum> closing;
     for (const auto& [type, panel] : _panelPool) {
-        const bool kept = !isCloseAll && Contains(kKeptPanels, type);
+        const bool isKeptScreen = Contains(kKeptPanels, type) || (isLoadingScene && type == PanelEnum::LoadingPanel);
+        const bool kept = !isCloseAll && isKeptScreen;
         if (!kept && !Contains(excludePanels, type)) closing.push_back(type);
     }
     for (const PanelEnum type : closing) ClosePanel(type);

@@ -205,7 +205,7 @@ TEST_F(DisasterOpenRewardTest, NothingIsAskedWithoutTheDiamondsOrForABoxAlreadyO
 TEST_F(DisasterPanelTest, TheServerBossResultNamesTheKillersGuildByItsFirstLetterAndLeavesTheFieldOnClosing) {
     GiveMainPlayer();
     link.Push(S2CSceneEnterMsg{.ruleType = SceneRuleType::CrossBoss, .index = 1});
-    UIManager::Inst().CloseAllPanel();  // the loading panel
+    ClosePanel(PanelEnum::LoadingPanel);
     link.TakeSent();
     link.Push(S2CCrossBossResultMsg{
         "Lotus", "Mei", SexType::Female, JobType::RenZu, {{.type = CapitalType::Money, .subType = 1, .count = 300}}});

@@ -149,7 +149,7 @@ TEST_F(SceneTeamTest, TheCaptainRemovesOthersAndSetsTheLimitWhichAMemberCannotRe
     // A member, in the city war: every row names the viewer's own camp, and the limit is masked.
     ClosePanel(PanelEnum::SceneTeamInfoPanel);
     link.Push(S2CSceneEnterMsg{.ruleType = SceneRuleType::CrossZhengBa, .index = 1});
-    UIManager::Inst().CloseAllPanel();  // the loading panel
+    ClosePanel(PanelEnum::LoadingPanel);
     JoinTeam({Member(12, "Bo"), Member(kOwnID, "Mei")});
     panel = Open(PanelEnum::SceneTeamInfoPanel)["Panel"];
     EXPECT_THAT(ShownTexts(panel["MemberGroup"], "NameLab"), ElementsAre("Bo", "Mei"));

@@ -50,7 +50,7 @@ protected:
         GiveMainPlayer(role);
         link.Push(S2CTroopsInfoMsg{{.id = 7, .name = "Lotus", .level = 3}, {}});
         link.Push(S2CSceneEnterMsg{.ruleType = SceneRuleType::PassLevel, .index = 1});
-        UIManager::Inst().CloseAllPanel();  // the loading panel
+        ClosePanel(PanelEnum::LoadingPanel);
         screen = Node::Create("Screen");
         screen->Add<ui::Root>();
         // The page as a host window holds it.

@@ -21,6 +21,7 @@
 #include "game/social/mail_manager.h"
 #include "game/social/prompt_manager.h"
 #include "game/social/troops_manager.h"
+#include "game/types/account_enums.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
 
@@ -63,6 +64,12 @@ bool IsStage(SceneRuleType type) {
     return type == SceneRuleType::PassLevel || type == SceneRuleType::PassBossLevel;
 }
 
+/// A map that cannot be built leaves nothing to play on, and no way on but to sign in again, which loads one afresh.
+void FailLoading() {
+    OmbrixDebug::Error("scene init error");
+    OpenPanel(PanelEnum::NetDisconnectPanel, {NetworkEventType::ReLogin});
+}
+
 void GreetPlayer(PlayerUnit& player) {
     if (PlayerManager::Inst().GetOfflineData()) {
         ClosePanel(PanelEnum::OfflinePanel);
@@ -99,6 +106,11 @@ void SceneManager::RequestSceneRule(SceneRuleType ruleType, u32 sceneIdx, bool c
 void SceneManager::Enter(u32 battleUnitID, SceneRuleType ruleType, i32 sceneIdx, Vec3 pos, DirectionType dir) {
     const DCSceneRule* rule = DataConfigFactory::GetSceneRule(ruleType, sceneIdx);
     if (!rule) return;
+    // A rule that is fought where the player stands has no map, and its loading screen would wait for ever.
+    if (rule->terrainId == 0) {
+        OmbrixDebug::Error("scene without a map：{0}---{1}", EnumName(ruleType), sceneIdx);
+        return;
+    }
     // While a load is under way no map is drawn, not even the one that it is loading.
     const bool isSameMap = GetTerrainObject() && _curSceneData->terrainID() == rule->terrainId;
 
@@ -146,10 +158,7 @@ void SceneManager::OnSceneLoaded(i32 sceneID, bool loadTerrian) {
 
     _loading = false;
     _sceneSpriteName = std::to_string(sceneID);
-    if ((!_curSceneData || loadTerrian) && !LoadMap(rule->terrainId)) {
-        OmbrixDebug::Error("scene init error");
-        return;
-    }
+    if ((!_curSceneData || loadTerrian) && !LoadMap(rule->terrainId)) return FailLoading();
     PlacePlayer(*player);
     UpdateViewRange(false);
     if (std::exchange(_isFirstEntry, false)) RunFirstEntry(*player);

@@ -39,6 +39,7 @@ protected:
                                Arena      902    2          0             -
                                Arena      903    900        0             -
                                Arena      904    1          0             $Diamond|5
+                               Arena      905    0          0             -
                                PassLevel  901    1          600000        -
                                PassLevel  902    2          600000        -)"},
                           {"monster", "id  name  type  shape\n9001  Ogre  Boss  1001"}});
@@ -216,12 +217,27 @@ TEST_F(SceneTest, TheFirstEntryAfterEachLoginAsksForTasksAndMail) {
     }
 }
 
-TEST_F(SceneTest, AMapWithoutAGridIsRefused) {
+// Nothing is left to play on, and a new sign-in loads the scene afresh.
+TEST_F(SceneTest, AMapWithoutAGridIsRefusedAndTheGameAsksToSignInAgain) {
     ProvideTestMap(pack::SealMapBody(FromHex("8403 6400 3C00 0001 0001 00 00")));
     Visit(kTestMap);
 
     EXPECT_EQ(scenes.GetCurSceneData(), nullptr);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("scene init error")));
+    EXPECT_TRUE(HasPanelOpened(PanelEnum::NetDisconnectPanel));
+    EXPECT_FALSE(scenes.IsLoading());
+}
+
+TEST_F(SceneTest, APlacementOnARuleWithoutAMapIsRefusedBeforeAnythingChanges) {
+    Visit(kVale);
+    AddMonster(5, {1230, 735});
+    Place(905);
+
+    EXPECT_FALSE(scenes.IsLoading());
+    EXPECT_FALSE(HasPanelOpened(PanelEnum::LoadingPanel));
+    EXPECT_EQ(scenes.GetCurSceneIndex(), kVale);
+    EXPECT_TRUE(Unit(5));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("scene without a map")));
 }
 
 TEST_F(SceneTest, AreasBecomeBirthsExitsJumpsAndWalkTargets) {

@@ -110,6 +110,9 @@ void BattleManager::BuildStage(const std::vector<StBattleData>& attackerDatas,
     _battleBG = GameResManager::Inst().LoadUI("BattlePanel");
     if (_battleBG) _battleBG->SetPosition(kStagePosition);
 
+    // The teams stand on the places of the battle's panel, which a scene opens with its HUD; a battle that comes
+    // before the first scene after a sign-in has shown one would have nobody on its stage.
+    if (!UIManager::Inst().GetPanelObject(PanelEnum::BattleTrackingPanel)) OpenPanel(PanelEnum::BattleTrackingPanel);
     const Ref<Node> panel = UIManager::Inst().GetPanelObject(PanelEnum::BattleTrackingPanel);
     if (!panel) return;
     const bool playerAttacks =

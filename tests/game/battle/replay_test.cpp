@@ -235,5 +235,18 @@ TEST_F(ReplayTest, RecordsThatCannotBePlacedAreLeftOutAndDuelsLastThirtyRounds) 
     EXPECT_EQ(battle().GetMaxRoundCount(), 30);
 }
 
+// As after a sign-in again, when the server starts a battle while the first scene loads, before its HUD is there.
+TEST_F(ReplayTest, ABattleWithoutItsPanelOpensItForTheTeamsToStandOn) {
+    ClosePanel(PanelEnum::BattleTrackingPanel);
+    Step();
+    battle().EnterBattle(SceneRuleType::Arena, kRule, {Hero(1, 8)}, {Wolf(2, 8)}, {}, {});
+    EXPECT_TRUE(unit(1) && unit(2));
+
+    Step();
+    const ui::View tracking(UIManager::Inst().GetPanelObject(PanelEnum::BattleTrackingPanel));
+    ASSERT_TRUE(tracking);
+    EXPECT_TRUE(tracking["Panel/PanelInfo"]->active()) << "the battle's controls, as for a battle it saw begin";
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -91,6 +91,9 @@ void BattleTrackingPanel::OnStart(const Args&) {
     Listen<EventTypes::UpdateHP>(&BattleTrackingPanel::UpdateHp);
     Listen<EventTypes::UpdateBattleSpeed>(&BattleTrackingPanel::ShowSpeed);
     Listen<EventTypes::RemoveBattleUnit>(&BattleTrackingPanel::RemoveBattleUnit);
+    // Opened by a battle that has begun, or by a scene that loaded while one went on.
+    const BattleManager& battle = BattleManager::Inst();
+    if (battle.IsInBattle()) EnterBattle(battle.GetCurBattleRuleType(), battle.GetCurBattleRuleIndex());
 }
 
 void BattleTrackingPanel::Destroy() {

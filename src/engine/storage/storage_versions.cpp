@@ -16,11 +16,10 @@ constexpr u64 kFlagBase = 100;
 /// A version is a build date to the second followed by the package flag: fourteen decimal digits at most.
 constexpr u64 kVersionLimit = 100'000'000'000'000;
 
-/// Whether versions read from the record could have been written there: each within the numbering, and the
-/// resources' flag one that a package has.
+/// Whether versions read from the record could have been written there: each within the numbering. Any package
+/// kind may stand in the last two digits, since a release of kind 3 to 99 is applied as a patch and recorded as such.
 bool CanBeRight(u64 data, u64 client, u64 resources) {
-    const bool inRange = data < kVersionLimit && client < kVersionLimit && resources < kVersionLimit;
-    return inRange && resources % kFlagBase <= static_cast<u64>(PackageFlag::All);
+    return data < kVersionLimit && client < kVersionLimit && resources < kVersionLimit;
 }
 
 std::string InnerResPath() {

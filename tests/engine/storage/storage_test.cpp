@@ -62,19 +62,24 @@ TEST_F(StorageTest, AShortVersionRecordLeavesTheRestAtTheAppsVersion) {
 }
 
 TEST_F(StorageTest, AVersionRecordThatCannotBeRightReadsAsNone) {
-    const std::pair<const char*, bool> cases[] = {
-        {"e803000000000000 0000000000000000 6500000000000000", true},
-        {"e803000000000000 0000000000000000 6500000000000000 00", false},  // longer than the three
-        {"e803000000000000 0000000000000000 6500000000000080", false},     // beyond the numbering
-        {"e803000000000000 0000000000000080 6500000000000000", false},
-        {"e803000000000000 0000000000000000 6300000000000000", false},  // no package has flag 99
+    const struct {
+        const char* hex;
+        bool right;
+        u64 resVersion;  // as shown, without the kind digits
+    } cases[] = {
+        {"e803000000000000 0000000000000000 6500000000000000", true, 1},
+        {"e803000000000000 0000000000000000 6500000000000000 00", false, 123},  // longer than the three
+        {"e803000000000000 0000000000000000 6500000000000080", false, 123},     // beyond the numbering
+        {"e803000000000000 0000000000000080 6500000000000000", false, 123},
+        // A release of kind 3 is applied as a patch and recorded as it is numbered.
+        {"e803000000000000 0000000000000000 bf02000000000000", true, 7},
     };
     OmbrixStorage::SetVersion(5, 123);
-    for (const auto& [hex, right] : cases) {
+    for (const auto& [hex, right, resVersion] : cases) {
         sys::WriteFile(OmbrixStorage::localResPath() + "version.ombrix", FromHex(hex));
         EXPECT_EQ(OmbrixStorage::LoadVersion(), right) << hex;
         EXPECT_EQ(OmbrixStorage::dataVersion(), right ? 10u : 123u) << hex;
-        EXPECT_EQ(OmbrixStorage::resVersion(), right ? 1u : 123u) << hex;
+        EXPECT_EQ(OmbrixStorage::resVersion(), resVersion) << hex;
     }
 }
 

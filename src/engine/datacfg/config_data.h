@@ -36,9 +36,12 @@ struct ConfigData {
 
     /// This value as a T, or null when it is of another kind: `value.As<ConfigCapital>()`.
     template <class T>
-    const T* As() const {
+    const T* As() const& {
         return dataType == T::kKind ? static_cast<const T*>(this) : nullptr;
     }
+    /// Not on a temporary: what it hands out would be gone at the end of the line.
+    template <class T>
+    const T* As() const&& = delete;
 
     /// A copy that shares nothing with this value.
     std::shared_ptr<ConfigData> Clone() const;

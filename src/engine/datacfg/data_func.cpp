@@ -234,14 +234,14 @@ bool DataFunc::Parse(std::string_view value) {
     return value.empty() || Parser(value, *this).OnParse();
 }
 
-std::optional<std::string_view> DataFunc::GetString(size_t argIndex, size_t argElemIndex) const {
+std::optional<std::string_view> DataFunc::GetString(size_t argIndex, size_t argElemIndex) const& {
     if (GetArgType(argIndex, argElemIndex) != ArgType::String) {
         return std::nullopt;
     }
     return _args[argIndex][argElemIndex].stringVal;
 }
 
-const DataFunc* DataFunc::GetFunc(size_t argIndex, size_t argElemIndex) const {
+const DataFunc* DataFunc::GetFunc(size_t argIndex, size_t argElemIndex) const& {
     return GetArgType(argIndex, argElemIndex) == ArgType::Func ? _args[argIndex][argElemIndex].funcVal.get() : nullptr;
 }
 

@@ -30,13 +30,18 @@ public:
     /// Logs and returns false on a syntax error, after which this tree is to be discarded.
     bool Parse(std::string_view value);
 
-    const std::string& name() const { return _name; }
-    const std::vector<Argument>& args() const { return _args; }
+    // The name, items and calls handed out live inside this tree, so none of them is read off a temporary.
+    const std::string& name() const& { return _name; }
+    const std::string& name() const&& = delete;
+    const std::vector<Argument>& args() const& { return _args; }
+    const std::vector<Argument>& args() const&& = delete;
 
     /// None when the item is missing or is a call.
-    std::optional<std::string_view> GetString(size_t argIndex, size_t argElemIndex = 0) const;
+    std::optional<std::string_view> GetString(size_t argIndex, size_t argElemIndex = 0) const&;
+    std::optional<std::string_view> GetString(size_t argIndex, size_t argElemIndex = 0) const&& = delete;
     /// Null when the item is missing or is a text.
-    const DataFunc* GetFunc(size_t argIndex, size_t argElemIndex = 0) const;
+    const DataFunc* GetFunc(size_t argIndex, size_t argElemIndex = 0) const&;
+    const DataFunc* GetFunc(size_t argIndex, size_t argElemIndex = 0) const&& = delete;
     ArgType GetArgType(size_t argIndex, size_t argElemIndex = 0) const;
 
 private:

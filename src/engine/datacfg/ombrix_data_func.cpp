@@ -36,25 +36,25 @@ OmbrixDataFunc OmbrixDataFunc::FromText(std::string_view value, ConfigType type)
     return node;
 }
 
-const ConfigData* OmbrixDataFunc::GetArg(int index) const {
+const ConfigData* OmbrixDataFunc::GetArg(int index) const& {
     return index >= 0 && index < count() ? _args[static_cast<size_t>(index)].get() : nullptr;
 }
 
-const ConfigCapital* OmbrixDataFunc::GetCapital(int index) const {
+const ConfigCapital* OmbrixDataFunc::GetCapital(int index) const& {
     const ConfigData* element = GetArg(index);
     return element ? element->As<ConfigCapital>() : nullptr;
 }
 
-const ConfigAttribute* OmbrixDataFunc::GetAttribute(int index) const {
+const ConfigAttribute* OmbrixDataFunc::GetAttribute(int index) const& {
     const ConfigData* element = GetArg(index);
     return element ? element->As<ConfigAttribute>() : nullptr;
 }
 
-std::vector<const ConfigCapital*> OmbrixDataFunc::capitals() const {
+std::vector<const ConfigCapital*> OmbrixDataFunc::capitals() const& {
     return ElementsOfKind<ConfigCapital>(_args);
 }
 
-std::vector<const ConfigAttribute*> OmbrixDataFunc::attributes() const {
+std::vector<const ConfigAttribute*> OmbrixDataFunc::attributes() const& {
     return ElementsOfKind<ConfigAttribute>(_args);
 }
 

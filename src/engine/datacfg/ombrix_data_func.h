@@ -56,18 +56,28 @@ public:
 
     bool empty() const { return _args.empty(); }
     int count() const { return static_cast<int>(_args.size()); }
-    const ConfigList& args() const { return _args; }
     ConfigFuncType type() const { return _type; }
 
+    // What these hand out lives inside this node, so none of them is called on a temporary, which is gone at the end
+    // of the line: keep the node in a variable first.
+
+    const ConfigList& args() const& { return _args; }
+    const ConfigList& args() const&& = delete;
+
     /// Null when `index` is outside the list.
-    const ConfigData* GetArg(int index) const;
+    const ConfigData* GetArg(int index) const&;
+    const ConfigData* GetArg(int index) const&& = delete;
     /// Null too when that element is of another kind.
-    const ConfigCapital* GetCapital(int index = 0) const;
-    const ConfigAttribute* GetAttribute(int index = 0) const;
+    const ConfigCapital* GetCapital(int index = 0) const&;
+    const ConfigCapital* GetCapital(int index = 0) const&& = delete;
+    const ConfigAttribute* GetAttribute(int index = 0) const&;
+    const ConfigAttribute* GetAttribute(int index = 0) const&& = delete;
 
     /// The elements of one kind, in order, as written. The pointers live as long as this node or a copy of it.
-    std::vector<const ConfigCapital*> capitals() const;
-    std::vector<const ConfigAttribute*> attributes() const;
+    std::vector<const ConfigCapital*> capitals() const&;
+    std::vector<const ConfigCapital*> capitals() const&& = delete;
+    std::vector<const ConfigAttribute*> attributes() const&;
+    std::vector<const ConfigAttribute*> attributes() const&& = delete;
 
     /// Draws concrete values (ranges, odds, repeats) and hands each to `proc`, whose answers make up the result.
     /// A plain list stops at the first false; an empty node is false.

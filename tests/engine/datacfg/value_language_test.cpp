@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/datacfg/ombrix_data_func.h"
@@ -14,6 +15,28 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Ids = std::vector<int>;
+
+// What a node hands out lives inside it, so it is not handed out of a temporary, which is gone at the end of the line.
+template <class Node>
+concept HandsOutCapital = requires { std::declval<Node>().GetCapital(); };
+template <class Node>
+concept HandsOutAttribute = requires { std::declval<Node>().GetAttribute(); };
+template <class Node>
+concept HandsOutElement = requires { std::declval<Node>().GetArg(0); };
+template <class Node>
+concept HandsOutList = requires { std::declval<Node>().args(); };
+template <class Node>
+concept HandsOutCapitals = requires { std::declval<Node>().capitals(); };
+template <class Node>
+concept HandsOutAttributes = requires { std::declval<Node>().attributes(); };
+template <class Node>
+concept HandsOutAll = HandsOutCapital<Node> && HandsOutAttribute<Node> && HandsOutElement<Node> &&
+                      HandsOutList<Node> && HandsOutCapitals<Node> && HandsOutAttributes<Node>;
+template <class Node>
+concept HandsOutAny = HandsOutCapital<Node> || HandsOutAttribute<Node> || HandsOutElement<Node> ||
+                      HandsOutList<Node> || HandsOutCapitals<Node> || HandsOutAttributes<Node>;
+static_assert(HandsOutAll<OmbrixDataFunc&> && HandsOutAll<const OmbrixDataFunc&>);
+static_assert(!HandsOutAny<OmbrixDataFunc> && !HandsOutAny<const OmbrixDataFunc&&>);
 
 class ValueLanguage : public testing::Test {
 protected:
@@ -200,7 +223,9 @@ TEST_F(ValueLanguage, EvaluationSharesTimeRulesAndCloningSharesNothing) {
     EXPECT_TRUE(node.Exec([&](const ConfigData& value) { return value.As<ConfigTime>()->time == rule; }));
     EXPECT_NE(node.Clone()->As<OmbrixDataFunc>()->GetArg(0)->As<ConfigTime>()->time, rule);
 
-    const ConfigCapital source = *Capitals("capital(1, 2-3, 0, 0, 9|20)").GetCapital();
+    const OmbrixDataFunc capitals = Capitals("capital(1, 2-3, 0, 0, 9|20)");
+    ASSERT_NE(capitals.GetCapital(), nullptr);
+    const ConfigCapital source = *capitals.GetCapital();
     ConfigCapital target = source;
     source.CloneInto(target);
     ASSERT_EQ(target.attrs.size(), 2u);

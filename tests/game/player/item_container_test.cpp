@@ -340,7 +340,9 @@ TEST_F(ItemContainerTest, ALackIsWordedByWhatIsMissing) {
         {"#133|1|31", "p8"},
     };
     for (const auto& [capital, text] : cases) {
-        EXPECT_EQ(ItemContainer::GetLackText(*OmbrixDataFunc::FromText(capital).GetCapital()), text);
+        const OmbrixDataFunc node = OmbrixDataFunc::FromText(capital);
+        ASSERT_NE(node.GetCapital(), nullptr) << capital;
+        EXPECT_EQ(ItemContainer::GetLackText(*node.GetCapital()), text);
     }
 }
 

@@ -15,7 +15,8 @@ protected:
     u64 PriceOf(DynTaskType type, u8 subtype) {
         const StDynTaskData* offer = FindOffer(*_game, type, subtype);
         if (!offer) return 0;
-        const ConfigCapital* price = OmbrixDataFunc::FromText(offer->needCapitals).GetCapital();
+        const OmbrixDataFunc needs = OmbrixDataFunc::FromText(offer->needCapitals);
+        const ConfigCapital* price = needs.GetCapital();
         return price ? price->count.value : 0;
     }
 };

@@ -193,17 +193,22 @@ TEST_F(GrowthAnswersTest, ARenameTakesTheCardOrExactlyThePriceThatItsWindowShows
     }
 }
 
-TEST_F(GrowthAnswersTest, BagRowsCostWhatThePurchaseWindowAdds) {
+TEST_F(GrowthAnswersTest, BagRowsCostWhatThePurchaseWindowAddsAndStopAtItsLimit) {
     const u64 perRow = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
-    role().SetNumerical(PlayerBuyCount, BackpackGridCount, 20);
-    const u64 slots = role().GetNumerical(BackpackGridCount);
+    const u32 limit = 200 + GameConstant::GetValue(ConstantType::MaxBuyBackpackGridCount);
     const u64 price = perRow * 21 + perRow * 22;  // rows 21 and 22
-    for (const i64 over : {-1, 0}) {
-        SCOPED_TRACE(over);
+    const struct {
+        u32 slots;
+        i64 over;  // diamonds beyond the price
+        bool bought;
+    } cases[]{{300, -1, false}, {300, 0, true}, {limit - 10, 0, true}, {limit - 9, 0, false}};
+    for (const auto& [slots, over, bought] : cases) {
+        SCOPED_TRACE(testing::Message() << slots << " slots, " << over << " over");
+        role().SetNumerical(BackpackGridCount, 0, slots);
+        role().SetNumerical(PlayerBuyCount, BackpackGridCount, 20);
         const u64 diamonds = price + over;
         role().SetMoney(MoneyType::Diamond, diamonds);
         Ask(C2SUpdateNumericalMsg{PlayerBuyCount, ToNumber(BackpackGridCount), 2});
-        const bool bought = over >= 0;
         EXPECT_EQ(role().GetMoney(MoneyType::Diamond), bought ? diamonds - price : diamonds);
         EXPECT_EQ(role().GetNumerical(BackpackGridCount), bought ? slots + 10 : slots);
         EXPECT_EQ(role().GetNumerical(PlayerBuyCount, BackpackGridCount), bought ? 22u : 20u);

@@ -2,6 +2,7 @@
 
 #include "game/data/data_config_factory.h"
 #include "game/data/game_constant.h"
+#include "game/view/panels/bag/bag_slots.h"
 #include "sandbox/game.h"
 #include "sandbox/purse.h"
 
@@ -10,18 +11,19 @@ namespace {
 
 using enum NumericalType;
 
-constexpr u32 kSlotsPerRow = 5;
 constexpr u32 kEquipSuit = 1;
 
-/// The n-th row costs n times the first.
+/// At the purchase window's price, and no further than its limit.
 void BuyRows(Game& game, const C2SUpdateNumericalMsg& request) {
     const u32 rows = request.value;
+    const u32 slots = game.role().GetNumerical(BackpackGridCount);
+    if (u64{slots} + u64{rows} * bag_slots::kPerRow > bag_slots::Limit()) return;
     const u32 bought = game.role().GetNumerical(PlayerBuyCount, BackpackGridCount);
-    const u32 price = GameConstant::GetValue(ConstantType::BuyBackpackGridCount) * rows * (2 * bought + rows + 1) / 2;
+    const auto price = static_cast<u32>(bag_slots::Price(bought, rows));
     const StCapitalData diamonds{.type = CapitalType::Money, .subType = ToNumber(MoneyType::Diamond), .count = price};
     if (!TakeAmount(game, diamonds, TriggerType::Buy)) return;
     game.SetNumerical(PlayerBuyCount, BackpackGridCount, bought + rows);
-    game.SetNumerical(BackpackGridCount, 0, game.role().GetNumerical(BackpackGridCount) + rows * kSlotsPerRow);
+    game.SetNumerical(BackpackGridCount, 0, slots + rows * bag_slots::kPerRow);
 }
 
 bool WearsSet(const Role& role, const DCNumerical& set) {

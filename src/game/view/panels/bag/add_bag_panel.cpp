@@ -23,10 +23,7 @@ u32 AddBagPanel::buyCount() const {
 }
 
 u64 AddBagPanel::price() const {
-    const u64 factor = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
-    u64 sum = 0;
-    for (u64 row = 1; row <= _curRow; ++row) sum += factor * (_initRow + row);
-    return sum;
+    return bag_slots::Price(_initRow, _curRow);
 }
 
 void AddBagPanel::SetRows(u32 rows) {

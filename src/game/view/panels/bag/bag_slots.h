@@ -18,6 +18,12 @@ inline u32 Limit() {
     return kInitial + GameConstant::GetValue(ConstantType::MaxBuyBackpackGridCount);
 }
 
+/// What `rows` more rows cost after `bought` rows: the n-th row costs n times the constant's price of a row.
+inline u64 Price(u32 bought, u32 rows) {
+    const u64 perRow = GameConstant::GetValue(ConstantType::BuyBackpackGridCount);
+    return perRow * rows * (2 * u64{bought} + rows + 1) / 2;
+}
+
 inline std::string AtLimitText() {
     return TextPart(kRefusals, 0);
 }

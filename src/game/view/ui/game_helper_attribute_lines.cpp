@@ -10,8 +10,9 @@
 namespace ombrix {
 namespace {
 
-constexpr std::string_view kGridPattern = "[006080]{0}[-][009500]+{1}[-]";
-constexpr std::string_view kTablePattern = "[006080]{0}[009500]+{1}[-]";
+// From the name's colour, the name, the value's colour and the value.
+constexpr std::string_view kGridPattern = "[{0}]{1}[-][{2}]+{3}[-]";
+constexpr std::string_view kTablePattern = "[{0}]{1}[{2}]+{3}[-]";
 
 void FillLine(Row line, AttributeType type, u32 value, const AttrLineOptions& options, std::string_view pattern) {
     const Ref<ui::Label> label = line.Find<ui::Label>("");
@@ -20,7 +21,7 @@ void FillLine(Row line, AttributeType type, u32 value, const AttrLineOptions& op
     const std::string amount = options.isZero ? "0" : GameHelper::GetAttrValueString(type, value);
     label->SetFontSize(options.size);
     label->SetTint(kWhite);
-    label->SetText(options.color.empty() ? Format(pattern, name, amount)
+    label->SetText(options.color.empty() ? Format(pattern, TextColor::kNeutral, name, TextColor::kEnough, amount)
                                          : GameHelper::GetColorText(Format("{0}+{1}", name, amount), options.color));
 }
 

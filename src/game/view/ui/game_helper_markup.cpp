@@ -73,7 +73,8 @@ std::string GameHelper::AddClickName(std::string_view name) {
 }
 
 std::string GameHelper::GetHaveNeedText(u64 have, u64 need) {
-    return Format("[{0}]{1}[-][006080]/{2}[-]", have < need ? TextColor::kLacking : TextColor::kEnough, have, need);
+    return Format("[{0}]{1}[-][{2}]/{3}[-]", have < need ? TextColor::kLacking : TextColor::kEnough, have,
+                  TextColor::kNeutral, need);
 }
 
 std::string GameHelper::GetMaterialStr(u64 count, u32 id, Subtype subType, CapitalType type) {

@@ -59,7 +59,7 @@ void ShowStepCost(ui::View icon, ui::View count, const ConfigCapital& material) 
     const u32 need = material.count;
     icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
     const std::string_view colour = held < need ? TextColor::kLacking : TextColor::kNeutral;
-    count.Text("", Format("[{0}]{1}[006080]/{2}[-]", colour, held, need));
+    count.Text("", Format("[{0}]{1}[{2}]/{3}[-]", colour, held, TextColor::kNeutral, need));
 }
 
 bool GoodsGive(u16 goodsID, u32 itemID) {

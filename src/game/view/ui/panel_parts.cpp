@@ -46,9 +46,10 @@ void ShowItemIcon(ui::View cell, u32 itemID, std::string_view icon) {
     cell.Sprite(icon, GameHelper::GetItemIcon(itemID, 0, CapitalType::Item));
 }
 
-void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view pattern, std::string_view item) {
-    FillRows(list, item, attrs, [pattern](Row line, const AttrMap::value_type& attr) {
-        line.Text("", Format(pattern, GameHelper::GetAttrName(attr.first), attr.second));
+void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view item) {
+    FillRows(list, item, attrs, [](Row line, const AttrMap::value_type& attr) {
+        line.Text("", Format("[{0}]{1}[-][{2}]+{3}[-]", TextColor::kNeutral, GameHelper::GetAttrName(attr.first),
+                             TextColor::kEnough, attr.second));
     });
 }
 

@@ -36,9 +36,8 @@ void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material);
 void ShowItemIcon(ui::View cell, const ConfigCapital& capital, std::string_view icon = "ItemIcon");
 void ShowItemIcon(ui::View cell, u32 itemID, std::string_view icon = "ItemIcon");
 
-/// One line for each attribute, worded by `pattern` from the name and the plain value; rows are reused.
-void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view pattern = "[006080]{0}[-][009500]+{1}[-]",
-                   std::string_view item = "AttrLabel");
+/// One line for each attribute, its name in the neutral colour and its plain value in that of enough; rows are reused.
+void FillAttrLines(NodeRef list, const AttrMap& attrs, std::string_view item = "AttrLabel");
 
 /// One line for each way to obtain an item. Those that name a panel are links, which close the open windows.
 void FillOutputLinks(NodeRef list, u32 itemID);

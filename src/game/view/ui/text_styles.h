@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/base/types.h"
@@ -49,6 +50,11 @@ constexpr u32 Rgb(std::string_view colour) {
     return rgb;
 }
 static_assert(Rgb(kUsable) == 0x751600 && Rgb(kSuitActive) == 0x06FE00);
+
+/// The markup that begins text in one of these colours, "[006080]" for `kNeutral`; "[-]" ends it.
+inline std::string Tag(std::string_view colour) {
+    return "[" + std::string(colour) + "]";
+}
 }  // namespace TextColor
 
 /// The fixed colours that the code gives a widget as its own colour, tint or shadow rather than in markup.

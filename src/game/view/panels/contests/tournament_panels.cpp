@@ -12,7 +12,6 @@ namespace {
 constexpr TextId kScoreRank{762};
 constexpr TextId kPlaceTitles{921};
 constexpr TextId kTimeLeft{676};
-constexpr std::string_view kTitleColour = "[006080] ";
 constexpr std::string_view kRows = "ScrollView/Grid";
 
 constexpr SaveValuesType kSceneSwitches[]{SaveValuesType::HideBoss, SaveValuesType::HidePlayer,
@@ -64,7 +63,7 @@ void GameRankRewardPanel::ShowRewards(DynamicDataType type) {
                                       ? TextPart(kPlaceTitles, subtype)
                                       : ScoreBandTitle(row->minValue, row->maxValue);
         ReuseRow(grid, index++, "XianMoScoreRewardItem")
-            .Text("TitleLab", Format("{0}{1}", kTitleColour, title))
+            .Text("TitleLab", Format("[{0}] {1}", TextColor::kNeutral, title))
             .Hide("ProgressLab")
             .Hide("Unfinished");
         GameHelper::ShowCapitalData(grid.Child(index - 1)["RewardGroup"], rewards->firstCapitals);

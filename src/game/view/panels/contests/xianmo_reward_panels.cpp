@@ -17,9 +17,8 @@ constexpr TextId kRankingTitles{3046};
 
 constexpr SceneRuleType kWar = SceneRuleType::XianMoDaZhan;
 constexpr u16 kWarRule = 1;
-constexpr std::string_view kTitleColour = "[006080]";
-constexpr std::string_view kDoneProgress = "[009500]{0}[006080]/{1}";
-constexpr std::string_view kOpenProgress = "[DB0000]{0}[006080]/{1}";
+// From the colour of the count, the count, the colour of the goal and the goal.
+constexpr std::string_view kProgress = "[{0}]{1}[{2}]/{3}";
 constexpr std::string_view kRows = "ScrollView/Grid";
 constexpr std::string_view kRewardItem = "XianMoScoreRewardItem";
 constexpr std::string_view kRankItem = "SquadRankItem";
@@ -88,7 +87,7 @@ void XianMoRankRewardPanel::ShowCampReward() {
 
 void XianMoRankRewardPanel::ShowRow(int index, std::string_view title, const OmbrixDataFunc& rewards) {
     const Row row = ReuseRow(panel()[kRows], index, kRewardItem);
-    row.Text("TitleLab", Format("{0}{1}", kTitleColour, title)).Hide("ProgressLab").Hide("Unfinished");
+    row.Text("TitleLab", Format("[{0}]{1}", TextColor::kNeutral, title)).Hide("ProgressLab").Hide("Unfinished");
     GameHelper::ShowCapitalData(row["RewardGroup"], rewards,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true, .clear = true});
 }
@@ -128,7 +127,8 @@ void XianMoScoreRewardPanel::ShowTaskData(Row row, const TaskPtr& task) {
         .Show("Finished", taken)
         .Show("ProgressLab", !taken)
         .Text("TitleLab", TextOf(kScoreGoal, max))
-        .Text("ProgressLab", Format(completed ? kDoneProgress : kOpenProgress, cur, max));
+        .Text("ProgressLab",
+              Format(kProgress, completed ? TextColor::kEnough : TextColor::kLacking, cur, TextColor::kNeutral, max));
     if (task && task->taskCfgEx()) {
         GameHelper::ShowCapitalData(row["RewardGroup"], task->taskCfgEx()->rewards,
                                     {.isShowName = true, .isShowCount = true, .isShowTips = true, .clear = true});

@@ -139,8 +139,9 @@ void GodSoulPanel::ShowSelectWeapon() {
     const ui::View activate = page["ActiveGroup"];
     GameHelper::ShowItemData(activate["IconItem"], *material, {.isShowCount = false});
     activate
-        .Text("ItemName", Format("[006080]{0}*{1}", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
-                                 material->count.value))
+        .Text("ItemName",
+              Format("[{0}]{1}*{2}", TextColor::kNeutral,
+                     GameHelper::GetItemName(material->id, 0, CapitalType::Item, true), material->count.value))
         .Text("ItemCount", MainPlayer()->itemContainer().GetItemCount(material->id));
     GameHelper::SetOutputLink(activate.Find<ui::Label>("LinkLabel"), material->id);
 }

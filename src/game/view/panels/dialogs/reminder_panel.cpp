@@ -49,7 +49,7 @@ void ReminderPanel::ShowQuestion(ui::View card) {
         .OnClick("Toggle", this, [this, tips] { OnChangeTips(tips); });
 
     const std::vector<std::string>& lines = _data->msgs;
-    card.Text("Desc", lines.empty() ? _data->msg : "[006080]" + lines[0])
+    card.Text("Desc", lines.empty() ? _data->msg : TextColor::Tag(TextColor::kNeutral) + lines[0])
         .Text("Desc1", ValueAt(lines, 1))
         .Text("Desc2", ValueAt(lines, 2));
 }

@@ -88,7 +88,7 @@ void YuanZhengTeamPanel::ShowPlayerSlot(Row slot) {
         .Show("ChuZhanIcon")
         .Sprite("HeadIcon", GameHelper::GetHeadIconRes(player->sex(), player->job()))
         .Progress("Hp", HealthOf(hp))
-        .Text("Name", Format("[006080]{0}[-]", player->name()))
+        .Text("Name", GameHelper::GetColorText(player->name(), TextColor::kNeutral))
         .Text("Level", Format("Lv.{0}", player->level()))
         .Sprite("ChuZhanIcon", kFighting)
         .Show("DeadIcon", hp == 0);

@@ -252,7 +252,8 @@ void EveryDayExperiencePanel::OnGetActivityRewards(Ref<Node> chest) {
     if (!task || task->reward) return;
     if (task->completed) return TaskManager::Inst().SendTaskReward(task->id(), false);
     if (!task->taskCfgEx() || !task->taskCfg()) return;
-    OpenPanel(PanelEnum::RewardShowPanel, {&task->taskCfgEx()->rewards, "[006080]" + task->taskCfg()->name});
+    OpenPanel(PanelEnum::RewardShowPanel,
+              {&task->taskCfgEx()->rewards, TextColor::Tag(TextColor::kNeutral) + task->taskCfg()->name});
 }
 
 void EveryDayExperiencePanel::OnGoTask(Ref<Node> button) {

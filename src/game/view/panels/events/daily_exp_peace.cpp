@@ -107,7 +107,7 @@ void EveryDayExperiencePanel::ShowSettleRiotPanel() {
                                                isShort ? TextColor::kLacking : TextColor::kEnough);
             required = std::to_string(progress->maxValue);
         }
-        row.Text("Lab", Format("[006080]{0}({1}/{2})", task->taskCfg()->name, current, required))
+        row.Text("Lab", Format("[{0}]{1}({2}/{3})", TextColor::kNeutral, task->taskCfg()->name, current, required))
             .Show("ObtainBtn", !task->reward)
             .Show("ObtainBtn/RedPoint", task->isClaimable())
             .Show("FinishImg", task->reward);

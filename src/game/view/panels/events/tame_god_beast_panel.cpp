@@ -15,7 +15,7 @@ constexpr u16 kConfig = 126;
 constexpr u16 kPool = 0;
 constexpr std::string_view kRecords = "TreasureRecords";
 /// The bells held, coloured by whether they suffice, over the bells needed.
-constexpr std::string_view kPrice = "[006080]{0}/{1}";
+constexpr std::string_view kPrice = "[{0}]{1}/{2}";
 
 /// The material that one taming takes; null when the row is missing or does not name a capital.
 const ConfigCapital* Cost() {
@@ -50,7 +50,7 @@ void TameGodBeastPanel::ShowTreasurePanel() {
         GameHelper::GetColorText(Format("{0}", owned), owned < needed ? TextColor::kLacking : TextColor::kEnough);
     panel()
         .Sprite("NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-        .Text("NeedCapitalLab", Format(kPrice, ownedText, needed));
+        .Text("NeedCapitalLab", Format(kPrice, TextColor::kNeutral, ownedText, needed));
 }
 
 void TameGodBeastPanel::ShowRecords() {

@@ -52,7 +52,7 @@ void EquipResolvePanel::AddEquipRow(const ItemData& item) {
     row.Sprite("IconItem", GameHelper::GetQualityRes(item.quality()))
         .Sprite("IconItem/Icon", item.itemCfg()->icon)
         .Text("IconItem/Count", "")
-        .Text("IconName", Format("{0}[006080](Lv.{1})[-]", name, item.level()))
+        .Text("IconName", Format("{0}[{1}](Lv.{2})[-]", name, TextColor::kNeutral, item.level()))
         .OnClick("YellowBtn", [sn = item.sn()] { OnDecompose(sn); });
     if (const ConfigCapital* yield = item.itemCfgEx()->decomposeCapitals.GetCapital()) {
         row.Text("NeedNumLab", yield->count.value);

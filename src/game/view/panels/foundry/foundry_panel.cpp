@@ -164,7 +164,7 @@ void FoundryPanel::ShowMaterial(const DCNumericalEx* next) {
                                  held < need ? TextColor::kLacking : TextColor::kEnough);
     panel()["UpgradeGroup"]
         .Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(*_material, /*isSmall=*/true))
-        .Text("MaterialGroup/MoneyLabel", Format("{0}[006080]/{1}[-]", heldText, need))
+        .Text("MaterialGroup/MoneyLabel", Format("{0}[{1}]/{2}[-]", heldText, TextColor::kNeutral, need))
         .Text("LinkLab", TextOf(kObtainMaterial, GameHelper::GetItemName(*_material, /*needColor=*/false)));
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr u16 kShop = ToNumber(MallID::TroopsStation);
 constexpr TextId kRefreshQuestion{583};
 constexpr TextId kNoRefreshesLeft{900};
-constexpr std::string_view kPriceLine = "[006080]{0}{1}";
+constexpr std::string_view kPriceLine = "[{0}]{1}{2}";
 constexpr std::string_view kNoneLeft = TextColor::kLacking;
 constexpr std::string_view kSomeLeft = TextColor::kEnough;
 constexpr u32 kTick = 1'000;
@@ -147,7 +147,7 @@ void TroopsExchangePanel::ShowGoodsData(Row row, const GoodsData& goods) {
         line->SetActive(price != nullptr);
         if (!price) return;
         const std::string name = GameHelper::GetItemName(price->id, price->subType, price->type, /*needColor=*/false);
-        line.Text("", Format(kPriceLine, name,
+        line.Text("", Format(kPriceLine, TextColor::kNeutral, name,
                              GameHelper::GetMaterialStr(price->count.value, price->id, 0, CapitalType::Item)));
     });
     row.Show("ExchangeBtn/Disabled", goods.isLimitBuy() && goods.isSoldOut());

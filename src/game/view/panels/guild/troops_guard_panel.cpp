@@ -13,7 +13,7 @@ namespace {
 using enum TroopsRelatedType;
 
 constexpr TextId kTitles{3033};
-constexpr std::string_view kDailyName = "[006080]{0}({1}/{2})";
+constexpr std::string_view kDailyName = "[{0}]{1}({2}/{3})";
 constexpr std::string_view kBelowTarget = TextColor::kLacking;
 constexpr std::string_view kAtTarget = TextColor::kEnough;
 
@@ -151,7 +151,7 @@ void TroopsGuardPanel::ShowTroopDailyItem(Row row, const TaskPtr& task) {
     const u32 cur = progress ? progress->curValue : 0;
     const u32 max = progress ? progress->maxValue : 0;
     const std::string count = GameHelper::GetColorText(std::to_string(cur), cur < max ? kBelowTarget : kAtTarget);
-    row.Text("NameLab", Format(kDailyName, task->taskCfg()->name, count, max));
+    row.Text("NameLab", Format(kDailyName, TextColor::kNeutral, task->taskCfg()->name, count, max));
 
     GameHelper::ShowCapitalData(row["RewardGroup"], task->taskCfgEx()->rewards,
                                 {.isShowName = false, .isShowCount = true, .isShowTips = true});

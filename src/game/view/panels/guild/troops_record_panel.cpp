@@ -56,7 +56,7 @@ void TroopsRecordPanel::ShowRecords() {
         ReuseRow(grid, shown, "TroopsrecordItem")
             .Show("Bg", shown % 2 == 1)
             .Text("TimeLab", GameHelper::GetDateFormatEx(record->time, DateStyle::DateMinute))
-            .Text("DescLab", Format("[006080]{0}[-]", *text));
+            .Text("DescLab", GameHelper::GetColorText(*text, TextColor::kNeutral));
         ++shown;
     }
     HideRowsFrom(grid, shown);

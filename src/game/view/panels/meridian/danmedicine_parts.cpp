@@ -20,7 +20,8 @@ constexpr std::array kMainAttributes{
 }  // namespace
 
 std::string AttrLine(std::string_view pattern, AttributeType type, u32 value) {
-    return Format(pattern, GameHelper::GetAttrName(type), GameHelper::GetAttrValueString(type, value));
+    return Format(pattern, GameHelper::GetAttrName(type), GameHelper::GetAttrValueString(type, value),
+                  TextColor::kNeutral, TextColor::kEnough);
 }
 
 std::string AttrLines(const OmbrixDataFunc& attributes, u32 times) {

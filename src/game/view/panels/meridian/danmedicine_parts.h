@@ -9,8 +9,8 @@
 // What the pages of `DanmedicinePanel` have in common.
 namespace ombrix::danmedicine {
 
-// Wordings of an attribute, from its name and its value.
-inline constexpr std::string_view kBonusLine = "[006080]{0}[-] [009500]+{1}[-]";
+// Wordings of an attribute, from its name and its value, and the colours of the name and of the bonus.
+inline constexpr std::string_view kBonusLine = "[{2}]{0}[-] [{3}]+{1}[-]";
 inline constexpr std::string_view kPlainLine = "{0}: {1}";
 
 std::string AttrLine(std::string_view pattern, AttributeType type, u32 value);

@@ -73,7 +73,7 @@ void PetExchangeComponent::ShowCount(const Recipe& recipe) {
     const Row row = recipe.row;
     if (const ConfigCapital* material = MaterialOf(*recipe.parsed)) {
         const std::string held = GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item);
-        row.Text("ItemCount", Format("[006080]{0}[-]", held));
+        row.Text("ItemCount", GameHelper::GetColorText(held, TextColor::kNeutral));
     }
     const Ref<PlayerUnit> player = MainPlayer();
     const bool covered = player && player->itemContainer().CheckItemByList(recipe.parsed->materials, false);

@@ -14,6 +14,9 @@ namespace {
 
 using enum NumericalType;
 
+// From the name's colour, the name, the value's colour and the value.
+constexpr std::string_view kAttrLine = "[{0}]{1}[{2}]+{3}";
+
 constexpr EquipType kFirstSlot = EquipType::XuanNv1;
 constexpr EquipType kLastSlot = EquipType::XuanNv6;
 constexpr auto kRaiseEffect = "2020";
@@ -40,8 +43,8 @@ const DCNumericalEx* LevelRow(EquipType slot, u32 level) {
 
 /// "have/need" in green, or in red when short.
 std::string HaveNeed(u64 have, u64 need) {
-    return Format("{0}[006080]/{1}[-]", GameHelper::GetColorText(std::to_string(have), have < need ? TextColor::kLacking : TextColor::kEnough),
-                  need);
+    const std::string_view colour = have < need ? TextColor::kLacking : TextColor::kEnough;
+    return Format("{0}[{1}]/{2}[-]", GameHelper::GetColorText(std::to_string(have), colour), TextColor::kNeutral, need);
 }
 
 void ReturnToAscension() {
@@ -116,13 +119,15 @@ void SaintessIntensifyPanel::ShowIntensifyAttrs() {
         if (!has) return;
         const auto type = static_cast<AttributeType>(shown[index]->type);
         // Before the first level the names show with nothing yet to them.
-        line.Text("", Format("[006080]{0}[009500]+{1}", GameHelper::GetAttrName(type), level == 0 ? 0u : shown[index]->value.value));
+        line.Text("", Format(kAttrLine, TextColor::kNeutral, GameHelper::GetAttrName(type), TextColor::kEnough,
+                             level == 0 ? 0u : shown[index]->value.value));
         const Row nextLine = ui::View(group["Next"]).Child(index);
         nextLine.Show("", next != nullptr);
         if (next && index < static_cast<int>(coming.size())) {
             const auto nextType = static_cast<AttributeType>(coming[index]->type);
-            nextLine.Text("", Format("[006080]{0}[009500]+{1}", GameHelper::GetAttrName(nextType),
-                                     GameHelper::GetAttrValueString(nextType, coming[index]->value.value, true)));
+            nextLine.Text("",
+                          Format(kAttrLine, TextColor::kNeutral, GameHelper::GetAttrName(nextType), TextColor::kEnough,
+                                 GameHelper::GetAttrValueString(nextType, coming[index]->value.value, true)));
         }
     });
     group.Show("NextIcon", next != nullptr).Show("Next", next != nullptr);

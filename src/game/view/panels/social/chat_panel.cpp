@@ -11,7 +11,6 @@ namespace {
 constexpr TextId kChannelNames{59};
 constexpr ChatChannelEnum kTabs[] = {ChatChannelEnum::Max, ChatChannelEnum::WorldChat, ChatChannelEnum::TroopChat,
                                      ChatChannelEnum::CrossChat};
-constexpr std::string_view kSystemColor = "[006080]";
 
 bool IsNotice(const ChatData& line) {
     return line.channelType == ChatChannelEnum::SystemChat ||
@@ -69,8 +68,8 @@ void ChatPanel::AddChatItem(const ChatPtr& data) {
 
     // A line that shows off an item or a companion carries colour markup of its own and no emoticons.
     const bool shows = data->itemData || data->assistData;
-    std::string text = notice ? std::string(kSystemColor) + data->message : data->message;
-    if (shows) text = std::string(kSystemColor) + text;
+    std::string text = notice ? TextColor::Tag(TextColor::kNeutral) + data->message : data->message;
+    if (shows) text = TextColor::Tag(TextColor::kNeutral) + text;
     const Ref<ui::Label> content = row.Find<ui::Label>("Content");
     content->SetText(text);
     if (shows) content->SetTint(kWhite);

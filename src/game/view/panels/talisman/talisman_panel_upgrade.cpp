@@ -37,7 +37,7 @@ void ShowUpgradeCost(ui::View group, const DCDynamicEx* cost) {
     const std::string_view color = held < material->count ? TextColor::kLacking : TextColor::kEnough;
     const std::string heldText = GameHelper::GetColorText(std::to_string(held), color);
     group.Sprite("MaterialIcon", GameHelper::GetItemIcon(*material, /*isSmall=*/true))
-        .Text("MaterialCount", Format("[006080]{0}/{1}[-]", heldText, material->count.value));
+        .Text("MaterialCount", Format("[{0}]{1}/{2}[-]", TextColor::kNeutral, heldText, material->count.value));
 }
 
 /// Unlike elsewhere, bound diamonds cannot stand in for the material.

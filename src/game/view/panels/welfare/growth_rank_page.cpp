@@ -19,7 +19,6 @@ using enum GrowthLookKind;
 
 constexpr TextId kNobody{480};
 constexpr std::string_view kNeutral = TextColor::kNeutral;
-constexpr std::string_view kNeutralMark = "[006080]";
 constexpr Subtype kTopTier = 1;  // also the holder of the ranking
 /// Places 2 and 3 show their holder; from the fourth on a row leads to the whole list.
 constexpr Subtype kLastNamedPlace = 3;
@@ -47,7 +46,7 @@ u32 LookOf(const RankListData& entry) {
 
 std::string NameOf(const RankListData* entry) {
     if (!entry) return GameHelper::GetColorText(TextOf(kNobody), kNeutral);
-    return std::string(kNeutralMark) + entry->name;
+    return TextColor::Tag(kNeutral) + entry->name;
 }
 
 std::string RankText(const DynTaskData& tier) {
@@ -138,7 +137,7 @@ void AdvanceRankComponent::ShowTier(Row row, const DynTaskData& tier, const Rank
         .Text("RankTitleLab", tier.icon)
         .Text("RoleInfo/Name", NameOf(entry))
         .Text("RoleInfo/Power",
-              entry ? std::string(kNeutralMark) + TextOf(CommonText::kCardPower, entry->fightPower) : std::string());
+              entry ? TextColor::Tag(kNeutral) + TextOf(CommonText::kCardPower, entry->fightPower) : std::string());
     row.OnClick("RankInfo/ViewRankBtn", this, [](Ref<Node> button) { OnOpenAdvanceRankPanel(button); });
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr TextId kMonthCardLeft{321};
 constexpr TextId kNoCode{322};
-constexpr std::string_view kNoticeMarkup = "[006080]{0}[-]";
 
 u32 MonthCardValue() {
     return MainNumerical(NumericalType::MonthCard);
@@ -98,7 +97,7 @@ void WelfareHallPanel::ShowNotice() {
     const ui::View group = panel()["NoticeGroup"];
     if (!_noticeLabel) _noticeLabel = group["ScrollView/NoticeLabel"];
     ShowTitle("WelfareTitle9", group.Find<ui::ScrollView>("ScrollView"));
-    _noticeLabel.Text("", Format(kNoticeMarkup, PlatformManager::Inst().GetLocalNote()));
+    _noticeLabel.Text("", GameHelper::GetColorText(PlatformManager::Inst().GetLocalNote(), TextColor::kNeutral));
 }
 
 }  // namespace ombrix

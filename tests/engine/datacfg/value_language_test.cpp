@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/datacfg/data_func.h"
 #include "engine/datacfg/ombrix_data_func.h"
 #include "engine/datacfg/strict_number.h"
 #include "host/base/log.h"
@@ -37,6 +38,15 @@ concept HandsOutAny = HandsOutCapital<Node> || HandsOutAttribute<Node> || HandsO
                       HandsOutList<Node> || HandsOutCapitals<Node> || HandsOutAttributes<Node>;
 static_assert(HandsOutAll<OmbrixDataFunc&> && HandsOutAll<const OmbrixDataFunc&>);
 static_assert(!HandsOutAny<OmbrixDataFunc> && !HandsOutAny<const OmbrixDataFunc&&>);
+// The same holds for the syntax tree under a node and for a value seen as one of its kinds.
+template <class Tree>
+concept TreeHandsOutAny = requires { std::declval<Tree>().name(); } || requires { std::declval<Tree>().args(); } ||
+                          requires { std::declval<Tree>().GetString(0); } ||
+                          requires { std::declval<Tree>().GetFunc(0); };
+template <class Value>
+concept SeenAsCapital = requires { std::declval<Value>().template As<ConfigCapital>(); };
+static_assert(TreeHandsOutAny<const DataFunc&> && !TreeHandsOutAny<DataFunc> && !TreeHandsOutAny<const DataFunc&&>);
+static_assert(SeenAsCapital<const ConfigData&> && !SeenAsCapital<ConfigData> && !SeenAsCapital<const ConfigData&&>);
 
 class ValueLanguage : public testing::Test {
 protected:

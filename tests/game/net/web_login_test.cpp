@@ -7,6 +7,7 @@
 #include "game/types/event_types.h"
 #include "host/system/digest.h"
 #include "host/system/platform_sdk.h"
+#include "engine/time/ombrix_time.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -47,6 +48,17 @@ protected:
         HttpConfig::Init();
         platform().Init();
         Poll();
+    }
+
+    /// The login panel of "mei", over two servers whose web logins are both refused.
+    ui::View OpenOnTwoServersThatRefuse() {
+        const std::string refused = R"({"result":4})";
+        Start({kNoNewNote, R"({"serverList":[{"id":1,"name":"Jade","status":1},{"id":2,"name":"Lotus","status":1}]})",
+               refused, refused});
+        login().LoadServerList([](bool) {});
+        Poll();
+        account().userName = "mei";
+        return Open(PanelEnum::LoginPanel)["Panel"];
     }
 
     void Poll() {
@@ -150,13 +162,7 @@ TEST_F(WebLoginTest, APurchaseReachesTheSdkOnlyWhilePayingIsOpen) {
 }
 
 TEST_F(WebLoginTest, TheLoginButtonStartsALoginAtMostOnceInTwoSeconds) {
-    const std::string refused = R"({"result":4})";
-    Start({kNoNewNote, R"({"serverList":[{"id":1,"name":"Jade","status":1},{"id":2,"name":"Lotus","status":1}]})",
-           refused, refused});
-    login().LoadServerList([](bool) {});
-    Poll();
-    account().userName = "mei";
-    const ui::View panel = Open(PanelEnum::LoginPanel)["Panel"];
+    const ui::View panel = OpenOnTwoServersThatRefuse();
     const auto entered = [] { return platform().GetLandedServers().back(); };
 
     Tap(panel["BtnLogin"]);
@@ -170,6 +176,25 @@ TEST_F(WebLoginTest, TheLoginButtonStartsALoginAtMostOnceInTwoSeconds) {
     Tap(panel["BtnLogin"]);
     Poll();
     EXPECT_EQ(entered(), 0);
+}
+
+TEST_F(WebLoginTest, TheLoginButtonIsReadyAgainOnTheSecondSecondItself) {
+    const ui::View panel = OpenOnTwoServersThatRefuse();
+    const auto entered = [] { return platform().GetLandedServers().back(); };
+
+    // From the start of a second; a tap takes a few frames, so the press before the second second comes 100 ms early.
+    StepFor(1'000 - static_cast<i64>(OmbrixTime::millitimestamp() % 1'000));
+    Tap(panel["BtnLogin"]);
+    Poll();
+    ASSERT_EQ(entered(), 1);
+    login().SelectServer(0);
+    StepFor(1'900 - static_cast<i64>(OmbrixTime::millitimestamp() % 1'000));
+    Tap(panel["BtnLogin"]);
+    EXPECT_EQ(entered(), 1) << "a moment before the second second";
+    StepFor(1'000 - static_cast<i64>(OmbrixTime::millitimestamp() % 1'000));
+    Tap(panel["BtnLogin"]);
+    Poll();
+    EXPECT_EQ(entered(), 0) << "on the second second";
 }
 
 TEST_F(WebLoginTest, TheFirstLoginOfARoleIsReportedAsItsCreation) {

@@ -18,6 +18,9 @@ using testing::SizeIs;
 
 class PlayerManagerTest : public EngineTest {
 protected:
+    // The manager outlives the test: no wait of this test is left running for the next.
+    ~PlayerManagerTest() override { manager.ResetRole(); }
+
     std::shared_ptr<RecordData> ArenaFight(u32 time) {
         const std::shared_ptr<RecordData> record = PlayerManager::CreateRecord(RecordType::Arena, 0);
         record->Init({"Rival"}, {time, 1}, {});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/time/ombrix_time.h"
@@ -126,6 +127,82 @@ TEST_F(GameHelperTest, LargeNumbersShowInUnits) {
     EXPECT_EQ(GameHelper::GetFormatCount(20'000, 0, MoneyType::Diamond, CapitalType::Money), "20000");
     EXPECT_EQ(GameHelper::GetFormatCount(20'000, 7, 0, CapitalType::Item), "20000");
     EXPECT_EQ(GameHelper::MoneyStringFormat(1234.5f), "1,234.50");
+}
+
+// The sample game's own unit texts, at the first value of each unit and the last before it: a shortened number keeps
+// its whole units and, below a hundred thousand and from a hundred million on, its tenth.
+TEST_F(GameHelperTest, EachUnitOfTheSampleGameStartsAtItsFirstValue) {
+    LoadSampleTables();
+    const std::pair<u64, std::string> cases[] = {
+        {0, "0"},
+        {9'999, "9999"},
+        {10'000, "10K"},
+        {10'999, "10K"},
+        {11'000, "11K"},
+        {99'999, "99K"},
+        {100'000, "100K"},
+        {109'999, "100K"},
+        {999'999, "990K"},
+        {1'000'000, "1000K"},
+        {99'999'999, "99990K"},
+        {100'000'000, "100M"},
+        {109'999'999, "100M"},
+        {110'000'000, "110M"},
+        {999'999'999, "990M"},
+        {1'000'000'000, "1000M"},
+        {std::numeric_limits<u64>::max(), "18446744073700M"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(GameHelper::GetNumberStrFormat(value, 5), text) << value;
+}
+
+// Durations in the sample game's words, a second before and at each unit's first second.
+TEST_F(GameHelperTest, EachDurationStyleTurnsItsUnitOnTheUnitsFirstSecond) {
+    LoadSampleTables();
+    using enum DurationStyle;
+    constexpr u32 kMinute = 60, kHour = 3'600, kDay = 86'400;
+    constexpr u32 kSixDaysThreeHours = 6 * kDay + 3 * kHour + 5 * kMinute + 7;
+    const std::tuple<u32, DurationStyle, std::string> cases[] = {
+        {0, Words, ""},
+        {59, Words, "59s"},
+        {kMinute, Words, "1m 0s"},
+        {kHour - 1, Words, "59m 59s"},
+        {kHour, Words, "1h 0m"},
+        {kDay - 1, Words, "23h 59m"},
+        {kDay, Words, "1d 0h"},
+        {kSixDaysThreeHours, Words, "6d 3h"},
+        {kSixDaysThreeHours, AllWords, "6d 3h 5m 7s"},
+        {kHour - 1, HourWords, "0h 59m"},
+        {kHour, HourWords, "1h 0m"},
+        {59, Clock, "00:00:59"},
+        {kMinute, Clock, "00:01:00"},
+        {kHour - 1, Clock, "00:59:59"},
+        {kHour, Clock, "01:00:00"},
+        {kDay - 1, Clock, "23:59:59"},
+        {kHour - 1, MinuteClock, "59:59"},
+        {kDay - 1, DayClock, "00:23:59:59"},
+        {kDay, DayClock, "01:00:00:00"},
+        {kDay - 1, TotalClock, "23:59:59"},
+        {kDay, TotalClock, "24:00:00"},
+        {100 * kHour, TotalClock, "100:00:00"},
+        {59, LargestUnit, "0m"},
+        {kMinute, LargestUnit, "1m"},
+        {kHour - 1, LargestUnit, "59m"},
+        {kHour, LargestUnit, "1h"},
+        {kDay - 1, LargestUnit, "23h"},
+        {kDay, LargestUnit, "1d"},
+        {kDay - 1, DaysOrClock, "23:59:59"},
+        {kDay, DaysOrClock, "24:00:00"},
+        {2 * kDay - 1, DaysOrClock, "47:59:59"},
+        {2 * kDay, DaysOrClock, "2d 0h"},
+        {kSixDaysThreeHours, DaysOrClock, "6d 3h"},
+        {kDay - 1, ChineseClock, "23h 59m 59s"},
+    };
+    for (const auto& [time, style, text] : cases) {
+        EXPECT_EQ(GameHelper::GetDateStr(time, style), text) << time << " s in style " << ToNumber(style);
+    }
+    // A time counted down to its end reads no time left, and a second before it one second.
+    EXPECT_EQ(GameHelper::GetDateStr(1'000, 1'001, TotalClock), "00:00:01");
+    EXPECT_EQ(GameHelper::GetDateStr(1'001, 1'001, TotalClock), "00:00:00");
 }
 
 TEST_F(GameHelperTest, NumeralsAndBits) {

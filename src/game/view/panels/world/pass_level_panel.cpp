@@ -156,7 +156,7 @@ void PassLevelPanel::OnHelp() {
     if (!stage || MainPlayer()->passWaveCount() > stage->passWaveCount) return AddBroadcast(TextOf(kCannotCall));
     if (_seekHelpCD.running()) return AddBroadcast(TextOf(kCallIsOut, _seekHelpCD.secondsLeft()));
 
-    _seekHelpCD.StartFrom(kSecondsBetweenCalls, [](u32) {});
+    _seekHelpCD.Start(kSecondsBetweenCalls, {this, &PassLevelPanel::UpdateSeekHelpCD});
     MainPlayer()->UpdateNumerical(NumericalType::MiscNumerical, MiscType::SeekHelpCount, stage->index);
     AddBroadcast(TextOf(kCallIsOut, kSecondsBetweenCalls));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/player/cool_down.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/social_enums.h"
 #include "game/types/subtype.h"
 #include "game/types/task_enums.h"
-#include "game/view/ui/countdown.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/ui_panel.h"
 
@@ -28,11 +28,13 @@ private:
 
     void OnOpenCustomsRankPanel();
     void OnHelp();
+    void UpdateSeekHelpCD() { _seekHelpCD.Update(); }
     void OnChallenge();
 
     ui::View _topGroup;
     ModelPreview _modelShow;
-    Countdown _seekHelpCD{this};
+    /// Counted by its own ticks, so that the next call waits five whole seconds from the press.
+    CoolDown _seekHelpCD;
 };
 
 }  // namespace ombrix

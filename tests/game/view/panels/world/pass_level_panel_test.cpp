@@ -87,6 +87,19 @@ TEST_F(PassLevelPanelTest, ACallForHelpIsSentWhileCallsAreLeftAndTheStageIsNotPa
     }
 }
 
+TEST_F(PassLevelPanelTest, TheNextCallForHelpWaitsFiveSecondsToTheMoment) {
+    const ui::View top = OpenStage(kWaves);
+    Tap(top["PassHelpGorup/YellowBtn"]);
+    ASSERT_EQ(Calls(), 1u);
+    StepFor(4'999);
+    Tap(top["PassHelpGorup/YellowBtn"]);
+    EXPECT_EQ(Calls(), 0u) << "a moment before the fifth second";
+    EXPECT_EQ(ShownNotices().back(), "Your call for help is out. Wait 1s before the next.");
+    Step(1);
+    Tap(top["PassHelpGorup/YellowBtn"]);
+    EXPECT_EQ(Calls(), 1u) << "at the fifth second";
+}
+
 TEST_F(PassLevelPanelTest, TheHelpCountersFollowTheServerAndLeaveNoAssistsBelowNone) {
     const ui::View help = OpenStage(kWaves)["PassHelpGorup"];
     const struct {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/data/data_config_extra_factory.h"
+#include "game/data/game_constant.h"
 #include "game/net/messages/battle_messages.h"
 #include "game/net/messages/scene_messages.h"
 #include "game/player/stage_battle.h"
@@ -179,12 +180,26 @@ bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents, 
 namespace {
 
 /// What a win pays: the rows that the rule's window lists for a clear. The treasure map's list is what every clear
-/// brings, fought or swept, and the star realm's what each challenge brings; elsewhere the drops shown.
-const OmbrixDataFunc& ClearIncomes(const DCSceneRule& rule, const DCSceneRuleEx& terms) {
+/// brings, fought or swept, and the star realm's what each challenge brings; the guild dungeons' page shows the drops
+/// of them all; elsewhere the drops shown.
+OmbrixDataFunc ClearIncomes(const DCSceneRule& rule, const DCSceneRuleEx& terms) {
     switch (rule.type) {
         case SceneRuleType::TreasureMap: return terms.rapidIncomes.empty() ? terms.showDrops : terms.rapidIncomes;
         case SceneRuleType::XingXiuHuanJing: return terms.hourIncomes;
+        case SceneRuleType::TroopsCopymap:
+            return OmbrixDataFunc::FromText(GameConstant::GetStr(ConstantType::TroopsCopymapDrops));
         default: return terms.showDrops;
+    }
+}
+
+/// What a win pays on top of its clear once the rule has been run before: the list that the card of a team stage
+/// shows for a stage entered, where before its first entry it shows the first run's.
+const OmbrixDataFunc* RepeatIncomes(const DCSceneRule& rule, const DCSceneRuleEx& terms) {
+    switch (rule.type) {
+        case SceneRuleType::BaShiYiNan: return &terms.rapidIncomes;
+        case SceneRuleType::CrossTeamCopymap:
+        case SceneRuleType::TroopsCopymap: return &terms.hourIncomes;
+        default: return nullptr;
     }
 }
 
@@ -223,8 +238,10 @@ bool Challenge(Game& game, const DCSceneRule& rule) {
 
     // The result panel lists what has arrived by the end of the replay.
     Grant(game, ClearIncomes(rule, terms), TriggerType::PassCopymap);
-    if (PaysFirstPass(rule) && game.role().GetNumerical(RuleEntered, key) == 0) {
-        Grant(game, terms.firstPassIncomes, TriggerType::FirstPass);
+    if (game.role().GetNumerical(RuleEntered, key) == 0) {
+        if (PaysFirstPass(rule)) Grant(game, terms.firstPassIncomes, TriggerType::FirstPass);
+    } else if (const OmbrixDataFunc* repeat = RepeatIncomes(rule, terms)) {
+        Grant(game, *repeat, TriggerType::PassCopymap);
     }
     for (const NumericalType counter : {RuleEnterCount, RuleEntered, TodayRuleEntered})
         game.AddNumerical(counter, key, 1);

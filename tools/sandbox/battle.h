@@ -47,8 +47,10 @@ bool MayChallenge(Game& game, const DCSceneRule& rule);
 /// The general answer to a rule with monsters: refuses what `MayChallenge` refuses, takes `enterMaterials` once the
 /// free entries are used up, and fights. The first
 /// monster has the `monsterAttrs`, the others a fifth of that health. A win is counted and pays what the rule's window
-/// lists for a clear (`showDrops`; the treasure map's `rapidIncomes`, the star realm's `hourIncomes`), the first one
-/// `passIncomes` too, save in the star realm, whose first defeats are claimed as tasks. True for a win.
+/// lists for a clear (`showDrops`; the treasure map's `rapidIncomes`, the star realm's `hourIncomes`, the guild
+/// dungeons' drops), the first one `passIncomes` too, save in the star realm, whose first defeats are claimed as tasks;
+/// a later win of a team stage pays what its card lists for a stage entered (the tribulations' `rapidIncomes`, the
+/// team dungeons' `hourIncomes`). True for a win.
 bool Challenge(Game& game, const DCSceneRule& rule);
 
 /// The subtype of the numericals that count entries (`RuleEntered` and its like).

@@ -137,11 +137,11 @@ bool IsClaimed(Game& game, u16 taskID) {
     return game.role().State<Record>().claimedTasks.contains(taskID);
 }
 
-void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger) {
+void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger, TaskType type) {
     StMailData mail{.trigger = trigger};
     S2CUpdateTaskMsg update;
     for (const DCTask* row : DataConfigFactory::GetAllTask()) {
-        if (row->type != TaskType::Daily || row->subtype != subtype || IsClaimed(game, row->id)) continue;
+        if (row->type != type || row->subtype != subtype || IsClaimed(game, row->id)) continue;
         const DCTaskEx* task = DataConfigExtraFactory::GetTaskEx(row->id);
         Progress progress = ProgressOf(game, task->targets);
         if (!progress.completed) continue;

@@ -28,8 +28,9 @@ Progress ProgressOf(Game& game, const TaskTargets& targets);
 void MarkClaimed(Game& game, u16 taskID);
 bool IsClaimed(Game& game, u16 taskID);
 /// When an activity is over: the rewards of its daily tasks of `subtype` that were reached and not claimed, in one
-/// mail of `trigger`; they count as claimed, and the client is told.
-void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger);
+/// mail of `trigger`; they count as claimed, and the client is told. Goals that no window claims, such as the immortal
+/// rank's achievements, are paid so as soon as they are reached, with their `type`.
+void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger, TaskType type = TaskType::Daily);
 
 /// Sets a target that only ever grows, such as the largest single recharge, to at least `value`.
 void RecordBest(Game& game, TaskTargetType type, u32 value);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages.h"
+#include "sandbox/mailbox.h"
+#include "sandbox/purse.h"
 #include "sandbox/ledger.h"
 #include "support/tools/veteran_game.h"
 
@@ -50,6 +53,57 @@ TEST_F(LedgerTest, EachClaimPaysOnceAndAskedAgainPaysNothing) {
     ExpectPaidOnce("an expedition chest",
                    C2SUpdateNumericalMsg{MiscNumerical, ToNumber(MiscType::ExpeditionAskReward), 3});
     ExpectPaidOnce("a mail's attachments", C2SMailOperateMsg{MailOperateType::GetAttachList, 5});
+}
+
+/// The attachments of the mails of `trigger` that came since `before`, by kind.
+Holdings MailedSince(const Ledger& before, Game& game, TriggerType trigger) {
+    Holdings mailed;
+    for (const StMailData& mail : game.role().State<Inbox>().mails) {
+        if (before.mailIDs.contains(mail.mailID) || mail.trigger != trigger) continue;
+        for (const StCapitalData& attached : mail.attachList) mailed[HoldingOf(attached)] += attached.count;
+    }
+    return mailed;
+}
+
+Holdings Listed(const OmbrixDataFunc& rewards) {
+    Holdings listed;
+    for (const StCapitalData& reward : AmountsOf(rewards)) listed[HoldingOf(reward)] += reward.count;
+    return listed;
+}
+
+// The immortal rank's window lists an achievement's rewards, which no window claims, and each rank's rewards of a day.
+TEST_F(LedgerTest, TheImmortalRankMailsItsAchievementsAsTheyAreReachedAndItsDayRewardsOnceADay) {
+    constexpr u32 kDay = 86'400;
+    UseClock(1'700'000'000);
+    const auto rankRow = [](u32 rank) { return DataConfigExtraFactory::GetNumericalEx(NumericalType::PlayerXianWei, 0, rank); };
+    const auto raise = [&] {
+        const Ledger before = LedgerOf(*_game);
+        Ask(C2SUpdateNumericalMsg{NumericalType::PlayerXianWei, 0, 0});
+        _game->Update();
+        return before;
+    };
+
+    // Rank 1: no achievement of its own, and its rewards of the day at once.
+    Ledger before = raise();
+    ASSERT_EQ(role().GetNumerical(NumericalType::PlayerXianWei), 1u);
+    EXPECT_THAT(MailedSince(before, *_game, TriggerType::PlayerXianWeiTargat), testing::IsEmpty());
+    EXPECT_EQ(MailedSince(before, *_game, TriggerType::PlayerXianWei), Listed(rankRow(1)->incomes));
+
+    // Rank 2 reaches the first achievement; the day is paid already.
+    before = raise();
+    ASSERT_EQ(role().GetNumerical(NumericalType::PlayerXianWei), 2u);
+    const DCTaskEx* firstGoal = DataConfigExtraFactory::GetTaskEx(34060);
+    ASSERT_NE(firstGoal, nullptr);
+    EXPECT_EQ(MailedSince(before, *_game, TriggerType::PlayerXianWeiTargat), Listed(firstGoal->rewards));
+    EXPECT_THAT(MailedSince(before, *_game, TriggerType::PlayerXianWei), testing::IsEmpty());
+
+    // The next day brings rank 2's rewards of a day, once.
+    before = LedgerOf(*_game);
+    _now += kDay;
+    _game->Update();
+    _game->Update();
+    EXPECT_EQ(MailedSince(before, *_game, TriggerType::PlayerXianWei), Listed(rankRow(2)->incomes));
+    EXPECT_THAT(MailedSince(before, *_game, TriggerType::PlayerXianWeiTargat), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The daily experience: a daily task that is done earns its activity at once, the peace tasks can be finished at once
 // for diamonds, and the veteran has points towards the next experience level and is halfway through the peace tasks.
 // The master task's targets stand on the field map, get their stars bought and are fought in the rule of their
-// number; the veteran has three of them and has beaten two, and is ready for a first immortal rank.
+// number; the veteran has three of them and has beaten two, and is ready for a first immortal rank. A rank's
+// achievements are paid by mail as they are reached, and the daily rewards of the rank held by mail once a day.
 
 #include <algorithm>
 #include <set>
@@ -17,6 +18,7 @@
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
 #include "sandbox/growth.h"
+#include "sandbox/mailbox.h"
 #include "sandbox/progress.h"
 #include "sandbox/purse.h"
 
@@ -46,6 +48,7 @@ constexpr u8 kFullStars = 7;
 constexpr u8 kTargetLeaves = 2;
 /// A star bonus that pays the reward once.
 constexpr u32 kFullBonus = 10000;
+constexpr u32 kSecondsPerDay = 86'400;
 
 struct EarnedActivity {
     std::set<u16> tasks;  // the daily tasks whose activity has been counted
@@ -235,6 +238,26 @@ void RaiseRank(Game& game, const C2SUpdateNumericalMsg&) {
     game.SetNumerical(NumericalType::PlayerXianWei, 0, rank + 1, TriggerType::NumericalUp);
     RecordBest(game, TaskTargetType::PlayerXianWeiLevel, static_cast<u32>(rank + 1));
     game.SetNumerical(NumericalType::ClientUseUpdate, NumericalType::PlayerXianWei, 0);  // the rank's page redraws
+    // The rank's achievements have no claim of their own: what they list comes by mail once they are reached.
+    MailUnclaimedGoals(game, TaskSubType::PlayerXianWei, TriggerType::PlayerXianWeiTargat, TaskType::Achievement);
+}
+
+/// The day on which the role was last paid its rank's daily rewards.
+struct RankWages {
+    u32 day = 0;
+};
+
+/// Once a day, a role that holds a rank gets what the rank's row lists for a day, by mail: on the first day that it
+/// holds the rank, and on each day that follows.
+void PayRankWages(Game& game) {
+    const u64 rank = game.role().GetNumerical(NumericalType::PlayerXianWei);
+    const u32 today = game.now() / kSecondsPerDay;
+    u32& paid = game.role().State<RankWages>().day;
+    if (rank == 0 || paid == today) return;
+    const DCNumericalEx* row = GrowthRow(NumericalType::PlayerXianWei, 0, rank);
+    if (!row || row->incomes.empty()) return;
+    paid = today;
+    DeliverMail(game, 0, {.trigger = TriggerType::PlayerXianWei, .attachList = AmountsOf(row->incomes)});
 }
 
 }  // namespace
@@ -246,6 +269,7 @@ void AddDailyExpAnswers(Answers& answers) {
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishPeaceTask, FinishPeaceTasks);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishFomalhautTask, FinishMasterTask);
     answers.OnNumerical(NumericalType::PlayerXianWei, 0, RaiseRank);
+    answers.OnUpdate(PayRankWages);
     answers.On<C2SFomalhautDataStarMsg>(BuyFullStars);
     answers.OnSceneRule(SceneRuleType::FomalhautTask, FightTarget);
 }

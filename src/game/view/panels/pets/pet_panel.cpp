@@ -271,8 +271,11 @@ void PetPanel::UpdateNumerical(NumericalType type, u32 subType) {
             UpdatePetItem(static_cast<u16>(subType));
             break;
         case PetAptitudeLevel:
-            // A full bar raises the level after the experience has been drawn; the power follows the level.
-            if (onUpgrade) ShowPetPower();
+            // A full bar raises the level after the experience has been drawn; the power and the row's stars follow
+            // the level.
+            if (!onUpgrade) break;
+            ShowPetPower();
+            UpdatePetItem(static_cast<u16>(subType));
             break;
         case FightPower:
             // The server counts the pets' power after the level that changed it.

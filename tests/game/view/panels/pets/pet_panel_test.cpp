@@ -1,4 +1,6 @@
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/event/event_manager.h"
@@ -56,6 +58,12 @@ protected:
             if (OmbrixParamBinder::GetParam<u16>(grid.Child(index)) == petID) return grid.Child(index);
         }
         return {};
+    }
+    /// The stars lit on a pet's row.
+    int Stars(u16 petID) const {
+        int lit = 0;
+        ForEachRow(Row(petID)["StarGrid"], [&](ui::View star, int) { lit += star->active(); });
+        return lit;
     }
 
     /// The server's update of a pet's value.
@@ -204,14 +212,9 @@ TEST_F(PetPanelTest, BattleButtonEmptiesThePetsOwnSlotOrOffersTheSlots) {
 
 TEST_F(PetPanelTest, AptitudeLightsOneStarMoreThanItsLevelAndAStrangerNone) {
     Show({.numericals = {{PetAptitudeLevel, kBambooPanda, 2}}});
-    const auto stars = [&](u16 petID) {
-        int lit = 0;
-        ForEachRow(Row(petID)["StarGrid"], [&](ui::View star, int) { lit += star->active(); });
-        return lit;
-    };
-    EXPECT_EQ(stars(kTigerCub), 1);
-    EXPECT_EQ(stars(kBambooPanda), 3);
-    EXPECT_EQ(stars(kMoonHare), 0);
+    EXPECT_EQ(Stars(kTigerCub), 1);
+    EXPECT_EQ(Stars(kBambooPanda), 3);
+    EXPECT_EQ(Stars(kMoonHare), 0);
     EXPECT_EQ(TextIn(Row(kTigerCub)["Level"]), "Lv.5");
     EXPECT_FALSE(Row(kMoonHare)["Level"]->active());
     EXPECT_NE(Row(kMoonHare).Find<ui::Sprite>("Icon")->tint(), kWhite);
@@ -273,11 +276,13 @@ TEST_F(PetPanelTest, ANewPetMovesUpAmongTheOwnedAndStaysChosen) {
 }
 
 // The server sends a step's level, then the pets' total power and the aptitude's experience before its level; each
-// figure on the open card follows the update that changes it, and equals what the card shows when opened afresh.
+// figure on the open card and the pet's stars on its row follow the update that changes them, and equal what the
+// window shows when opened afresh.
 TEST_F(PetPanelTest, TheCardsPowersFollowTheUpdateThatChangesThem) {
     Show({.numericals = {{FightPower, ToNumber(PetLevel), 4050}}});
     const auto powers = [&] {
-        return std::pair(TextIn(Page()["PowerGroup/PowerValue"]), TextIn(Page()["LevelMsgGroup/Power"]));
+        return std::tuple(TextIn(Page()["PowerGroup/PowerValue"]), TextIn(Page()["LevelMsgGroup/Power"]),
+                          Stars(kTigerCub));
     };
     const auto afresh = [&] {
         ClosePanel(PanelEnum::PetPanel);
@@ -285,18 +290,21 @@ TEST_F(PetPanelTest, TheCardsPowersFollowTheUpdateThatChangesThem) {
         Tap(Row(kTigerCub));
         return powers();
     };
-    EXPECT_EQ(powers().second, "Pets' power: 4050");
+    EXPECT_EQ(std::get<1>(powers()), "Pets' power: 4050");
 
     Update(PetLevel, kTigerCub, kLevel + 1);
     Update(FightPower, ToNumber(PetLevel), 4460);
-    EXPECT_EQ(powers().second, "Pets' power: 4460");
-    EXPECT_EQ(powers(), afresh());
+    EXPECT_EQ(std::get<1>(powers()), "Pets' power: 4460");
+    const auto stepped = powers();  // read before the window is opened afresh
+    EXPECT_EQ(stepped, afresh());
 
-    const std::string before = powers().first;
+    const std::string before = std::get<0>(powers());
     Update(PetAptitudeExp, kTigerCub, 0);
     Update(PetAptitudeLevel, kTigerCub, 3);
-    EXPECT_NE(powers().first, before);
-    EXPECT_EQ(powers(), afresh());
+    EXPECT_NE(std::get<0>(powers()), before);
+    const auto trained = powers();
+    EXPECT_EQ(std::get<2>(trained), 4) << "aptitude level 3 lights four stars";
+    EXPECT_EQ(trained, afresh());
 }
 
 TEST_F(PetPanelTest, ASkillTheTablesDoNotKnowShowsNoSkillOfThePetChosenBefore) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/string_extension.h"
 #include "engine/storage/storage.h"
+#include "engine/time/ombrix_time.h"
 #include "game/net/http_config.h"
 #include "game/types/app_version.h"
 #include "host/system/environment.h"
@@ -14,6 +15,7 @@ namespace {
 TEST(WebForms, EachRequestSendsAndSignsItsValuesInItsOwnOrder) {
     sys::Environment::UseVirtualTime(1'700'000'000'000);
     sys::Environment::SetUtcOffsetSeconds(-(5 * 3600 + 1800));
+    OmbrixTime::SetServerTime(0);  // the device's clock, whatever an earlier test of the process synchronised
     HttpConfig::Configure({.httpSecretKey = "K"});
     const WebForms forms(10, PlatformType::None);
     const PurchaseOrder order{7, 42, "Mei", 30, 2, "p1", "Gems", "Many", 600, "Owls"};

@@ -135,7 +135,8 @@ TEST_F(CastTest, EveryMessageThatNamesOneOfTheCastGivesTheCastsFigures) {
         const auto wing = values.find("ranking Wing");
         for (const auto& [where, value] : values) {
             if (!where.starts_with("growth ranking WingRank") || wing == values.end()) continue;
-            EXPECT_EQ(value, wing->second) << FindPerson(id)->name;
+            const Person* person = FindPerson(id);
+            EXPECT_EQ(value, wing->second) << (person ? person->name : "the role");
             ++compared;
         }
     }

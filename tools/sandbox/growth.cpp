@@ -166,6 +166,11 @@ const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value) {
     return nullptr;
 }
 
+std::vector<StCapitalData> BandReward(DynamicDataType type, u32 value) {
+    const DCDynamicEx* band = DynamicRow(type, value);
+    return band ? AmountsOf(band->firstCapitals) : std::vector<StCapitalData>{};
+}
+
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level) {
     if (!std::in_range<u16>(level)) return nullptr;
     const auto under = [&](u32 rowSubtype) { return DataConfigExtraFactory::GetNumericalEx(type, rowSubtype, level); };

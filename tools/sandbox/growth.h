@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/net/records/common_records.h"
 #include "game/types/item_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
@@ -26,8 +29,12 @@ using Attributes = OrderedMap<AttributeType, u32>;
 /// its class.
 const DCNumericalEx* GrowthRow(NumericalType type, Subtype subtype, u64 level);
 
-/// The dynamic row of `type` whose range of values holds `value`, or that an open-ended row reaches.
+/// The dynamic row of `type` whose range of values holds `value`, or that an open-ended row reaches: the rule by which
+/// the windows look up a level's row or a place's band (places count from 0).
 const DCDynamicEx* DynamicRow(DynamicDataType type, u32 value);
+/// What the band of `type` that holds `value` pays, as a ranking's reward window lists it (its `firstCapitals`);
+/// nothing where no band holds it.
+std::vector<StCapitalData> BandReward(DynamicDataType type, u32 value);
 
 /// Which diamonds a bought step may take: bound ones first and then plain ones, or, where the window tests only plain
 /// diamonds before it asks, those alone.

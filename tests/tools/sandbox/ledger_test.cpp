@@ -6,6 +6,8 @@
 #include "game/net/messages.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/purse.h"
+#include "engine/time/ombrix_time.h"
+#include "host/system/environment.h"
 #include "sandbox/ledger.h"
 #include "support/tools/veteran_game.h"
 
@@ -104,6 +106,42 @@ TEST_F(LedgerTest, TheImmortalRankMailsItsAchievementsAsTheyAreReachedAndItsDayR
     _game->Update();
     EXPECT_EQ(MailedSince(before, *_game, TriggerType::PlayerXianWei), Listed(rankRow(2)->incomes));
     EXPECT_THAT(MailedSince(before, *_game, TriggerType::PlayerXianWeiTargat), testing::IsEmpty());
+}
+
+// The Nine Heavens' ranking window lists the bands of the week beside those of a climb; after the week's last climb,
+// on Sunday, the week's place is paid as well.
+TEST_F(LedgerTest, TheNineHeavensPayTheWeeksBandAfterSundaysClimbOnly) {
+    constexpr u32 kWednesday = 1'767'794'700;  // 14:05, five minutes into the climb
+    constexpr u32 kSunday = kWednesday + 4 * 86'400;
+    constexpr u32 kClimbEnds = 26 * 60;        // 14:31
+    // The hours of the tables are read on the device's clock, which follows the sandbox's here.
+    sys::Environment::SetUtcOffsetSeconds(0);
+    const auto runTo = [&](u32 time) {
+        _now = time;
+        sys::Environment::UseVirtualTime(i64{time} * 1000);
+        OmbrixTime::SetServerTime(0);
+    };
+    const auto weekMails = [&](u32 start) {
+        runTo(start);
+        UseClock(start);
+        Ask(C2SSceneRuleEnterMsg{SceneRuleType::CloudNine, 1});
+        const Ledger before = LedgerOf(*_game);
+        runTo(start + kClimbEnds);
+        _game->Update();
+        std::vector<Holdings> mailed;
+        for (const StMailData& mail : role().State<Inbox>().mails) {
+            if (before.mailIDs.contains(mail.mailID) || mail.trigger != TriggerType::None) continue;
+            Holdings attached;
+            for (const StCapitalData& each : mail.attachList) attached[HoldingOf(each)] += each.count;
+            mailed.push_back(attached);
+        }
+        return mailed;
+    };
+    EXPECT_THAT(weekMails(kWednesday), testing::IsEmpty());
+    // 240 points of the week put the veteran fourth, behind 480, 390 and 300: the band of places 4 to 10.
+    const Holding boundDiamonds{.type = CapitalType::Money, .subType = ToNumber(MoneyType::BindDiamond)};
+    const Holding coinChest{.type = CapitalType::Item, .id = 1042};
+    EXPECT_THAT(weekMails(kSunday), testing::ElementsAre(Holdings{{boundDiamonds, 300}, {coinChest, 2}}));
 }
 
 }  // namespace

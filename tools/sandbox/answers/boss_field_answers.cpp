@@ -19,6 +19,7 @@
 #include "game/net/messages/scene_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/guilds.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/people.h"
@@ -259,7 +260,7 @@ void PayRole(Game& game, const Kind& kind, FieldFight& fight, bool isKilled, boo
     const std::optional<u32> place = PlaceOfRole(fight);
     const DCSceneRuleEx* terms = TermsOf(kind);
     if (!place || !terms) return;
-    if (const DCDynamicEx* band = RewardBand(kind.bands, *place)) {
+    if (const DCDynamicEx* band = DynamicRow(kind.bands, *place)) {
         Mail(game, kind.rankMail, *place + 1, AmountsOf(band->firstCapitals));
     }
     if (!isKilled) return;

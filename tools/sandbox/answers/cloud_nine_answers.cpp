@@ -1,10 +1,12 @@
 // The Nine Heavens in the afternoon: every floor below the top has a guardian. Beating it pays the floor's spoils and
 // takes the climber a floor up once the battle is over, and losing a floor down (never below the first). The first
 // win on a floor earns ten points a floor. A climber who leaves comes back to the floor reached. When the half hour
-// ends, whoever took part learns who stands at the top and gets the ranking reward by mail.
+// ends, whoever took part learns who stands at the top and gets the ranking reward by mail, and on Sundays the band of
+// the week's ranking too.
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/time/timer_group.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
@@ -14,6 +16,7 @@
 #include "game/net/messages/scene_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/people.h"
 #include "sandbox/progress.h"
@@ -29,6 +32,7 @@ constexpr u32 kPointsPerFloor = 10;
 constexpr u32 kGuardianUnit = 7300;  // plus the floor
 constexpr u32 kRankMail = 1740;
 constexpr size_t kClimbers = 5;
+constexpr u32 kSecondsPerDay = 86'400;
 
 // The rankings that the client asks for, by index.
 constexpr u16 kLive = 1;
@@ -141,23 +145,42 @@ S2CSceneRankMsg Standings(Game& game, u16 index, std::vector<std::pair<const Per
     return ranking;
 }
 
-void SendRanking(Game& game, const C2SSceneRankMsg& request) {
-    if (request.ruleType != kClimb) return;
+/// The ranking of `index` as it stands: the running climb's, the last climb's or the week's.
+S2CSceneRankMsg Ranking(Game& game, u16 index) {
     const auto people = People();
     std::vector<std::pair<const Person*, u64>> others;
     for (size_t climber = 0; climber < std::min(kClimbers, people.size()); ++climber) {
-        const u64 score = request.ruleIndex == kWeek ? ClimberScore(climber) * 6 : ClimberScore(climber);
+        const u64 score = index == kWeek ? ClimberScore(climber) * 6 : ClimberScore(climber);
         others.emplace_back(&people[climber], score);
     }
-    if (request.ruleIndex == kLive) return game.Send(Standings(game, kLive, std::move(others), ClimbOf(game).score));
+    if (index == kLive) return Standings(game, kLive, std::move(others), ClimbOf(game).score);
 
     // The veteran climbed last time too, and so this week.
     u64 ownScore = 0;
     if (game.isVeteran()) ownScore = ClimberScore(kVeteranLastPlace - 1) + 5;
-    if (request.ruleIndex == kWeek) ownScore = ownScore * 6 + ClimbOf(game).score;
-    if (request.ruleIndex == kLastClimb || request.ruleIndex == kWeek) {
-        game.Send(Standings(game, request.ruleIndex, std::move(others), ownScore));
+    if (index == kWeek) ownScore = ownScore * 6 + ClimbOf(game).score;
+    return Standings(game, index, std::move(others), ownScore);
+}
+
+void SendRanking(Game& game, const C2SSceneRankMsg& request) {
+    const u16 index = request.ruleIndex;
+    if (request.ruleType == kClimb && (index == kLive || index == kLastClimb || index == kWeek)) {
+        game.Send(Ranking(game, index));
     }
+}
+
+/// After the last climb of the week, the band of the week's ranking that holds the role's place, as the ranking's
+/// week tab lists it. No mail kind names the week's climb, so the mail says what it is.
+void MailWeekPlace(Game& game) {
+    if ((game.now() / kSecondsPerDay + 4) % 7 != 0) return;  // the epoch began on a Thursday; only on Sundays
+    const u16 place = Ranking(game, kWeek).selfData.index;
+    if (place == 0) return;
+    auto reward = BandReward(DynamicDataType::CloudNineWeekRankRewards, place - 1u);
+    if (reward.empty()) return;
+    DeliverMail(game, 0,
+                {.title = "Cloud Nine: the week's ranking",
+                 .content = Format("You climbed to place {0} of the week. Here is your reward.", place),
+                 .attachList = std::move(reward)});
 }
 
 /// When the half hour is over: who is on top, and the reward of the role's place (counted from 0 in the mail).
@@ -173,6 +196,7 @@ void EndClimb(Game& game) {
     const S2CSceneRankMsg standings = Standings(game, kLive, std::move(others), climb.score);
     const u16 place = standings.selfData.index;
     MailUnclaimedGoals(game, TaskSubType::CloudNine, TriggerType::CloudNineTaskReward);
+    MailWeekPlace(game);
 
     // Whoever heads the climb's ranking stands at the top, the role too.
     const Person self = PersonOf(game.role());
@@ -190,18 +214,12 @@ void EndClimb(Game& game) {
                                      .wingShow = look(NumericalType::WingLevel),
                                      .godWeaponShow = look(NumericalType::GodWeaponLevel),
                                      .fashionShow = look(NumericalType::FashionLevel)}});
-    const DCDynamic* band = nullptr;
-    for (const DCDynamic* row : DataConfigFactory::GetAllDynamic()) {
-        const bool isBand = row->type == DynamicDataType::CloudNineRankRewards && place != 0 &&
-                            (row->useMax ? place - 1u >= row->minValue
-                                         : row->minValue <= place - 1u && place - 1u <= row->maxValue);
-        if (isBand) band = row;
-    }
-    if (!band) return;
-    const DCDynamicEx* reward = DataConfigExtraFactory::GetDynamicEx(ToNumber(band->type), band->subtype);
+    if (place == 0) return;
+    auto reward = BandReward(DynamicDataType::CloudNineRankRewards, place - 1u);
+    if (reward.empty()) return;
     DeliverMail(game, 0,
                 {.mailID = kRankMail, .trigger = TriggerType::CloudNineRankReward, .value = place - 1u,
-                 .attachList = AmountsOf(reward->firstCapitals)});
+                 .attachList = std::move(reward)});
 }
 
 }  // namespace

@@ -46,12 +46,6 @@ StCapitalData HouseStyle(u32 style) {
             .count = style};
 }
 
-/// What a place of the quiz wins, as the quiz's result shows it.
-std::vector<StCapitalData> QuizReward(u32 place) {
-    const DCDynamicEx* band = DynamicRow(DynamicDataType::AnswerRankReward, place);
-    return band ? AmountsOf(band->firstCapitals) : std::vector<StCapitalData>{};
-}
-
 void DeliverRewards(Game& game) {
     Deliver(game, 3, {.trigger = TriggerType::ArenaRankList, .value = 4, .attachList = {Money(MoneyType::Arena, 300)}});
     Deliver(game, 20, {.title = "Maintenance is over", .content = "The realm is open again. Thank you for waiting."});
@@ -59,7 +53,7 @@ void DeliverRewards(Game& game) {
             {.flag = ToNumber(MailFlag::GetReward),
              .trigger = TriggerType::Answer,
              .value = kLastQuizPlace,
-             .attachList = QuizReward(kLastQuizPlace)});
+             .attachList = BandReward(DynamicDataType::AnswerRankReward, kLastQuizPlace)});
     Deliver(game, 1,
             {.title = "From Lian",
              .content = "Thank you for your help in the pagoda! Here is a little something for the road.",

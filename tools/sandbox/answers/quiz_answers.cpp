@@ -111,9 +111,8 @@ void RunQuiz(Game& game) {
         quiz.ended = true;
         const u8 rank = Standings(game, rounds).second;
         // The result shows the reward of the place's band, and the mail brings it.
-        if (const DCDynamicEx* band = DynamicRow(DynamicDataType::AnswerRankReward, rank)) {
-            DeliverMail(game, 0,
-                        {.trigger = TriggerType::Answer, .value = rank, .attachList = AmountsOf(band->firstCapitals)});
+        if (auto reward = BandReward(DynamicDataType::AnswerRankReward, rank); !reward.empty()) {
+            DeliverMail(game, 0, {.trigger = TriggerType::Answer, .value = rank, .attachList = std::move(reward)});
         }
         game.Send(S2CAnswerEndMsg{.rank = rank, .score = quiz.score});
     }

@@ -14,6 +14,7 @@
 #include "game/net/messages/scene_messages.h"
 #include "sandbox/battle.h"
 #include "sandbox/game.h"
+#include "sandbox/growth.h"
 #include "sandbox/guilds.h"
 #include "sandbox/mailbox.h"
 #include "sandbox/people.h"
@@ -301,7 +302,7 @@ void EndWar(Game& game) {
 
     const u64 score = game.role().GetNumerical(NumericalType::MiscNumerical, MiscType::TroopsBattleScore);
     const DCDynamicEx* scoreBand =
-        place && score != 0 ? RewardBand(DynamicDataType::TroopsBattleTroopsScore, *place) : nullptr;
+        place && score != 0 ? DynamicRow(DynamicDataType::TroopsBattleTroopsScore, *place) : nullptr;
     if (scoreBand) {
         DeliverMail(game, 0,
                     {.mailID = kFirstWarMail + 1,
@@ -311,7 +312,7 @@ void EndWar(Game& game) {
     }
     const std::optional<u32> dragonPlace = OwnPlaceAt(game, kDragonHall);
     const DCDynamicEx* dragonBand = dragonPlace && war.dragonDamage != 0
-                                        ? RewardBand(DynamicDataType::TroopsBattleDamageRank, *dragonPlace)
+                                        ? DynamicRow(DynamicDataType::TroopsBattleDamageRank, *dragonPlace)
                                         : nullptr;
     if (dragonBand) {
         DeliverMail(game, 0,

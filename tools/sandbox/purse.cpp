@@ -143,19 +143,15 @@ std::vector<u16> PoolItems(u16 uiType) {
     return items;
 }
 
-const ConfigCapital* DrawPrice(u32 kind, u32 button) {
+const DCDynamicEx* DrawRow(u32 kind, u32 button) {
     constexpr u32 kRowsPerKind = 100;
-    const DCDynamicEx* row =
-        DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, kind * kRowsPerKind + button);
+    return DataConfigExtraFactory::GetDynamicEx(DynamicDataType::Treasure, kind * kRowsPerKind + button);
+}
+
+const ConfigCapital* DrawPrice(u32 kind, u32 button) {
+    const DCDynamicEx* row = DrawRow(kind, button);
     return row ? row->firstCapitals.GetCapital() : nullptr;
 }
 
-const DCDynamicEx* RewardBand(DynamicDataType table, u32 place) {
-    for (u32 band = 1; const DCDynamic* row = DataConfigFactory::GetDynamic(table, band); ++band) {
-        const bool holds = row->useMax ? place >= row->minValue : row->minValue <= place && place <= row->maxValue;
-        if (holds) return DataConfigExtraFactory::GetDynamicEx(table, band);
-    }
-    return nullptr;
-}
 
 }  // namespace ombrix::sandbox

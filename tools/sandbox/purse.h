@@ -34,15 +34,13 @@ bool Pay(Game& game, const OmbrixDataFunc& costs, TriggerType trigger, u32 times
 void Grant(Game& game, const OmbrixDataFunc& gains, TriggerType trigger, u32 times = 1);
 void GrantItem(Game& game, u16 itemID, u32 count, TriggerType trigger = TriggerType::None);
 
-/// The price of a draw of `kind` by `button`, from the draw table's row of the two (a hundred rows to a kind); null
-/// where the table has none.
+/// The draw table's row of a draw of `kind` by `button` (a hundred rows to a kind): its price first, and what each
+/// press brings beside its prizes second; null where the table has none.
+const DCDynamicEx* DrawRow(u32 kind, u32 button);
+/// The price of a draw of `kind` by `button`, from its row; null where the table has none.
 const ConfigCapital* DrawPrice(u32 kind, u32 button);
 /// The items of a draw's prize pool, in the order that the ui-config row `uiType` of subtype 0 lists them; drawn in
 /// turn. Empty where the table has no such row.
 std::vector<u16> PoolItems(u16 uiType);
-
-/// The band of a ranking's rewards that holds a place counted from 0: the row of `table` whose `minValue` to
-/// `maxValue` hold it, or whose `useMax` takes in every place from its `minValue`. Null past the last band.
-const DCDynamicEx* RewardBand(DynamicDataType table, u32 place);
 
 }  // namespace ombrix::sandbox

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/string_extension.h"
+#include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/net/messages/item_messages.h"
 #include "game/net/messages/social_messages.h"
@@ -22,7 +22,6 @@ using enum NumericalType;
 
 constexpr u32 kTenDraws = 10;
 constexpr size_t kMaxRecords = 20;
-constexpr u32 kStarsPerDraw = 1;
 
 struct Pool {
     MiscType kind;
@@ -71,21 +70,21 @@ bool IsFree(const Role& role, MiscType kind, TreasureBtnType button) {
     return button == TreasureBtnType::Once && kind == MiscType::Treasure && role.GetNumerical(MiscNumerical, kind) == 0;
 }
 
-/// Pays, then sends the batch: its opening notice, each prize with the pouch that every draw adds, the hunt's treasure
-/// stars, and its closing notice; the records, and for the hunt the lucky value and the bonus flag, follow as their own
-/// updates.
+/// Pays, then sends the batch: its opening notice, each prize, what the press brings beside them as its row has it (the
+/// pouches, which the results leave out, and the hunt's treasure stars), and its closing notice; the records, and for
+/// the hunt the lucky value and the bonus flag, follow as their own updates.
 void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
     const Pool* pool = PoolOf(request.subtype);
     if (!pool) return;
     const auto button = static_cast<TreasureBtnType>(request.value);
     const bool free = IsFree(game.role(), pool->kind, button);
-    const ConfigCapital* cost = DrawPrice(request.subtype, ToNumber(button));
+    const DCDynamicEx* row = DrawRow(request.subtype, ToNumber(button));
+    const ConfigCapital* cost = row ? row->firstCapitals.GetCapital() : nullptr;
     const std::vector<u16> prizes = PrizesOf(*pool);
     if (!cost || prizes.empty() || (!free && !TakeAmount(game, AmountOf(*cost), TriggerType::Treasure))) return;
 
     const u32 draws = button == TreasureBtnType::Multiple ? kTenDraws : 1;
     const TriggerType trigger = draws == kTenDraws ? TriggerType::TreasureTen : TriggerType::Treasure;
-    const auto pouch = StringExtension::ToUInt16(GameConstant::GetStr(ConstantType::TransureNoShowItem, 0));
     u64& drawn = game.role().State<HuntLog>().drawn;
     std::vector<StRecordData> won;
     // The free draw is spent before the prizes come, so that the results offer the next one at its price.
@@ -94,14 +93,10 @@ void Hunt(Game& game, const C2SUpdateNumericalMsg& request) {
     for (u32 draw = 0; draw < draws; ++draw) {
         const u16 prize = prizes[drawn++ % prizes.size()];
         GrantItem(game, prize, 1, trigger);
-        if (pouch != 0) GrantItem(game, pouch, 1, trigger);
         won.push_back({.names = {game.role().player.name}, .values = {prize}});
     }
+    Grant(game, row->secondCapitals, trigger);
     const bool hunt = pool->kind == MiscType::Treasure;
-    if (hunt) {
-        GiveAmount(game, {.type = CapitalType::Money, .subType = ToNumber(MoneyType::Treasure), .count = kStarsPerDraw * draws},
-                   trigger);
-    }
     game.Send(S2CTriggerNotifyMsg{trigger, true});
 
     std::vector<StRecordData>& wins = WinsOf(game, *pool);

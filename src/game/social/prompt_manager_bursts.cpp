@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "engine/time/timer_manager.h"
 #include "game/data/data_config_factory.h"
 #include "game/player/player_unit.h"
@@ -65,6 +68,17 @@ const Prompts kAfterItems{
 const Prompts kAfterMoney{P::IntensifyTab, P::TroopsSkillTab};
 // clang-format on
 
+const Prompts kRunes{P::FuWenTab};
+const Prompts kTalismans{P::FaBaoTab, P::FaBaoFenJieTab};
+const Prompts kFateStones{P::MingGeTab};
+const Prompts kCards{P::TuJian};
+
+void AddMissing(Prompts& prompts, std::span<const PromptType> more) {
+    for (const PromptType prompt : more) {
+        if (std::ranges::find(prompts, prompt) == prompts.end()) prompts.push_back(prompt);
+    }
+}
+
 Prompts PromptsOfMoney(MoneyType type) {
     Prompts prompts;
     if (type == MoneyType::Money || type == MoneyType::Max) prompts = {P::IntensifyTab, P::SkillTab, P::ExchangeMoney};
@@ -102,12 +116,39 @@ Prompts PromptsOfItem(const DCItem& item) {
     switch (item.type) {
         case ItemType::Equip: return PromptsOfEquipment(static_cast<EquipType>(item.subType));
         case ItemType::Item: return PromptsOfGoods(static_cast<ItemSubType>(item.subType));
-        case ItemType::Rune: return {P::FuWenTab};
-        case ItemType::Talisman: return {P::FaBaoTab, P::FaBaoFenJieTab};
-        case ItemType::MingGe: return {P::MingGeTab};
-        case ItemType::TuJian: return {P::TuJian};
+        case ItemType::Rune: return kRunes;
+        case ItemType::Talisman: return kTalismans;
+        case ItemType::MingGe: return kFateStones;
+        case ItemType::TuJian: return kCards;
         default: return {};
     }
+}
+
+/// The lock notes only that something came, not what: what it evaluates at its end covers whatever any item asks
+/// for alone, so that an item is not left unweighed for coming second in an answer.
+const Prompts& PromptsAfterItems() {
+    static const Prompts prompts = [] {
+        Prompts all = kAfterItems;
+        AddMissing(all, kMaterials);
+        AddMissing(all, kAnyEquipment);
+        for (const SlotTrigger& trigger : kSlotTriggers) AddMissing(all, trigger.prompts);
+        for (const ItemSubType goods : {ItemSubType::Title, ItemSubType::Fashion, ItemSubType::XianLv,
+                                        ItemSubType::TroopsDonate, ItemSubType::XingJun, ItemSubType::XingJunMaterial}) {
+            AddMissing(all, PromptsOfGoods(goods));
+        }
+        for (const Prompts* kind : {&kRunes, &kTalismans, &kFateStones, &kCards}) AddMissing(all, *kind);
+        return all;
+    }();
+    return prompts;
+}
+
+/// The same for moneys: what each kind asks for alone.
+Prompts PromptsAfterMoney() {
+    Prompts all = kAfterMoney;
+    for (const MoneyType type : {MoneyType::Money, MoneyType::Diamond, MoneyType::Contribution}) {
+        AddMissing(all, PromptsOfMoney(type));
+    }
+    return all;
 }
 
 }  // namespace
@@ -139,7 +180,7 @@ bool PromptManager::TakeLock(bool isItem) {
 
 void PromptManager::RecoverLock(bool isItem) {
     const BurstLock ended = std::exchange(isItem ? _itemLock : _moneyLock, {});
-    if (ended.isTriggered) UpdatePrompts(isItem ? kAfterItems : kAfterMoney);
+    if (ended.isTriggered) UpdatePrompts(isItem ? PromptsAfterItems() : PromptsAfterMoney());
 }
 
 }  // namespace ombrix

@@ -1,6 +1,8 @@
 #include "game/social/prompts/prompt_tree.h"
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "game/social/prompts/prompt_condition.h"
 #include "support/engine/engine_fixture.h"
@@ -146,7 +148,7 @@ TEST_F(PromptTreeTest, ABurstOfItemsIsEvaluatedAtItsStartAndOnceASecondLater) {
     StepFor(900);
     EXPECT_THAT(TakeEvaluated(), ElementsAre(P::TitleTab, P::Fashion, P::PlayerTab, P::Player));
     StepFor(200);
-    EXPECT_THAT(TakeEvaluated(), Contains(P::TuJianStar).Times(1));
+    EXPECT_THAT(TakeEvaluated(), Contains(P::ItemBagTab).Times(1));
 
     prompts().ItemUpdatePrompt(2);
     StepFor(1100);
@@ -154,6 +156,76 @@ TEST_F(PromptTreeTest, ABurstOfItemsIsEvaluatedAtItsStartAndOnceASecondLater) {
                 ElementsAre(P::PlayerTab, P::Player, P::EquipBagTab, P::Bag, P::EquipMall, P::MainCity));
     prompts().ItemUpdatePrompt(3);
     EXPECT_THAT(TakeEvaluated(), IsSupersetOf({P::XuanNvTab, P::FeiShengTab}));
+}
+
+// An answer often brings several items or moneys at once, and only the first of them is evaluated at once: what
+// each would have asked for alone must still be asked for once the burst's lock ends, whichever came first.
+TEST_F(PromptTreeTest, AnItemOrMoneyAfterAnotherIsEvaluatedAsIfItCameAlone) {
+    // One row of every kind of item that asks for dots of its own.
+    LoadTables({{"item", R"(
+        id  type      subType
+        1   Item      Title
+        2   Item      Fashion
+        3   Item      XianLv
+        4   Item      TroopsDonate
+        5   Item      XingJun
+        6   Item      XingJunMaterial
+        7   Item      Normal
+        8   Rune      0
+        9   Talisman  0
+        10  MingGe    0
+        11  TuJian    0
+        20  Equip     20
+        30  Equip     30
+        40  Equip     40
+        50  Equip     50
+        60  Equip     60
+        70  Equip     70
+        80  Equip     80
+        90  Equip     90
+        100  Equip    100
+        110  Equip    110
+        120  Equip    120
+        130  Equip    133
+        140  Equip    140
+        200  Equip    1
+    )"}});
+    GiveMainPlayer({.level = 20});
+    constexpr u32 kNoRow = 999;  // closes the lock and evaluates nothing
+    const auto evaluatedSet = [this] {
+        const std::vector<PromptType> evaluated = TakeEvaluated();
+        return std::set<PromptType>(evaluated.begin(), evaluated.end());
+    };
+    // `first` opens the lock on its own; `update` then comes alone once, and once after it.
+    const auto expectCovered = [&](const std::function<void()>& first, const std::function<void()>& update) {
+        StepFor(1100);
+        TakeEvaluated();
+        update();
+        const std::set<PromptType> alone = evaluatedSet();
+        StepFor(1100);
+        TakeEvaluated();
+        first();
+        update();
+        StepFor(1100);
+        const std::set<PromptType> inBurst = evaluatedSet();
+        std::vector<std::string> missed;
+        for (const PromptType type : alone) {
+            if (!inBurst.contains(type)) missed.emplace_back(EnumName(type));
+        }
+        EXPECT_THAT(missed, IsEmpty()) << "left unweighed in a burst";
+    };
+
+    for (const u32 item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140,
+                           200}) {
+        SCOPED_TRACE(testing::Message() << "item " << item);
+        expectCovered([] { prompts().ItemUpdatePrompt(kNoRow); }, [item] { prompts().ItemUpdatePrompt(item); });
+    }
+    for (const MoneyType money : {MoneyType::Money, MoneyType::Diamond, MoneyType::BindDiamond,
+                                  MoneyType::Contribution, MoneyType::Max}) {
+        SCOPED_TRACE(testing::Message() << "money " << ToNumber(money));
+        expectCovered([] { prompts().MoneyUpdatePrompt(MoneyType::Treasure); },
+                      [money] { prompts().MoneyUpdatePrompt(money); });
+    }
 }
 
 TEST_F(PromptTreeTest, MoneyHasALockOfItsOwn) {

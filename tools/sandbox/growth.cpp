@@ -113,6 +113,14 @@ OrderedMap<NumericalType, Attributes> AttributesByType(const Role& role) {
             AddAttributes(sums[type], DataConfigExtraFactory::GetMonsterEx(subtype)->attributes);
         }
     }
+    // A spirit child's slots are kept apart from the store, and count by the row of each slot's level, as their window
+    // adds them up.
+    for (const StYuLingData& slot : role.player.yuLingDatas) {
+        if (slot.level == 0) continue;
+        const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(NumericalType::SoulBoyYuLing, slot.monsterID,
+                                                                         SlotKey(slot.index, slot.level));
+        if (row) AddAttributes(sums[NumericalType::SoulBoyYuLing], row->attributes);
+    }
     return sums;
 }
 

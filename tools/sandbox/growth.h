@@ -49,6 +49,12 @@ bool PayForStep(Game& game, const OmbrixDataFunc& materials, u32 diamondsEach = 
 /// A companion's first level costs the `materials` of its monster row. False when the step cannot be taken.
 bool Advance(Game& game, NumericalType type, Subtype subtype);
 
+/// The key of a spirit child's slot at a level, or of a soul gem's slot, among the rows of its numerical.
+constexpr u32 kSlotFactor = 1000;
+constexpr u16 SlotKey(u32 slot, u32 level) {
+    return static_cast<u16>(slot * kSlotFactor + level);
+}
+
 void AddAttributes(Attributes& sum, const OmbrixDataFunc& list);
 /// Those of the level, the worn items, the fate stones, the companions and the current row of every numerical.
 Attributes AttributesOf(const Role& role);

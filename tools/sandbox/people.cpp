@@ -49,4 +49,30 @@ u32 LinePower(const Role& role, NumericalType line) {
     return static_cast<u32>(role.GetNumerical(NumericalType::FightPower, line));
 }
 
+std::optional<NumericalType> RankedLine(RankListType type) {
+    using N = NumericalType;
+    using enum RankListType;
+    switch (type) {
+        case Pet: return N::PetLevel;
+        case XianLv: return N::XianLvLevel;
+        case Mount: return N::MountLevel;
+        case Wing: return N::WingLevel;
+        case Guarding: return N::GuardingLevel;
+        case GodWeapon: return N::GodWeaponLevel;
+        case XuanNv: return N::XuanNvLevel;
+        case TianShen: return N::TianShenLevel;
+        case FaZhen: return N::FaZhenLevel;
+        case XianWei: return N::XianWeiLevel;
+        case TongLing: return N::TongLingLevel;
+        case ShouHun: return N::ShouHunLevel;
+        case HuaNian: return N::HuaNianLevel;
+        case LingQi: return N::LingQiLevel;
+        case LingTong: return N::SoulBoyLevel;
+        case YuLing: return N::SoulBoyYuLing;
+        // Fate stones count the power of their strengthening, as their window does.
+        case MingGe: return N::MingGeIntensifyLevel;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace ombrix::sandbox

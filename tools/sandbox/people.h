@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
+#include "game/types/social_enums.h"
 
 namespace ombrix::sandbox {
 
@@ -43,5 +45,8 @@ const Person* FindPerson(u32 id);
 u32 LinePower(const Person& person, NumericalType line);
 /// The role's own, as its numericals have it now.
 u32 LinePower(const Role& role, NumericalType line);
+
+/// The growth line whose power a feature's ranking ranks; none for the rankings of the whole hero and of progress.
+std::optional<NumericalType> RankedLine(RankListType type);
 
 }  // namespace ombrix::sandbox

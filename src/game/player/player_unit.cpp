@@ -6,6 +6,7 @@
 #include "game/net/handlers/player_msg_sender.h"
 #include "game/net/records/player_records.h"
 #include "game/player/guide_manager.h"
+#include "game/player/numerical_reads.h"
 #include "game/social/broadcast_manager.h"
 #include "game/types/event_types.h"
 #include "game/view/ui/ui_manager.h"
@@ -16,7 +17,25 @@ namespace {
 
 constexpr TextId kBagFull{599};
 
+NumericalReadWatcher& ReadWatcher() {
+    static NumericalReadWatcher watcher;
+    return watcher;
+}
+
+MoneyReadWatcher& MoneyWatcher() {
+    static MoneyReadWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
+
+void WatchNumericalReads(NumericalReadWatcher watcher) {
+    ReadWatcher() = std::move(watcher);
+}
+
+void WatchMoneyReads(MoneyReadWatcher watcher) {
+    MoneyWatcher() = std::move(watcher);
+}
 
 PlayerUnit::PlayerUnit() = default;
 PlayerUnit::~PlayerUnit() = default;
@@ -27,6 +46,7 @@ void PlayerUnit::SetScene(SceneRuleType type, u16 index) {
 }
 
 u64 PlayerUnit::GetMoney(MoneyType type) const {
+    if (const auto& watcher = MoneyWatcher()) watcher(*this, type);
     return ValueAt(_money, ToNumber(type));
 }
 
@@ -46,6 +66,7 @@ bool PlayerUnit::CheckBag(u32 checkCount, bool broadcast) const {
 }
 
 u32 PlayerUnit::GetNumerical(NumericalType type, Subtype subtype) const {
+    if (const auto& watcher = ReadWatcher()) watcher(*this, type, subtype);
     const auto found = _numericals.find(NumericalKey(type, subtype));
     return found != _numericals.end() ? found->second : 0;
 }
@@ -55,6 +76,7 @@ void PlayerUnit::SetNumerical(NumericalType type, Subtype subtype, u32 value) {
 }
 
 bool PlayerUnit::ContainNumerical(NumericalType type, Subtype subtype) const {
+    if (const auto& watcher = ReadWatcher()) watcher(*this, type, subtype);
     return _numericals.contains(NumericalKey(type, subtype));
 }
 

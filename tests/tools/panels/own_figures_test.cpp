@@ -17,6 +17,7 @@
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/inspect.h"
 #include "host/ui/view.h"
+#include "sandbox/people.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -68,19 +69,12 @@ TEST_F(OwnFiguresTest, ThePlayersOwnProfileShowsTheHerosNumericals) {
     AwaitText(Format("{0}TroopsLab", kCard), Format("Guild: {0}", guild->troopsName));
 }
 
-/// Some of the growth lines whose power a feature's ranking ranks.
-std::optional<NumericalType> LineOf(RankListType type) {
-    switch (type) {
-        case Pet: return N::PetLevel;
-        case Mount: return N::MountLevel;
-        case Wing: return N::WingLevel;
-        case XuanNv: return N::XuanNvLevel;
-        case MingGe: return N::MingGeIntensifyLevel;  // the strengthening's, as the fate window counts it
-        default: return std::nullopt;
-    }
-}
-
 TEST_F(OwnFiguresTest, EachRankingGoesByItsOwnValueAndGivesThePlayersFigureOfThatKind) {
+    // The veteran's spirit child has no slot open yet; one opened gives the spirit slots' ranking a figure of its own.
+    constexpr u16 kSpiritChild = 922;
+    Hero()->UpdateNumerical(N::SoulBoyYuLing, kSpiritChild, 0);
+    for (int frame = 0; frame < 100 && Own(N::FightPower, ToNumber(N::SoulBoyYuLing)) == 0; ++frame) Play("wait 20");
+    ASSERT_NE(Own(N::FightPower, ToNumber(N::SoulBoyYuLing)), 0u);
     Play("open RankingPanel");
     std::set<std::vector<u32>> orders;
     for (u32 kind = ToNumber(FightPower); kind <= ToNumber(MingGe); ++kind) {
@@ -95,11 +89,11 @@ TEST_F(OwnFiguresTest, EachRankingGoesByItsOwnValueAndGivesThePlayersFigureOfTha
         ASSERT_TRUE(list && !list->empty());
         const auto mine = std::ranges::find(*list, Hero()->playerID(), [](const RankPtr& row) { return row->id; });
         ASSERT_NE(mine, list->end());
-        const std::optional<NumericalType> line = LineOf(type);
+        const std::optional<NumericalType> line = sandbox::RankedLine(type);
+        ASSERT_TRUE(line || type == Level || type == FightPower);
         const u32 own = type == Level        ? Hero()->level()
                         : type == FightPower ? Hero()->fightPower()
-                        : line               ? Own(N::FightPower, ToNumber(*line))
-                                             : (*mine)->fightPower;  // a line left out of the table above
+                                             : Own(N::FightPower, ToNumber(*line));
         AwaitText("RankingPanel/Panel/BottomGroup/ValueLab", GameHelper::GetNumberStrFormat(own, 5));
 
         std::vector<u32> ids;

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/network/net_packet.h"
+#include "game/data/data_config_extra_factory.h"
 #include "game/net/messages.h"
+#include "game/view/ui/game_helper.h"
+#include "sandbox/growth.h"
 #include "sandbox/purse.h"
 #include "support/game/tables.h"
 #include "support/tools/veteran_game.h"
@@ -95,6 +98,24 @@ TEST_F(CompanionsAnswersTest, ASpiritSlotOpensOnlyAfterTheSlotsBeforeIt) {
     Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, 2});
     EXPECT_THAT(Sent(SoulBoyYuLing), testing::ElementsAre(1, 1001, 2001));
     EXPECT_EQ(role().CountItems(kSpiritJade), jade - 3);
+}
+
+// The spirit slots' line is worth what its rows give, which the hero's power takes in too; the rankings of the line
+// read it from there.
+TEST_F(CompanionsAnswersTest, EachSpiritSlotRaisesTheLinesPowerAndTheHeros) {
+    EXPECT_EQ(role().GetNumerical(FightPower, ToNumber(SoulBoyYuLing)), 0);
+    u64 line = 0;
+    u64 hero = role().GetNumerical(FightPower);
+    for (const u32 slot : {0u, 1u}) {
+        Ask(C2SUpdateNumericalMsg{SoulBoyYuLing, kAcolyte, slot});
+        const DCNumericalEx* row = DataConfigExtraFactory::GetNumericalEx(SoulBoyYuLing, kAcolyte, SlotKey(slot, 1));
+        ASSERT_NE(row, nullptr);
+        line += GameHelper::CalculateFightPower(row->attributes);
+        EXPECT_EQ(role().GetNumerical(FightPower, ToNumber(SoulBoyYuLing)), line) << "slot " << slot;
+        EXPECT_GT(role().GetNumerical(FightPower), hero) << "slot " << slot;
+        hero = role().GetNumerical(FightPower);
+    }
+    EXPECT_THAT(Sent(FightPower), testing::Contains(line));
 }
 
 TEST_F(CompanionsAnswersTest, CompanionStarsAnnounceThemselvesAndTheSuitFollowsTheSumOfLevels) {

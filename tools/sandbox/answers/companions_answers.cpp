@@ -18,7 +18,6 @@ namespace {
 using enum NumericalType;
 
 constexpr TriggerType kTrigger = TriggerType::NumericalUp;
-constexpr u32 kSlotFactor = 1000;
 constexpr u32 kSoulGemSlots = 6;
 constexpr u32 kSuitType = 1;
 constexpr u32 kSuitFrom = 2;  // gems that make a suit
@@ -28,10 +27,6 @@ constexpr u32 kExpPerFeed = 10;
 constexpr u16 kSharedRows = 0;  // the growth rows of all vessels, and of all holy beasts
 constexpr u16 kVeteranGod = 902;
 constexpr u32 kVeteranGodLevel = 3;
-
-u16 SlotKey(u32 slot, u32 level) {
-    return static_cast<u16>(slot * kSlotFactor + level);
-}
 
 /// Reaching the next level of a spirit slot also needs as many other slots at a level as its row says.
 void RaiseSpiritSlot(Game& game, const C2SUpdateNumericalMsg& request) {

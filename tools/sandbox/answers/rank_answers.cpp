@@ -46,33 +46,6 @@ std::vector<u32> CompanionsOf(RankListType type) {
     }
 }
 
-/// The growth line whose power a feature's ranking ranks; none for the rankings of the whole hero and of progress.
-std::optional<NumericalType> LineOf(RankListType type) {
-    using N = NumericalType;
-    using enum RankListType;
-    switch (type) {
-        case Pet: return N::PetLevel;
-        case XianLv: return N::XianLvLevel;
-        case Mount: return N::MountLevel;
-        case Wing: return N::WingLevel;
-        case Guarding: return N::GuardingLevel;
-        case GodWeapon: return N::GodWeaponLevel;
-        case XuanNv: return N::XuanNvLevel;
-        case TianShen: return N::TianShenLevel;
-        case FaZhen: return N::FaZhenLevel;
-        case XianWei: return N::XianWeiLevel;
-        case TongLing: return N::TongLingLevel;
-        case ShouHun: return N::ShouHunLevel;
-        case HuaNian: return N::HuaNianLevel;
-        case LingQi: return N::LingQiLevel;
-        case LingTong: return N::SoulBoyLevel;
-        case YuLing: return N::SoulBoyYuLing;
-        // Fate stones count the power of their strengthening, as their window does.
-        case MingGe: return N::MingGeIntensifyLevel;
-        default: return std::nullopt;
-    }
-}
-
 /// One place of a ranking: who, and the value that it ranks.
 struct Ranked {
     Person person;
@@ -137,7 +110,7 @@ u32 ProgressOf(const Person& person, RankListType type) {
 u32 ValueOf(const Person& person, RankListType type, const Role* role) {
     if (type == RankListType::FightPower) return person.fightPower;
     if (type == RankListType::Level) return person.level;
-    if (const std::optional<NumericalType> line = LineOf(type))
+    if (const std::optional<NumericalType> line = RankedLine(type))
         return role ? LinePower(*role, *line) : LinePower(person, *line);
     if (role) return OwnProgress(*role, type).value_or(person.fightPower);
     const bool isProgress = type >= RankListType::PassLevel && type <= RankListType::XiangYaoChuMo;

@@ -99,6 +99,11 @@ void AdvanceAttrPanel::OnStart(const Args& args) {
     _showModel = ModelPreview(panel()["ModelShow"]);
     _showModel2 = ModelPreview(panel()["ModelShow2"]);
     ShowPanelInfo();
+    // An automatic upgrade of the page below goes on while the overview is open; its power follows the line's.
+    Listen<EventTypes::UpdateNumerical>([this](NumericalType type, Subtype subtype) {
+        if (type == NumericalType::FightPower && subtype == ToNumber(_numType) && AdvanceLine::Find(_numType))
+            ShowPower(panel()["TopGroup/FightPowerComponent"], GetPower(_numType, _subType));
+    });
 }
 
 void AdvanceAttrPanel::ShowPanelInfo() {

@@ -76,6 +76,8 @@ void ArenaPanel::UpdateNumerical(NumericalType type, Subtype subType) {
     const AreanTabType tab = _tabs.current();
     const bool isMisc = type == NumericalType::MiscNumerical;
     if (isMisc && subType == MiscType::ArenaCount && tab == AreanTabType::Arena) ShowChallengeCount();
+    // The hero's power grows with the field's waves behind the window.
+    if (type == NumericalType::FightPower && subType == 0u && tab == AreanTabType::Arena) ShowOwnPower();
     const bool isKingCount = (type == NumericalType::ClientUseUpdate && subType == ClientUseUpdateType::WangZheZhengBaBuyCount) ||
                              (isMisc && subType == MiscType::WangZheZhengBaCount);
     if (isKingCount && tab == AreanTabType::WangZheZhengBa) ShowKingChampionCount();

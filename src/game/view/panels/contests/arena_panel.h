@@ -48,6 +48,7 @@ private:
     void InitArenaContent();
     void PlaceChallengeGuide();
     void ShowArenaTab();
+    void ShowOwnPower();
     void UpdateDefierList(SceneRuleType ruleType);
     void ShowChallengePlayer();
     void ShowChallengeOpponent(Row slot, const DefierData& opponent);

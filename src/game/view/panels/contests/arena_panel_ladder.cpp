@@ -68,9 +68,14 @@ void ArenaPanel::PlaceChallengeGuide() {
     if (const Row first = _arenaContent[kSlots].Child(0)) GuideManager::Inst().AddGuide(kChallengeGuide, first["TopGroup"]);
 }
 
+void ArenaPanel::ShowOwnPower() {
+    if (const Ref<PlayerUnit> player = MainPlayer(); player && _arenaContent)
+        _arenaContent.Text("PowerLab", Format("z{0}", player->fightPower()));
+}
+
 void ArenaPanel::ShowArenaTab() {
     if (!_arenaContent) InitArenaContent();
-    if (const Ref<PlayerUnit> player = MainPlayer()) _arenaContent.Text("PowerLab", Format("z{0}", player->fightPower()));
+    ShowOwnPower();
     if (PlayerManager::Inst().GetDefierList(SceneRuleType::Arena).size() < kFullList) {
         BattleManager::Inst().RequestArenaObject(SceneRuleType::Arena);
     } else {

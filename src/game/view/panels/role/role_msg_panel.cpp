@@ -85,6 +85,11 @@ void RoleMsgPanel::OnStart(const Args& args) {
     if (isMainPlayer) {
         ShowProfile(OwnProfile());
         _showModel.ShowMainPlayer();
+        // The field's waves go on behind the card: its level and power follow the hero's.
+        Listen<EventTypes::UpdateLevel>([this] { ShowProfile(OwnProfile()); });
+        Listen<EventTypes::UpdateNumerical>([this](NumericalType type, Subtype subtype) {
+            if (type == NumericalType::FightPower && subtype == 0u) ShowProfile(OwnProfile());
+        });
         return;
     }
     Listen<EventTypes::SuccessQueryPlayer>(&RoleMsgPanel::SuccessQueryPlayer);

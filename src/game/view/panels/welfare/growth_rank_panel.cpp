@@ -27,6 +27,13 @@ void AdvanceRankPanel::OnStart(const Args& args) {
     const GrowthRanking* ranking = FindGrowthRanking(_dynTaskType);
     panel().Text("Title/Power", TextPart(kPowerTitles, ranking ? ranking->titlePart : 0));
     ShowRankList();
+    // The line's power may change while the list is open (a lent look that ends); the own line follows it.
+    Listen<EventTypes::UpdateNumerical>([this](NumericalType type, Subtype subtype) {
+        const GrowthRanking* shown = FindGrowthRanking(_dynTaskType);
+        if (type == NumericalType::FightPower && shown && shown->power && subtype == *shown->power) {
+            panel().Text("MyPowerLab", TextOf(kOwnPower, GetPower(_dynTaskType)));
+        }
+    });
 }
 
 void AdvanceRankPanel::ShowRankList() {

@@ -1,0 +1,368 @@
+// Every window against the sandbox's veteran: each numerical that a window reads is changed as the server changes it,
+// with the window open, and the window is then set beside itself opened afresh on the same state. A label that the
+// fresh window draws otherwise than the open one did not follow the update.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/network/net_packet.h"
+#include "game/net/messages.h"
+#include "game/player/numerical_reads.h"
+#include "game/player/player_unit.h"
+#include "game/view/ui/ui_manager.h"
+#include "host/base/enum.h"
+#include "host/ui/inspect.h"
+#include "support/engine/hex.h"
+#include "support/tools/panel_samples.h"
+
+namespace ombrix {
+namespace {
+
+using Labels = std::map<std::string, std::string>;
+
+void Walk(const Node& node, const std::string& path, Labels& labels) {
+    if (!ui::IsShown(node)) return;
+    if (const auto text = ui::PlainText(node); text && !text->empty()) labels[path] = *text;
+    int index = 0;
+    for (const Ref<Node>& child : node.children()) {
+        Walk(*child, fmt::format("{}/{}#{}", path, child->name(), index++), labels);
+    }
+}
+
+Labels LabelsOf(PanelEnum type) {
+    Labels labels;
+    if (const auto root = UIManager::Inst().GetPanelObject(type)) Walk(*root, "", labels);
+    return labels;
+}
+
+u32 Key(NumericalType type, u32 subtype) {
+    return ToNumber(type) << 16 | subtype;
+}
+
+TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
+    const char* out = std::getenv("OMBRIX_TOTALS_SWEEP");
+    if (!out) GTEST_SKIP() << "a sweep that writes its findings to the file that OMBRIX_TOTALS_SWEEP names";
+    const char* only = std::getenv("OMBRIX_TOTALS_ONLY");
+    // "i/n": the i-th of n shares of the panels, for runs side by side.
+    const char* share = std::getenv("OMBRIX_TOTALS_SHARE");
+    int shareIndex = 0, shares = 1;
+    if (share) std::sscanf(share, "%d/%d", &shareIndex, &shares);
+    int panelIndex = 0;
+    std::ofstream report(out);
+    QuietGame game;
+    const auto play = [&](std::string_view line) { game.driver().Execute(line); };
+    const auto push = [&](NumericalType type, u32 subtype, u64 value) {
+        play("push " + Hex(BuildFrame(S2CUpdateNumericalMsg{.type = type, .subtype = static_cast<u16>(subtype),
+                                                             .value = value})));
+    };
+    std::set<u32> reads;
+    std::set<MoneyType> moneyReads;
+    WatchNumericalReads([&](const PlayerUnit& owner, NumericalType type, u32 subtype) {
+        if (&owner == MainPlayer().get()) reads.insert(Key(type, subtype));
+    });
+    WatchMoneyReads([&](const PlayerUnit& owner, MoneyType type) {
+        if (&owner == MainPlayer().get()) moneyReads.insert(type);
+    });
+    const std::regex steps("(Level|Skin|Star|Grid|Skill|Intensify|Awaken|JiLing|ShenYuan|NingHun|Hun|Exp)$");
+    const std::regex clock(R"(\d+:\d\d|\d+[dhms] |\d+[hms]$)");
+    for (const PanelSample& sample : QuietGame::AllPanels()) {
+        const std::string name{EnumName(sample.type)};
+        if (only && name != only) continue;
+        if (panelIndex++ % shares != shareIndex) continue;
+        SCOPED_TRACE(name);
+        const auto reopen = [&] {
+            game.Close(sample.type);
+            game.Open(sample);
+            play("wait 300");
+        };
+        reads.clear();
+        moneyReads.clear();
+        game.Open(sample);
+        play("wait 600");
+        if (!HasPanelOpened(sample.type)) continue;
+        const std::set<u32> read = reads;
+        const std::set<MoneyType> moneys = moneyReads;
+        // What differs between two fresh openings is not the state's doing.
+        const Labels first = LabelsOf(sample.type);
+        reopen();
+        Labels base = LabelsOf(sample.type);
+        std::set<std::string> volatile_;
+        for (const auto& [path, text] : base) {
+            const auto other = first.find(path);
+            if (other == first.end() || other->second != text || std::regex_search(text, clock)) volatile_.insert(path);
+        }
+        std::map<NumericalType, int> perType;
+        report << fmt::format("## {} reads {} numericals, {} moneys\n", name, read.size(), moneys.size());
+        // Each change in turn: a numerical or a balance, its value now, the value it is changed to, how to send it.
+        struct Change {
+            std::string what;
+            u64 old, changed;
+            std::function<void(u64)> send;
+            std::function<u64()> now;
+        };
+        std::vector<Change> changes;
+        for (const u32 key : read) {
+            const auto type = static_cast<NumericalType>(key >> 16);
+            const u32 subtype = key & 0xffff;
+            if (type == NumericalType::ClientSaveValues || type == NumericalType::ClientUseUpdate) continue;
+            if (++perType[type] > 3) continue;
+            const u32 old = MainNumerical(type, subtype);
+            changes.push_back({fmt::format("{}/{}", EnumName(type), subtype), old,
+                               type == NumericalType::FightPower ? old + old / 4 + 1000 : old + 1,
+                               [&push, type, subtype](u64 value) { push(type, subtype, value); },
+                               [type, subtype] { return u64{MainNumerical(type, subtype)}; }});
+            // As a step in a window ends: the value, then the signal that the step is over.
+            if (type == NumericalType::FightPower) continue;
+            // And the step itself, as the window asks for it: the sandbox answers as the server does.
+            if (std::regex_search(std::string(EnumName(type)), steps)) {
+                changes.push_back({fmt::format("{}/{} asked", EnumName(type), subtype), 0, 1,
+                                   [type, subtype](u64 ask) {
+                                       if (ask != 0) MainPlayer()->UpdateNumerical(type, subtype, 0);
+                                   },
+                                   [] { return u64{1}; }});
+            }
+            changes.push_back({fmt::format("{}/{} +signal", EnumName(type), subtype), old, old + 1u,
+                               [&push, type, subtype](u64 value) {
+                                   push(type, subtype, value);
+                                   push(NumericalType::ClientUseUpdate, ToNumber(type), 0);
+                               },
+                               [type, subtype] { return u64{MainNumerical(type, subtype)}; }});
+        }
+        for (const MoneyType money : moneys) {
+            const u64 old = MainPlayer()->GetMoney(money);
+            changes.push_back({fmt::format("money {}", EnumName(money)), old, old + old / 4 + 1000,
+                               [&play, money](u64 value) {
+                                   play("push " + Hex(BuildFrame(S2CUpdateMoneyMsg{.type = money, .money = value})));
+                               },
+                               [money] { return MainPlayer()->GetMoney(money); }});
+        }
+        for (const auto& [what, old, changed, send, now] : changes) {
+            send(changed);
+            play("wait 500");
+            if (!HasPanelOpened(sample.type)) {
+                report << fmt::format("- {}: the window closed\n", what);
+                game.Open(sample);
+                play("wait 300");
+                base = LabelsOf(sample.type);
+                continue;
+            }
+            const Labels open = LabelsOf(sample.type);
+            reopen();
+            const bool kept = now() == changed;
+            const Labels fresh = LabelsOf(sample.type);
+            std::vector<std::string> stale;
+            std::vector<std::string> followed;
+            for (const auto& [path, text] : fresh) {
+                if (volatile_.contains(path)) continue;
+                const auto was = base.find(path);
+                const auto shown = open.find(path);
+                const std::string before = was == base.end() ? "-" : was->second;
+                const std::string then = shown == open.end() ? "-" : shown->second;
+                if (before == text && then == text) continue;
+                if (then == text) {
+                    followed.push_back(fmt::format("{} '{}'->'{}'", path, before, text));
+                } else {
+                    stale.push_back(fmt::format("{} '{}' open '{}' fresh '{}'", path, before, then, text));
+                }
+            }
+            if (!stale.empty() || !followed.empty()) {
+                report << fmt::format("- {} {}->{}{}\n", what, old, changed, kept ? "" : " (answered back on opening)");
+                for (const auto& line : followed) report << "    follows " << line << "\n";
+                for (const auto& line : stale) report << "    STALE " << line << "\n";
+            }
+            send(old);
+            reopen();
+            base = LabelsOf(sample.type);
+        }
+        report.flush();
+        game.Close(sample.type);
+    }
+    WatchNumericalReads({});
+    WatchMoneyReads({});
+}
+
+}  // namespace
+}  // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+// Where each window names the player: the labels beside the name, to be set against the player's own figures.
+TEST(TotalsFollowTest, WhereTheWindowsNameThePlayer) {
+    const char* out = std::getenv("OMBRIX_OWN_SWEEP");
+    if (!out) GTEST_SKIP() << "a sweep that writes its findings to the file that OMBRIX_OWN_SWEEP names";
+    std::ofstream report(out);
+    QuietGame game;
+    const std::string hero = MainPlayer()->name();
+    report << fmt::format("hero {} level {} vip {} power {}\n", hero, MainPlayer()->level(), MainPlayer()->vipLevel(),
+                          MainPlayer()->fightPower());
+    for (const PanelSample& sample : QuietGame::AllPanels()) {
+        game.Open(sample);
+        game.driver().Execute("wait 800");
+        if (!HasPanelOpened(sample.type)) continue;
+        const Labels labels = LabelsOf(sample.type);
+        for (const auto& [path, text] : labels) {
+            if (text.find(hero) == std::string::npos) continue;
+            const std::string parent = path.substr(0, path.rfind('/'));
+            report << fmt::format("{} {} '{}'\n", EnumName(sample.type), path, text);
+            for (const auto& [other, near] : labels) {
+                if (other != path && other.starts_with(parent + "/")) report << fmt::format("    {} '{}'\n", other, near);
+            }
+        }
+        report.flush();
+        game.Close(sample.type);
+    }
+}
+
+}  // namespace
+}  // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+/// The labels of a window that differ from the same window opened afresh, after an update with the window open, and
+/// that the update changes: "path: 'open' against 'fresh'".
+class FollowCheck {
+public:
+    explicit FollowCheck(QuietGame& game) : _game(game) {}
+
+    void Play(std::string_view line) { _game.driver().Execute(line); }
+    void PushNumerical(NumericalType type, u32 subtype, u64 value) {
+        Play("push " + Hex(BuildFrame(S2CUpdateNumericalMsg{.type = type, .subtype = static_cast<u16>(subtype),
+                                                             .value = value})));
+    }
+    void PushMoney(MoneyType type, u64 value) {
+        Play("push " + Hex(BuildFrame(S2CUpdateMoneyMsg{.type = type, .money = value})));
+    }
+
+    void Open(const PanelSample& sample) {
+        _game.Open(sample);
+        Play("wait 600");
+    }
+    void Reopen(const PanelSample& sample) {
+        _game.Close(sample.type);
+        Open(sample);
+    }
+
+    /// What differs between two openings on the same state is the clock's doing, or the sandbox's.
+    std::set<std::string> Unsteady(const PanelSample& sample) {
+        const Labels first = LabelsOf(sample.type);
+        Reopen(sample);
+        std::set<std::string> unsteady;
+        for (const auto& [path, text] : LabelsOf(sample.type)) {
+            const auto other = first.find(path);
+            if (other == first.end() || other->second != text) unsteady.insert(path);
+        }
+        return unsteady;
+    }
+
+    /// Sends the update with the window open, then opens it afresh; the labels that the update changed in the fresh
+    /// window and that the open one did not show so. The window is left open afresh.
+    std::vector<std::string> Stale(const PanelSample& sample, const std::function<void()>& update,
+                                   const std::set<std::string>& unsteady, Labels* changed = nullptr) {
+        const Labels before = LabelsOf(sample.type);
+        update();
+        const Labels open = LabelsOf(sample.type);
+        Reopen(sample);
+        std::vector<std::string> stale;
+        for (const auto& [path, text] : LabelsOf(sample.type)) {
+            if (unsteady.contains(path)) continue;
+            const auto was = before.find(path);
+            const auto shown = open.find(path);
+            const std::string then = shown == open.end() ? "" : shown->second;
+            if (was != before.end() && was->second == text) continue;
+            if (changed) (*changed)[path] = text;
+            if (then != text) stale.push_back(fmt::format("{}: '{}' against '{}'", path, then, text));
+        }
+        return stale;
+    }
+
+private:
+    QuietGame& _game;
+};
+
+/// Where a window keeps a figure as its own rules have it, though the update can change it: the window, the figure and
+/// the update, and why no player meets it stale.
+struct Kept {
+    PanelEnum window;
+    std::string_view label;
+    std::string_view update;
+};
+constexpr Kept kKept[] = {
+    // Mystery points are earned by nothing on sale in the mystery shop and spent only on the score tab, which follows
+    // them.
+    {PanelEnum::MysteryMallPanel, "ScoreLab", "money MysteryMall"},
+    // The one price a conversion asks is taken by a conversion, whose answer draws the window again.
+    {PanelEnum::FateConversionPanel, "NeedCapitalLab", "money Diamond"},
+    // The coins held are drawn with the slot chosen; a run takes them and moves the choice on, which draws them again.
+    {PanelEnum::FoundryPanel, "MoneyLabel", "money Money"},
+};
+
+bool IsKept(PanelEnum window, const std::string& path, const std::string& update) {
+    return std::ranges::any_of(kKept, [&](const Kept& kept) {
+        return kept.window == window && update == kept.update &&
+               path.find(fmt::format("/{}#", kept.label)) != std::string::npos;
+    });
+}
+
+// The server sends a power and a balance on their own, whenever they change: each window that shows one follows it.
+TEST(TotalsFollowTest, EveryWindowFollowsThePowersAndTheMoneyThatItShows) {
+    QuietGame game;
+    FollowCheck check(game);
+    std::set<u32> powers;
+    std::set<MoneyType> moneys;
+    WatchNumericalReads([&](const PlayerUnit& owner, NumericalType type, u32 subtype) {
+        if (&owner == MainPlayer().get() && type == NumericalType::FightPower) powers.insert(subtype);
+    });
+    WatchMoneyReads([&](const PlayerUnit& owner, MoneyType type) {
+        if (&owner == MainPlayer().get()) moneys.insert(type);
+    });
+    int followed = 0;
+    for (const PanelSample& sample : QuietGame::AllPanels()) {
+        SCOPED_TRACE(EnumName(sample.type));
+        powers.clear();
+        moneys.clear();
+        check.Open(sample);
+        if (!HasPanelOpened(sample.type)) continue;
+        const std::set<u32> readPowers = powers;
+        const std::set<MoneyType> readMoneys = moneys;
+        const std::set<std::string> unsteady = check.Unsteady(sample);
+        const auto expectFollows = [&](const std::string& what, const std::function<void()>& update) {
+            Labels changed;
+            for (const std::string& stale : check.Stale(sample, update, unsteady, &changed)) {
+                if (!IsKept(sample.type, stale.substr(0, stale.find(':')), what)) ADD_FAILURE() << what << ": " << stale;
+            }
+            followed += static_cast<int>(changed.size());
+        };
+        for (const u32 line : readPowers) {
+            const u32 old = MainNumerical(NumericalType::FightPower, line);
+            expectFollows(fmt::format("power {}", line),
+                          [&] { check.PushNumerical(NumericalType::FightPower, line, old + old / 4 + 1000); });
+            check.PushNumerical(NumericalType::FightPower, line, old);
+        }
+        for (const MoneyType money : readMoneys) {
+            const u64 old = MainPlayer()->GetMoney(money);
+            expectFollows(fmt::format("money {}", EnumName(money)),
+                          [&] { check.PushMoney(money, old + old / 4 + 1000); });
+            check.PushMoney(money, old);
+        }
+        game.Close(sample.type);
+    }
+    WatchNumericalReads({});
+    WatchMoneyReads({});
+    // Some twenty windows show a power or a balance that these updates change.
+    EXPECT_GT(followed, 15);
+}
+
+}  // namespace
+}  // namespace ombrix

@@ -23,6 +23,9 @@
 #include "host/base/enum.h"
 #include "host/ui/inspect.h"
 #include "support/engine/hex.h"
+#include "drive/screen.h"
+#include "game/social/mall_manager.h"
+#include "game/types/item_enums.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -362,6 +365,144 @@ TEST(TotalsFollowTest, EveryWindowFollowsThePowersAndTheMoneyThatItShows) {
     WatchMoneyReads({});
     // Some twenty windows show a power or a balance that these updates change.
     EXPECT_GT(followed, 15);
+}
+
+}  // namespace
+}  // namespace ombrix
+
+namespace ombrix {
+namespace {
+
+using N = NumericalType;
+
+/// A window's totals and counts, and an update that changes them as the server sends it: the answer to the step that
+/// the window asks for, or the value that the server sets on its own when a fight, a run or a day has counted.
+struct CountCase {
+    std::string_view name;
+    PanelEnum window;
+    std::vector<std::string_view> labels;  // under the window's "Panel"
+    std::function<void(FollowCheck&)> update;
+};
+
+/// The step that a window asks for, answered by the sandbox as by the server.
+auto Ask(NumericalType type, u32 subtype, u32 value = 0) {
+    return [=](FollowCheck& check) {
+        MainPlayer()->UpdateNumerical(type, subtype, value);
+        check.Play("wait 2000");  // a one-key run shows its steps one by one
+    };
+}
+
+/// A counter that the server moves by one.
+auto Count(NumericalType type, u32 subtype) {
+    return [=](FollowCheck& check) { check.PushNumerical(type, subtype, MainNumerical(type, subtype) + 1u); };
+}
+
+PanelSample SampleOf(PanelEnum type) {
+    for (const PanelSample& sample : QuietGame::AllPanels()) {
+        if (sample.type == type) return sample;
+    }
+    return {type};
+}
+
+TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
+    using enum PanelEnum;
+    constexpr u32 kFirstPersonalBoss = ToNumber(SceneRuleType::PersonalBoss) << 8 | 1;
+    const CountCase cases[] = {
+        // The growth windows, each after its own step.
+        {"a totem's level", TotemPanel,
+         {"TotemPanelGroup/TotemPanelComponent/TotemPowerLab/Label",
+          "TotemPanelGroup/TotemPanelComponent/FightPowerComponent/PowerValue"},
+         Ask(N::TotemLevel, 1)},
+        {"a star lord activated", XingJunPanel,
+         {"TopGroup/UpgradeGroup/XingJunUpgradePanelComponent/ActiveCount",
+          "TopGroup/UpgradeGroup/XingJunUpgradePanelComponent/PowerNum"},
+         Ask(N::XingJunLevel, 951)},
+        {"a companion activated", GodCouplePanel,
+         {"GodCouplePanelGroup/GodCouplePanelComponent/ActiveCount",
+          "GodCouplePanelGroup/GodCouplePanelComponent/UpgradeGroup/AdditionIcon/PowerNum"},
+         Ask(N::XianLvLevel, 961)},
+        {"a companion's star", GodCouplePanel, {"GodCoupleGroup/TopGroup/PowerGroup/PowerValue"},
+         Ask(N::XianLvStar, 401)},
+        {"an outfit of the saintess activated", SaintessLingZhuangPanel,
+         {"BottomGroup/ActiveCountLab", "BottomGroup/AllPowerLab"}, Ask(N::XuanNvSkin, 20011)},
+        {"a robe activated", FashionPanel,
+         {"FashionGroup/MetamorphoseComponent/TopGroup/ActivLab",
+          "FashionGroup/MetamorphoseComponent/TopGroup/FashionPower"},
+         Ask(N::FashionLevel, 1242)},
+        {"a card's star", IllustrationUpgradePanel, {"IllustrationItem/PowerLab", "FightPowerComponent/PowerValue"},
+         Ask(N::TuJianStar, 4104)},
+        {"a talisman's slot", TalismanPanel, {"FabaoGroup/TopGroup/FightPowerComponent/PowerValue"},
+         Ask(N::TalismanGrid, 120)},
+        {"a run of the foundry", FoundryPanel, {"FightPowerComponent/PowerValue", "SuitLevel", "SuitLabel"},
+         Ask(N::IntensifyLevel, 0)},
+        {"a divine weapon's offering", ShenQiJiLingPanel, {"FightPowerComponent/PowerValue", "Level/Num"},
+         Ask(N::ShenQiJiLing, 20500)},
+        {"a god's talent", GodTalentPanel, {"BottomGroup/FightPowerComponent/PowerValue"},
+         Ask(N::TianShenTalentLevel, 902)},
+        {"pills used", AttrDanPanel, {"ItemCount"}, Ask(N::AttributeDan, 21, 1)},
+        // The bag, the shops and the counts of the day.
+        {"a row of bag slots bought", BagPanel, {"EquipBagPanelGroup/EquipBagPanelComponent/BagItemNum"},
+         Ask(N::PlayerBuyCount, 6, 1)},
+        {"an item gone from the bag", BagPanel, {"EquipBagPanelGroup/EquipBagPanelComponent/BagItemNum"},
+         [](FollowCheck& check) {
+             const ItemList bag = MainPlayer()->itemContainer().GetItemList(ItemContainerType::EquipBag);
+             ASSERT_FALSE(bag.empty());
+             check.Play("push " + Hex(BuildFrame(S2CRemoveItemMsg{.type = ItemContainerType::EquipBag,
+                                                                  .sn = bag.back()->sn()})));
+         }},
+        {"a refresh of the mystery shop", MysteryMallPanel,
+         {"MysteryMallPanelGroup/MysteryMallPanelComponent/RefreshNeedCount"},
+         [](FollowCheck& check) {
+             MallManager::Inst().SendRefreshMall(ToNumber(MallID::Mystery));
+             check.Play("wait 600");
+         }},
+        {"a coin exchange", ExchangeMoneyPanel, {"LastCount"}, Count(N::MiscNumerical, 5)},
+        {"a personal boss fought", BossPanel, {"GeRenBossGroup/GeRenBossComponent/ScrollView/Grid/#0/TopGroup/CountLab"},
+         Count(N::RuleEnterCount, kFirstPersonalBoss)},
+        {"an escort", EscortPanel, {"EscortGroup/EscortCountLab"}, Count(N::EscortsRelated, 0)},
+        {"a raid", EscortPanel, {"EscortGroup/LootCountLab"}, Count(N::EscortsRelated, 1)},
+        {"an escort, on the day's activities", ActivityPanel, {"ScrollView/Grid/Escort/Desc"},
+         Count(N::EscortsRelated, 0)},
+        {"an arena challenge bought", ArenaPanel, {"Groups/ArenaGroup/ArenaPanelComponent/CountLab"},
+         Count(N::MiscNumerical, 26)},
+        {"a spirit summoned", RecruitspiritPanel, {"OrdinaryDesc"}, Count(N::MiscNumerical, 48)},
+        {"a friend's gift sent", FriendPanel, {"CountGroup/LeftLab"}, Count(N::FriendCorrelation, 1)},
+        {"a guild shop refresh", TroopsExchangePanel, {"RefreshGroup/CountLab"}, Count(N::MiscNumerical, 72)},
+        {"a founder rewarded", TroopsCreatePanel, {"CountLab"}, Count(N::TroopsRelated, 0)},
+        {"a day logged in", WelfareHallPanel, {"SginInGroup/EverySignInComponent/SginInDay"},
+         Count(N::MiscNumerical, 3)},
+        {"a draw's luck", TreasurePanel, {"LuckValue"}, Count(N::MiscNumerical, 47)},
+        {"a call for help on a stage", PassLevelPanel, {"TopGroup/PassHelpGorup/CurrenthelpCount"},
+         Count(N::MiscNumerical, 1)},
+        {"a stage assisted", PassLevelPanel, {"TopGroup/PassHelpGorup/AllowhelpCount"}, Count(N::MiscNumerical, 2)},
+        {"diamonds spent in the event", GodBeastComingPanel, {"Consume"}, Count(N::CounsumeMoney, 32)},
+        {"the day's experience", EveryDayExperiencePanel,
+         {"ExperiencePanelGroup/ExperiencePanelComponent/ExpSlider/Count"}, Count(N::Experience, 1)},
+    };
+    QuietGame game;
+    FollowCheck check(game);
+    const auto read = [](PanelEnum window, const std::vector<std::string_view>& labels) {
+        std::vector<std::string> texts;
+        for (const std::string_view label : labels) {
+            const Ref<Node> node = drive::FindWidget(fmt::format("{}/Panel/{}", EnumName(window), label));
+            texts.push_back(ui::PlainText(*node).value_or(""));
+        }
+        return texts;
+    };
+    for (const CountCase& one : cases) {
+        SCOPED_TRACE(one.name);
+        const PanelSample sample = SampleOf(one.window);
+        check.Open(sample);
+        ASSERT_TRUE(HasPanelOpened(one.window));
+        const std::vector<std::string> before = read(one.window, one.labels);
+        one.update(check);
+        const std::vector<std::string> open = read(one.window, one.labels);
+        check.Reopen(sample);
+        const std::vector<std::string> fresh = read(one.window, one.labels);
+        EXPECT_NE(fresh, before) << "the update changes nothing";
+        EXPECT_EQ(open, fresh);
+        game.Close(one.window);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/format.h"
+#include "game/data/economy_rows.h"
 #include "game/player/dyn_task_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/player_unit.h"
@@ -36,12 +37,13 @@ protected:
         return static_cast<u32>(Hero()->GetNumerical(type, subtype));
     }
 
-    /// What one label of each shown row of a panel's list reads, in order.
+    /// What one label of each shown row of a panel's list reads, in order; with no label, what each row reads.
     static std::vector<std::string> Shown(PanelEnum type, std::string_view list, std::string_view label) {
         std::vector<std::string> texts;
         const ui::View panel(UIManager::Inst().GetPanelObject(type));
         for (const ui::View row : panel["Panel"][list]->children()) {
-            if (ui::IsShown(*row.node())) texts.push_back(ui::PlainText(*row[label].node()).value());
+            if (!ui::IsShown(*row.node())) continue;
+            texts.push_back(ui::PlainText(label.empty() ? *row.node() : *row[label].node()).value());
         }
         return texts;
     }
@@ -163,6 +165,83 @@ TEST_F(OwnFiguresTest, AGrowthRankingGivesThePlayersPowerOfItsLine) {
     }
     // Left out only below the last place.
     EXPECT_TRUE(listed || last >= Own(N::FightPower, ToNumber(N::WingLevel)));
+}
+
+TEST_F(OwnFiguresTest, TheRoleTheVipAndTheRechargeWindowsShowTheHerosNumericals) {
+    Play("open PlayerPanel");
+    constexpr std::string_view kRole = "PlayerPanel/Panel/PlayerPanelGroup/PlayerPanelComponent/";
+    AwaitText(Format("{0}TopGroup/PowerGroup/PowerValue", kRole), Format("z{0}", Hero()->fightPower()));
+    AwaitText(Format("{0}BottomGroup/LvLab", kRole), std::to_string(Hero()->level()));
+    Play("close PlayerPanel");
+    Play("open VipPanel");
+    AwaitText("VipPanel/Panel/VipLvLab", std::to_string(Hero()->vipLevel()));
+    Play("close VipPanel");
+    Play("open PayPanel");
+    AwaitText("PayPanel/Panel/VipLab", std::to_string(Hero()->vipLevel()));
+}
+
+// The rankings of progress place the player by how far they have come, with the hero's power of now.
+TEST_F(OwnFiguresTest, TheRankingsOfProgressGiveThePlayerTheirOwnProgressAndPowerOfNow) {
+    const u32 stage = Own(N::PassLevelID);
+    ASSERT_NE(stage, 0u);
+    const auto climbed = [](MiscType climb) { return Own(N::MiscNumerical, ToNumber(climb)); };
+    const std::pair<RankListType, u32> rankings[] = {
+        {PassLevel, stage},
+        {Tower, climbed(MiscType::LingLongPagodasPassCount)},
+        {TianTing, climbed(MiscType::YongChuangTianTingPassCount)},
+        {XiangYaoChuMo, climbed(MiscType::XiangYaoChuMoPassCount)},
+    };
+    for (const auto& [type, reached] : rankings) {
+        SCOPED_TRACE(EnumName(type));
+        _game.Open({PanelEnum::CustomsRankPanel, {type}});
+        Play("until shown CustomsRankPanel/Panel/RankGroup/ScrollView/Grid/#0");
+        Play("wait 600");
+        const auto column = [](std::string_view label) {
+            return Shown(PanelEnum::CustomsRankPanel, "RankGroup/ScrollView/Grid", label);
+        };
+        const std::vector<std::string> names = column("Name");
+        const auto own = std::ranges::find(names, Hero()->name());
+        if (own == names.end()) {
+            ADD_FAILURE() << "the player is not listed";
+        } else {
+            const auto row = static_cast<size_t>(own - names.begin());
+            EXPECT_EQ(column("PassCount")[row], std::to_string(reached));
+            EXPECT_EQ(column("Power")[row], std::to_string(Hero()->fightPower()));
+        }
+        _game.Close(PanelEnum::CustomsRankPanel);
+    }
+
+    Play("open PassLevelPanel");
+    Play("wait 600");
+    const std::vector<std::string> lines = Shown(PanelEnum::PassLevelPanel, "TopGroup/RankGorup/Group", "");
+    const auto line = std::ranges::find_if(lines, [](const std::string& text) {
+        return text.find(Hero()->name()) != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end());
+    EXPECT_THAT(*line, testing::EndsWith(Format("Stage {0}", stage)));
+}
+
+// The guild's hall and the list of guilds show the player's guild as the guild's data has it.
+TEST_F(OwnFiguresTest, TheGuildsHallAndTheListOfGuildsShowThePlayersGuild) {
+    const TroopsPtr guild = TroopsManager::Inst().GetMainTroopsData();
+    ASSERT_TRUE(guild);
+    Play("open TroopsPanel");
+    constexpr std::string_view kHall = "TroopsPanel/Panel/HallGroup/TroopsHallPanelComponent/InfoGroup/";
+    AwaitText(Format("{0}NameLab", kHall), guild->troopsName);
+    AwaitText(Format("{0}LevelLab", kHall), Format("Lv.{0}", guild->level()));
+    const std::string members = Format("{0}/{1}", guild->memberCount, guild->troopsCfg()->memberCount);
+    AwaitText(Format("{0}MemberLab", kHall), members);
+    Play("close TroopsPanel");
+
+    Play("open TroopsListPanel");
+    Play("until shown TroopsListPanel/Panel/ScrollView/Grid/#0");
+    const std::vector<std::string> names = Shown(PanelEnum::TroopsListPanel, "ScrollView/Grid", "NameLab");
+    const auto own = std::ranges::find(names, Format("{0}(Lv.{1})", guild->troopsName, guild->level()));
+    ASSERT_NE(own, names.end());
+    const auto row = static_cast<size_t>(own - names.begin());
+    EXPECT_THAT(Shown(PanelEnum::TroopsListPanel, "ScrollView/Grid", "MemberLab")[row], testing::EndsWith(members));
+    EXPECT_THAT(Shown(PanelEnum::TroopsListPanel, "ScrollView/Grid", "CommanderLab")[row],
+                testing::EndsWith(guild->commondName));
 }
 
 }  // namespace

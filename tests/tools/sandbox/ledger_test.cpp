@@ -108,6 +108,15 @@ TEST_F(LedgerTest, TheImmortalRankMailsItsAchievementsAsTheyAreReachedAndItsDayR
     EXPECT_THAT(MailedSince(before, *_game, TriggerType::PlayerXianWeiTargat), testing::IsEmpty());
 }
 
+// The money tree's boxes: a box earned pays the rewards that the box's preview lists, once.
+TEST_F(LedgerTest, AMoneyTreeBoxPaysWhatItsPreviewListsOnce) {
+    constexpr u16 kFirstBox = 33670;
+    EXPECT_EQ(PaidFor(C2STaskRewardMsg{kFirstBox}), Listed(DataConfigExtraFactory::GetTaskEx(kFirstBox)->rewards));
+    EXPECT_THAT(PaidFor(C2STaskRewardMsg{kFirstBox}), testing::IsEmpty());
+    // The next box asks for three shakes, of which the veteran has made one: it pays nothing yet.
+    EXPECT_THAT(PaidFor(C2STaskRewardMsg{kFirstBox + 1}), testing::IsEmpty());
+}
+
 // The Nine Heavens' ranking window lists the bands of the week beside those of a climb; after the week's last climb,
 // on Sunday, the week's place is paid as well.
 TEST_F(LedgerTest, TheNineHeavensPayTheWeeksBandAfterSundaysClimbOnly) {

@@ -382,6 +382,8 @@ struct CountCase {
     PanelEnum window;
     std::vector<std::string_view> labels;  // under the window's "Panel"
     std::function<void(FollowCheck&)> update;
+    /// What the labels read after the update, for a window that asks for its figures afresh when it opens.
+    std::vector<std::string> after{};
 };
 
 /// The step that a window asks for, answered by the sandbox as by the server.
@@ -456,6 +458,20 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
              MallManager::Inst().SendRefreshMall(ToNumber(MallID::Mystery));
              check.Play("wait 600");
          }},
+        {"a donation to the guild", TroopsContributionPanel, {"ScrollView/Grid/#0/HeldLab"},
+         [](FollowCheck& check) {
+             check.Play("tap TroopsContributionPanel/Panel/ScrollView/Grid/#0/DonateBtn");
+             check.Play("wait 600");
+         }},
+        {"a donation, in the guild's hall", TroopsPanel, {"HallGroup/TroopsHallPanelComponent/InfoGroup/FundsLab"},
+         [](FollowCheck& check) {
+             check.Play("open TroopsContributionPanel");
+             check.Play("wait 600");
+             check.Play("tap TroopsContributionPanel/Panel/ScrollView/Grid/#0/DonateBtn");
+             check.Play("wait 600");
+             check.Play("close TroopsContributionPanel");
+             check.Play("wait 600");
+         }},
         {"a coin exchange", ExchangeMoneyPanel, {"LastCount"}, Count(N::MiscNumerical, 5)},
         {"a personal boss fought", BossPanel, {"GeRenBossGroup/GeRenBossComponent/ScrollView/Grid/#0/TopGroup/CountLab"},
          Count(N::RuleEnterCount, kFirstPersonalBoss)},
@@ -476,6 +492,13 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
          Count(N::MiscNumerical, 1)},
         {"a stage assisted", PassLevelPanel, {"TopGroup/PassHelpGorup/AllowhelpCount"}, Count(N::MiscNumerical, 2)},
         {"diamonds spent in the event", GodBeastComingPanel, {"Consume"}, Count(N::CounsumeMoney, 32)},
+        // An event's scores. The window asks the server for them again when it opens, so the update is set beside
+        // what it says.
+        {"the camps' scores", XianMoFightPanel, {"CampGroup/Left/ScoreLab", "CampGroup/Right/ScoreLab"},
+         [](FollowCheck& check) {
+             check.Play("push " + Hex(BuildFrame(S2CXianMoCampScoreMsg{.xScore = 120, .mScore = 90})));
+         },
+         {"120", "90"}},
         {"the day's experience", EveryDayExperiencePanel,
          {"ExperiencePanelGroup/ExperiencePanelComponent/ExpSlider/Count"}, Count(N::Experience, 1)},
     };
@@ -497,6 +520,11 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
         const std::vector<std::string> before = read(one.window, one.labels);
         one.update(check);
         const std::vector<std::string> open = read(one.window, one.labels);
+        if (!one.after.empty()) {
+            EXPECT_EQ(open, one.after);
+            game.Close(one.window);
+            continue;
+        }
         check.Reopen(sample);
         const std::vector<std::string> fresh = read(one.window, one.labels);
         EXPECT_NE(fresh, before) << "the update changes nothing";

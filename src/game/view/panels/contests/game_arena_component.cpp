@@ -9,6 +9,7 @@
 #include "game/types/contest_records.h"
 #include "game/types/tab_enums.h"
 #include "game/view/ui/panel_kit.h"
+#include "host/ui/scroll_view.h"
 
 namespace ombrix {
 namespace {
@@ -22,6 +23,13 @@ constexpr TextId kCrossRules{4016};
 constexpr u8 kFinal = 15;
 constexpr u8 kChampion = 16;
 constexpr u32 kTournamentRule = 1;
+
+// The bracket scrolls: the round of sixteen, then the rounds drawn from its winners, a row per pairing in key order.
+constexpr std::string_view kRounds = "ScrollView/RoundGroup";
+constexpr std::string_view kRows = "ScrollView/PlayerGrid";
+constexpr std::string_view kLines = "ScrollView/TriumphGroup";
+constexpr std::string_view kRecords = "ScrollView/RecordGroup";
+constexpr std::string_view kBets = "ScrollView/BetGroup";
 
 constexpr std::string_view kBetOpen = "Yzhu1";
 constexpr std::string_view kBetPlaced = "Yazhu2";
@@ -51,6 +59,11 @@ void ShowHead(Row cell, const PlayerHeadData* player) {
     cell.Show("Empty", !present).Show("Head", present);
     if (present) cell.Sprite("Head", GameHelper::GetHeadIconRes(player->sex, player->job));
     if (cell.Optional("NameLab")) cell.Text("NameLab", present ? NameOf(*player) : "");
+}
+
+/// The round a pairing belongs to: 0 the round of sixteen, 1 the quarter-finals, 2 the semi-finals, 3 the final.
+int RoundOf(size_t key) {
+    return key <= 8 ? 0 : key <= 12 ? 1 : key <= 14 ? 2 : 3;
 }
 
 bool InSignUpWindow() {
@@ -83,8 +96,8 @@ void GameArenaComponent::Init(AthleticsType arenaType) {
     _curArenaType = arenaType;
     _openGroup = view("OpenGroup");
     _closeGroup = view("CloseGroup");
-    ForEachRow(_openGroup["RecordGroup"], [this](Row button, int) { button.OnClick(this, [this] { OnOpenRecord({}); }); });
-    ForEachRow(_openGroup["BetGroup"], [this](Row button, int) { button.OnClick(this, [this] { OnOpenRecord({}); }); });
+    ForEachRow(_openGroup[kRecords], [this](Row button, int) { button.OnClick(this, [this] { OnOpenRecord({}); }); });
+    ForEachRow(_openGroup[kBets], [this](Row button, int) { button.OnClick(this, [this] { OnOpenRecord({}); }); });
 
     _showModel = ModelPreview(_closeGroup["ChampionGroup/ModelShow"]);
     _showModel.Clear();
@@ -167,16 +180,29 @@ void GameArenaComponent::ShowXianDaoHuiPlayerList() {
 
     const size_t matches = bracket->size();
     _openGroup.Text("StageLab", TextPart(kStages, StageOf(matches)));
-    ForEachRow(_openGroup["PlayerGrid"], [&](Row row, int index) {
-        if (static_cast<size_t>(index) >= matches) return;
-        const auto match = MatchOf(static_cast<u8>(index + 1));
+    // A pairing not yet drawn waits as two empty seats, and none keeps the players of an earlier bracket.
+    ForEachRow(_openGroup[kRows], [&](Row row, int index) {
+        const auto match = static_cast<size_t>(index) < matches ? MatchOf(static_cast<u8>(index + 1)) : nullptr;
         ShowHead(row["One"], match ? &match->onePlayer : nullptr);
         ShowHead(row["Two"], match ? &match->twoPlayer : nullptr);
     });
     ShowFinal(_openGroup["FinalGroup"], MatchOf(kFinal));
-    ForEachRow(_openGroup["TriumphGroup"], [&](Row, int index) {
+    ForEachRow(_openGroup[kLines], [&](Row, int index) {
         ShowMatchButtons(index, MatchOf(static_cast<u8>(index + 1)), matches);
     });
+    if (matches != _revealedMatches) RevealNewestRound(matches);
+}
+
+void GameArenaComponent::RevealNewestRound(size_t matches) {
+    // Scrolled once for each new draw, so that a player who scrolls back to an earlier round stays there while its
+    // pairings are fought.
+    _revealedMatches = matches;
+    const Ref<ui::ScrollView> scroll = _openGroup.Find<ui::ScrollView>("ScrollView");
+    const ui::View last = _openGroup[kRows].Child(static_cast<int>(matches) - 1);
+    const ui::View heading = _openGroup[kRounds].Child(RoundOf(matches));
+    if (!scroll || !last || !heading) return;
+    scroll->Reveal(*last.node());
+    scroll->Reveal(*heading.node());
 }
 
 void GameArenaComponent::ShowFinal(ui::View cells, const MatchPtr& final) {
@@ -185,9 +211,9 @@ void GameArenaComponent::ShowFinal(ui::View cells, const MatchPtr& final) {
 }
 
 void GameArenaComponent::ShowMatchButtons(int index, const MatchPtr& match, size_t matches) {
-    const Row lines = _openGroup["TriumphGroup"].Child(index);
-    const Row record = _openGroup["RecordGroup"].Child(index);
-    const Row bet = _openGroup["BetGroup"].Child(index);
+    const Row lines = _openGroup[kLines].Child(index);
+    const Row record = _openGroup[kRecords].Child(index);
+    const Row bet = _openGroup[kBets].Child(index);
     if (static_cast<size_t>(index) >= matches) {
         for (const Row& widget : {lines, record, bet}) widget.Hide("");
         return;

@@ -13,7 +13,7 @@ namespace ombrix {
 struct MatchPlanData;
 struct PlayerHeadData;
 
-/// The weekly tournament in an arena tab: the sign-up, the bracket of sixteen with its records and bets, and once it
+/// The weekly tournament in an arena tab: the sign-up, the bracket of sixteen and the rounds drawn from it, with their records and bets, and once it
 /// is over the champion and last week's final. The host loads "XianDaoHuiPanelComponent" and calls `Init` once.
 class GameArenaComponent final : public UIComponent {
 public:
@@ -34,6 +34,8 @@ private:
     void ShowXianDaoHuiPlayerList();
     void ShowFinal(ui::View cells, const MatchPtr& final);
     void ShowMatchButtons(int index, const MatchPtr& match, size_t matches);
+    /// Scrolls the bracket to the round drawn last.
+    void RevealNewestRound(size_t matches);
     void UpdateNumerical(NumericalType type, Subtype subType);
 
     void OnSignUp();
@@ -48,6 +50,7 @@ private:
     ModelPreview _showModel;
     ui::View _openGroup;
     ui::View _closeGroup;
+    size_t _revealedMatches = 0;  ///< The bracket's size when it was last scrolled to its newest round.
 };
 
 }  // namespace ombrix

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/format.h"
 #include "engine/event/event_manager.h"
 #include "engine/time/ombrix_time.h"
 #include "game/net/messages.h"
@@ -31,6 +32,7 @@ protected:
         GiveMainPlayer({.level = 120, .numericals = {{NumericalType::PassLevelID, 0, 18}}});
         page = Open(PanelEnum::ArenaPanel, {AreanTabType::XianDaoHui})["Panel/Groups/XianDaoHuiGroup/XianDaoHuiPanelComponent"];
         bracket = page["OpenGroup"];
+        rows = bracket["ScrollView"];
     }
 
     static void Hold(std::initializer_list<StMatchPlanData> matches) {
@@ -41,6 +43,7 @@ protected:
     FakeLink link;
     ui::View page;
     ui::View bracket;
+    ui::View rows;  ///< the pairings, a row each
 };
 
 TEST_F(TournamentTest, TheStageFollowsTheNumberOfMatchesHeld) {
@@ -66,7 +69,7 @@ TEST_F(TournamentTest, OnlyAPairingOfTwoOffersARecordOnceFoughtOrABetBefore) {
           {.groupID = 6},
           {.groupID = 7},
           {.groupID = 8}});
-    const auto shown = [&](std::string_view group, int match) { return bracket[group].Child(match)->active(); };
+    const auto shown = [&](std::string_view group, int match) { return rows[group].Child(match)->active(); };
     struct Case {
         int match;
         bool record, bet, lines, lineOne, lineTwo;
@@ -77,13 +80,13 @@ TEST_F(TournamentTest, OnlyAPairingOfTwoOffersARecordOnceFoughtOrABetBefore) {
         EXPECT_EQ(shown("RecordGroup", c.match), c.record);
         EXPECT_EQ(shown("BetGroup", c.match), c.bet);
         EXPECT_EQ(shown("TriumphGroup", c.match), c.lines);
-        EXPECT_EQ(bracket["TriumphGroup"].Child(c.match)["Line0"]->active(), c.lineOne);
-        EXPECT_EQ(bracket["TriumphGroup"].Child(c.match)["Line1"]->active(), c.lineTwo);
+        EXPECT_EQ(rows["TriumphGroup"].Child(c.match)["Line0"]->active(), c.lineOne);
+        EXPECT_EQ(rows["TriumphGroup"].Child(c.match)["Line1"]->active(), c.lineTwo);
     }
-    EXPECT_EQ(TextIn(bracket["PlayerGrid/Match2/Two/NameLab"]), "");
-    EXPECT_TRUE(bracket["PlayerGrid/Match2/Two/Empty"]->active());
-    EXPECT_EQ(SpriteIn(bracket["BetGroup/Bet1"]), "Yzhu1");
-    EXPECT_EQ(SpriteIn(bracket["BetGroup/Bet5"]), "Yazhu2");
+    EXPECT_EQ(TextIn(rows["PlayerGrid/Match2/Two/NameLab"]), "");
+    EXPECT_TRUE(rows["PlayerGrid/Match2/Two/Empty"]->active());
+    EXPECT_EQ(SpriteIn(rows["BetGroup/Bet1"]), "Yzhu1");
+    EXPECT_EQ(SpriteIn(rows["BetGroup/Bet5"]), "Yazhu2");
 }
 
 TEST_F(TournamentTest, AWinnersArrowStandsClearOfTheHeadsTheNamesAndTheRecord) {
@@ -92,15 +95,46 @@ TEST_F(TournamentTest, AWinnersArrowStandsClearOfTheHeadsTheNamesAndTheRecord) {
           {.groupID = 2, .onePlayer = Entrant("Wanderer Qiu"), .twoPlayer = Entrant("Hermit Lan"), .hasBattle = true}});
     for (int match = 0; match < 2; ++match) {
         SCOPED_TRACE(match);
-        const ui::View row = bracket["PlayerGrid"].Child(match);
-        const ui::View arrow = bracket["TriumphGroup"].Child(match)[match == 0 ? "Line0" : "Line1"];
+        const ui::View row = rows["PlayerGrid"].Child(match);
+        const ui::View arrow = rows["TriumphGroup"].Child(match)[match == 0 ? "Line0" : "Line1"];
         ASSERT_TRUE(arrow->active());
         const Rect drawn = ui::ScreenRect(*arrow.node());
         for (const char* part : {"One/Head", "One/NameLab", "Two/Head"}) {
             EXPECT_TRUE(drawn.Intersection(ui::ScreenRect(*row[part].node())).empty()) << part;
         }
-        EXPECT_TRUE(drawn.Intersection(ui::ScreenRect(*bracket["RecordGroup"].Child(match).node())).empty());
+        EXPECT_TRUE(drawn.Intersection(ui::ScreenRect(*rows["RecordGroup"].Child(match).node())).empty());
     }
+}
+
+TEST_F(TournamentTest, EachRoundDrawnIsShownInItsRowsAndCanBeBetOnUntilANewWeekEmptiesThem) {
+    // Sunday: the round of sixteen is over and the quarter-finals are drawn from its winners.
+    S2CMatchPlanDataMsg sunday{.ruleType = SceneRuleType::XianDaoHui};
+    for (u8 key = 1; key <= 12; ++key) {
+        sunday.datas.push_back({.groupID = key, .onePlayer = Entrant(Format("One{0}", key)),
+                                .twoPlayer = Entrant(Format("Two{0}", key)), .hasBattle = key <= 8, .oneWin = true});
+    }
+    link.Push(sunday);
+    host().Step();
+    EXPECT_EQ(TextIn(bracket["StageLab"]), "Quarter-finals");
+    for (const int key : {9, 12}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(TextIn(rows[Format("PlayerGrid/Match{0}/Two/NameLab", key)]), Format("Two{0}.S1", key));
+        const ui::View bet = rows[Format("BetGroup/Bet{0}", key)];
+        ASSERT_TRUE(bet->active());
+        // Scrolled to the round just drawn: its pairings' bets can be reached.
+        const Rect shown = ui::ScreenRect(*rows.node());
+        EXPECT_EQ(shown.Intersection(ui::ScreenRect(*bet.node())), ui::ScreenRect(*bet.node()));
+    }
+    EXPECT_FALSE(rows["BetGroup/Bet13"]->active());
+    EXPECT_TRUE(rows["PlayerGrid/Match13/One/Empty"]->active());
+
+    // Next week's draw: the later rounds wait as empty seats again, with no bet.
+    S2CMatchPlanDataMsg draw{.ruleType = SceneRuleType::XianDaoHui};
+    for (u8 key = 1; key <= 8; ++key) draw.datas.push_back({.groupID = key, .onePlayer = Entrant("A"), .twoPlayer = Entrant("B")});
+    link.Push(draw);
+    EXPECT_EQ(TextIn(rows["PlayerGrid/Match9/Two/NameLab"]), "");
+    EXPECT_TRUE(rows["PlayerGrid/Match9/Two/Empty"]->active());
+    EXPECT_FALSE(rows["BetGroup/Bet9"]->active());
 }
 
 TEST_F(TournamentTest, AChampionTurnsTheBracketIntoLastWeeksFinal) {
@@ -133,7 +167,7 @@ TEST_F(TournamentTest, ATabLeftOpenFromTheSignUpTurnsToTheDrawWhenItComes) {
     EXPECT_FALSE(page["CloseGroup"]->active());
     EXPECT_TRUE(bracket->active());
     EXPECT_EQ(TextIn(bracket["StageLab"]), "Round of sixteen");
-    EXPECT_TRUE(bracket["BetGroup/Bet1"]->active());
+    EXPECT_TRUE(rows["BetGroup/Bet1"]->active());
 }
 
 TEST_F(TournamentTest, AnEntrantsTabLeftOpenFromTheSignUpTurnsToTheGroundsWithoutLastWeeksFinal) {

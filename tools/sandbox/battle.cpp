@@ -177,6 +177,23 @@ bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents, 
     return won;
 }
 
+void Replay(Game& game, SceneRuleType type, u16 index, Fighter left, Fighter right, bool leftWins) {
+    constexpr u64 kLosersShare = 4;  // of the full health, as the loser comes in
+    Fighter& loser = leftWins ? right : left;
+    loser.healthLeft = std::max<u64>(loser.attributes.Get(AttributeType::HP) / kLosersShare, 1);
+    Battle battle;
+    game.Send(S2CEnterBattleMsg{.ruleType = type,
+                                .ruleIndex = index,
+                                .attackerDatas = battle.LineUp({std::move(left)}, true),
+                                .defenderDatas = battle.LineUp({std::move(right)}, false)});
+    S2CSyncRoundDataMsg record;
+    while (record.datas.size() < kDefaultRounds && !battle.IsOver()) {
+        record.datas.push_back(battle.PlayRound(static_cast<u8>(record.datas.size() + 1)));
+    }
+    record.resultType = leftWins ? BattleResultType::Win : BattleResultType::Failure;
+    game.Send(std::move(record));
+}
+
 namespace {
 
 /// What a win pays: the rows that the rule's window lists for a clear. The treasure map's list is what every clear

@@ -39,6 +39,10 @@ Fighter PersonFighter(const Person& person, u16 monsterID);
 bool Fight(Game& game, const DCSceneRule& rule, std::vector<Fighter> opponents, u64* damageDealt = nullptr,
            bool isForDamage = false);
 
+/// A fight between two others played again for the role to watch, as a record of `type` and `index`: the loser comes
+/// worn, so that the one who won stands at the end.
+void Replay(Game& game, SceneRuleType type, u16 index, Fighter left, Fighter right, bool leftWins);
+
 /// Whether `Challenge` lets the role in: a rule whose `limitEnterCount` (and entries bought) are used today, whose
 /// `needNumerical` the role does not meet, or whose `enterMaterials` it cannot pay once the free entries are used up,
 /// is refused before any fight.

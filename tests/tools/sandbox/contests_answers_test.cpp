@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -106,6 +107,56 @@ std::vector<Capital> Joined(std::initializer_list<const OmbrixDataFunc*> lists) 
     return all;
 }
 
+TEST_F(ContestsAnswersTest, TheEntrantsSeatShowsItsFiguresOfNowAndAPairingFoughtStaysAsItWentAndCanBeWatched) {
+    UseClock(kFridayNight);
+    Ask(C2SUpdateNumericalMsg{NumericalType::MiscNumerical, ToNumber(M::XianDaoHuiSignUp), 1});
+    RunTo(kSaturday + 60);
+    const auto seatOf = [](const S2CMatchPlanDataMsg& bracket) { return bracket.datas.at(7).twoPlayer; };
+    const auto draw = Take<S2CMatchPlanDataMsg>();
+    ASSERT_EQ(draw.size(), 1u);
+    EXPECT_EQ(seatOf(draw[0]).level, role().player.level);
+    EXPECT_EQ(seatOf(draw[0]).fightPower, role().GetNumerical(NumericalType::FightPower));
+
+    // Weak when its pairing is fought (the last of Saturday's, at 20:48), it loses; grown strong after, its seat
+    // shows the new power at once, and the pairing stays lost.
+    role().SetNumerical(NumericalType::FightPower, 0, 1);
+    RunTo(kSaturdayRounds + 48 * 60 + 30);
+    Take<S2CMatchPlanDataMsg>();
+    role().SetNumerical(NumericalType::FightPower, 0, 5'000'000);
+    RunTo(kSaturdayRounds + 50 * 60);
+    const auto grown = Take<S2CMatchPlanDataMsg>();
+    ASSERT_EQ(grown.size(), 1u);
+    EXPECT_EQ(seatOf(grown[0]).fightPower, 5'000'000u);
+    EXPECT_TRUE(grown[0].datas.at(7).hasBattle);
+    EXPECT_TRUE(grown[0].datas.at(7).oneWin);
+    EXPECT_FALSE(grown[0].inTheRace);
+
+    // Each round can be watched again: the pairing's two players, the round's winner standing at the end (the first
+    // and last rounds the pairing's winner's, the second its loser's); a pairing still to fight plays nothing.
+    const std::string first = grown[0].datas.at(7).onePlayer.name;
+    for (const auto& [round, leftStands] : {std::pair{0, true}, {1, false}, {2, true}}) {
+        SCOPED_TRACE(round);
+        Ask(C2SSceneRuleEnterMsg{SceneRuleType::BattleRecord, static_cast<u16>(8 << 8 | round)});
+        const auto battle = Take<S2CEnterBattleMsg>();
+        ASSERT_EQ(battle.size(), 1u);
+        ASSERT_EQ(battle[0].attackerDatas.size(), 1u);
+        EXPECT_EQ(battle[0].attackerDatas[0].name, first);
+        EXPECT_EQ(battle[0].defenderDatas.at(0).name, role().player.name);
+        std::map<u8, u64> health{{1, battle[0].attackerDatas[0].curHp}, {2, battle[0].defenderDatas[0].curHp}};
+        const auto rounds = Take<S2CSyncRoundDataMsg>();
+        ASSERT_EQ(rounds.size(), 1u);
+        for (const StBattleRoundsData& played : rounds[0].datas) {
+            for (const StAttack& attack : played.datas) {
+                for (const StAttackData& hit : attack.datas) health[hit.targetID] = hit.curHp;
+            }
+        }
+        EXPECT_EQ(health[1] > 0, leftStands);
+        EXPECT_EQ(health[2] > 0, !leftStands);
+    }
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::BattleRecord, static_cast<u16>(9 << 8)});
+    EXPECT_TRUE(Take<S2CEnterBattleMsg>().empty());
+}
+
 TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWhatTheRewardWindowsList) {
     // A weak entrant falls in the round of sixteen; a strong one wins every round. Each is paid its qualifying band at
     // the draw, the grounds' rewards with its first pairing and its place's row with its last; a bet on the stronger
@@ -128,7 +179,6 @@ TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWha
     for (const auto& [who, power, bouts, placeRow] : entrants) {
         SCOPED_TRACE(who);
         UseClock(kFridayNight);
-        role().SetNumerical(NumericalType::FightPower, 0, power);
         Ask(C2SUpdateNumericalMsg{NumericalType::MiscNumerical, ToNumber(M::XianDaoHuiSignUp), 1});
         ASSERT_EQ(Misc(M::XianDaoHuiSignUp), 1u);
 
@@ -149,6 +199,8 @@ TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWha
         Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, 1, true, 1});
         Ask(C2SBetOnMsg{SceneRuleType::XianDaoHui, 2, false, 3});
         EXPECT_EQ(Take<S2CUpdateBetOnMsg>().size(), 2u);
+        // The entrant's pairings go by the power it has when they are fought, and its seat shows that power.
+        role().SetNumerical(NumericalType::FightPower, 0, power);
 
         // Each change of the bracket is told: a round is drawn once the one before it is over.
         std::vector<StMailData> mails;
@@ -160,7 +212,7 @@ TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWha
                 std::ranges::move(Take<S2CMatchPlanDataMsg>(), std::back_inserter(told));
             }
         }
-        ASSERT_EQ(told.size(), 15u) << "one for each pairing fought";
+        ASSERT_EQ(told.size(), 16u) << "one for the entrant's new power, then one for each pairing fought";
         std::vector<size_t> drawn;
         for (const S2CMatchPlanDataMsg& bracket : told) {
             if (drawn.empty() || drawn.back() != bracket.datas.size()) drawn.push_back(bracket.datas.size());

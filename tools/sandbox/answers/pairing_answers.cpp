@@ -5,16 +5,19 @@
 // each round drawn once the one before it is over; then the bracket holds its champion. Whoever has the more power
 // wins a pairing, two rounds to one.
 //
-// A role that signed up in the week takes the last seat of that weekend's round of sixteen, with the power it had when
-// it signed up. It is paid its qualifying place by the score bands when the draw is made, the grounds' rewards with
+// A role that signed up in the week takes the last seat of that weekend's round of sixteen, shown as it is now, and
+// its pairings are decided by its power when they are fought; a pairing once fought stays as it went. It is paid its qualifying place by the score bands when the draw is made, the grounds' rewards with
 // its first pairing, and its final place's reward with the pairing that ends its run, each by mail. A bet is taken on
 // a pairing still to be fought and paid by mail once it has been: the stake's winnings when the chosen side won, its
-// consolation when it lost. Every change of the bracket is told to the client as it happens.
+// consolation when it lost. Every change of the bracket is told to the client as it happens, and each round of a
+// fought pairing can be watched again.
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/data_config_factory.h"
@@ -89,12 +92,17 @@ i64 ShownWeek(const Game& game) {
     return WeekOf(game.now()) - (TakesEntries(game) ? 1 : 0);
 }
 
+/// What tells one state of the bracket from the next: its week, how many pairings it holds and how many are fought,
+/// and the role's power and level while it has a seat in it.
+using Shape = std::tuple<i64, size_t, size_t, u32, u16>;
+
 /// The role's seat by the week it signed up for, and what it has been told and paid.
 struct Entries {
-    std::map<i64, StPlayerHeadData> seats;
+    std::set<i64> seats;
+    std::map<std::pair<i64, u8>, bool> decided;  // whether the first player won each pairing fought, by week and key
     i64 qualified = -1;
     std::set<std::pair<i64, u8>> settled;
-    size_t toldShape = 0;  // of the bracket last sent; 0 for none since the login
+    std::optional<Shape> told;  // the bracket last sent; none since the login
 };
 
 /// The role's bets, by week and pairing.
@@ -114,6 +122,12 @@ StPlayerHeadData Entrant(size_t index) {
             static_cast<JobType>(guest % 3 + 1), 100, static_cast<u32>(300'000 - guest * 20'000)};
 }
 
+/// The role in its seat: its name, level, power and look of now.
+StPlayerHeadData OwnSeat(Game& game) {
+    const Person self = PersonOf(game.role());
+    return {self.name, Game::kServerID, self.sex, self.job, self.level, self.fightPower};
+}
+
 bool SameFighter(const StPlayerHeadData& one, const StPlayerHeadData& two) {
     return one.name == two.name && one.serverID == two.serverID;
 }
@@ -123,16 +137,16 @@ bool SameFighter(const StPlayerHeadData& one, const StPlayerHeadData& two) {
 std::vector<StMatchPlanData> BracketAt(Game& game, i64 week, u32 at) {
     std::vector<StMatchPlanData> bracket;
     if (at < DrawnAt(week)) return bracket;
-    const std::map<i64, StPlayerHeadData>& seats = game.role().State<Entries>().seats;
+    Entries& entries = game.role().State<Entries>();
     const auto seat = [&](size_t index) {
-        const auto own = seats.find(week);
-        return index + 1 == kEntrants && own != seats.end() ? own->second : Entrant(index);
+        return index + 1 == kEntrants && entries.seats.contains(week) ? OwnSeat(game) : Entrant(index);
     };
     const auto pairing = [&](u8 key, StPlayerHeadData one, StPlayerHeadData two) {
         const bool fought = at >= FoughtAt(week, key);
-        const bool oneWins = one.fightPower >= two.fightPower;
+        const bool oneWins =
+            fought && entries.decided.try_emplace({week, key}, one.fightPower >= two.fightPower).first->second;
         bracket.push_back({.groupID = key, .onePlayer = std::move(one), .twoPlayer = std::move(two),
-                           .hasBattle = fought, .oneWin = fought && oneWins});
+                           .hasBattle = fought, .oneWin = oneWins});
     };
     const auto winner = [&](u8 key) -> const StPlayerHeadData& {
         const StMatchPlanData& match = bracket[key - 1];
@@ -166,26 +180,26 @@ std::vector<StMatchPlanData> ShownBracket(Game& game) {
 /// The role's own seat in this weekend's bracket, while it has not lost and the final is still to come.
 bool InTheRace(Game& game) {
     const i64 week = WeekOf(game.now());
-    const auto& seats = game.role().State<Entries>().seats;
-    const auto own = seats.find(week);
-    if (TakesEntries(game) || own == seats.end()) return false;
+    if (TakesEntries(game) || !game.role().State<Entries>().seats.contains(week)) return false;
+    const StPlayerHeadData own = OwnSeat(game);
     for (const StMatchPlanData& match : BracketAt(game, week, game.now())) {
-        const bool isOne = SameFighter(match.onePlayer, own->second), isTwo = SameFighter(match.twoPlayer, own->second);
+        const bool isOne = SameFighter(match.onePlayer, own), isTwo = SameFighter(match.twoPlayer, own);
         if (match.groupID == kChampion || !(isOne || isTwo) || !match.hasBattle) continue;
         if (match.oneWin != isOne || match.groupID == kFinal) return false;
     }
     return true;
 }
 
-/// What tells one state of the bracket from the next: its week, how many pairings it holds and how many are fought.
-size_t ShapeOf(Game& game, const std::vector<StMatchPlanData>& bracket) {
+Shape ShapeOf(Game& game, const std::vector<StMatchPlanData>& bracket) {
     const auto fought = static_cast<size_t>(std::ranges::count(bracket, true, &StMatchPlanData::hasBattle));
-    return static_cast<size_t>(ShownWeek(game)) * 1024 + bracket.size() * 32 + fought + 1;
+    const StPlayerHeadData own = game.role().State<Entries>().seats.contains(ShownWeek(game)) ? OwnSeat(game)
+                                                                                              : StPlayerHeadData{};
+    return {ShownWeek(game), bracket.size(), fought, own.fightPower, own.level};
 }
 
 void SendBracket(Game& game) {
     std::vector<StMatchPlanData> bracket = ShownBracket(game);
-    game.role().State<Entries>().toldShape = ShapeOf(game, bracket);
+    game.role().State<Entries>().told = ShapeOf(game, bracket);
     game.Send(S2CMatchPlanDataMsg{.ruleType = SceneRuleType::XianDaoHui, .inTheRace = InTheRace(game),
                                   .datas = std::move(bracket)});
 }
@@ -246,16 +260,17 @@ void Settle(Game& game) {
     Entries& entries = game.role().State<Entries>();
     const auto& bets = game.role().State<Bets>().placed;
     for (const i64 week : {WeekOf(game.now()) - 1, WeekOf(game.now())}) {
-        const auto own = entries.seats.find(week);
-        if (own != entries.seats.end() && game.now() >= DrawnAt(week)) PayQualifying(game, week);
+        const bool seated = entries.seats.contains(week);
+        if (seated && game.now() >= DrawnAt(week)) PayQualifying(game, week);
         for (const StMatchPlanData& match : BracketAt(game, week, game.now())) {
             if (!match.hasBattle || match.groupID == kChampion || !entries.settled.insert({week, match.groupID}).second) {
                 continue;
             }
             if (const auto bet = bets.find({week, match.groupID}); bet != bets.end()) PayBet(game, match, bet->second);
-            if (own == entries.seats.end()) continue;
-            const bool isOne = SameFighter(match.onePlayer, own->second);
-            if (isOne || SameFighter(match.twoPlayer, own->second)) PayBout(game, match, isOne);
+            if (!seated) continue;
+            const StPlayerHeadData own = OwnSeat(game);
+            const bool isOne = SameFighter(match.onePlayer, own);
+            if (isOne || SameFighter(match.twoPlayer, own)) PayBout(game, match, isOne);
         }
     }
 }
@@ -268,7 +283,7 @@ void FollowTheWeek(Game& game) {
         game.SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 0);
     }
     Settle(game);
-    if (game.role().State<Entries>().toldShape != ShapeOf(game, ShownBracket(game))) SendBracket(game);
+    if (game.role().State<Entries>().told != ShapeOf(game, ShownBracket(game))) SendBracket(game);
 }
 
 /// Only an entrant may wait on the grounds, for a while; then it is sent back.
@@ -297,7 +312,30 @@ void TakeBet(Game& game, const C2SBetOnMsg& request) {
     game.Send(bet);
 }
 
-/// The rounds of a fought pairing, the winner's first and last; none for one still to fight.
+/// The rounds of a fought pairing, whether the winner won each: the first and the last.
+constexpr std::array kWinnersRounds{true, false, true};
+/// The monster whose strength both players of a pairing played again have.
+constexpr u16 kReplayStrength = 1307;
+
+Fighter FighterOf(const StPlayerHeadData& player) {
+    const Person person{.name = player.name, .job = player.job, .sex = player.sex, .level = player.level,
+                        .fightPower = player.fightPower};
+    return PersonFighter(person, kReplayStrength);
+}
+
+/// A round of a fought pairing, played again for the role to watch; the round's winner stands at the end.
+void ReplayRound(Game& game, const C2SSceneRuleEnterMsg& request) {
+    if (request.ruleType != SceneRuleType::BattleRecord) return;
+    const auto key = static_cast<u8>(request.index >> 8);
+    const size_t round = request.index & 0xff;
+    const std::vector<StMatchPlanData> bracket = ShownBracket(game);
+    const auto pairing = std::ranges::find(bracket, key, &StMatchPlanData::groupID);
+    if (pairing == bracket.end() || !pairing->hasBattle || key == kChampion || round >= kWinnersRounds.size()) return;
+    Replay(game, request.ruleType, request.index, FighterOf(pairing->onePlayer), FighterOf(pairing->twoPlayer),
+           kWinnersRounds[round] == pairing->oneWin);
+}
+
+/// The rounds of a fought pairing; none for one still to fight.
 void SendRounds(Game& game, const C2SMatchBattleRecordMsg& request) {
     S2CMatchBattleRecordMsg rounds;
     const std::vector<StMatchPlanData> bracket = ShownBracket(game);
@@ -305,7 +343,7 @@ void SendRounds(Game& game, const C2SMatchBattleRecordMsg& request) {
     if (pairing != bracket.end() && pairing->hasBattle) {
         const StPlayerHeadData& one = pairing->onePlayer;
         const StPlayerHeadData& two = pairing->twoPlayer;
-        for (const bool firstWon : {true, false, true}) {
+        for (const bool firstWon : kWinnersRounds) {
             rounds.datas.push_back({one.name, one.serverID, two.name, two.serverID, firstWon == pairing->oneWin});
         }
     }
@@ -314,9 +352,7 @@ void SendRounds(Game& game, const C2SMatchBattleRecordMsg& request) {
 
 void SignUp(Game& game, const C2SUpdateNumericalMsg&) {
     if (!TakesEntries(game)) return;
-    const Person self = PersonOf(game.role());
-    game.role().State<Entries>().seats[WeekOf(game.now())] = {self.name, Game::kServerID, self.sex, self.job,
-                                                               self.level, self.fightPower};
+    game.role().State<Entries>().seats.insert(WeekOf(game.now()));
     game.SetNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, 1);
 }
 
@@ -327,11 +363,12 @@ void AddPairingAnswers(Answers& answers) {
         if (request.ruleType == SceneRuleType::XianDaoHui) SendBracket(game);
     });
     // An entrant learns after each login whether it is still in the race.
-    answers.OnEnter([](Game& game) { game.role().State<Entries>().toldShape = 0; });
+    answers.OnEnter([](Game& game) { game.role().State<Entries>().told.reset(); });
     answers.OnUpdate(FollowTheWeek);
     answers.OnSceneRule(SceneRuleType::XianDaoHui, EnterGrounds);
     answers.On<C2SBetOnMsg>(TakeBet);
     answers.On<C2SMatchBattleRecordMsg>(SendRounds);
+    answers.On<C2SSceneRuleEnterMsg>(ReplayRound);
     answers.OnNumerical(NumericalType::MiscNumerical, MiscType::XianDaoHuiSignUp, SignUp);
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/game.h"
 
 #include "engine/network/net_packet.h"
+#include "engine/time/ombrix_time.h"
 #include "host/system/environment.h"
 
 namespace ombrix::sandbox {
@@ -16,13 +17,26 @@ void Game::Receive(std::span<const u8> frame) {
     } else if (_stage == Stage::CreatingRole && header.key() == C2SCreatePlayerMsg::kKey) {
         OnCreatePlayer(ReadMessage<C2SCreatePlayerMsg>(body));
     } else if (_stage == Stage::Playing) {
+        TurnTheDay();
         _answers.Run(*this, header.key(), body);
         Run(_answers._settle);
     }
 }
 
 void Game::Update() {
-    if (_stage == Stage::Playing) Run(_answers._update);
+    if (_stage != Stage::Playing) return;
+    TurnTheDay();
+    Run(_answers._update);
+}
+
+void Game::TurnTheDay() {
+    if (!hasRole()) return;
+    const u32 time = now();
+    const u32 last = std::exchange(_lastSeen, time);
+    if (last == 0 || !OmbrixTime::HasAcrossDay(last, time)) return;
+    Run(_answers._newDay);
+    if (OmbrixTime::HasAcrossWeek(last, time)) Run(_answers._newWeek);
+    Run(_answers._settle);
 }
 
 void Game::Disconnect() {
@@ -39,6 +53,10 @@ u32 Game::now() const {
     return _options.clock ? _options.clock() : static_cast<u32>(sys::Environment::unixMilliseconds() / 1000);
 }
 
+u32 Game::DayNumberSince(u32 since) const {
+    return OmbrixTime::GetDiffDays(since, now()) + 1;
+}
+
 void Game::Send(const OmbrixNetMessage& message) {
     // A role is set up before the client has it, and reaches it whole in the player data.
     const bool isLoginMessage = message.key() >> 8 == ToNumber(MainProtocol::Login);
@@ -48,6 +66,18 @@ void Game::Send(const OmbrixNetMessage& message) {
 void Game::SetNumerical(NumericalType type, Subtype subtype, u64 value, TriggerType trigger) {
     _role.SetNumerical(type, subtype, value);
     Send(S2CUpdateNumericalMsg{.trigger = trigger, .type = type, .subtype = static_cast<u16>(subtype), .value = value});
+}
+
+void Game::ResetNumerical(NumericalType type, Subtype subtype, u64 value) {
+    if (_role.GetNumerical(type, subtype) != value) SetNumerical(type, subtype, value);
+}
+
+void Game::ResetNumericals(NumericalType type) {
+    std::vector<u16> held;
+    for (const StNumericalUpData& entry : _role.player.numericals) {
+        if (entry.type == type && entry.value != 0) held.push_back(entry.subtype);
+    }
+    for (const u16 subtype : held) SetNumerical(type, subtype, 0);
 }
 
 void Game::AddNumerical(NumericalType type, Subtype subtype, u64 gain, TriggerType trigger) {

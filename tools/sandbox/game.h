@@ -37,6 +37,9 @@ public:
     /// Unix seconds.
     u32 now() const;
     u32 serverOpenTime() const { return _serverOpenTime; }
+    /// Which local calendar day now is, the day of `since` being the first, as the client counts the days of a
+    /// server's or a role's life.
+    u32 DayNumberSince(u32 since) const;
 
     void Send(const OmbrixNetMessage& message);
 
@@ -47,6 +50,10 @@ public:
 
     // Each of these changes the role and tells the client.
     void SetNumerical(NumericalType type, Subtype subtype, u64 value, TriggerType trigger = TriggerType::None);
+    /// Sets a count that a new day starts afresh, telling the client only when it changes.
+    void ResetNumerical(NumericalType type, Subtype subtype, u64 value = 0);
+    /// The same for every subtype of a type that the role holds.
+    void ResetNumericals(NumericalType type);
     void AddNumerical(NumericalType type, Subtype subtype, u64 gain, TriggerType trigger = TriggerType::None);
     void SetMoney(MoneyType type, u64 balance, TriggerType trigger);
     StItemData AddItem(ItemContainerType bag, StItemData item, TriggerType trigger);
@@ -62,6 +69,8 @@ private:
     void Enter();
     void SendLoginResult(LoginResult result);
     void Run(const std::vector<Answers::Step>& steps);
+    /// Runs the new day's steps once the clock has passed a local midnight since it was last looked at.
+    void TurnTheDay();
     bool hasRole() const { return _role.player.id != 0; }
 
     GameOptions _options;
@@ -70,6 +79,7 @@ private:
     Stage _stage = Stage::LoggedOut;
     u32 _serverOpenTime = 0;
     u32 _loginTimes = 0;
+    u32 _lastSeen = 0;  ///< the clock when the day was last looked at; 0 before the role exists
     std::vector<Frame> _outgoing;
 };
 

@@ -31,6 +31,7 @@ void Game::OnLogin(const C2SPlayerLoginMsg& request) {
         if (isVeteran()) CreateRole(kVeteranName, JobType::XianZu, SexType::Male);
     }
     if (hasRole()) {
+        TurnTheDay();  // while away; the player data brings what it changed
         Enter();
         return;
     }
@@ -50,6 +51,7 @@ void Game::OnCreatePlayer(const C2SCreatePlayerMsg& request) {
 void Game::CreateRole(const std::string& name, JobType job, SexType sex) {
     _role.player = {
         .id = kPlayerID, .battleUnitID = kPlayerID, .serverID = kServerID, .name = name, .job = job, .sex = sex};
+    _lastSeen = now();
     Run(_answers._birth);
     Run(_answers._settle);
     if (!isVeteran()) return;

@@ -19,8 +19,14 @@ namespace {
 
 struct Record {
     std::map<TaskTargetType, u32> deeds;
+    std::map<TaskTargetType, u32> deedsAtMidnight;  ///< where today's tasks count from
     std::set<u16> claimedTasks;
 };
+
+u32 Today(Record& record, TaskTargetType type) {
+    const u32 done = record.deeds[type], before = record.deedsAtMidnight[type];
+    return done > before ? done - before : 0;
+}
 
 u64 HighestOf(const Role& role, NumericalType type) {
     u32 highest = 0;
@@ -51,7 +57,7 @@ u64 GrowthGuidePoints(Game& game) {
     u64 points = 0;
     for (const DCTask* row : DataConfigFactory::GetAllTask()) {
         if (row->type != TaskType::Daily || row->subtype != TaskSubType::DailyStrengthen) continue;
-        if (ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row->id)->targets).completed) points += row->activity;
+        if (ProgressOf(game, *row).completed) points += row->activity;
     }
     return points;
 }
@@ -66,7 +72,7 @@ u64 TreasureStars(const Role& role, u32 chapter) {
     return stars;
 }
 
-u64 Measure(Game& game, const StTaskProgress& target) {
+u64 Measure(Game& game, const StTaskProgress& target, bool today) {
     Role& role = game.role();
     const auto misc = [&role](MiscType type) { return role.GetNumerical(NumericalType::MiscNumerical, type); };
     switch (target.targetType) {
@@ -77,7 +83,7 @@ u64 Measure(Game& game, const StTaskProgress& target) {
         case XingXiuPassCount: return misc(MiscType::XingXiuHuanJingIndex);
         case Level: return role.player.level;
         case VIPLevel: return role.player.vipLevel;
-        case LoginDay: return (game.now() - role.player.createTime) / kSecondsPerDay + 1;
+        case LoginDay: return game.DayNumberSince(role.player.createTime);
         case FightPower: return role.GetNumerical(NumericalType::FightPower);
         case JoinTroops: return role.player.troopsID != 0;
         case EquipCount: return role.player.equips.size();
@@ -101,7 +107,7 @@ u64 Measure(Game& game, const StTaskProgress& target) {
             return HighestOf(
                 role, static_cast<NumericalType>(target.targetSubType != 0 ? target.targetSubType : target.targetID));
         case AssistLevel: return HighestOf(role, static_cast<NumericalType>(target.targetID));
-        default: return role.State<Record>().deeds[target.targetType];
+        default: return today ? Today(role.State<Record>(), target.targetType) : role.State<Record>().deeds[target.targetType];
     }
 }
 
@@ -111,17 +117,39 @@ void CountDeed(Game& game, TaskTargetType type, u32 count) {
     game.role().State<Record>().deeds[type] += count;
 }
 
-Progress ProgressOf(Game& game, const TaskTargets& targets) {
+Progress ProgressOf(Game& game, const TaskTargets& targets, bool today) {
     Progress progress;
     for (const auto& [key, need] : targets) {
         StTaskProgress target{static_cast<TaskTargetType>(key >> 24), static_cast<u8>(key >> 16),
                               static_cast<u16>(key)};
-        const u64 reached = Measure(game, target);
+        const u64 reached = Measure(game, target, today);
         target.value = SaturateCast<i32>(std::min<u64>(reached, need.value));
         progress.targets.push_back(target);
         if (reached < need.value) progress.completed = false;
     }
     return progress;
+}
+
+Progress ProgressOf(Game& game, const DCTask& row) {
+    return ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row.id)->targets, IsOfTheDay(row));
+}
+
+bool IsOfTheDay(const DCTask& row) {
+    return row.type == TaskType::Daily || row.type == TaskType::Activity;
+}
+
+void CountTodayAtLeast(Game& game, TaskTargetType type, u32 value) {
+    Record& record = game.role().State<Record>();
+    if (Today(record, type) < value) record.deeds[type] = record.deedsAtMidnight[type] + value;
+}
+
+void StartTheDaysTasks(Game& game) {
+    Record& record = game.role().State<Record>();
+    record.deedsAtMidnight = record.deeds;
+    std::erase_if(record.claimedTasks, [](u16 id) {
+        const DCTask* row = DataConfigFactory::GetTask(id);
+        return row && IsOfTheDay(*row);
+    });
 }
 
 void RecordBest(Game& game, TaskTargetType type, u32 value) {
@@ -143,7 +171,7 @@ void MailUnclaimedGoals(Game& game, TaskSubType subtype, TriggerType trigger, Ta
     for (const DCTask* row : DataConfigFactory::GetAllTask()) {
         if (row->type != type || row->subtype != subtype || IsClaimed(game, row->id)) continue;
         const DCTaskEx* task = DataConfigExtraFactory::GetTaskEx(row->id);
-        Progress progress = ProgressOf(game, task->targets);
+        Progress progress = ProgressOf(game, *row);
         if (!progress.completed) continue;
         std::ranges::move(AmountsOf(task->rewards), std::back_inserter(mail.attachList));
         MarkClaimed(game, row->id);

@@ -5,6 +5,10 @@
 #include "game/net/records/task_records.h"
 #include "game/types/task_value.h"
 
+namespace ombrix {
+struct DCTask;
+}
+
 // How far the role has come with the targets of tasks and activities.
 namespace ombrix::sandbox {
 
@@ -22,7 +26,16 @@ struct Progress {
 /// `AdvancedLevel` and `AssistLevel` name their numerical type as the target's id (an achievement goal's
 /// `AdvancedLevel` as its subtype, "25|&23|=4"); `PersonalDynTask` counts the times
 /// that the activity of type `targetSubType` and subtype `targetID` has been bought or claimed ("74|&38|@2|=1").
-Progress ProgressOf(Game& game, const TaskTargets& targets);
+/// `today` counts the deeds since midnight only, as the tasks of the day do.
+Progress ProgressOf(Game& game, const TaskTargets& targets, bool today = false);
+/// A task's progress: since midnight for the tasks of the day.
+Progress ProgressOf(Game& game, const DCTask& row);
+/// Daily and activity tasks start afresh each day.
+bool IsOfTheDay(const DCTask& row);
+/// At midnight the tasks of the day count from nothing again and can be claimed again.
+void StartTheDaysTasks(Game& game);
+/// Counts a target as reached today at least `value` times, as a task of the day that is finished at once.
+void CountTodayAtLeast(Game& game, TaskTargetType type, u32 value);
 
 /// Records a task as claimed, without its reward.
 void MarkClaimed(Game& game, u16 taskID);

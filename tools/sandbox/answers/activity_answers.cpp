@@ -204,7 +204,24 @@ void MarkActivityClaimed(Game& game, DynTaskType type, u8 subtype) {
     }
 }
 
+namespace {
+
+/// An activity whose progress the day clears can be taken again; the client learns where each activity stands now.
+void StartTheDay(Game& game) {
+    bool cleared = false;
+    for (Activity& activity : game.role().State<Activities>()) {
+        if (!activity.definition.dailyClear || activity.takenCount == 0) continue;
+        activity.takenCount = 0;
+        activity.takenTime = 0;
+        cleared = true;
+    }
+    if (cleared) SendActivityStates(game);
+}
+
+}  // namespace
+
 void AddActivityAnswers(Answers& answers) {
+    answers.OnNewDay(StartTheDay);
     answers.On<C2SDynTaskDataMsg>(SendDefinitions);
     answers.On<C2SDynTaskStatusMsg>(SendStates);
     answers.On<C2SDynTaskRewardMsg>(Claim);

@@ -225,6 +225,8 @@ void ChooseBox(Game& game, const C2SUpdateNumericalMsg& request) {
 
 void AddBossHallAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
+    answers.OnNewDay(
+        [](Game& game) { game.ResetNumerical(MiscNumerical, MiscType::AllPeopleBossCount, kWorldChallenges); });
     answers.On<C2SBossDataMsg>(SendBosses);
     answers.On<C2SSceneRankMsg>(SendDamageRank);
     answers.On<C2SRapidMsg>(Sweep);

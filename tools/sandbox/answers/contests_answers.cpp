@@ -219,6 +219,23 @@ void SendKingRanking(Game& game, const C2SSceneRankMsg& request) {
     game.Send(std::move(ranking));
 }
 
+/// A challenge used comes back once the recovery countdown that the arena shows has run, one at a time, up to the
+/// day's allowance.
+void RecoverArenaChallenge(Game& game) {
+    const u64 due = Misc(game, M::ArenaRankTime);
+    if (due == 0 || game.now() < due) return;
+    const u64 left = Misc(game, M::ArenaCount);
+    if (left < kDailyChallenges) game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, left + 1);
+    const bool more = left + 1 < kDailyChallenges;
+    game.SetNumerical(NumericalType::MiscNumerical, M::ArenaRankTime, more ? game.now() + kRecoverySeconds : 0);
+}
+
+/// A new day brings the day's allowance, and keeps the challenges bought beyond it.
+void StartArenaDay(Game& game) {
+    game.ResetNumerical(NumericalType::MiscNumerical, M::ArenaCount, std::max<u64>(Misc(game, M::ArenaCount), kDailyChallenges));
+    game.ResetNumerical(NumericalType::MiscNumerical, M::ArenaRankTime);
+}
+
 /// Starts the wait for the next match to come back, unless one is under way or the matches are at the cap.
 void AwaitKingMatch(Game& game) {
     const bool full = Misc(game, M::WangZheZhengBaCount) >= GameConstant::GetValue(ConstantType::WangZheZhengBaMaxCount);
@@ -300,6 +317,8 @@ void AddContestsAnswers(Answers& answers) {
     answers.OnBirth([](Game& game) {
         game.SetNumerical(NumericalType::MiscNumerical, M::ArenaCount, kDailyChallenges);
     });
+    answers.OnNewDay(StartArenaDay);
+    answers.OnUpdate(RecoverArenaChallenge);
     answers.OnVeteran([](Game& game) {
         // Two fights of the past: one lost in attack, one won in defence.
         ArenaLadder& ladder = LadderOf(game);

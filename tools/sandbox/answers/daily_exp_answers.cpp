@@ -55,7 +55,7 @@ struct EarnedActivity {
 };
 
 bool IsDone(Game& game, const DCTask& row) {
-    return ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row.id)->targets).completed;
+    return ProgressOf(game, row).completed;
 }
 
 template <class Visit>
@@ -92,7 +92,7 @@ void SetUpVeteran(Game& game) {
 /// How many counts the first target of a task still misses.
 u32 Missing(Game& game, const DCTask& row) {
     const TaskTargets& targets = DataConfigExtraFactory::GetTaskEx(row.id)->targets;
-    const Progress progress = ProgressOf(game, targets);
+    const Progress progress = ProgressOf(game, row);
     if (targets.empty() || progress.targets.empty()) return 0;
     const u32 need = targets.begin()->second.value;
     const u32 reached = static_cast<u32>(std::max(progress.targets.front().value, 0));
@@ -113,7 +113,7 @@ void FinishPeaceTasks(Game& game, const C2SUpdateNumericalMsg&) {
     if (cost == 0 || !CanPay(game.role(), price) || !Pay(game, price, TriggerType::Task)) return;
     for (const DCTask* row : rows) {
         for (const auto& [key, need] : DataConfigExtraFactory::GetTaskEx(row->id)->targets) {
-            RecordBest(game, static_cast<TaskTargetType>(key >> 24), need.value);
+            CountTodayAtLeast(game, static_cast<TaskTargetType>(key >> 24), need.value);
         }
     }
 }
@@ -131,7 +131,7 @@ void EarnActivity(Game& game) {
     if (!earnedAny) return;
     S2CUpdateTaskMsg update;
     ForEachTask(TaskType::Daily, TaskSubType::ActivityBox, [&](const DCTask& row) {
-        Progress progress = ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row.id)->targets);
+        Progress progress = ProgressOf(game, row);
         const bool isClaimed = IsClaimed(game, row.id);
         update.tasks.push_back({row.id, progress.completed || isClaimed, isClaimed, std::move(progress.targets)});
     });
@@ -266,6 +266,8 @@ void AddDailyExpAnswers(Answers& answers) {
     answers.OnBirth(CountNothingYet);
     answers.OnVeteran(SetUpVeteran);
     answers.OnSettle(EarnActivity);
+    // The day's tasks earn their activity again.
+    answers.OnNewDay([](Game& game) { game.role().State<EarnedActivity>().tasks.clear(); });
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishPeaceTask, FinishPeaceTasks);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishFomalhautTask, FinishMasterTask);
     answers.OnNumerical(NumericalType::PlayerXianWei, 0, RaiseRank);

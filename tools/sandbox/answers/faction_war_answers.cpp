@@ -113,7 +113,7 @@ void SendScoreTasks(Game& game) {
     S2CUpdateTaskMsg update;
     for (const DCTask* row : DataConfigFactory::GetAllTask()) {
         if (row->type != TaskType::Daily || row->subtype != TaskSubType::ImmortalEvilTask) continue;
-        Progress progress = ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row->id)->targets);
+        Progress progress = ProgressOf(game, *row);
         const bool claimed = IsClaimed(game, row->id);
         update.tasks.push_back({row->id, progress.completed || claimed, claimed, std::move(progress.targets)});
     }

@@ -3,6 +3,7 @@
 
 FEATURE(Role)
 FEATURE(Clock)
+FEATURE(Day)
 FEATURE(Setting)
 FEATURE(Scene)
 FEATURE(Stage)

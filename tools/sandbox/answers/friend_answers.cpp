@@ -84,6 +84,17 @@ void SendOwnLists(Game& game) {
     }
 }
 
+/// A new day: gifts can be given again, and the followers who gave yesterday give again.
+void StartTheDay(Game& game) {
+    for (auto& [id, gift] : ListOf(game, FriendType::Attention)) {
+        if (gift == FriendGiveType::HasGive) gift = FriendGiveType::Give;
+    }
+    for (auto& [id, gift] : ListOf(game, FriendType::Fans)) {
+        if (gift == FriendGiveType::HasGet) gift = FriendGiveType::CanGet;
+    }
+    SendOwnLists(game);
+}
+
 void AddOne(Game& game, const Person& person, FriendType type) {
     ListOf(game, FriendType::Recommend).erase(person.id);
     const auto entry = ListOf(game, type).try_emplace(person.id, FriendGiveType::Give).first;
@@ -154,6 +165,7 @@ void AddFriendAnswers(Answers& answers) {
     answers.OnBirth(Suggest);
     answers.OnVeteran(Befriend);
     answers.OnEnter(SendOwnLists);
+    answers.OnNewDay(StartTheDay);
     answers.On<C2SSearchFriendMsg>(
         [](Game& game, const C2SSearchFriendMsg& request) { SendList(game, request.listType); });
     answers.On<C2SAddFriendMsg>(Add);

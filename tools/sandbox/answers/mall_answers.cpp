@@ -58,6 +58,18 @@ void Refresh(Game& game, const C2SRefreshMallMsg& request) {
     SendGoods(game, request.mallID, true);
 }
 
+/// The shops that refresh on a schedule restock at midnight, where the sample's schedules all fall, and the mystery
+/// shop deals afresh.
+void RestockForTheDay(Game& game) {
+    Purchases& purchases = game.role().State<Purchases>();
+    for (auto& [goodsID, bought] : purchases.counts) {
+        const DCMallGoods* goods = DataConfigFactory::GetMallGoods(goodsID);
+        const DCMall* mall = goods ? DataConfigFactory::GetMall(ToNumber(goods->mallId)) : nullptr;
+        if (mall && mall->canRefresh && !mall->refreshTime.empty()) bought = 0;
+    }
+    ++purchases.deals;
+}
+
 void StockVeteran(Game& game) {
     game.SetMoney(MoneyType::MysteryMall, kVeteranPoints, TriggerType::None);
 }
@@ -91,6 +103,7 @@ void AddMallAnswers(Answers& answers) {
     answers.OnVeteran(StockVeteran);
     answers.On<C2SRefreshMallMsg>(Refresh);
     answers.On<C2SBuyGoodsMsg>(Buy);
+    answers.OnNewDay(RestockForTheDay);
 }
 
 }  // namespace ombrix::sandbox

@@ -18,8 +18,7 @@ void SetUpRole(Game& game) {
     role.player.expeditionAskHp = 100;
     role.SetMoney(MoneyType::Money, 0);
     role.SetNumerical(NumericalType::BackpackGridCount, 0, GameConstant::GetValue(ConstantType::EquipBackpackCount));
-    role.SetNumerical(NumericalType::MiscNumerical, MiscType::OpenServerDay,
-                      (game.now() - game.serverOpenTime()) / kSecondsPerDay + 1);
+    role.SetNumerical(NumericalType::MiscNumerical, MiscType::OpenServerDay, game.DayNumberSince(game.serverOpenTime()));
     if (const DCBirthEx* birth = DataConfigExtraFactory::GetBirthEx(role.player.job))
         Grant(game, birth->capitals, TriggerType::Birth);
 }
@@ -69,6 +68,9 @@ void Rename(Game& game, const C2SChangePlayerNameMsg& request) {
 void AddRoleAnswers(Answers& answers) {
     answers.OnBirth(SetUpRole);
     answers.OnVeteran(SetUpVeteran);
+    answers.OnNewDay([](Game& game) {
+        game.ResetNumerical(NumericalType::MiscNumerical, MiscType::OpenServerDay, game.DayNumberSince(game.serverOpenTime()));
+    });
     answers.OnSettle(
         [](Game& game) { LevelUp(game, GameConstant::GetValue(ConstantType::AutoUpgradePlayerMaxLevel)); });
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::UpgradePlayerLevel,

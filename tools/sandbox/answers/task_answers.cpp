@@ -31,7 +31,7 @@ std::vector<StTaskData> CurrentTasks(Game& game) {
     for (const DCTask* row : DataConfigFactory::GetAllTask()) {
         const bool isClaimed = IsClaimed(game, row->id);
         if (row->ordinal && (isClaimed || waiting.contains(row->id))) continue;
-        Progress progress = ProgressOf(game, DataConfigExtraFactory::GetTaskEx(row->id)->targets);
+        Progress progress = ProgressOf(game, *row);
         tasks.push_back({row->id, progress.completed || isClaimed, isClaimed, std::move(progress.targets)});
     }
     return tasks;
@@ -108,6 +108,7 @@ void AddTaskAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter(SendTasks);  // The main screen reads them once, before it would have its own answer.
     answers.OnSettle(ReportChanges);
+    answers.OnNewDay(StartTheDaysTasks);
     answers.On<C2STaskListMsg>([](Game& game, const auto&) { SendTasks(game); });
     answers.On<C2STaskRewardMsg>(ClaimOnRequest);
 }

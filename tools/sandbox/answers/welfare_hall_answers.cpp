@@ -36,12 +36,12 @@ constexpr u64 kVeteranCheckIns = 3;
 constexpr u64 kMonthCardDays = 30;
 
 u64 LoginDays(Game& game) {
-    return (game.now() - game.role().player.createTime) / kSecondsPerDay + 1;
+    return game.DayNumberSince(game.role().player.createTime);
 }
 
 /// The day of the server's week, as the client picks the day's rewards.
 u32 RewardDay(Game& game) {
-    return ((game.now() - game.serverOpenTime()) / kSecondsPerDay) % kWeek;
+    return (game.DayNumberSince(game.serverOpenTime()) - 1) % kWeek;
 }
 
 /// A reward of the day waits to be claimed once it is earned, until it is claimed.
@@ -62,6 +62,14 @@ void OpenTheDay(Game& game) {
     Offer(game, AddUpLogin, true);
     Offer(game, DailyLogin, true);
     OfferEarnedRewards(game);
+}
+
+/// At midnight the day's rewards and check-in are to be had again.
+void StartTheDay(Game& game) {
+    for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward, DailyCheckInMask}) {
+        game.ResetNumerical(NumericalMask, reward);
+    }
+    OpenTheDay(game);
 }
 
 void ClaimDailyReward(Game& game, const C2SUpdateNumericalMsg& request) {
@@ -156,6 +164,7 @@ void SetUpVeteran(Game& game) {
 void AddWelfareHallAnswers(Answers& answers) {
     answers.OnVeteran(SetUpVeteran);
     answers.OnEnter(OpenTheDay);
+    answers.OnNewDay(StartTheDay);
     answers.OnSettle(HandCards);
     answers.OnSettle(OfferEarnedRewards);
     for (const NumericalMaskSubType reward : {AddUpLogin, DailyLogin, VipLogin, DailyPayReward}) {

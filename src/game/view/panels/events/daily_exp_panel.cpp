@@ -44,6 +44,7 @@ void EveryDayExperiencePanel::OnStart(const Args& args) {
     InitRedPoint();
     Listen<EventTypes::UpdateNumerical>(&EveryDayExperiencePanel::UpdateNumerical);
     Listen<EventTypes::UpdateTask>(&EveryDayExperiencePanel::UpdateTask);
+    Listen<EventTypes::UpdateTaskList>(&EveryDayExperiencePanel::UpdateTaskList);
 }
 
 void EveryDayExperiencePanel::Destroy() {
@@ -115,12 +116,24 @@ void EveryDayExperiencePanel::UpdateNumerical(NumericalType type, u32 subType) {
 }
 
 void EveryDayExperiencePanel::UpdateTask(TaskEventType, TaskType type, TaskSubType subType) {
-    // A daily activity task's rows wait for the next show of the tab.
-    if (type != TaskType::Daily) return;
     const Tab tab = _tabs.current();
+    // The rows of the day's tasks follow their progress too, so that after midnight none reads as done.
+    if (type == TaskType::Activity && tab == Tab::Experience && _experiencePanel) return ShowActivityTask();
+    if (type != TaskType::Daily) return;
     if (subType == TaskSubType::ActivityBox && tab == Tab::Experience) ShowActivity();
     if (subType == TaskSubType::FomalhautTask && tab == Tab::MasterTask) ShowMasterTaskPanel();
     if (subType == TaskSubType::PeaceTask && tab == Tab::SettleRiot) ShowSettleRiotPanel();
+}
+
+// The whole list comes after midnight, when the day's tasks start again: the shown page's tasks are redrawn.
+void EveryDayExperiencePanel::UpdateTaskList() {
+    const Tab tab = _tabs.current();
+    if (tab == Tab::Experience && _experiencePanel) {
+        ShowActivity();
+        ShowActivityTask();
+    }
+    if (tab == Tab::MasterTask && _masterTaskPanel) ShowMasterTaskPanel();
+    if (tab == Tab::SettleRiot && _settleRiotPanel) ShowSettleRiotPanel();
 }
 
 // The experience page

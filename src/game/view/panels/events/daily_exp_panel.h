@@ -41,6 +41,7 @@ private:
     void InitRedPoint();
     void UpdateNumerical(NumericalType type, u32 subType);
     void UpdateTask(TaskEventType updateType, TaskType type, TaskSubType subType);
+    void UpdateTaskList();
     /// Releases the role models of the immortal rank's page.
     void DestroyShowModel();
 

@@ -19,12 +19,15 @@ StCapitalData Money(MoneyType type, u32 count) {
     return {.type = CapitalType::Money, .subType = ToNumber(type), .count = count};
 }
 
-void Deliver(Game& game, u32 hoursAgo, StMailData mail) {
-    std::vector<StMailData>& mails = game.role().State<Inbox>().mails;
-    if (mail.mailID == 0) mail.mailID = static_cast<u32>(mails.size()) + 1;
+/// Files the mail by its date among the others, and returns it as filed.
+const StMailData& Deliver(Game& game, u32 hoursAgo, StMailData mail) {
+    Inbox& inbox = game.role().State<Inbox>();
+    if (mail.mailID == 0) mail.mailID = ++inbox.lastID;
+    inbox.lastID = std::max(inbox.lastID, mail.mailID);
     mail.time = game.now() - hoursAgo * 60 * 60;
     if (mail.flag == 0) mail.flag = ToNumber(MailFlag::UnRead);
-    mails.push_back(std::move(mail));
+    const auto later = std::ranges::upper_bound(inbox.mails, mail.time, {}, &StMailData::time);
+    return *inbox.mails.insert(later, std::move(mail));
 }
 
 void DeliverWelcome(Game& game) {
@@ -87,8 +90,7 @@ void Operate(Game& game, const C2SMailOperateMsg& request) {
 }  // namespace
 
 void DeliverMail(Game& game, u32 hoursAgo, StMailData mail) {
-    Deliver(game, hoursAgo, std::move(mail));
-    game.Send(S2CAddMailMsg{{game.role().State<Inbox>().mails.back()}});
+    game.Send(S2CAddMailMsg{{Deliver(game, hoursAgo, std::move(mail))}});
 }
 
 // What the bulletin's gift code gives.

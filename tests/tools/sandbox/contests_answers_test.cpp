@@ -206,6 +206,15 @@ TEST_F(ContestsAnswersTest, AWeekendOfTheTournamentPaysTheEntrantAndTheBettorWha
         std::vector<StMailData> mails;
         std::vector<S2CMatchPlanDataMsg> told;
         for (const u32 evening : {kSaturdayRounds, kSundayRounds}) {
+            if (evening == kSundayRounds) {
+                // Midnight has set the hero's power back to what its growth gives, which the bracket shows; the
+                // entrant fights on with its own.
+                RunTo(evening - 120);
+                role().SetNumerical(NumericalType::FightPower, 0, power);
+                RunTo(evening - 60);
+                std::ranges::move(Mails(), std::back_inserter(mails));
+                Take<S2CMatchPlanDataMsg>();
+            }
             for (u32 minute = 0; minute <= 60; ++minute) {
                 RunTo(evening + minute * 60);
                 std::ranges::move(Mails(), std::back_inserter(mails));

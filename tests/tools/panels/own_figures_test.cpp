@@ -244,5 +244,47 @@ TEST_F(OwnFiguresTest, TheGuildsHallAndTheListOfGuildsShowThePlayersGuild) {
                 testing::EndsWith(guild->commondName));
 }
 
+// An event's ranking gives the player, below the list, the place and the score of the player's own row. (The Nine
+// Heavens' week lists the first three and then bands of places, so only its last climb is set beside it.)
+TEST_F(OwnFiguresTest, AnEventsRankingGivesThePlayerThePlaceAndScoreOfTheirRow) {
+    struct Ranking {
+        PanelEnum window;
+        std::string_view tab;  // none: the first
+        std::string_view ownPlace, ownScore;
+    };
+    const Ranking rankings[] = {
+        {PanelEnum::ImmortalEvilRankPanel, "", "OwnGroup/RankLab", "OwnGroup/ScoreLab"},
+        {PanelEnum::ImmortalEvilRankPanel, "TogglesGroup/WeekRank", "OwnGroup/RankLab", "OwnGroup/ScoreLab"},
+        {PanelEnum::CloudNineRankedPanel, "", "OwnRankLab", ""},
+    };
+    for (const auto& [window, tab, ownPlace, ownScore] : rankings) {
+        const std::string name{EnumName(window)};
+        SCOPED_TRACE(Format("{0} {1}", name, tab));
+        _game.Open({window});
+        if (!tab.empty()) Play(Format("tap {0}/Panel/{1}", name, tab));
+        Play(Format("until shown {0}/Panel/ScrollView/Grid/#0", name));
+        Play("wait 600");
+        const std::vector<std::string> names = Shown(window, "ScrollView/Grid", "NameLab");
+        const auto own = std::ranges::find_if(names, [](const std::string& shown) {
+            return shown.starts_with(Hero()->name());
+        });
+        if (own == names.end()) {
+            ADD_FAILURE() << "the player is not listed";
+        } else {
+            const auto row = static_cast<size_t>(own - names.begin());
+            const auto read = [&](std::string_view path) {
+                return ui::PlainText(*ui::View(UIManager::Inst().GetPanelObject(window))["Panel"][path].node()).value();
+            };
+            // The first three wear a medal in place of their number.
+            const std::string place = Shown(window, "ScrollView/Grid", "RankLab")[row];
+            EXPECT_EQ(read(ownPlace), place.empty() ? std::to_string(row + 1) : place);
+            if (!ownScore.empty()) {
+                EXPECT_EQ(read(ownScore), Shown(window, "ScrollView/Grid", "ScoreLab")[row]);
+            }
+        }
+        _game.Close(window);
+    }
+}
+
 }  // namespace
 }  // namespace ombrix

@@ -20,12 +20,14 @@ namespace {
 struct Record {
     std::map<TaskTargetType, u32> deeds;
     std::map<TaskTargetType, u32> deedsAtMidnight;  ///< where today's tasks count from
+    std::map<TaskTargetType, u32> bestsToday;       ///< what `RecordBest` has recorded today
     std::set<u16> claimedTasks;
 };
 
+/// What has been done since midnight: the count since then, or today's best.
 u32 Today(Record& record, TaskTargetType type) {
     const u32 done = record.deeds[type], before = record.deedsAtMidnight[type];
-    return done > before ? done - before : 0;
+    return std::max(done > before ? done - before : 0, record.bestsToday[type]);
 }
 
 u64 HighestOf(const Role& role, NumericalType type) {
@@ -146,6 +148,7 @@ void CountTodayAtLeast(Game& game, TaskTargetType type, u32 value) {
 void StartTheDaysTasks(Game& game) {
     Record& record = game.role().State<Record>();
     record.deedsAtMidnight = record.deeds;
+    record.bestsToday.clear();
     std::erase_if(record.claimedTasks, [](u16 id) {
         const DCTask* row = DataConfigFactory::GetTask(id);
         return row && IsOfTheDay(*row);
@@ -153,8 +156,8 @@ void StartTheDaysTasks(Game& game) {
 }
 
 void RecordBest(Game& game, TaskTargetType type, u32 value) {
-    u32& best = game.role().State<Record>().deeds[type];
-    best = std::max(best, value);
+    Record& record = game.role().State<Record>();
+    for (u32* best : {&record.deeds[type], &record.bestsToday[type]}) *best = std::max(*best, value);
 }
 
 void MarkClaimed(Game& game, u16 taskID) {

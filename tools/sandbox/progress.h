@@ -26,7 +26,8 @@ struct Progress {
 /// `AdvancedLevel` and `AssistLevel` name their numerical type as the target's id (an achievement goal's
 /// `AdvancedLevel` as its subtype, "25|&23|=4"); `PersonalDynTask` counts the times
 /// that the activity of type `targetSubType` and subtype `targetID` has been bought or claimed ("74|&38|@2|=1").
-/// `today` counts the deeds since midnight only, as the tasks of the day do.
+/// `today` counts the deeds since midnight only, and a best of today's, as the tasks of the day and the activities
+/// whose progress the day clears do.
 Progress ProgressOf(Game& game, const TaskTargets& targets, bool today = false);
 /// A task's progress: since midnight for the tasks of the day.
 Progress ProgressOf(Game& game, const DCTask& row);

@@ -105,7 +105,7 @@ void SendDefinitions(Game& game, const C2SDynTaskDataMsg&) {
 }
 
 StDynTaskStatusData StatusOf(Game& game, const Activity& activity) {
-    Progress progress = ProgressOf(game, ParseTaskTargetData(activity.definition.targets));
+    Progress progress = ProgressOf(game, ParseTaskTargetData(activity.definition.targets), activity.definition.dailyClear);
     return {{.type = activity.definition.type,
              .subtype = activity.definition.subtype,
              .rewardCount = activity.takenCount,
@@ -206,16 +206,15 @@ void MarkActivityClaimed(Game& game, DynTaskType type, u8 subtype) {
 
 namespace {
 
-/// An activity whose progress the day clears can be taken again; the client learns where each activity stands now.
+/// An activity whose progress the day clears can be taken again, and starts its targets again. The client hears of
+/// each in a message of its own, as of one activity that has changed, so that a window open on it redraws.
 void StartTheDay(Game& game) {
-    bool cleared = false;
     for (Activity& activity : game.role().State<Activities>()) {
-        if (!activity.definition.dailyClear || activity.takenCount == 0) continue;
+        if (!activity.definition.dailyClear) continue;
         activity.takenCount = 0;
         activity.takenTime = 0;
-        cleared = true;
+        game.Send(S2CDynTaskStatusMsg{{StatusOf(game, activity)}});
     }
-    if (cleared) SendActivityStates(game);
 }
 
 }  // namespace

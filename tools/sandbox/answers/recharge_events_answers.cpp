@@ -23,7 +23,7 @@ void AddRechargeEventsAnswers(Answers& answers) {
         // The big gift of today: yesterday's has ended, today's asks for one recharge of 98.
         {Ended, {.type = TodayBigGift, .subtype = 1, .name = "Yesterday's gift", .manual = true,
                  .targets = "4|=9800", .rewards = "1016|5"}},
-        {Open, {.type = TodayBigGift, .subtype = 2, .name = "Today's gift", .manual = true,
+        {Open, {.type = TodayBigGift, .subtype = 2, .name = "Today's gift", .manual = true, .dailyClear = true,
                 .targets = "4|=9800", .rewards = "1017|10;1018|10;$1|100"}},
         // The recharge rebate: three amounts to reach during the event, the largest until midnight, and one that has
         // ended.

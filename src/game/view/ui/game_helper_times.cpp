@@ -6,9 +6,9 @@
 namespace ombrix {
 namespace {
 
-/// One part for each `DurationStyle` that is in words, with the days of `DaysOrClock` and the units of `ChineseClock`,
-/// so that every unit is written in the game's language. A part may hold four patterns separated by '|', for durations
-/// that begin with days, hours, minutes and seconds.
+/// One part for each `DurationStyle` that is in words. A part may hold four patterns separated by '|', for durations
+/// that begin with days, hours, minutes and seconds. The days of `DaysOrClock` and the units of `ChineseClock` are the
+/// game's fixed forms, as its date styles are, and do not come from the text table.
 constexpr TextId kDurationPatterns{25};
 constexpr int kLargestUnitPart = 0;
 
@@ -81,10 +81,10 @@ std::string GameHelper::GetDateStr(u32 time, DurationStyle type) {
         case DurationStyle::LargestUnit: return LargestUnitText(duration);
         case DurationStyle::DaysOrClock:
             // Below two days the clock counts the day left in its hours: 26 hours read 26:00:00, not 02:00:00.
-            return days >= 2 ? TextPart(kDurationPatterns, type, days, hours)
+            return days >= 2 ? Format("{0}天{1}时", days, hours)
                              : ClockText(time / kSecondsPerHour, minutes, seconds);
         case DurationStyle::ChineseClock:
-            return TextPart(kDurationPatterns, type, Padded(hours), Padded(minutes), Padded(seconds));
+            return Format("{0}小时{1}分钟{2}秒", Padded(hours), Padded(minutes), Padded(seconds));
         default: return WordsText(duration, type);
     }
 }

@@ -75,7 +75,7 @@ TEST_F(ActivityCountdownTest, EachLookWritesItsTimeOrEndsTheCount) {
          "",
          "26:00:00",
          true},
-        {"50 hours, days or clock", {{}, DurationStyle::DaysOrClock}, "2019-06-10 22:00", "o1-o3", "", "2d 2h", true},
+        {"50 hours, days or clock", {{}, DurationStyle::DaysOrClock}, "2019-06-10 22:00", "o1-o3", "", "2天2时", true},
         {"the calendar wins where it has a text",
          {CountdownFrame::Text(kEndsIn)},
          "2019-06-10 22:00",

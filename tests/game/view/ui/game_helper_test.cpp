@@ -28,7 +28,7 @@ constexpr std::string_view kTexts = R"(
     188  {0} Lv.{1}
     23   {0}w;{0}.{1}w
     24   {0}y;{0}.{1}y
-    25   {0}d|{0}h|{0}m;{0}d{1}h{2}m{3}s|{0}h{1}m{2}s|{0}m{1}s|{0}s;{0}/{1}/{2}/{3};{0}h{1}m;;;;;;;{0}d {1}h;{0}h {1}m {2}s
+    25   {0}d|{0}h|{0}m;{0}d{1}h{2}m{3}s|{0}h{1}m{2}s|{0}m{1}s|{0}s;{0}/{1}/{2}/{3};{0}h{1}m;;;;;;;{0}天{1}时
     31   零;一;二;三;四;五;六;七;八;九;十;十{0};{0}十{1}
 )";
 
@@ -193,9 +193,9 @@ TEST_F(GameHelperTest, EachDurationStyleTurnsItsUnitOnTheUnitsFirstSecond) {
         {kDay - 1, DaysOrClock, "23:59:59"},
         {kDay, DaysOrClock, "24:00:00"},
         {2 * kDay - 1, DaysOrClock, "47:59:59"},
-        {2 * kDay, DaysOrClock, "2d 0h"},
-        {kSixDaysThreeHours, DaysOrClock, "6d 3h"},
-        {kDay - 1, ChineseClock, "23h 59m 59s"},
+        {2 * kDay, DaysOrClock, "2天0时"},
+        {kSixDaysThreeHours, DaysOrClock, "6天3时"},
+        {kDay - 1, ChineseClock, "23小时59分钟59秒"},
     };
     for (const auto& [time, style, text] : cases) {
         EXPECT_EQ(GameHelper::GetDateStr(time, style), text) << time << " s in style " << ToNumber(style);
@@ -241,8 +241,8 @@ TEST_F(GameHelperTest, Durations) {
         {172'799, DaysOrClock, "47:59:59"},
         {90'061, DayClock, "01:01:01:01"},
         {90'061, TotalClock, "25:01:01"},
-        {172'800, DaysOrClock, "2d 0h"},
-        {kTime, ChineseClock, "02h 03m 04s"},
+        {172'800, DaysOrClock, "2天0时"},
+        {kTime, ChineseClock, "02小时03分钟04秒"},
         {kTime, DurationStyle{0}, ""},  // its part has only three patterns
     };
     for (const auto& [time, style, text] : cases) EXPECT_EQ(GameHelper::GetDateStr(time, style), text);

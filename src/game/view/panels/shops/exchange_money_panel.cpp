@@ -87,7 +87,8 @@ void ExchangeMoneyPanel::ChangeManey() {
     const ConfigCapital* substitute = terms.GetCapital(1);
     if (material && !player->itemContainer().CheckItem(material, /*isPrompt=*/false)) {
         if (!substitute) return;
-        const std::string price = GameHelper::GetPriceText(*substitute);
+        const std::string price = Format("{0}{1}", substitute->count.value,
+                                         GameHelper::GetItemName(*substitute, /*needColor=*/false));
         auto cost = std::make_shared<const ConfigCapital>(*substitute);
         Remind({.type = ReminderType::TwoButton,
                 .msg = TextOf(CommonText::kPayInstead, price),

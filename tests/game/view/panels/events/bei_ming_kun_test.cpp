@@ -181,7 +181,7 @@ TEST_F(BeiMingKunTest, TheTasksCountDownTheGatheringToItsEnd) {
     OpenGathering();
     ShowTasks();
     // To the end of day 9: six days and fourteen hours.
-    EXPECT_EQ(tasks.Find<ui::Label>("TimeLab/Label")->text(), "[01fe01]6d 14h");
+    EXPECT_EQ(tasks.Find<ui::Label>("TimeLab/Label")->text(), "[01fe01]6天14时");
     StepTo("2019-06-18 22:00");
     StepFor(1000);
     EXPECT_EQ(TextIn(tasks["TimeLab/Label"]), "01:59:59");

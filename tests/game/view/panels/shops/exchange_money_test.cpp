@@ -63,7 +63,7 @@ TEST_F(ExchangeMoneyPanelTest, WithoutAVoucherDiamondsArePaidOnlyAfterConfirming
     Tap(panel["ChangeBtn"]);
     ASSERT_TRUE(HasPanelOpened(PanelEnum::ReminderPanel));
     // The question runs the substitute's count straight into its name.
-    EXPECT_EQ(TextIn(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/Desc"]), "Pay 20 Diamonds instead?");
+    EXPECT_EQ(TextIn(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/Desc"]), "Pay 20Diamonds instead?");
     EXPECT_EQ(ExchangesSent(), 0u);
     // Too few diamonds: the check refuses and nothing goes. The confirmation runs in the frame after the tap's.
     Tap(Open(PanelEnum::ReminderPanel)["Panel/TwoBtnReminderComponent/ConfirmBtn"]);

@@ -102,7 +102,7 @@ TEST_F(PackagePageTest, TabsFollowTheThemeAndTheFirstPackIsShownWithItsTabLit) {
     EXPECT_TRUE(page["ShowImg"]->active()) << "god soul packs show their picture, not a model";
     EXPECT_FALSE(page["RewardShape"]->active());
     // Six days and fourteen hours are left: a clock alone would say fourteen hours.
-    EXPECT_EQ(TextIn(page["ActivationTime"]), "Ends in 6d 14h");
+    EXPECT_EQ(TextIn(page["ActivationTime"]), "Ends in 6天14时");
 
     Tap(tabs().Child(3));
     EXPECT_EQ(TextIn(page["CurrentPrice/CapitalCount"]), "¥98");
@@ -220,7 +220,7 @@ TEST_F(SpecialOfferTest, PagingShowsEachBagWithItsArrowsWindowAndPreview) {
     EXPECT_EQ(TextIn(top()["FightPowerComponent/PowerValue"]), "z5200");
     EXPECT_EQ(TextIn(top()["OriginalPrice/CapitalCount"]), "1280");
     EXPECT_EQ(TextIn(top()["CurrentPrice/CapitalCount"]), "128");
-    EXPECT_EQ(TextIn(top()["ActivationTime"]), "Offer ends in 6d 14h");
+    EXPECT_EQ(TextIn(top()["ActivationTime"]), "Offer ends in 6天14时");
     EXPECT_TRUE(offer["ModelShow"]->active()) << "a mount has a model";
     EXPECT_FALSE(offer["BottomGroup/ShapeImg"]->active());
 

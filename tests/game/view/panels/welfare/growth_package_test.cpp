@@ -200,14 +200,14 @@ TEST_F(GrowthPackagePanelTest, TheSaleCountsDownInTheLabelOfTheTabShownAndTheRed
     EXPECT_TRUE(panel["Toggles/Growth/Prompt"]->active());
     EXPECT_FALSE(panel["Toggles/Special/Prompt"]->active());
     // To the end of day 9: six days and fourteen hours.
-    EXPECT_EQ(TextIn(special["TopGroup/ActivationTime"]), "Event ends in 6d 14h");
+    EXPECT_EQ(TextIn(special["TopGroup/ActivationTime"]), "Event ends in 6天14时");
 
     ShowGrowthTab();
-    EXPECT_EQ(TextIn(growth["TimeRemain"]), "Event ends in 6d 14h");
+    EXPECT_EQ(TextIn(growth["TimeRemain"]), "Event ends in 6天14时");
     StepTo("2019-06-18 22:00");
     StepFor(1000);
     EXPECT_EQ(TextIn(growth["TimeRemain"]), "Event ends in 01:59:59");
-    EXPECT_EQ(TextIn(special["TopGroup/ActivationTime"]), "Event ends in 6d 14h") << "only the tab drawn last follows";
+    EXPECT_EQ(TextIn(special["TopGroup/ActivationTime"]), "Event ends in 6天14时") << "only the tab drawn last follows";
 }
 
 }  // namespace

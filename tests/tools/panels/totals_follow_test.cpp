@@ -26,6 +26,7 @@
 #include "drive/screen.h"
 #include "game/social/mall_manager.h"
 #include "game/types/item_enums.h"
+#include "game/types/tab_enums.h"
 #include "support/tools/panel_samples.h"
 
 namespace ombrix {
@@ -384,6 +385,8 @@ struct CountCase {
     std::function<void(FollowCheck&)> update;
     /// What the labels read after the update, for a window that asks for its figures afresh when it opens.
     std::vector<std::string> after{};
+    /// The window's arguments, where they are not those of its sample.
+    Args args{};
 };
 
 /// The step that a window asks for, answered by the sandbox as by the server.
@@ -409,6 +412,7 @@ PanelSample SampleOf(PanelEnum type) {
 TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
     using enum PanelEnum;
     constexpr u32 kFirstPersonalBoss = ToNumber(SceneRuleType::PersonalBoss) << 8 | 1;
+    constexpr u32 kLentTitle = 1251;  // the veteran's, for three days
     const CountCase cases[] = {
         // The growth windows, each after its own step.
         {"a totem's level", TotemPanel,
@@ -431,6 +435,11 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
          {"FashionGroup/MetamorphoseComponent/TopGroup/ActivLab",
           "FashionGroup/MetamorphoseComponent/TopGroup/FashionPower"},
          Ask(N::FashionLevel, 1242)},
+        {"a lent title that ends", FashionPanel,
+         {"TitleGroup/MetamorphoseComponent/TopGroup/ActivLab", "TitleGroup/MetamorphoseComponent/TopGroup/FashionPower"},
+         [](FollowCheck& check) { check.PushNumerical(N::TitleLevel, kLentTitle, 0); },
+         {},
+         {FashionTabType::Title}},
         {"a card's star", IllustrationUpgradePanel, {"IllustrationItem/PowerLab", "FightPowerComponent/PowerValue"},
          Ask(N::TuJianStar, 4104)},
         {"a talisman's slot", TalismanPanel, {"FabaoGroup/TopGroup/FightPowerComponent/PowerValue"},
@@ -514,7 +523,7 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
     };
     for (const CountCase& one : cases) {
         SCOPED_TRACE(one.name);
-        const PanelSample sample = SampleOf(one.window);
+        const PanelSample sample = one.args.empty() ? SampleOf(one.window) : PanelSample{one.window, one.args};
         check.Open(sample);
         ASSERT_TRUE(HasPanelOpened(one.window));
         const std::vector<std::string> before = read(one.window, one.labels);

@@ -461,6 +461,23 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
              check.Play("push " + Hex(BuildFrame(S2CRemoveItemMsg{.type = ItemContainerType::EquipBag,
                                                                   .sn = bag.back()->sn()})));
          }},
+        {"goods of a feature shop bought", SingleMallPanel, {"ScrollView/Grid/#0/LimitLabel", "MoneyGroup/MaterialNumLab"},
+         [](FollowCheck& check) {
+             check.Play("tap SingleMallPanel/Panel/ScrollView/Grid/#0/Bg");
+             check.Play("until open BuyPanel");
+             check.Play("tap BuyPanel/Panel/BuyBtn");
+             check.Play("wait 600");
+         }},
+        // A purchase words the count as the shop's other purchases do, where the list words it shorter.
+        {"mystery goods bought", MysteryMallPanel,
+         {"MysteryMallPanelGroup/MysteryMallPanelComponent/ScrollView/Grid/#0/LimitLabel"},
+         [](FollowCheck& check) {
+             check.Play("tap MysteryMallPanel/Panel/MysteryMallPanelGroup/MysteryMallPanelComponent/ScrollView/Grid/#0");
+             check.Play("until open BuyPanel");
+             check.Play("tap BuyPanel/Panel/BuyBtn");
+             check.Play("wait 600");
+         },
+         {"Bought 1 of 2"}},
         {"a refresh of the mystery shop", MysteryMallPanel,
          {"MysteryMallPanelGroup/MysteryMallPanelComponent/RefreshNeedCount"},
          [](FollowCheck& check) {

@@ -24,6 +24,8 @@
 #include "host/ui/inspect.h"
 #include "support/engine/hex.h"
 #include "drive/screen.h"
+#include "game/data/data_config_factory.h"
+#include "game/player/task_manager.h"
 #include "game/social/mall_manager.h"
 #include "game/types/item_enums.h"
 #include "game/types/tab_enums.h"
@@ -402,6 +404,25 @@ auto Count(NumericalType type, u32 subtype) {
     return [=](FollowCheck& check) { check.PushNumerical(type, subtype, MainNumerical(type, subtype) + 1u); };
 }
 
+/// One step of progress on a task, as the server reports it; the task is named as its window names it.
+auto TaskStep(std::string_view name) {
+    return [=](FollowCheck& check) {
+        const auto rows = DataConfigFactory::GetAllTask();
+        const auto row = std::ranges::find_if(rows, [&](const DCTask* task) { return task->name == name; });
+        ASSERT_NE(row, rows.end());
+        const TaskPtr task = TaskManager::Inst().GetTaskData((*row)->id);
+        ASSERT_TRUE(task);
+        StTaskData record{.id = task->id()};
+        for (const auto& [key, progress] : task->progress()) {
+            const u32 value = progress.curValue + 1;
+            record.completed = value >= progress.maxValue;
+            record.progress.push_back({progress.targetType, static_cast<u8>(progress.targetSubType),
+                                       static_cast<u16>(progress.targetID), static_cast<i32>(value)});
+        }
+        check.Play("push " + Hex(BuildFrame(S2CUpdateTaskMsg{.tasks = {record}})));
+    };
+}
+
 PanelSample SampleOf(PanelEnum type) {
     for (const PanelSample& sample : QuietGame::AllPanels()) {
         if (sample.type == type) return sample;
@@ -498,6 +519,9 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
              check.Play("close TroopsContributionPanel");
              check.Play("wait 600");
          }},
+        {"an achievement's progress", AchievementPanel,
+         {"AchievementPanelGroup/AchievementScrollView/Grid/~Reach level 121/AchievementProgress"},
+         TaskStep("Reach level 121")},
         {"a coin exchange", ExchangeMoneyPanel, {"LastCount"}, Count(N::MiscNumerical, 5)},
         {"a personal boss fought", BossPanel, {"GeRenBossGroup/GeRenBossComponent/ScrollView/Grid/#0/TopGroup/CountLab"},
          Count(N::RuleEnterCount, kFirstPersonalBoss)},

@@ -117,7 +117,14 @@ void AchievementPanel::SuccessTaskReward(u32 taskID) {
     if (task && task->subType() == TaskSubType::AchievementTarget) ShowAchievement();
 }
 
-// Progress made while the panel is open waits for the next claim or the next opening.
-void AchievementPanel::UpdateTask(TaskEventType, TaskType, TaskSubType) {}
+// Progress made while the panel is open (the field's waves level the hero behind it) shows on the goal's row at
+// once; the rows keep their order until the next claim or the next opening.
+void AchievementPanel::UpdateTask(TaskEventType, TaskType, TaskSubType subType) {
+    if (subType != TaskSubType::AchievementTarget) return;
+    ForEachRow(panel()[kGoalGrid], [](Row row, int) {
+        if (!row->active()) return;
+        if (const TaskPtr task = OmbrixParamBinder::GetParam<TaskPtr>(row, 0)) UpdateAchievementItem(row, *task);
+    });
+}
 
 }  // namespace ombrix

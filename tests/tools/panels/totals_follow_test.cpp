@@ -522,6 +522,8 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
         {"an achievement's progress", AchievementPanel,
          {"AchievementPanelGroup/AchievementScrollView/Grid/~Reach level 121/AchievementProgress"},
          TaskStep("Reach level 121")},
+        {"a level gift's progress", WelfareHallPanel, {"LevelGiftGroup/ScrollView/Grid/~Level 140 gift/Condition"},
+         TaskStep("Level 140 gift"), {}, {WelfareTabType::LevelGift}},
         {"a coin exchange", ExchangeMoneyPanel, {"LastCount"}, Count(N::MiscNumerical, 5)},
         {"a personal boss fought", BossPanel, {"GeRenBossGroup/GeRenBossComponent/ScrollView/Grid/#0/TopGroup/CountLab"},
          Count(N::RuleEnterCount, kFirstPersonalBoss)},

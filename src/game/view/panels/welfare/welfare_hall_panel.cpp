@@ -75,6 +75,7 @@ void WelfareHallPanel::OnStart(const Args& args) {
     InitRedPoint();
     Listen<EventTypes::SuccessTaskReward>(&WelfareHallPanel::SuccessTaskReward);
     Listen<EventTypes::UpdateNumerical>(&WelfareHallPanel::UpdateNumerical);
+    Listen<EventTypes::UpdateTask>(&WelfareHallPanel::UpdateTask);
 }
 
 void WelfareHallPanel::Destroy() {

@@ -31,6 +31,7 @@ private:
     void ShowTitle(std::string_view texture, Ref<ui::ScrollView> dragged);
     void InitRedPoint();
     void SuccessTaskReward(u32 taskID);
+    void UpdateTask(TaskEventType eventType, TaskType type, TaskSubType subType);
     void UpdateNumerical(NumericalType type, Subtype subType);
 
     // The check-in calendar and the two task lists (welfare_hall_panel_lists.cpp)

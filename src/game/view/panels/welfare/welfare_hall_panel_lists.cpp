@@ -109,6 +109,20 @@ void WelfareHallPanel::ShowTaskList(WelfareTabType tab) {
     ShowTitle(isIngots ? "WelfareTitle2" : "WelfareTitle10", group.Find<ui::ScrollView>("ScrollView"));
 }
 
+// Progress made while the list shows (a level reached as the field's waves go on behind it) shows on its row at once;
+// the rows keep their order until the tab shows again or a reward is claimed.
+void WelfareHallPanel::UpdateTask(TaskEventType, TaskType type, TaskSubType subType) {
+    const WelfareTabType tab = _tabs.current();
+    if (type != TaskType::Achievement || (tab != GiftIngots && tab != LevelGift) || subType != SubtypeOf(tab)) return;
+    const ui::View& grid = tab == GiftIngots ? _giftIngotsGrid : _levelGiftGrid;
+    if (!grid) return;
+    ForEachRow(grid, [tab](Row row, int) {
+        if (const TaskPtr task = TaskManager::Inst().GetTaskData(OmbrixParamBinder::GetParam<u16>(row))) {
+            ShowTaskRow(tab, row, *task);
+        }
+    });
+}
+
 void WelfareHallPanel::ShowTaskRow(WelfareTabType tab, Row row, const TaskData& task) {
     const bool isIngots = tab == GiftIngots;
     row.Show("ObtainBtn", task.isClaimable())

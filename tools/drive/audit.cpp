@@ -106,9 +106,12 @@ Rect FigureRect(const Node& node) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// Below this contrast, text cannot be told from its ground: white or a pale yellow on a light card, a dark red on a
-/// dark pill.
-constexpr float kLeastContrast = 1.5f;
+/// Below this contrast, text cannot be read at a glance: the floor for large text, which all ours is, and just under
+/// the weakest pairing of the look's own colours (the green of "enough" on a well). A dark caption on a dark button,
+/// a pale one on a teal stage or a light card, falls under it.
+constexpr float kLeastContrast = 3.0f;
+/// A picture at least this wide and high, laid over a window, is a sheet of its own.
+constexpr float kSmallestSheet = 200;
 /// A picture fainter than this lets what lies below it show through.
 constexpr float kFaintest = 0.05f;
 /// Where pictures cover less than this of what text stands on, the ground is not known well enough to judge.
@@ -126,6 +129,13 @@ float PixelAlong(float position, float start, float length, float scale, float f
     if (along > length - tail) return pixels - (length - along) / (scale * squeeze);
     const float middle = length - head - tail;
     return first + (middle > 0 ? (along - head) / middle : 0) * (pixels - first - last);
+}
+
+/// How opaque a node is drawn: its widgets' alpha under the alpha of every branch above it, as a fade leaves it.
+float ShownAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* up = &node; up; up = up->parent() ? &*up->parent() : nullptr) alpha *= ui::AlphaOf(*up);
+    return alpha;
 }
 
 /// The colour that a picture shows under printed text, averaged over points spread across the text and tinted and
@@ -172,6 +182,7 @@ std::optional<Color> ShownColorOf(const Node& node, const ui::PictureWidget& wid
     }
     Color color = alpha > 0 ? Color{sum.r / alpha, sum.g / alpha, sum.b / alpha, alpha / (kAcross * kUp)} : kClear;
     color = color * widget.color() * widget.shade();
+    color.a *= ShownAlpha(node);
     if (widget.grey()) {
         const float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
         color = Color{grey, grey, grey, color.a};
@@ -244,14 +255,22 @@ std::optional<Color> GroundOf(const Node& label, const Rect& printed, const Node
     return Color{sum.r / covered, sum.g / covered, sum.b / covered, 1};
 }
 
+/// Whether a picture is as large as a sheet laid over a window: a mask round a tip or a question is, one that puts a
+/// row or a setting out of use is not.
+bool IsSheetSized(const Node& node) {
+    const Rect rect = ui::ScreenRect(node);
+    return rect.width >= kSmallestSheet && rect.height >= kSmallestSheet;
+}
+
 /// The pictures drawn over printed text, in the order they are drawn: the label's children, and the branches laid
 /// after it and after each of its ancestors. None where one of them hides the text or sets it aside.
 std::optional<std::vector<Color>> VeilsOver(const Node& label, const Rect& printed) {
     std::vector<Color> veils;
     bool hidden = false;
     const auto take = [&](const Node& node, std::optional<Color> color) {
-        // A layer that takes taps, as a mask round a tip does, sets what lies below it aside.
-        hidden = ui::IsHittable(node) || (color && color->a >= 1 - kFaintest);
+        // A layer that takes taps, as a mask round a tip does, sets what lies below it aside; a small one, over a
+        // setting that only a captain may change, is seen through.
+        hidden = (ui::IsHittable(node) && IsSheetSized(node)) || (color && color->a >= 1 - kFaintest);
         if (color && color->a > kFaintest) veils.push_back(*color);
         return !hidden;
     };
@@ -302,11 +321,18 @@ float Contrast(Color one, Color other) {
 /// seen through the veils laid over them.
 std::optional<Color> FaintInk(const ui::Label& label, Color ground, const std::vector<Color>& veils) {
     const ui::StyledText text = label.markup() ? ui::ParseMarkup(label.text()) : ui::WithoutMarkup(label.text());
+    // Faded text shows its ground through it.
+    const float opacity = std::clamp(label.color().a * ShownAlpha(label.node()), 0.0f, 1.0f);
+    const auto shown = [&](Color ink) {
+        const auto blend = [opacity](float under, float over) { return under * (1 - opacity) + over * opacity; };
+        return Color{blend(ground.r, ink.r), blend(ground.g, ink.g), blend(ground.b, ink.b), 1};
+    };
     for (size_t index = 0; index < text.chars.size(); ++index) {
         if (text.chars[index] <= U' ' || text.chars[index] == U'\u3000') continue;
         const std::optional<u32> rgba = text.styles[index].rgba;
         const Color ink = (rgba ? Color::FromRgb(*rgba >> 8) : label.color()) * label.shade();
-        if (Contrast(Veiled(ink, veils), Veiled(ground, veils)) < kLeastContrast) return ink;
+        const float contrast = Contrast(Veiled(shown(ink), veils), Veiled(ground, veils));
+        if (contrast < kLeastContrast) return ink;
     }
     return std::nullopt;
 }
@@ -541,7 +567,6 @@ private:
     }
 
     static bool Covers(const Node& cover, const Node& label) {
-        constexpr float kSmallestSheet = 200;
         const Rect rect = ui::VisibleRect(cover);
         return cover.Get<ui::Widget>() && !cover.Get<ui::Label>() && rect.width >= kSmallestSheet &&
                rect.height >= kSmallestSheet && rect.Contains(ui::VisibleTextRect(label).center());

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string_view>
 #include <tuple>
 
 #include "host/assets/atlas.h"
 #include "host/render/figure.h"
+#include "host/ui/hit_area.h"
+#include "host/ui/label.h"
 #include "host/ui/root.h"
 #include "host/ui/widgets.h"
 #include "support/host/widget_sampler.h"
@@ -81,7 +85,7 @@ TEST_F(AuditTest, PassesWhatIsHiddenScrolledAwayOrUnderASheet) {
     PutButton(list, "FarRow", {0, -2000});
     Put(list, "ClippedAway", {0, -400}, "Label", {{"text", "Row 5"}});
 
-    Put(window, "Page", {}, "Label", {{"text", "Attack"}});
+    Put(window, "Page", {}, "Label", {{"text", "Attack"}, {"effect", "Outline"}});
     const Ref<Node> sheet = Put(window, "Sheet", {}, "Sprite", {{"sprite", "Box"}, {"size", "400 400"}});
     Put(sheet, "Question", {}, "Label", {{"text", "Sure?"}, {"textColor", "006080"}});
     EXPECT_THAT(Findings(), IsEmpty());
@@ -202,47 +206,117 @@ TEST_F(AuditTest, HoldsWhatADialogHoldsToItsBorderButNotTheMaskLaidOverIt) {
     EXPECT_THAT(Findings(), ElementsAre("W/Dialog/Toggle: runs 24 px out of W/Dialog"));
 }
 
-TEST_F(AuditTest, FindsTextThatCannotBeToldFromWhatIsDrawnBehindIt) {
-    const Ref<Node> card = Put(window, "Card", {0, 300}, "Sprite", {{"sprite", "Card"}, {"size", "640 360"}});
-    // A dark picture that a list clips away from under the text is not its ground.
-    const Ref<Node> strip = Put(card, "Strip", {280, -150}, "Panel", {{"size", "60 40"}, {"clip", "true"}});
-    Put(strip, "Portrait", {-280, 150}, "Sprite", {{"sprite", "Box"}, {"size", "640 360"}, {"color", "0C2124"}});
-    Put(card, "White", {-160, 140}, "Label", {{"text", "Arena rank 100"}});
-    Put(card, "PaleMark", {160, 140}, "Label", {{"text", "Bought [FFFF66]1[-] of 5"}, {"textColor", "6B4A2B"}});
-    // Ink, a lacking red in markup over a white label, and white with an outline all read on the card.
-    Put(card, "Ink", {-160, 70}, "Label", {{"text", "Bought 1 of 5"}, {"textColor", "006080"}});
-    Put(card, "Lacking", {160, 70}, "Label", {{"text", "[DB0000]Arena rank 100[-]"}});
-    Put(card, "Outlined", {-160, 0}, "Label", {{"text", "Sold out"}, {"effect", "Outline"}});
-    // Any picture is judged as tinted: the label's own, an ancestor's, or one laid before it; a glow lets the card
-    // show through. A backdrop behind the text is not known, so it is not judged.
-    const Ref<Node> pill =
-        Put(card, "Pill", {160, 0}, "Sprite", {{"sprite", "Box"}, {"size", "220 60"}, {"color", "3A2A2A"}});
-    Put(pill, "Score", {}, "Label", {{"text", "Score: 0/100"}, {"textColor", "7A1A1A"}});
-    Put(card, "Glow", {-160, -80}, "Sprite", {{"sprite", "Glow"}, {"size", "300 60"}, {"color", "FFFFFF10"}});
-    Put(card, "OnGlow", {-160, -80}, "Label", {{"text", "Claim"}, {"textColor", "FFF3CC"}});
-    Put(card, "Stage", {160, -80}, "Sprite", {{"sprite", "Box"}, {"size", "300 60"}, {"color", "1E8C8C"}});
-    Put(card, "OnStage", {160, -80}, "Label", {{"text", "Jade Dew"}, {"textColor", "FFFFFF"}});
-    Put(card, "OnBackdrop", {0, -140}, "Label Background",
-        {{"text", "Speed+72"}, {"background", "Box"}, {"backgroundColor", "0C2124"}});
-    // A dark veil laid over text dims it with its ground; a picture laid over the whole of it hides it.
-    Put(Put(card, "Covered", {-200, -140}, "Label", {{"text", "Sold out"}}), "Sheet", {}, "Sprite",
-        {{"sprite", "Box"}, {"size", "200 40"}});
-    const Ref<Node> locked = Put(window, "Locked", {0, -350}, "Sprite", {{"sprite", "Card"}, {"size", "640 80"}});
-    Put(locked, "Limit", {}, "Label", {{"text", "Power to join"}, {"textColor", "006080"}});
-    Put(locked, "Mask", {}, "Sprite", {{"sprite", "Box"}, {"size", "640 80"}, {"color", "06100FE6"}});
-    // A dark button with a dark caption, and one with a light caption.
-    for (const auto& [name, x, ink] : {std::tuple("Dark", -200, "5A3A1A"), std::tuple("Light", 200, "FBE9A8")}) {
-        const Ref<Node> button = PutButton(window, name, {x, -200}, "200 70");
-        button->Get<ui::Sprite>()->SetColor(Color::FromRgb(0x2A2A2A));
-        Put(button, "Caption", {}, "Label", {{"text", "Set"}, {"textColor", ink}});
-    }
+/// Text called "Text", put on what a case draws behind it, and what the audit finds of it: nothing, or that it cannot
+/// be read on the named picture.
+struct InkCase {
+    std::string_view what;
+    std::function<void(Ref<Node> window)> put;
+    std::string finding;
+};
 
-    EXPECT_THAT(Findings(), ElementsAre(R"(W/Card/White: "Arena rank 100" in FFFFFF cannot be read on W/Card)",
-                                        R"(W/Card/PaleMark: "Bought 1 of 5" in FFFF66 cannot be read on W/Card)",
-                                        R"(W/Card/Pill/Score: "Score: 0/100" in 7A1A1A cannot be read on W/Card/Pill)",
-                                        R"(W/Card/OnGlow: "Claim" in FFF3CC cannot be read on W/Card)",
-                                        R"(W/Locked/Limit: "Power to join" in 006080 cannot be read on W/Locked)",
-                                        R"(W/Dark/Caption: "Set" in 5A3A1A cannot be read on W/Dark)"));
+Ref<Node> PutText(Ref<Node> parent, std::string_view ink, std::string text = "Arena rank 100") {
+    return Put(parent, "Text", {}, "Label", {{"text", std::move(text)}, {"textColor", std::string(ink)}});
+}
+
+Ref<Node> PutGround(Ref<Node> parent, std::string name, std::string_view color, std::string size = "400 80") {
+    return Put(parent, std::move(name), {}, "Sprite",
+               {{"sprite", "Box"}, {"size", std::move(size)}, {"color", std::string(color)}});
+}
+
+TEST_F(AuditTest, FindsTextThatCannotBeToldFromWhatIsDrawnBehindIt) {
+    const std::vector<InkCase> cases{
+        {"white on a light card", [](Ref<Node> w) { PutText(PutGround(w, "Card", "FFFBF0"), "FFFFFF"); },
+         R"(W/Card/Text: "Arena rank 100" in FFFFFF cannot be read on W/Card)"},
+        {"ink on a light card", [](Ref<Node> w) { PutText(PutGround(w, "Card", "FFFBF0"), "006080"); }, ""},
+        {"the green of enough on a well, the weakest pairing of the look",
+         [](Ref<Node> w) { PutText(PutGround(w, "Well", "EEE1BF"), "009500"); }, ""},
+        {"a pale mark inside a dark line",
+         [](Ref<Node> w) { PutText(PutGround(w, "Card", "FFFBF0"), "6B4A2B", "Bought [FFFF66]1[-] of 5"); },
+         R"(W/Card/Text: "Bought 1 of 5" in FFFF66 cannot be read on W/Card)"},
+        {"a white label wholly in the lacking red",
+         [](Ref<Node> w) { PutText(PutGround(w, "Card", "FFFBF0"), "FFFFFF", "[DB0000]Arena rank 100[-]"); }, ""},
+        {"white with an outline on a light card",
+         [](Ref<Node> w) {
+             PutText(PutGround(w, "Card", "FFFBF0"), "FFFFFF")->Get<ui::Label>()->SetEffect(ui::TextEffect::Outline);
+         },
+         ""},
+        {"dark red on a dark pill", [](Ref<Node> w) { PutText(PutGround(w, "Pill", "3A2A2A"), "7A1A1A"); },
+         R"(W/Pill/Text: "Arena rank 100" in 7A1A1A cannot be read on W/Pill)"},
+        {"white on a teal stage", [](Ref<Node> w) { PutText(PutGround(w, "Stage", "1E8C8C"), "FFFFFF"); }, ""},
+        {"a dark caption on a dark button", [](Ref<Node> w) { PutText(PutGround(w, "Button", "2A2A2A"), "5A3A1A"); },
+         R"(W/Button/Text: "Arena rank 100" in 5A3A1A cannot be read on W/Button)"},
+        {"a light caption on a dark button",
+         [](Ref<Node> w) { PutText(PutGround(w, "Button", "2A2A2A"), "FBE9A8"); }, ""},
+        // A picture laid before the text is its ground too, and a faint glow lets the card show through.
+        {"a pale caption on a faint glow over a card",
+         [](Ref<Node> w) {
+             const Ref<Node> card = PutGround(w, "Card", "FFFBF0");
+             Put(card, "Glow", {}, "Sprite", {{"sprite", "Glow"}, {"size", "300 60"}, {"color", "FFFFFF10"}});
+             PutText(card, "FFF3CC");
+         },
+         R"(W/Card/Text: "Arena rank 100" in FFF3CC cannot be read on W/Card)"},
+        // A dark picture that a list clips away from under the text is not its ground.
+        {"white over a dark picture clipped away",
+         [](Ref<Node> w) {
+             const Ref<Node> card = PutGround(w, "Card", "FFFBF0", "640 360");
+             const Ref<Node> strip = Put(card, "Strip", {280, -150}, "Panel", {{"size", "60 40"}, {"clip", "true"}});
+             PutGround(strip, "Portrait", "0C2124", "640 360")->SetLocalPosition({-280, 150, 0});
+             PutText(card, "FFFFFF");
+         },
+         R"(W/Card/Text: "Arena rank 100" in FFFFFF cannot be read on W/Card)"},
+        {"a backdrop behind the text is not known",
+         [](Ref<Node> w) {
+             Put(w, "Text", {}, "Label Background",
+                 {{"text", "Speed+72"}, {"background", "Box"}, {"backgroundColor", "0C2124"}});
+         },
+         ""},
+        {"text hidden under a picture laid over it",
+         [](Ref<Node> w) { PutGround(PutText(PutGround(w, "Card", "FFFBF0"), "FFFFFF"), "Sheet", "FFFFFF", "400 40"); },
+         ""},
+        // A veil dims the text with its ground: a dark one washes a cream caption out, a light one keeps it.
+        {"a cream caption under a dark veil",
+         [](Ref<Node> w) { PutGround(PutText(PutGround(w, "Button", "2C756E"), "FFE9A8"), "Veil", "0C212499"); },
+         R"(W/Button/Text: "Arena rank 100" in FFE9A8 cannot be read on W/Button)"},
+        {"a cream caption dimmed",
+         [](Ref<Node> w) { PutGround(PutText(PutGround(w, "Button", "2C756E"), "FFE9A8"), "Veil", "0C21244D"); }, ""},
+        // A small mask that takes taps, over a setting out of use, is seen through; one as large as a sheet, round a
+        // tip, sets what lies below it aside.
+        {"a setting under a small mask that takes taps",
+         [](Ref<Node> w) {
+             const Ref<Node> well = PutGround(w, "Well", "EEE1BF");
+             PutText(well, "006080");
+             PutGround(well, "Mask", "06100FB8")->Add<ui::HitArea>();
+         },
+         R"(W/Well/Text: "Arena rank 100" in 006080 cannot be read on W/Well)"},
+        {"a card under the mask round a tip",
+         [](Ref<Node> w) {
+             PutText(PutGround(w, "Card", "FFFBF0"), "006080");
+             PutGround(w, "Mask", "06100FB8", "720 1280")->Add<ui::HitArea>();
+         },
+         ""},
+        // Faded text shows its ground through it.
+        {"faded ink", [](Ref<Node> w) { ui::SetAlpha(*PutText(PutGround(w, "Card", "FFFBF0"), "006080"), 0.3f); },
+         R"(W/Card/Text: "Arena rank 100" in 006080 cannot be read on W/Card)"},
+        {"ink on a faded card over a dark stage",
+         [](Ref<Node> w) {
+             const Ref<Node> card = PutGround(PutGround(w, "Stage", "17494A", "600 200"), "Card", "FFFBF0");
+             ui::SetAlpha(*card, 0.3f);
+             PutText(card, "006080");
+         },
+         R"(W/Stage/Card/Text: "Arena rank 100" in 006080 cannot be read on W/Stage)"},
+    };
+    for (const InkCase& ink : cases) {
+        SCOPED_TRACE(ink.what);
+        window->DestroyNow();
+        window = ui::Root::CreateWindow("W");
+        ink.put(window);
+        const std::vector<std::string> findings = Findings();
+        if (ink.finding.empty()) {
+            EXPECT_THAT(findings, IsEmpty());
+        } else {
+            EXPECT_THAT(findings, ElementsAre(ink.finding));
+        }
+    }
 }
 
 }  // namespace

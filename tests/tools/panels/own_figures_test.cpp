@@ -13,7 +13,10 @@
 #include "game/player/player_unit.h"
 #include "game/social/rank_list_manager.h"
 #include "game/social/troops_manager.h"
+#include "game/types/contest_records.h"
+#include "game/types/tab_enums.h"
 #include "game/types/task_enums.h"
+#include "game/types/ui_enums.h"
 #include "game/view/ui/game_helper.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/inspect.h"
@@ -284,6 +287,80 @@ TEST_F(OwnFiguresTest, AnEventsRankingGivesThePlayerThePlaceAndScoreOfTheirRow) 
         }
         _game.Close(window);
     }
+}
+
+/// One of the sandbox's cast, by name; null for the player, a robot or a guest of another server.
+const sandbox::Person* CastMember(std::string_view name) {
+    const auto person = std::ranges::find(sandbox::People(), name, &sandbox::Person::name);
+    return person != sandbox::People().end() ? &*person : nullptr;
+}
+
+TEST_F(OwnFiguresTest, TheArenasLadderGivesEachHolderTheirPowerAndThePlayerTheirPowerAndPlace) {
+    _game.Open({PanelEnum::CustomsRankPanel, {RankListType::Arena}});
+    Play("until shown CustomsRankPanel/Panel/RankGroup/ScrollView/Grid/#19");
+    const std::vector<std::string> names = Shown(PanelEnum::CustomsRankPanel, "RankGroup/ScrollView/Grid", "Name");
+    const std::vector<std::string> powers = Shown(PanelEnum::CustomsRankPanel, "RankGroup/ScrollView/Grid", "Power");
+    size_t cast = 0;
+    std::optional<size_t> own;
+    for (size_t row = 0; row < names.size(); ++row) {
+        SCOPED_TRACE(names[row]);
+        if (names[row] == Hero()->name()) {
+            own = row;
+            EXPECT_EQ(powers[row], std::to_string(Hero()->fightPower()));
+        } else if (const sandbox::Person* person = CastMember(names[row])) {
+            ++cast;
+            EXPECT_EQ(powers[row], std::to_string(person->fightPower));
+        }
+    }
+    EXPECT_GT(cast, 5u);
+    ASSERT_TRUE(own);
+    AwaitText("CustomsRankPanel/Panel/MyMsg/MyRankLevel/Value", std::to_string(*own + 1));
+}
+
+TEST_F(OwnFiguresTest, TheKingContestShowsThePlayerAndEachRankedPlayerAsTheyAre) {
+    _game.Open({PanelEnum::ArenaPanel, {AreanTabType::WangZheZhengBa}});
+    AwaitText("ArenaPanel/Panel/Groups/WangZheZhengBaGroup/KingChampionshipPanelComponent/SelfGroup/NameLab",
+              Hero()->name());
+    const u32 wins = Own(N::MiscNumerical, ToNumber(MiscType::WangZheZhengBaWinCount));
+    AwaitText("ArenaPanel/Panel/Groups/WangZheZhengBaGroup/KingChampionshipPanelComponent/WinLab",
+              Format("Wins: {0}", wins));
+
+    _game.Open({PanelEnum::KingRankingPanel, {}});
+    Play("until shown KingRankingPanel/Panel/ScrollView/Grid/#0");
+    AwaitText("KingRankingPanel/Panel/OwnGroup/WinLab", Format("Wins: {0}", wins));
+    const std::vector<std::string> names = Shown(PanelEnum::KingRankingPanel, "ScrollView/Grid", "NameLab");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_TRUE(CastMember(name)) << name;
+}
+
+TEST_F(OwnFiguresTest, EachPairingOfTheTournamentShowsItsPlayersAsTheCastHasThem) {
+    // Last week's bracket, whole; each pairing's window names both players with their level and power.
+    PlayerManager::Inst().ReferMatchPlanData(SceneRuleType::XianDaoHui);
+    const MatchPlan* bracket = nullptr;
+    for (int frame = 0; frame < 100 && !(bracket && !bracket->empty()); ++frame) {
+        Play("wait 20");
+        bracket = PlayerManager::Inst().OnGettMatchPlanDataList(SceneRuleType::XianDaoHui);
+    }
+    ASSERT_TRUE(bracket && bracket->size() >= 15u);
+    size_t cast = 0;
+    for (u8 key = 1; key <= 15; ++key) {
+        const std::shared_ptr<MatchPlanData>* match = bracket->Find(key);
+        ASSERT_TRUE(match);
+        _game.Open({PanelEnum::FightInfoPanel, {*match, RecodBetOnType::Recod, SceneRuleType::XianDaoHui}});
+        for (const char* side : {"RoleOneSelf", "RoleEnemy"}) {
+            const std::string group = Format("FightInfoPanel/Panel/{0}/BottomGroup/AttrGroup/", side);
+            const PlayerHeadData& player = side[4] == 'O' ? (*match)->onePlayer : (*match)->twoPlayer;
+            const sandbox::Person* person = CastMember(player.name);
+            if (!person) continue;
+            SCOPED_TRACE(Format("pairing {0}: {1}", key, person->name));
+            ++cast;
+            AwaitText(group + "Name", Format("{0}.S1", person->name));
+            AwaitText(group + "Level", Format("Lv.{0}", person->level));
+            AwaitText(group + "Power", Format("Power {0}", person->fightPower));
+        }
+        _game.Close(PanelEnum::FightInfoPanel);
+    }
+    EXPECT_GT(cast, 15u);
 }
 
 }  // namespace

@@ -60,6 +60,28 @@ protected:
         } else if (key == S2CRankListMsg::kKey) {
             const S2CRankListMsg page = ReadMessage<S2CRankListMsg>(body);
             ReadRanking(Format("ranking {0}", EnumName(page.type)), page.area, page.type, page.rankList);
+        } else if (key == S2CSyncDefiers::kKey) {
+            const S2CSyncDefiers list = ReadMessage<S2CSyncDefiers>(body);
+            for (const StDefier& defier : list.datas) {
+                _seen.push_back({Format("opponents {0}", EnumName(list.type)), defier.playerID, defier.name, {},
+                                 defier.fightPower, defier.job, defier.sex});
+            }
+        } else if (key == S2CSceneRankMsg::kKey) {
+            const S2CSceneRankMsg ranking = ReadMessage<S2CSceneRankMsg>(body);
+            for (const StSceneRankData& row : ranking.datas) {
+                _seen.push_back({Format("contest ranking {0}", EnumName(ranking.ruleType)), row.rankID, row.name, {}, {},
+                                 row.job, row.sex});
+            }
+        } else if (key == S2CMatchPlanDataMsg::kKey) {
+            // A pairing names its players without their ids.
+            for (const StMatchPlanData& pairing : ReadMessage<S2CMatchPlanDataMsg>(body).datas) {
+                for (const StPlayerHeadData* player : {&pairing.onePlayer, &pairing.twoPlayer}) {
+                    const auto person = std::ranges::find(People(), player->name, &Person::name);
+                    if (person == People().end()) continue;
+                    _seen.push_back({"bracket", person->id, player->name, player->level, player->fightPower,
+                                     player->job, player->sex});
+                }
+            }
         } else if (key == S2CDynTaskStatusMsg::kKey) {
             // An activity's ranking holds the power, level, VIP, a spare, job and sex first.
             for (const StDynTaskStatusData& state : ReadMessage<S2CDynTaskStatusMsg>(body).datas) {
@@ -84,7 +106,9 @@ protected:
                      const std::vector<StRankListData>& rows) {
         for (const StRankListData& record : rows) {
             const RankPtr row = RankListManager::Inst().SetRankData(area, type, record);
-            const bool isWhole = type == RankListType::FightPower || type == RankListType::Level;
+            // The arena's ladder ranks by place and shows each holder's power.
+            const bool isWhole =
+                type == RankListType::FightPower || type == RankListType::Level || type == RankListType::Arena;
             Seen seen{where, row->id, row->name};
             if (row->level != 0) seen.level = row->level;  // a ranking whose rows hold no level leaves it at 0
             if (isWhole) seen.power = row->fightPower;
@@ -112,6 +136,11 @@ TEST_F(CastTest, EveryMessageThatNamesOneOfTheCastGivesTheCastsFigures) {
     Ask(C2SUpdateNumericalMsg{NumericalType::MentorAndPupilData, ToNumber(MentorAndPupiltype::BigPupil), 0});
     Ask(C2SDynTaskStatusMsg{});
     Ask(C2STroopsQueryInfoMsg{});
+    for (const SceneRuleType contest : {SceneRuleType::Arena, SceneRuleType::WangZheZhengBa}) {
+        Ask(C2SGetBattleObjectMsg{contest});
+    }
+    for (const u16 season : {1, 2}) Ask(C2SSceneRankMsg{SceneRuleType::WangZheZhengBa, season});
+    Ask(C2SMatchPlanDataMsg{SceneRuleType::XianDaoHui});
     Read();
 
     std::set<std::string> sources;
@@ -126,7 +155,8 @@ TEST_F(CastTest, EveryMessageThatNamesOneOfTheCastGivesTheCastsFigures) {
         EXPECT_EQ(seen.job.value_or(person->job), person->job);
         EXPECT_EQ(seen.sex.value_or(person->sex), person->sex);
     }
-    EXPECT_THAT(sources, testing::IsSupersetOf({"friend", "profile", "mentor", "guild", "ranking", "growth"}));
+    EXPECT_THAT(sources, testing::IsSupersetOf({"friend", "profile", "mentor", "guild", "ranking", "growth", "opponents",
+                                                "contest", "bracket"}));
 
     // A feature's value is the same for one person in every ranking of that feature: the wing's in the rankings and
     // in the opening-server wing ranking.

@@ -1,7 +1,7 @@
 // The guild war, caught in mid-fight: the south gate nearly down, the cloud dragon nearly slain, and the divine
-// cauldron held by another guild. Each attack takes a set share of a foe's health; the posts of the first floor pay
-// war score and come back after a while. When the war's hours end, the role's guild is told how it did and the
-// rewards come by mail.
+// cauldron held by another guild. The gate is fought for damage as it stands, and the other guilds wear it down a
+// little every minute of the war; in the war scene each attack takes a set share of a foe's health, and the posts of the first floor pay war score and come back after a while. When the
+// war's hours end, the role's guild is told how it did and the rewards come by mail.
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +30,8 @@ enum Floor : u16 { kGate = 0, kPosts = 1, kDragonHall = 2, kPalace = 3 };
 constexpr u32 kPercent = 100;
 constexpr u32 kBlowShare = 8;  // per cent of a foe's health that one attack takes
 constexpr u32 kPostRespawn = 60;
+constexpr u32 kGateWearSeconds = 60;
+constexpr u32 kGateWearShare = 1;  // per cent of the gate's health that the other guilds take each time
 constexpr u32 kDragonUnitID = 7102;
 constexpr u32 kCauldronUnitID = 7103;
 constexpr u32 kFirstWarMail = 1550;
@@ -52,6 +54,7 @@ struct War {
     Foe cauldron{kPalace, 5'000'000, 3'200'000, 0};
     u16 floor = 0;  // 0 while the role is elsewhere
     u64 gateDamage = 0;
+    u32 gateWornAt = 0;  // when the other guilds last struck the gate; 0 before the war was first seen open
     u64 dragonDamage = 0;
     u32 claims = 0;
     bool cauldronTaken = false;
@@ -240,12 +243,18 @@ void EnterWar(Game& game, const DCSceneRule& rule) {
 
     if (rule.index == kGate) {
         if (war.gate.hp == 0) return;
+        // The gate is fought for damage, as it stands: what the battle takes off it is what it loses and what the
+        // role is ranked by.
         Attributes guards;
         AddAttributes(guards, terms.monsterAttrs);
-        Fight(game, rule, {MonsterFighter(rule.showMonster, guards)});
-        const u64 before = war.gate.hp;
-        Strike(war.gate);
-        war.gateDamage += before - war.gate.hp;
+        guards[AttributeType::HP] = static_cast<u32>(war.gate.maxHp);
+        Fighter gate = MonsterFighter(rule.showMonster, guards);
+        gate.healthLeft = war.gate.hp;
+        u64 damage = 0;
+        Fight(game, rule, {std::move(gate)}, &damage, /*isForDamage=*/true);
+        damage = std::min(damage, war.gate.hp);
+        war.gate.hp -= damage;
+        war.gateDamage += damage;
         return;
     }
     war.floor = rule.index;
@@ -290,6 +299,18 @@ void ClaimPost(Game& game, const C2SUpdateNumericalMsg& request) {
     ++WarOf(game).claims;
     // The floor's ranking follows the score, the role's own line with it.
     game.Send(RankingAt(game, kPosts));
+}
+
+/// While the war is open the other guilds storm the gate too, and the client hears of each blow.
+void WearGate(Game& game) {
+    War& war = WarOf(game);
+    if (war.gate.hp == 0 || !IsWarOpen(game)) return;
+    if (war.gateWornAt == 0) war.gateWornAt = game.now();
+    const u64 before = war.gate.hp;
+    for (; game.now() >= war.gateWornAt + kGateWearSeconds && war.gate.hp != 0; war.gateWornAt += kGateWearSeconds) {
+        war.gate.hp -= std::min(war.gate.hp, war.gate.maxHp * kGateWearShare / kPercent);
+    }
+    if (war.gate.hp != before) game.Send(S2CBossDataMsg{kWar, {BossOf(war.gate, war.cauldronTaken)}});
 }
 
 /// When the hours are over, the guild learns its place, and the rewards that the war's preview lists for the places
@@ -342,6 +363,7 @@ void AddTroopsWarAnswers(Answers& answers) {
     answers.OnSceneRule(kWar, EnterWar);
     answers.On<C2SBattleAttackMsg>(Attack);
     answers.On<C2SSceneRuleQuitMsg>([](Game& game, const auto&) { WarOf(game).floor = 0; });
+    answers.OnUpdate(WearGate);
     answers.OnUpdate(EndWar);
 }
 

@@ -48,7 +48,6 @@ constexpr u8 kFullStars = 7;
 constexpr u8 kTargetLeaves = 2;
 /// A star bonus that pays the reward once.
 constexpr u32 kFullBonus = 10000;
-constexpr u32 kSecondsPerDay = 86'400;
 
 struct EarnedActivity {
     std::set<u16> tasks;  // the daily tasks whose activity has been counted
@@ -227,6 +226,14 @@ void FinishMasterTask(Game& game, const C2SUpdateNumericalMsg&) {
         RemoveTarget(game, game.role().player.fomalhautDatas.front().number);
 }
 
+/// What the rank held lists for a day, by mail: each new day, and on the day that the first rank is reached.
+void PayRankWages(Game& game) {
+    const u64 rank = game.role().GetNumerical(NumericalType::PlayerXianWei);
+    const DCNumericalEx* row = rank != 0 ? GrowthRow(NumericalType::PlayerXianWei, 0, rank) : nullptr;
+    if (!row || row->incomes.empty()) return;
+    DeliverMail(game, 0, {.trigger = TriggerType::PlayerXianWei, .attachList = AmountsOf(row->incomes)});
+}
+
 /// The next rank, for its fight power, the rank's activity and its seals.
 void RaiseRank(Game& game, const C2SUpdateNumericalMsg&) {
     const u64 rank = game.role().GetNumerical(NumericalType::PlayerXianWei);
@@ -240,24 +247,8 @@ void RaiseRank(Game& game, const C2SUpdateNumericalMsg&) {
     game.SetNumerical(NumericalType::ClientUseUpdate, NumericalType::PlayerXianWei, 0);  // the rank's page redraws
     // The rank's achievements have no claim of their own: what they list comes by mail once they are reached.
     MailUnclaimedGoals(game, TaskSubType::PlayerXianWei, TriggerType::PlayerXianWeiTargat, TaskType::Achievement);
-}
-
-/// The day on which the role was last paid its rank's daily rewards.
-struct RankWages {
-    u32 day = 0;
-};
-
-/// Once a day, a role that holds a rank gets what the rank's row lists for a day, by mail: on the first day that it
-/// holds the rank, and on each day that follows.
-void PayRankWages(Game& game) {
-    const u64 rank = game.role().GetNumerical(NumericalType::PlayerXianWei);
-    const u32 today = game.now() / kSecondsPerDay;
-    u32& paid = game.role().State<RankWages>().day;
-    if (rank == 0 || paid == today) return;
-    const DCNumericalEx* row = GrowthRow(NumericalType::PlayerXianWei, 0, rank);
-    if (!row || row->incomes.empty()) return;
-    paid = today;
-    DeliverMail(game, 0, {.trigger = TriggerType::PlayerXianWei, .attachList = AmountsOf(row->incomes)});
+    // The first rank pays its day at once; a rank reached later in the day waits for the next.
+    if (rank == 0) PayRankWages(game);
 }
 
 }  // namespace
@@ -266,12 +257,12 @@ void AddDailyExpAnswers(Answers& answers) {
     answers.OnBirth(CountNothingYet);
     answers.OnVeteran(SetUpVeteran);
     answers.OnSettle(EarnActivity);
-    // The day's tasks earn their activity again.
+    // The day's tasks earn their activity again, and the rank held pays its day.
     answers.OnNewDay([](Game& game) { game.role().State<EarnedActivity>().tasks.clear(); });
+    answers.OnNewDay(PayRankWages);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishPeaceTask, FinishPeaceTasks);
     answers.OnNumerical(NumericalType::ClientUseUpdate, ClientUseUpdateType::AkeyFinishFomalhautTask, FinishMasterTask);
     answers.OnNumerical(NumericalType::PlayerXianWei, 0, RaiseRank);
-    answers.OnUpdate(PayRankWages);
     answers.On<C2SFomalhautDataStarMsg>(BuyFullStars);
     answers.OnSceneRule(SceneRuleType::FomalhautTask, FightTarget);
 }

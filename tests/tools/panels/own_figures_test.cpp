@@ -363,5 +363,17 @@ TEST_F(OwnFiguresTest, EachPairingOfTheTournamentShowsItsPlayersAsTheCastHasThem
     EXPECT_GT(cast, 15u);
 }
 
+// The expedition's line-up seats the hero first, at the hero's level of now, and the marriage certificate names the
+// player.
+TEST_F(OwnFiguresTest, TheExpeditionAndTheCertificateShowTheHerosNameAndLevel) {
+    Play("open YuanZhengTeamPanel");
+    constexpr std::string_view kHero = "YuanZhengTeamPanel/Panel/ChuzhanGroup/ScrollView/Grid/#0/Grid/#0/";
+    AwaitText(Format("{0}Name", kHero), Hero()->name());
+    AwaitText(Format("{0}Level", kHero), Format("Lv.{0}", Hero()->level()));
+    Play("close YuanZhengTeamPanel");
+    Play("open JieHunZhengShuPanel");
+    AwaitText("JieHunZhengShuPanel/Panel/Certificate/Side1/NameLab", Hero()->name());
+}
+
 }  // namespace
 }  // namespace ombrix

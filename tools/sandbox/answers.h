@@ -46,10 +46,8 @@ public:
     /// Once a frame while the player is in the game.
     void OnUpdate(Step step) { _update.push_back(std::move(step)); }
     /// At the first moment of a new local day that the game sees, before anything else of that moment, whether the
-    /// player is in the game or comes back later: the place to start the counts of the day afresh. A Monday's run
-    /// after that of the day, on `OnNewWeek`.
+    /// player is in the game or comes back later: the place to start the counts of the day afresh.
     void OnNewDay(Step step) { _newDay.push_back(std::move(step)); }
-    void OnNewWeek(Step step) { _newWeek.push_back(std::move(step)); }
 
     /// Every answer to a request runs, in the order of the features, so several may each take the cases they know.
     template <MessageRecord Request>
@@ -81,7 +79,6 @@ private:
     std::vector<Step> _settle;
     std::vector<Step> _update;
     std::vector<Step> _newDay;
-    std::vector<Step> _newWeek;
     std::map<u16, std::vector<std::function<void(Game&, ByteArray)>>> _requests;
     std::map<std::pair<NumericalType, u32>, NumericalAnswer> _numericals;
     std::map<SceneRuleType, Answer<DCSceneRule>> _sceneRules;

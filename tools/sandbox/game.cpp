@@ -35,7 +35,6 @@ void Game::TurnTheDay() {
     const u32 last = std::exchange(_lastSeen, time);
     if (last == 0 || !OmbrixTime::HasAcrossDay(last, time)) return;
     Run(_answers._newDay);
-    if (OmbrixTime::HasAcrossWeek(last, time)) Run(_answers._newWeek);
     Run(_answers._settle);
 }
 

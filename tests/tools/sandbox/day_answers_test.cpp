@@ -100,6 +100,8 @@ TEST_F(DayAnswersTest, EachDailyCountAdvancesOnUseAndStartsAfreshAtMidnight) {
          numerical(NumericalMask, NumericalMaskSubType::DailyLogin)},
         {"the check-in calendar's day", NumericalMask, ToNumber(NumericalMaskSubType::DailyCheckInMask), 0,
          numerical(MiscNumerical, M::CheckIn)},
+        {"the day's worship of the strongest", NumericalMask, ToNumber(NumericalMaskSubType::WorshipReward), 0,
+         numerical(NumericalMask, NumericalMaskSubType::WorshipReward, 1)},
     };
     for (const auto& [what, type, subtype, startOfDay, use] : cases) {
         SCOPED_TRACE(what);

@@ -206,13 +206,24 @@ void MarkActivityClaimed(Game& game, DynTaskType type, u8 subtype) {
 
 namespace {
 
-/// An activity whose progress the day clears can be taken again, and starts its targets again. The client hears of
-/// each in a message of its own, as of one activity that has changed, so that a window open on it redraws.
+/// Whether an activity asks for days logged in, which a new day counts on.
+bool CountsLoginDays(const Activity& activity) {
+    return std::ranges::any_of(ParseTaskTargetData(activity.definition.targets), [](const auto& target) {
+        return static_cast<TaskTargetType>(target.first >> 24) == TaskTargetType::LoginDay;
+    });
+}
+
+/// An activity whose progress the day clears can be taken again, and starts its targets again; one that counts
+/// login days has one more. The client hears of each in a message of its own, as of one activity that has changed,
+/// so that a window open on it redraws.
 void StartTheDay(Game& game) {
     for (Activity& activity : game.role().State<Activities>()) {
-        if (!activity.definition.dailyClear) continue;
-        activity.takenCount = 0;
-        activity.takenTime = 0;
+        if (activity.definition.dailyClear) {
+            activity.takenCount = 0;
+            activity.takenTime = 0;
+        } else if (!CountsLoginDays(activity)) {
+            continue;
+        }
         game.Send(S2CDynTaskStatusMsg{{StatusOf(game, activity)}});
     }
 }

@@ -62,6 +62,8 @@ constexpr DailyCount kDailyCounts[]{
     {EscortsRelated, ToNumber(EscortsSubType::LootCount)},
     {TroopsRelated, ToNumber(TroopsRelatedType::DonateCount)},
     {MarriageData, ToNumber(MarriageSubtype::TodayMarriageCount)},
+    // The day's worships of the strongest players.
+    {NumericalMask, ToNumber(NumericalMaskSubType::WorshipReward)},
 };
 
 void ResetDailyCounts(Game& game) {

@@ -6,6 +6,7 @@
 #include "game/data/data_config_extra_factory.h"
 #include "game/net/records/common_records.h"
 #include "game/net/records/conversions.h"
+#include "game/player/numerical_reads.h"
 #include "game/social/broadcast_manager.h"
 #include "game/types/event_types.h"
 
@@ -155,6 +156,7 @@ u32 ItemContainer::GetItemCount(u32 itemID, ItemContainerType containerType) con
     if (!bag) return 0;
     if (itemID == 0) return static_cast<u32>(bag->size());
 
+    NoteItemRead(itemID);
     const auto stacks = _stacksByID.find(itemID);
     if (stacks == _stacksByID.end()) return 0;
     u32 count = 0;

@@ -16,5 +16,10 @@ void WatchNumericalReads(NumericalReadWatcher watcher);
 /// The same for the balances of money.
 using MoneyReadWatcher = std::function<void(const PlayerUnit& owner, MoneyType type)>;
 void WatchMoneyReads(MoneyReadWatcher watcher);
+/// The same for the counts of items held, by item id.
+using ItemReadWatcher = std::function<void(u32 itemID)>;
+void WatchItemReads(ItemReadWatcher watcher);
+/// For the item container, which calls the watcher with each count that it is asked for.
+void NoteItemRead(u32 itemID);
 
 }  // namespace ombrix

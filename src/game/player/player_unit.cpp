@@ -27,6 +27,11 @@ MoneyReadWatcher& MoneyWatcher() {
     return watcher;
 }
 
+ItemReadWatcher& ItemWatcher() {
+    static ItemReadWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
 
 void WatchNumericalReads(NumericalReadWatcher watcher) {
@@ -35,6 +40,14 @@ void WatchNumericalReads(NumericalReadWatcher watcher) {
 
 void WatchMoneyReads(MoneyReadWatcher watcher) {
     MoneyWatcher() = std::move(watcher);
+}
+
+void WatchItemReads(ItemReadWatcher watcher) {
+    ItemWatcher() = std::move(watcher);
+}
+
+void NoteItemRead(u32 itemID) {
+    if (const auto& watcher = ItemWatcher()) watcher(itemID);
 }
 
 PlayerUnit::PlayerUnit() = default;

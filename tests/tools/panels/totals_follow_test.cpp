@@ -51,6 +51,13 @@ Labels LabelsOf(PanelEnum type) {
     return labels;
 }
 
+/// Closes the window and opens it afresh on the same state.
+void Reopen(QuietGame& game, const PanelSample& sample) {
+    game.Close(sample.type);
+    game.Open(sample);
+    game.driver().Execute("wait 300");
+}
+
 u32 Key(NumericalType type, u32 subtype) {
     return ToNumber(type) << 16 | subtype;
 }
@@ -86,11 +93,7 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
         if (only && name != only) continue;
         if (panelIndex++ % shares != shareIndex) continue;
         SCOPED_TRACE(name);
-        const auto reopen = [&] {
-            game.Close(sample.type);
-            game.Open(sample);
-            play("wait 300");
-        };
+        const auto reopen = [&] { Reopen(game, sample); };
         reads.clear();
         moneyReads.clear();
         game.Open(sample);
@@ -368,6 +371,68 @@ TEST(TotalsFollowTest, EveryWindowFollowsThePowersAndTheMoneyThatItShows) {
     WatchMoneyReads({});
     // Some twenty windows show a power or a balance that these updates change.
     EXPECT_GT(followed, 15);
+}
+
+/// The item's count raised by three alone, as the server sends it: the first stack of the bag grows, or a new one
+/// comes.
+void RaiseAlone(QuietGame& game, u32 itemID) {
+    const ItemPtr stack = MainPlayer()->itemContainer().GetItemByID(itemID);
+    const std::vector<u8> frame =
+        stack ? BuildFrame(S2CUpdateItemMsg{.type = ItemContainerType::ItemBag,
+                                            .sn = stack->sn(),
+                                            .count = static_cast<u16>(stack->count() + 3)})
+              : BuildFrame(S2CAddItemMsg{.type = ItemContainerType::ItemBag,
+                                         .item = {.sn = 900'000 + itemID, .id = static_cast<u16>(itemID), .count = 3}});
+    game.driver().Execute("push " + Hex(frame));
+}
+
+// The same for the items whose counts a window reads: each is changed alone, as the server changes it, with the
+// window open. A count that waits for the step's own update, which comes with a step, is left behind when the items
+// come alone (a purchase, a gift, a drop).
+TEST(ItemUpdatesTest, EachWindowFollowsTheItemCountsThatItReads) {
+    const char* out = std::getenv("OMBRIX_ITEMS_SWEEP");
+    if (!out) GTEST_SKIP() << "a sweep that writes its findings to the file that OMBRIX_ITEMS_SWEEP names";
+    std::ofstream report(out);
+    QuietGame game;
+    const auto play = [&](std::string_view line) { game.driver().Execute(line); };
+    std::set<u32> reads;
+    WatchItemReads([&](u32 itemID) { reads.insert(itemID); });
+    const std::regex clock(R"(\d+:\d\d|\d+[dhms] |\d+[hms]$)");
+    for (const PanelSample& sample : QuietGame::AllPanels()) {
+        const std::string name{EnumName(sample.type)};
+        SCOPED_TRACE(name);
+        const auto reopen = [&] { Reopen(game, sample); };
+        reads.clear();
+        game.Open(sample);
+        play("wait 600");
+        if (!HasPanelOpened(sample.type)) continue;
+        const std::set<u32> read = reads;
+        const Labels first = LabelsOf(sample.type);
+        reopen();
+        const Labels base = LabelsOf(sample.type);
+        std::set<std::string> changing;
+        for (const auto& [path, text] : base) {
+            const auto other = first.find(path);
+            if (other == first.end() || other->second != text || std::regex_search(text, clock)) changing.insert(path);
+        }
+        int tried = 0;
+        for (const u32 item : read) {
+            if (++tried > 6) break;
+            RaiseAlone(game, item);
+            play("wait 300");
+            const Labels shown = LabelsOf(sample.type);
+            reopen();
+            const Labels fresh = LabelsOf(sample.type);
+            for (const auto& [path, text] : fresh) {
+                if (changing.contains(path)) continue;
+                const auto before = shown.find(path);
+                const std::string was = before == shown.end() ? "(none)" : before->second;
+                if (was != text) report << fmt::format("STALE {} item {}: {} shows \"{}\", afresh \"{}\"\n", name, item, path, was, text);
+            }
+        }
+        game.Close(sample.type);
+    }
+    WatchItemReads({});
 }
 
 }  // namespace

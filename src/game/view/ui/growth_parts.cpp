@@ -55,11 +55,14 @@ bool HoldsMaterials(const DCNumericalEx* row, bool isPrompt) {
 }
 
 void ShowStepCost(ui::View icon, ui::View count, const ConfigCapital& material) {
-    const u32 held = MainPlayer()->itemContainer().GetItemCount(material.id);
-    const u32 need = material.count;
     icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
-    const std::string_view colour = held < need ? TextColor::kLacking : TextColor::kNeutral;
-    count.Text("", Format("[{0}]{1}[{2}]/{3}[-]", colour, held, TextColor::kNeutral, need));
+    FollowHoldings(count, [material] {
+        const Ref<PlayerUnit> player = MainPlayer();
+        const u32 held = player ? player->itemContainer().GetItemCount(material.id) : 0;
+        const u32 need = material.count;
+        const std::string_view colour = held < need ? TextColor::kLacking : TextColor::kNeutral;
+        return Format("[{0}]{1}[{2}]/{3}[-]", colour, held, TextColor::kNeutral, need);
+    });
 }
 
 bool GoodsGive(u16 goodsID, u32 itemID) {

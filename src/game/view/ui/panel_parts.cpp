@@ -1,14 +1,21 @@
 #include "game/view/ui/panel_parts.h"
 
+#include <map>
+#include <memory>
+
 #include "engine/core/format.h"
 #include "engine/core/string_extension.h"
+#include "engine/event/event_manager.h"
 #include "game/data/data_config_extra_factory.h"
 #include "game/data/game_constant.h"
 #include "game/data/game_res_manager.h"
 #include "game/player/dyn_task_manager.h"
+#include "game/player/player_unit.h"
 #include "game/social/broadcast_manager.h"
+#include "game/types/event_types.h"
 #include "game/view/ui/rows.h"
 #include "game/view/ui/ui_manager.h"
+#include "host/ui/label.h"
 #include "host/ui/sprite.h"
 #include "host/ui/tween.h"
 
@@ -33,7 +40,53 @@ ConfigCapital AsMoney(const ConfigCapital& cost) {
 
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material) {
     icon.Sprite("", GameHelper::GetItemIcon(material, /*isSmall=*/true));
-    count.Text("", GameHelper::GetHaveNeedText(GameHelper::GetMaterialCount(material), material.count));
+    FollowHoldings(count, [material] {
+        return GameHelper::GetHaveNeedText(GameHelper::GetMaterialCount(material), material.count);
+    });
+}
+
+namespace {
+
+/// The labels that follow the holdings, each with what it last wrote and the listeners that write it again.
+struct Follower {
+    Ref<ui::Label> label;
+    ListenerID items{}, moneys{};
+};
+
+std::map<u32, Follower>& Followers() {
+    static std::map<u32, Follower> followers;
+    return followers;
+}
+
+}  // namespace
+
+u32 HeldCount(u32 itemID, ItemContainerType bag) {
+    const Ref<PlayerUnit> player = MainPlayer();
+    return player ? player->itemContainer().GetItemCount(itemID, bag) : 0;
+}
+
+void FollowHoldings(ui::View view, std::function<std::string()> text) {
+    const Ref<Node> node = view.node();
+    const Ref<ui::Label> label = node ? node->Get<ui::Label>() : Ref<ui::Label>{};
+    if (!label) return;
+    auto& followers = Followers();
+    // A label that is gone took its listeners with it.
+    std::erase_if(followers, [](const auto& entry) { return !entry.second.label; });
+    if (const auto found = followers.find(label->id()); found != followers.end()) {
+        EventManager::Inst().RemoveListener(found->second.items);
+        EventManager::Inst().RemoveListener(found->second.moneys);
+    }
+    label->SetText(text());
+    const auto rewrite = [label, text, written = std::make_shared<std::string>(label->text())] {
+        if (!label || label->text() != *written) return;
+        label->SetText(text());
+        *written = label->text();
+    };
+    followers[label->id()] = {
+        label,
+        AddListener<EventTypes::UpdateItem>(Owner(*label), [rewrite](ItemUpdateType, u32) { rewrite(); }),
+        AddListener<EventTypes::UpdateMoney>(Owner(*label), [rewrite](MoneyType) { rewrite(); }),
+    };
 }
 
 void ShowItemIcon(ui::View cell, const ConfigCapital& capital, std::string_view icon) {

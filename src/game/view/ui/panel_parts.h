@@ -30,8 +30,15 @@ void ShowCost(ui::View icon, ui::View amount, const ConfigCapital& cost, const C
 bool CanPay(const ConfigCapital& cost);
 /// The same price paid in the money that its subtype names, for rows that give a money by its subtype alone.
 ConfigCapital AsMoney(const ConfigCapital& cost);
-/// A material: its small icon, and "have/need" in the colour of enough or of lacking.
+/// A material: its small icon, and "have/need" in the colour of enough or of lacking. The count follows the bag and
+/// the moneys for as long as the label shows it (`FollowHoldings`).
 void ShowMaterial(ui::View icon, ui::View count, const ConfigCapital& material);
+/// Keeps a label that shows what the player holds as `text` words it: each item or money update writes it again, so
+/// that a count shown beside a cost does not wait for the step's own update, which comes only with a step. Writing
+/// the label otherwise, or showing another count in it, ends the following.
+void FollowHoldings(ui::View label, std::function<std::string()> text);
+/// How many of an item the main player holds in a bag; none without a main player.
+u32 HeldCount(u32 itemID, ItemContainerType bag = ItemContainerType::ItemBag);
 /// Only the pictures of a cell: the quality frame on the node itself and the icon on its child.
 void ShowItemIcon(ui::View cell, const ConfigCapital& capital, std::string_view icon = "ItemIcon");
 void ShowItemIcon(ui::View cell, u32 itemID, std::string_view icon = "ItemIcon");

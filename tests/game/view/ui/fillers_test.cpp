@@ -1,7 +1,10 @@
+#include "engine/event/event_manager.h"
+#include "game/net/messages.h"
 #include "game/player/player_manager.h"
 #include "game/view/ui/growth_parts.h"
 #include "game/view/ui/model_preview.h"
 #include "game/view/ui/panel_kit.h"
+#include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
@@ -75,6 +78,33 @@ TEST_F(FillersTest, AStepsCostIsInTheLackingColourUntilTheBagHoldsAllOfIt) {
         ShowStepCost(cell["ItemIcon"], cell["Count"], fivePeaches);
         EXPECT_EQ(cell.Find<ui::Label>("Count")->text(), Format("[{0}]{1}[006080]/5[-]", colour, held)) << held;
     }
+}
+
+// The count beside a cost follows the bag and the moneys on their own updates, as the server sends them, not only on
+// the step's update that comes with a step; a label that the window has written otherwise since is left alone.
+TEST_F(FillersTest, ACountBesideACostFollowsEachItemAndMoneyUpdateAlone) {
+    FakeLink link;
+    GiveMainPlayer({.money = {{MoneyType::Money, 40}}, .items = {{65002, 2}}});
+    const OmbrixDataFunc costs = OmbrixDataFunc::FromText("65002|5;$0|100");
+    const Row cell = AddRow(grid, "IconItem");
+    const ui::View peaches = cell["Count"], coins = cell["ItemNameLab"];
+    const int listeners = EventManager::Inst().listenerCount();
+
+    ShowMaterial(cell["ItemIcon"], peaches, *costs.GetCapital(0));
+    ShowStepCost(cell["ItemIcon"], peaches, *costs.GetCapital(0));  // shown again: it follows once
+    ShowMaterial(cell["ItemIcon"], coins, *costs.GetCapital(1));
+    EXPECT_EQ(TextIn(peaches), "2/5");
+    EXPECT_EQ(EventManager::Inst().listenerCount(), listeners + 4);
+
+    link.Push(S2CAddItemMsg{.type = ItemContainerType::ItemBag, .item = {.sn = 90, .id = 65002, .count = 3}});
+    EXPECT_EQ(TextIn(peaches), "5/5");
+    link.Push(S2CUpdateMoneyMsg{.type = MoneyType::Money, .money = 150});
+    EXPECT_EQ(TextIn(coins), "150/100");
+
+    peaches.Text("", "Top level");
+    link.Push(S2CUpdateItemMsg{.type = ItemContainerType::ItemBag, .sn = 90, .count = 4});
+    EXPECT_EQ(TextIn(peaches), "Top level");
+    EXPECT_EQ(TextIn(coins), "150/100");
 }
 
 TEST_F(FillersTest, OnlyTheMainMoneysHaveASmallIcon) {

@@ -80,8 +80,8 @@ void AdvanceSkillPanel::ShowRaiseCost(const DCNumericalEx& next) {
     const std::string name = GameHelper::GetItemName(material->id, 0, CapitalType::Item, /*needColor=*/true);
     const ui::View block = panel()["OpenSkill"];
     ShowItemIcon(block["IconItem"], material->id);
-    block.Text("MaterialName", Format("{0}[009500]*{1}[-]", name, material->count.value))
-        .Text("HasLabel", TextOf(CommonText::kOwnedCount, MainPlayer()->itemContainer().GetItemCount(material->id)));
+    block.Text("MaterialName", Format("{0}[009500]*{1}[-]", name, material->count.value));
+    FollowHoldings(block["HasLabel"], [id = material->id] { return TextOf(CommonText::kOwnedCount, HeldCount(id)); });
 }
 
 void AdvanceSkillPanel::ShowUnlockCondition(const DCNumericalEx& first) {

@@ -18,8 +18,10 @@ constexpr Vec3 kCurrentAlone{0, -33, 0};
 
 void ShowCost(ui::View label, const ConfigCapital* material) {
     if (!material) return;
-    label.Text("", TextOf(CommonText::kNeeds, GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
-                          GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item)));
+    FollowHoldings(label, [cost = *material] {
+        return TextOf(CommonText::kNeeds, GameHelper::GetItemName(cost.id, 0, CapitalType::Item, true),
+                      GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item));
+    });
 }
 
 }  // namespace

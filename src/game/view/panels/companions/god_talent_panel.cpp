@@ -167,9 +167,10 @@ void GodTalentPanel::ShowTalentPanel() {
     if (!next) return;
     if (const ConfigCapital* cost = next->materials.GetCapital()) {
         _talentPanel
-            .Sprite("MaterialGroup/NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-            .Text("MaterialGroup/NeedCapitalLab",
-                  GameHelper::GetMaterialStr(cost->count.value, cost->id, cost->subType, cost->type));
+            .Sprite("MaterialGroup/NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true));
+        FollowHoldings(_talentPanel["MaterialGroup/NeedCapitalLab"], [material = *cost] {
+            return GameHelper::GetMaterialStr(material.count.value, material.id, material.subType, material.type);
+        });
     }
     _talentPanel.Show("MaterialGroup/UpgradeBtn/Prompt",
                       MainPlayer()->itemContainer().CheckItemByList(next->materials, false));
@@ -277,8 +278,10 @@ void GodTalentPanel::ShowMaterialInfo() {
     const int full = ShowElements();
     const ConfigCapital* cost = next->materials.GetCapital();
     if (!cost) return;
+    FollowHoldings(_awakePanel["MaterialGroup/NeedCapitalLab"], [material = *cost] {
+        return GameHelper::GetMaterialStr(material.count.value, material.id, 0, CapitalType::Item);
+    });
     _awakePanel.Sprite("MaterialGroup/NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, 0, CapitalType::Item, true))
-        .Text("MaterialGroup/NeedCapitalLab", GameHelper::GetMaterialStr(cost->count.value, cost->id, 0, CapitalType::Item))
         .Show("MaterialGroup/UpgradeBtn/Prompt",
               MainPlayer()->itemContainer().CheckItem(cost, false) && full == static_cast<int>(kElementLevels.size()));
 }

@@ -201,8 +201,8 @@ bool XingJunPanel::ShowActivationCost(const ConfigCapital& cost) {
     if (!item) return false;
     inactive
         .Text("NeedCountLab", TextOf(CommonText::kMaterialNeed, GameHelper::GetQualityText(item->name, item->quality),
-                                     cost.count.value))
-        .Text("HaveCountLab", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(cost.id)));
+                                     cost.count.value));
+    FollowHoldings(inactive["HaveCountLab"], [id = cost.id] { return TextOf(CommonText::kOwned, HeldCount(id)); });
     GameHelper::SetOutputLink(inactive.Find<ui::Label>("ResourceBtn/Label"), cost.id);
     return true;
 }

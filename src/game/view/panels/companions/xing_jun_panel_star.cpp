@@ -46,8 +46,10 @@ void SendLordStep(NumericalType type, u16 lordID, u16 rowSubtype) {
 void ShowLevelCost(ui::View group, const DCNumericalEx& level) {
     const ConfigCapital* cost = level.materials.GetCapital();
     if (!cost) return;
-    group.Sprite("NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, 0, CapitalType::Item, true))
-        .Text("NeedCapitalLab", GameHelper::GetMaterialStr(cost->count.value, cost->id, 0, CapitalType::Item));
+    group.Sprite("NeedCapitalIcon", GameHelper::GetItemIcon(cost->id, 0, CapitalType::Item, true));
+    FollowHoldings(group["NeedCapitalLab"], [material = *cost] {
+        return GameHelper::GetMaterialStr(material.count.value, material.id, 0, CapitalType::Item);
+    });
 }
 
 void ShowAttrLines(ui::View grid, const DCNumericalEx& level, int first, bool valueZero) {

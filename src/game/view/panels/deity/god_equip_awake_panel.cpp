@@ -58,8 +58,8 @@ void GodEquipAwakePanel::ShowUpgrade() {
     cost.Sprite("IconItem", GameHelper::GetQualityRes(ToNumber(material->quality)))
         .Sprite("IconItem/ItemIcon", material->icon)
         .Text("NeedCapital", material->name)
-        .Text("NeedCapital/Label", Format("*{0}", need->count.value))
-        .Text("HaveCapital/Label", MainPlayer()->itemContainer().GetItemCount(need->id));
+        .Text("NeedCapital/Label", Format("*{0}", need->count.value));
+    FollowHoldings(cost["HaveCapital/Label"], [id = need->id] { return std::to_string(HeldCount(id)); });
     GameHelper::SetOutputLink(cost.Find<ui::Label>("Source/LinkLabel"), need->id);
 }
 

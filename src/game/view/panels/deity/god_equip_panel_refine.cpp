@@ -167,8 +167,8 @@ void GodEquipPanel::ShowCuilianMaterial() {
     }
     // One of either is spent at a time, whatever the row says.
     const auto showCount = [this](std::string_view path, const ConfigCapital* material) {
-        if (material)
-            _cuilianPanel.Text(path, Format("{0}/{1}", MainPlayer()->itemContainer().GetItemCount(material->id), 1));
+        if (!material) return;
+        FollowHoldings(_cuilianPanel[path], [id = material->id] { return Format("{0}/{1}", HeldCount(id), 1); });
     };
     showCount("UpgradeMsgGroup/MaterialGroup/CapitalNum", _cuilianMaterial);
     showCount("UpgradeMsgGroup/HightMaterialGroup/CapitalNum", _cuilianHighMaterial);

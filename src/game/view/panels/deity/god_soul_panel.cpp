@@ -85,9 +85,10 @@ void GodSoulPanel::ShowGodSoulPanel() {
 
     ShowPower(top["FightPowerComponent"], PowerOf(current));
     if (const ConfigCapital* material = next ? next->materials.GetCapital() : nullptr) {
-        top.Sprite("NeedMaterial/MaterialIcon", GameHelper::GetItemIcon(*material, true))
-            .Text("NeedMaterial/MaterialCount",
-                  Format("{0}/{1}", MainPlayer()->itemContainer().GetItemCount(material->id), material->count.value));
+        top.Sprite("NeedMaterial/MaterialIcon", GameHelper::GetItemIcon(*material, true));
+        FollowHoldings(top["NeedMaterial/MaterialCount"], [id = material->id, need = material->count.value] {
+            return Format("{0}/{1}", HeldCount(id), need);
+        });
     }
     top.Show("HuanHuaBtn/RedPoint", PromptManager::Inst().GetPromptVisible(PromptType::ShenHunShape));
     _showModel.ShowMainPlayer();

@@ -117,9 +117,10 @@ void ShenQiShenYuanPanel::ShowShengYuanAttr() {
 
     if (const ConfigCapital* material = next ? next->materials.GetCapital() : nullptr) {
         _shenYuanPanel
-            .Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true))
-            .Text("MaterialGroup/MaterialCount",
-                  GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item));
+            .Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true));
+        FollowHoldings(_shenYuanPanel["MaterialGroup/MaterialCount"], [cost = *material] {
+            return GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+        });
     }
 }
 
@@ -216,11 +217,11 @@ void ShenQiShenYuanPanel::ShowLianShenMaterial() {
                     GameHelper::GetItemIcon(_lsHighMaterial->id, 0, CapitalType::Item, true));
     }
     // One item is spent at a time, whatever the row says.
-    _lianShenPanel
-        .Text("UpgradeMsgGroup/MaterialGroup/CapitalNum",
-              GameHelper::GetMaterialStr(1, _lsMaterial->id, 0, CapitalType::Item))
-        .Text("UpgradeMsgGroup/HightMaterialGroup/CapitalNum",
-              GameHelper::GetMaterialStr(1, _lsHighMaterial->id, 0, CapitalType::Item));
+    for (const auto& [path, material] : {std::pair{"UpgradeMsgGroup/MaterialGroup/CapitalNum", _lsMaterial},
+                                         std::pair{"UpgradeMsgGroup/HightMaterialGroup/CapitalNum", _lsHighMaterial}}) {
+        FollowHoldings(_lianShenPanel[path],
+                       [id = material->id] { return GameHelper::GetMaterialStr(1, id, 0, CapitalType::Item); });
+    }
 }
 
 void ShenQiShenYuanPanel::OnLianShen() {

@@ -73,9 +73,10 @@ void ShenQiYuanHunPanel::ShowAttr() {
     panel().Show("MaxLab", !next).Show("UpGroup", next != nullptr);
     if (const ConfigCapital* material = next ? next->materials.GetCapital() : nullptr) {
         panel()
-            .Sprite("UpGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true))
-            .Text("UpGroup/NeedCapitalLab",
-                  GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item));
+            .Sprite("UpGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true));
+        FollowHoldings(panel()["UpGroup/NeedCapitalLab"], [cost = *material] {
+            return GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+        });
     }
 
     const std::pair<const char*, NumericalType> souls[]{
@@ -194,8 +195,8 @@ void ShenQiTianHunPanel::ShowSkill() {
     GameHelper::ShowItemData(cost["IconItem"], *material, {.isShowCount = false});
     cost.Text("MaterialName",
               Format("{0}[009500]*{1}[-]", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true),
-                     material->count.value))
-        .Text("HasLabel", TextOf(CommonText::kOwnedCount, MainPlayer()->itemContainer().GetItemCount(material->id)));
+                     material->count.value));
+    FollowHoldings(cost["HasLabel"], [id = material->id] { return TextOf(CommonText::kOwnedCount, HeldCount(id)); });
 }
 
 void ShenQiTianHunPanel::OnUpgrade() {

@@ -71,8 +71,8 @@ void ShenQiJiLingPanel::ShowAttr() {
     if (!material) return;
     const ui::View cost = panel()["MaterialGroup"];
     GameHelper::ShowItemData(cost["IconItem"], *material);
-    cost.Text("ItemName", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true))
-        .Text("HaveCount", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
+    cost.Text("ItemName", GameHelper::GetItemName(material->id, 0, CapitalType::Item, true));
+    FollowHoldings(cost["HaveCount"], [id = material->id] { return TextOf(CommonText::kOwned, HeldCount(id)); });
 }
 
 void ShenQiJiLingPanel::OnUpgrade() {
@@ -137,9 +137,10 @@ void ShenQiJueXingPanel::ShowAttr() {
 
     if (const ConfigCapital* material = next ? next->materials.GetCapital() : nullptr) {
         panel()
-            .Sprite("UpgradeGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true))
-            .Text("UpgradeGroup/NeedCapitalLab",
-                  GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item));
+            .Sprite("UpgradeGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, 0, CapitalType::Item, true));
+        FollowHoldings(panel()["UpgradeGroup/NeedCapitalLab"], [cost = *material] {
+            return GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+        });
     }
 }
 

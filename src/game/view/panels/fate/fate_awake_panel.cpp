@@ -96,9 +96,10 @@ void FateAwakePanel::ShowAwake() {
             const Subtype none = 0;
             window
                 .Sprite("MaterialGroup/MaterialIcon",
-                        GameHelper::GetItemIcon(material->id, none, CapitalType::Item, /*isSmall=*/true))
-                .Text("MaterialGroup/MaterialCount",
-                      GameHelper::GetMaterialStr(material->count.value, material->id, none, CapitalType::Item));
+                        GameHelper::GetItemIcon(material->id, none, CapitalType::Item, /*isSmall=*/true));
+            FollowHoldings(window["MaterialGroup/MaterialCount"], [cost = *material] {
+                return GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+            });
         }
     }
 

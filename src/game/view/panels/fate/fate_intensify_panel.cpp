@@ -115,9 +115,10 @@ void FateIntensifyPanel::ShowSelectItem() {
 
     if (const ConfigCapital* material = next->materials.GetCapital()) {
         const Subtype none = 0;
-        window.Sprite("MaterialGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, none, CapitalType::Item, true))
-            .Text("MaterialGroup/NeedCapitalLab",
-                  GameHelper::GetMaterialStr(material->count.value, material->id, none, CapitalType::Item));
+        window.Sprite("MaterialGroup/NeedCapitalIcon", GameHelper::GetItemIcon(material->id, none, CapitalType::Item, true));
+        FollowHoldings(window["MaterialGroup/NeedCapitalLab"], [cost = *material] {
+            return GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+        });
     }
 }
 

@@ -152,8 +152,9 @@ void SkillBaptizePanel::ShowMaterial() {
         }
     }
     // One re-roll takes one of the material, whatever the row says.
-    group.Text("Material/NeedNum", Format("{0}/{1}", Held(_material), 1))
-        .Text("AdvancedMaterial/NeedNum", Format("{0}/{1}", Held(_highMaterial), 1));
+    FollowHoldings(group["Material/NeedNum"], [material = _material] { return Format("{0}/{1}", Held(material), 1); });
+    FollowHoldings(group["AdvancedMaterial/NeedNum"],
+                   [material = _highMaterial] { return Format("{0}/{1}", Held(material), 1); });
 }
 
 void SkillBaptizePanel::OnBaptize() {

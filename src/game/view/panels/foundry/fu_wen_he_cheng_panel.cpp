@@ -105,8 +105,9 @@ void FuWenHeChengPanel::ShowFuwen() {
     const ConfigCapital* material = recipe ? recipe->materials.GetCapital() : nullptr;
     if (!material || !ShowRune(page()["MaterialItem"], page()["MaterialAttr"], material->id)) return;
 
-    const u32 held = MainPlayer()->itemContainer().GetItemCount(material->id, ItemContainerType::RuneBag);
-    page().Text("NeedFuwenCount", Format("({0}/{1})", held, u32{material->count.value}));
+    FollowHoldings(page()["NeedFuwenCount"], [id = material->id, need = u32{material->count.value}] {
+        return Format("({0}/{1})", HeldCount(id, ItemContainerType::RuneBag), need);
+    });
     GameHelper::SetOutputLink(page().Find<ui::Label>("LinkLabel"), material->id);
 }
 

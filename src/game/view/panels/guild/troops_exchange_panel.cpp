@@ -147,8 +147,10 @@ void TroopsExchangePanel::ShowGoodsData(Row row, const GoodsData& goods) {
         line->SetActive(price != nullptr);
         if (!price) return;
         const std::string name = GameHelper::GetItemName(price->id, price->subType, price->type, /*needColor=*/false);
-        line.Text("", Format(kPriceLine, TextColor::kNeutral, name,
-                             GameHelper::GetMaterialStr(price->count.value, price->id, 0, CapitalType::Item)));
+        FollowHoldings(line, [name, cost = *price] {
+            return Format(kPriceLine, TextColor::kNeutral, name,
+                          GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item));
+        });
     });
     row.Show("ExchangeBtn/Disabled", goods.isLimitBuy() && goods.isSoldOut());
 }

@@ -44,7 +44,9 @@ void IllustrationUpgradePanel::ShowPanelInfo() {
     const bool isTop = next == nullptr;
     panel().Show("MaxLab", isTop).Show("MaxLab1", isTop).Show("NextAttrGrid", !isTop).Show("UpgradeGorup", !isTop);
     if (const ConfigCapital* cost = next ? next->materials.GetCapital() : nullptr) {
-        panel().Text("UpgradeGorup/NeedCount", GameHelper::GetMaterialStr(cost->count, cost->id, 0, CapitalType::Item));
+        FollowHoldings(panel()["UpgradeGorup/NeedCount"], [material = *cost] {
+            return GameHelper::GetMaterialStr(material.count, material.id, 0, CapitalType::Item);
+        });
     }
 
     const i64 power = card->hasStars() ? card->power() : card->ownPower();

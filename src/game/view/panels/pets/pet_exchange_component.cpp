@@ -72,8 +72,10 @@ void PetExchangeComponent::UpdateList() {
 void PetExchangeComponent::ShowCount(const Recipe& recipe) {
     const Row row = recipe.row;
     if (const ConfigCapital* material = MaterialOf(*recipe.parsed)) {
-        const std::string held = GameHelper::GetMaterialStr(material->count.value, material->id, 0, CapitalType::Item);
-        row.Text("ItemCount", GameHelper::GetColorText(held, TextColor::kNeutral));
+        FollowHoldings(row["ItemCount"], [cost = *material] {
+            const std::string held = GameHelper::GetMaterialStr(cost.count.value, cost.id, 0, CapitalType::Item);
+            return GameHelper::GetColorText(held, TextColor::kNeutral);
+        });
     }
     const Ref<PlayerUnit> player = MainPlayer();
     const bool covered = player && player->itemContainer().CheckItemByList(recipe.parsed->materials, false);

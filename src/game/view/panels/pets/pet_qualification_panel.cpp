@@ -91,8 +91,8 @@ void PetQualificationPanel::ShowMaterial() {
     GameHelper::ShowItemData(materials["IconItem"], *material, {.isShowName = false, .isShowCount = false});
     if (!DataConfigFactory::GetItem(material->id)) return;
     const std::string name = GameHelper::GetItemName(material->id, 0, CapitalType::Item, /*needColor=*/true);
-    materials.Text("ItemName", TextOf(CommonText::kMaterialNeed, name, u32{material->count}))
-        .Text("ItemCount", TextOf(CommonText::kOwned, MainPlayer()->itemContainer().GetItemCount(material->id)));
+    materials.Text("ItemName", TextOf(CommonText::kMaterialNeed, name, u32{material->count}));
+    FollowHoldings(materials["ItemCount"], [id = material->id] { return TextOf(CommonText::kOwned, HeldCount(id)); });
 }
 
 void PetQualificationPanel::ShowAutoLabel(bool on) {

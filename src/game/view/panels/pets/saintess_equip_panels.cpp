@@ -137,8 +137,8 @@ void SaintessIntensifyPanel::ShowIntensifyAttrs() {
     const ConfigCapital* cost = next ? next->materials.GetCapital() : nullptr;
     if (!cost) return;
     const ui::View materials = panel()["MaterialGroup"];
-    materials.Sprite("Icon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true))
-        .Text("Count", HaveNeed(MainPlayer()->itemContainer().GetItemCount(cost->id), cost->count.value));
+    materials.Sprite("Icon", GameHelper::GetItemIcon(cost->id, cost->subType, cost->type, true));
+    FollowHoldings(materials["Count"], [id = cost->id, need = cost->count.value] { return HaveNeed(HeldCount(id), need); });
 }
 
 void SaintessIntensifyPanel::OnIntensify() {

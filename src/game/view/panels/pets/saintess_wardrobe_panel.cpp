@@ -127,9 +127,10 @@ void SaintessLingZhuangPanel::ShowData() {
     if (cost) {
         GameHelper::ShowItemData(group["NotActiveGroup/IconItem"], *cost,
                                  {.isShowName = false, .isShowCount = false, .isShowTips = true});
-        group.Text("NotActiveGroup/NeedCapital",
-                   Format("{0}({1}/{2})", GameHelper::GetItemName(cost->id, cost->subType, cost->type, false),
-                          MainPlayer()->itemContainer().GetItemCount(cost->id), cost->count.value));
+        FollowHoldings(group["NotActiveGroup/NeedCapital"], [material = *cost] {
+            return Format("{0}({1}/{2})", GameHelper::GetItemName(material.id, material.subType, material.type, false),
+                          HeldCount(material.id), material.count.value);
+        });
     }
 
     _showModel = ModelPreview(panel()["ModelShow"]);

@@ -80,6 +80,10 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
     };
     std::set<u32> reads;
     std::set<MoneyType> moneyReads;
+    std::set<u32> itemReads;
+    WatchItemReads([&](u32 itemID, ItemContainerType container) {
+        if (itemID != 0 && container == ItemContainerType::ItemBag) itemReads.insert(itemID);
+    });
     WatchNumericalReads([&](const PlayerUnit& owner, NumericalType type, u32 subtype) {
         if (&owner == MainPlayer().get()) reads.insert(Key(type, subtype));
     });
@@ -96,11 +100,13 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
         const auto reopen = [&] { Reopen(game, sample); };
         reads.clear();
         moneyReads.clear();
+        itemReads.clear();
         game.Open(sample);
         play("wait 600");
         if (!HasPanelOpened(sample.type)) continue;
         const std::set<u32> read = reads;
         const std::set<MoneyType> moneys = moneyReads;
+        const std::set<u32> items = itemReads;
         // What differs between two fresh openings is not the state's doing.
         const Labels first = LabelsOf(sample.type);
         reopen();
@@ -111,7 +117,8 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
             if (other == first.end() || other->second != text || std::regex_search(text, clock)) volatile_.insert(path);
         }
         std::map<NumericalType, int> perType;
-        report << fmt::format("## {} reads {} numericals, {} moneys\n", name, read.size(), moneys.size());
+        report << fmt::format("## {} reads {} numericals, {} moneys, {} items\n", name, read.size(), moneys.size(),
+                              items.size());
         // Each change in turn: a numerical or a balance, its value now, the value it is changed to, how to send it.
         struct Change {
             std::string what;
@@ -154,6 +161,24 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
                                    play("push " + Hex(BuildFrame(S2CUpdateMoneyMsg{.type = money, .money = value})));
                                },
                                [money] { return MainPlayer()->GetMoney(money); }});
+        }
+        // A stack that grows, as a drop of the field's waves makes it grow behind the window.
+        int itemsTried = 0;
+        for (const u32 item : items) {
+            const ItemList stacks = MainPlayer()->itemContainer().GetItemListByID(item);
+            if (stacks.empty() || ++itemsTried > 6) continue;
+            const u32 sn = stacks.front()->sn();
+            const u64 count = stacks.front()->count();
+            changes.push_back({fmt::format("item {}", item), count, count + 1,
+                               [&play, sn](u64 value) {
+                                   play("push " + Hex(BuildFrame(S2CUpdateItemMsg{.type = ItemContainerType::ItemBag,
+                                                                                 .sn = sn,
+                                                                                 .count = static_cast<u16>(value)})));
+                               },
+                               [sn] {
+                                   const ItemPtr stack = MainPlayer()->itemContainer().GetItem(sn);
+                                   return stack ? u64{stack->count()} : 0;
+                               }});
         }
         for (const auto& [what, old, changed, send, now] : changes) {
             send(changed);
@@ -198,6 +223,7 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
     }
     WatchNumericalReads({});
     WatchMoneyReads({});
+    WatchItemReads({});
 }
 
 }  // namespace

@@ -151,17 +151,7 @@ ItemList ItemContainer::GetItemListByID(u32 itemID) const {
     return Select(_items, [itemID](const ItemData& item) { return item.id() == itemID; });
 }
 
-static ItemReadWatcher& ItemWatcher() {
-    static ItemReadWatcher watcher;
-    return watcher;
-}
-
-void WatchItemReads(ItemReadWatcher watcher) {
-    ItemWatcher() = std::move(watcher);
-}
-
 u32 ItemContainer::GetItemCount(u32 itemID, ItemContainerType containerType) const {
-    if (const auto& watcher = ItemWatcher()) watcher(itemID, containerType);
     const ItemMap* bag = containerType == ItemContainerType::ItemBag ? &_items : GetItemConainerByType(containerType);
     if (!bag) return 0;
     if (itemID == 0) return static_cast<u32>(bag->size());

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "game/types/item_enums.h"
 #include "game/types/numerical_enums.h"
 #include "game/types/player_enums.h"
 
@@ -14,9 +13,6 @@ class PlayerUnit;
 /// come from. One watcher at a time; an empty one ends the watch.
 using NumericalReadWatcher = std::function<void(const PlayerUnit& owner, NumericalType type, u32 subtype)>;
 void WatchNumericalReads(NumericalReadWatcher watcher);
-/// The same for the counts of the player's items, by item id.
-using ItemReadWatcher = std::function<void(u32 itemID, ItemContainerType container)>;
-void WatchItemReads(ItemReadWatcher watcher);
 /// The same for the balances of money.
 using MoneyReadWatcher = std::function<void(const PlayerUnit& owner, MoneyType type)>;
 void WatchMoneyReads(MoneyReadWatcher watcher);

@@ -81,9 +81,7 @@ TEST(TotalsFollowTest, EachWindowFollowsTheNumericalsThatItReads) {
     std::set<u32> reads;
     std::set<MoneyType> moneyReads;
     std::set<u32> itemReads;
-    WatchItemReads([&](u32 itemID, ItemContainerType container) {
-        if (itemID != 0 && container == ItemContainerType::ItemBag) itemReads.insert(itemID);
-    });
+    WatchItemReads([&](u32 itemID) { itemReads.insert(itemID); });
     WatchNumericalReads([&](const PlayerUnit& owner, NumericalType type, u32 subtype) {
         if (&owner == MainPlayer().get()) reads.insert(Key(type, subtype));
     });

@@ -49,6 +49,9 @@ const Prompts kMaterials{
     P::GodEquipZhuLingTab, P::GodEquipBingHunTab, P::TaoZhuangTab, P::XianLvTab, P::XuanNvTab, P::XuanNvFaQiTab,
     P::FeiShengTab, P::SkyGodTab, P::SkyGodShengShouTab, P::SkyGodAwakenTab, P::ExchangeMoney, P::PeachExchange,
     P::TotemTab, P::TotemZhenLingTab, P::ZhenLingTab, P::ZhenQiTab,
+    // Whose conditions also read plain materials: the fate stones' dust, the breakthrough's crystal, the hall's
+    // donations, the cards' ink and the supreme boss's seal.
+    P::MingGeTab, P::GodBreakThroughTab, P::TroopsHallTab, P::TuJianStar, P::ZhiZunBossTab,
 };
 
 /// For whatever arrived during a lock.

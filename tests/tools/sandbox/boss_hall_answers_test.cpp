@@ -19,6 +19,7 @@ constexpr u16 kTake = 0;
 constexpr u16 kGiveUp = 1;
 constexpr u64 kPerMinute = 2;
 constexpr u64 kBoxPrice = 200;
+constexpr u16 kMountainKey = 21703;
 
 class BossHallAnswersTest : public VeteranGameTest {
 protected:
@@ -33,9 +34,12 @@ TEST_F(BossHallAnswersTest, AnEarlyOpeningPaysTheWholeMinutesLeftAndABoughtBoxWa
     ASSERT_NE(held, 0u);
     const u64 minutes = (Misc(MiscType::XianShanBoxTime) - _game->now()) / 60;
     u64 diamonds = Diamonds();
+    const u64 keys = role().CountItems(kMountainKey);
     Box(MiscType::XianShanBox, kOpen);
     EXPECT_EQ(Misc(MiscType::XianShanBox), 0u);
     EXPECT_EQ(Diamonds(), diamonds - minutes * kPerMinute);
+    // It holds the keys of its kind's row: two a kind.
+    EXPECT_EQ(role().CountItems(kMountainKey), keys + 2 * held);
 
     diamonds = Diamonds();
     Box(MiscType::XianShanBox, kBuy);

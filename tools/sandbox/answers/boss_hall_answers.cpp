@@ -28,7 +28,6 @@ constexpr u32 kBoxUnlockMinutes = 90;
 constexpr u32 kNewBoxUnlockMinutes = 120;
 constexpr u32 kShieldSeconds = 45;
 constexpr u32 kWorldChallenges = 3;
-constexpr u16 kBoxKeys = 21703;
 constexpr u16 kTickets[]{21700, 21701, 21702};
 constexpr u32 kVeteranTickets = 20;
 
@@ -206,7 +205,10 @@ void UseBox(Game& game, const C2SUpdateNumericalMsg& request) {
         const u32 minutes = static_cast<u32>((end - game.now()) / kMinute);
         if (minutes != 0 && !Pay(game, prices->firstCapitals, TriggerType::XianShanBox, minutes)) return;
     }
-    GrantItem(game, kBoxKeys, static_cast<u32>(held) * 2, TriggerType::XianShanBox);
+    // What a box holds is the server's: its kind's row.
+    if (const DCDynamicEx* contents = DataConfigExtraFactory::GetDynamicEx(DynamicDataType::XianShanXunBao, held)) {
+        Grant(game, contents->firstCapitals, TriggerType::XianShanBox);
+    }
     game.SetNumerical(MiscNumerical, MiscType::XianShanBox, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "game/view/panels/contests/arena_panel.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/ui/toggle.h"
+#include "support/game/distinct_fields.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -149,6 +150,32 @@ TEST_F(ArenaPanelTest, AChallengeNeedsOneLeftAndSendsTheOpponentBeforeEntering) 
     const auto chosen = link.Take<C2SSelectBattleObjectMsg>();
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].objectID, 0x8000'0006u);
+}
+
+// Five opponents as the server sends them, each field of each a distinct value: each slot shows its own opponent's
+// power, rank and name, and a tap on it names that opponent.
+TEST_F(ArenaPanelTest, EachFieldOfAnOpponentLandsInItsSlot) {
+    DistinctFields distinct;
+    std::vector<StDefier> opponents;
+    for (int count = 0; count < 5; ++count) opponents.push_back(distinct.Make<StDefier>());
+    MainPlayer()->SetNumerical(NumericalType::BackpackGridCount, 0, 100);  // room for the challenge's spoils
+    const ui::View content = Content();
+    link.Push(S2CSyncDefiers{SceneRuleType::Arena, opponents});
+    Step();
+    // The slots go by rank, which the records' values already are in order.
+    for (int index = 0; index < 5; ++index) {
+        const StDefier& opponent = opponents[static_cast<size_t>(index)];
+        const Row slot = content["SlotGroup"].Child(index);
+        SCOPED_TRACE(opponent.name);
+        EXPECT_EQ(TextIn(slot["PowerLab"]), Format("z{0}", opponent.fightPower));
+        EXPECT_EQ(TextIn(slot["TopGroup/RankLab"]), std::to_string(opponent.value));
+        EXPECT_EQ(TextIn(slot["NameLab"]), opponent.name);
+        link.TakeSent();
+        Tap(slot);
+        const auto chosen = link.Take<C2SSelectBattleObjectMsg>();
+        ASSERT_EQ(chosen.size(), 1u);
+        EXPECT_EQ(chosen[0].objectID, opponent.playerID);
+    }
 }
 
 TEST_F(ArenaPanelTest, TheRecoveryCountdownEmptiesItselfAtTheEnd) {

@@ -8,8 +8,10 @@
 #include "game/player/record_data.h"
 #include "host/ui/label.h"
 #include "host/ui/sprite.h"
+#include "game/view/ui/param_binder.h"
 #include "game/view/ui/rows.h"
 #include "host/ui/inspect.h"
+#include "support/game/distinct_fields.h"
 #include "support/game/fake_link.h"
 #include "support/game/main_player.h"
 #include "support/game/notices.h"
@@ -107,6 +109,22 @@ TEST_F(EscortTest, TheRoadDrawsTheCartsStillUnderWayAtTheLaneStartAndDropsEachAt
     link.Push(S2CRemoveEscortDataMsg{.playerID = kOther + 2});
     Step();
     EXPECT_THAT(RoadNames(window), IsEmpty());
+}
+
+// Each field of a cart a distinct value: its row shows the owner's name, the time left and the power, and nothing of
+// the cart's other fields.
+TEST_F(EscortTest, EachFieldOfACartLandsInItsOwnLabel) {
+    const ui::View window = OpenEscort();
+    auto cart = DistinctFields().Make<StEscortData>();
+    cart.type = 2;  // a grade that the road draws
+    cart.endTime = OmbrixTime::timestamp() + 75;
+    link.Push(S2CSyncEscortDataMsg{{cart}});
+    Step();
+    const Row row = window["EscortGroup/Road/LaneArea"].Child(0);
+    EXPECT_EQ(TextIn(row["NameLab"]), cart.name);
+    EXPECT_EQ(TextIn(row["TimeLab"]), "01:15");
+    EXPECT_EQ(TextIn(row["PowerLab"]), "Power: " + std::to_string(cart.fightPower));
+    EXPECT_EQ(OmbrixParamBinder::GetParam<u32>(row, 0), cart.playerID) << "the raid's target";
 }
 
 TEST_F(EscortTest, AnOwnersNameOfTheLongestLengthStandsBesideItsCountdownAtTheTextFloor) {

@@ -560,7 +560,7 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
          Ask(N::ShenQiJiLing, 20500)},
         {"a god's talent", GodTalentPanel, {"BottomGroup/FightPowerComponent/PowerValue"},
          Ask(N::TianShenTalentLevel, 902)},
-        {"pills used", AttrDanPanel, {"ItemCount"}, Ask(N::AttributeDan, 21, 1)},
+        {"pills used", AttrDanPanel, {"ItemCount", "NewItemCount"}, Ask(N::AttributeDan, 21, 1)},
         // The bag, the shops and the counts of the day.
         {"a row of bag slots bought", BagPanel, {"EquipBagPanelGroup/EquipBagPanelComponent/BagItemNum"},
          Ask(N::PlayerBuyCount, 6, 1)},

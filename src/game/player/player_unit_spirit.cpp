@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "engine/core/engine_object_extension.h"
 #include "engine/res/res_manager.h"
 #include "engine/time/ombrix_time.h"
 #include "engine/unit/model_component.h"
+#include "game/battle/battle_unit_component.h"
 #include "game/battle/model_paths.h"
 #include "game/player/player_unit.h"
 #include "host/render/animator.h"
@@ -14,6 +17,8 @@ namespace {
 constexpr float kHoverOffset = 0.5f;
 constexpr float kRestDistance = 0.3f;
 constexpr float kJumpDistance = 2.0f;
+/// A unit whose way ahead runs less than this along the screen faces up or down it.
+constexpr float kFacingAcross = 0.25f;
 /// The share of the gap that a spirit would close in a second.
 constexpr float kCatchUpRate = 5.0f;
 
@@ -57,13 +62,19 @@ void PlayerUnit::SetSpiritShow(bool show) {
     EngineObjectExtension::Show(_spiritObj, show);
 }
 
-/// Behind the unit's shoulder.
+/// Behind the unit's shoulder, beside it on the screen: on the side it turns its back to as it walks along the screen,
+/// and on its right when it faces up or down the screen, as every unit does in battle, where a step back would only
+/// lift the spirit onto its head.
 Vec3 PlayerUnit::SpiritHome() const {
     const Node& body = *transform();
     const Ref<ModelComponent> model = body.Get<ModelComponent>();
-    const float behind = FacesForward(body) ? -kHoverOffset : kHoverOffset;
-    const float height = model ? model->mountCenterPos.y : kHoverOffset;
-    return body.position() + body.forward() * behind + body.up() * height;
+    const float away = FacesForward(body) ? -body.forward().x : body.forward().x;
+    const float across = std::abs(away) > kFacingAcross ? std::copysign(kHoverOffset, away) : kHoverOffset;
+    // Over a rider's shoulder, which is over the saddle's middle; beside the shoulder of one on foot, at its middle,
+    // below a head as large as the heroes' are.
+    const bool rides = component() && component()->mountID() != 0;
+    const float height = !model ? kHoverOffset : rides ? model->mountCenterPos.y : model->centerPos.y;
+    return body.position() + Vec3(across, 0, 0) + body.up() * height;
 }
 
 void PlayerUnit::AlignSpirit() {

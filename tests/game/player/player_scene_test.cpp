@@ -1,3 +1,4 @@
+#include "engine/unit/model_component.h"
 #include "game/battle/battle_unit_component.h"
 #include "game/battle/battle_unit_manager.h"
 #include "game/player/pet_manager.h"
@@ -140,6 +141,28 @@ TEST_F(PlayerSceneTest, TheSpiritDriftsAfterItsOwnerAndJumpsWhenLeftFarBehind) {
     manager.ResetRole();
     Step();
     EXPECT_FALSE(spirit);
+}
+
+TEST_F(PlayerSceneTest, TheSpiritHoversBesideItsOwnerWhicheverWayItFaces) {
+    const Ref<PlayerUnit> player = SignInWith({{ShowSkin, GuardingLevel, kSpiritLook}});
+    const Ref<Node> spirit = player->spiritObj();
+    ASSERT_TRUE(spirit);
+    OnGameFrame([this] { manager.Update(); });
+    Node& body = *player->transform();
+    // Walking left along the screen it keeps behind the owner's back, on the right; turned to face down the screen
+    // and tilted, as every unit stands in battle, it stays beside the owner rather than on its head.
+    body.SetLocalEulerAngles({0, 0, 0});
+    body.LookAt(body.position() + Vec3(-1, 0, 0));
+    player->SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_NEAR(spirit->position().x - 10, 0.5f, 1e-3);
+
+    body.SetLocalEulerAngles({-45, 0, 0});
+    body.Rotate({0, 1, 0}, 180);
+    player->SetPosition({20, 0, 0});
+    Step(2);
+    EXPECT_NEAR(spirit->position().x - 20, 0.5f, 1e-3);
+    EXPECT_LT(spirit->position().y, body.up().y * body.Get<ModelComponent>()->mountCenterPos.y);
 }
 
 TEST_F(PlayerSceneTest, APreviewOutlivesThePlayerThatItShows) {

@@ -640,6 +640,7 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
              check.Play("push " + Hex(BuildFrame(S2CXianMoCampScoreMsg{.xScore = 120, .mScore = 90})));
          },
          {"120", "90"}},
+        {"a point of the city war", AcrossWarScenePanel, {"RankGroup/OwnScoreLab"}, Count(N::MiscNumerical, 96)},
         {"the day's experience", EveryDayExperiencePanel,
          {"ExperiencePanelGroup/ExperiencePanelComponent/ExpSlider/Count"}, Count(N::Experience, 1)},
     };

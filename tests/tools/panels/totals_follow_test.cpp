@@ -27,6 +27,7 @@
 #include "game/data/data_config_factory.h"
 #include "game/player/task_manager.h"
 #include "game/social/mall_manager.h"
+#include "game/social/troops_manager.h"
 #include "game/types/item_enums.h"
 #include "game/types/tab_enums.h"
 #include "support/tools/panel_samples.h"
@@ -613,6 +614,16 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
          TaskStep("Reach level 121")},
         {"a level gift's progress", WelfareHallPanel, {"LevelGiftGroup/ScrollView/Grid/~Level 140 gift/Condition"},
          TaskStep("Level 140 gift"), {}, {WelfareTabType::LevelGift}},
+        {"a member who leaves the guild", TroopsPanel, {"HallGroup/TroopsHallPanelComponent/InfoGroup/MemberLab"},
+         [](FollowCheck& check) {
+             const TroopsPtr guild = TroopsManager::Inst().GetMainTroopsData();
+             ASSERT_TRUE(guild);
+             const auto other = std::ranges::find_if(guild->GetMemberList(), [](const auto& entry) {
+                 return entry.first != MainPlayer()->playerID();
+             });
+             ASSERT_NE(other, guild->GetMemberList().end());
+             check.Play("push " + Hex(BuildFrame(S2CTroopsQuitMsg{.memberID = other->first})));
+         }},
         {"a coin exchange", ExchangeMoneyPanel, {"LastCount"}, Count(N::MiscNumerical, 5)},
         {"a personal boss fought", BossPanel, {"GeRenBossGroup/GeRenBossComponent/ScrollView/Grid/#0/TopGroup/CountLab"},
          Count(N::RuleEnterCount, kFirstPersonalBoss)},

@@ -150,6 +150,20 @@ TEST_F(CountsTest, EachActionMovesItsCountInTheAnswerItBrings) {
          toldNumerical(MiscNumerical, M::TreasureLuckVal), 10},
         {"a totem fed", numerical(TotemLevel, 1, 1),
          toldNumerical(TotemUpgradeCount, 1), 1},
+        {"a pagoda floor",
+         [this] {
+             const u64 floor = role().GetNumerical(MiscNumerical, M::LingLongPagodasPassCount) + 1;
+             Ask(C2SSceneRuleEnterMsg{SceneRuleType::LingLongPagodas, static_cast<u16>(floor)});
+         },
+         toldNumerical(MiscNumerical, M::LingLongPagodasPassCount), 1},
+        {"a heaven trial's floor",
+         [this] {
+             const u64 floor = role().GetNumerical(MiscNumerical, M::YongChuangTianTingCount) + 1;
+             Ask(C2SSceneRuleEnterMsg{SceneRuleType::YongChuangTianTing, static_cast<u16>(floor)});
+         },
+         toldNumerical(MiscNumerical, M::YongChuangTianTingCount), 1},
+        {"a treasure map fought for the first time today", enter(SceneRuleType::TreasureMap, 3),
+         toldNumerical(TreasureMapTodayEnter, 3), 1},
         {"goods bought against their limit", [this] { Ask(C2SBuyGoodsMsg{kLimitedGoods, 1}); },
          [](const Told& told) {
              const auto found = told.goodsBought.find(kLimitedGoods);

@@ -338,8 +338,6 @@ constexpr Kept kKept[] = {
     {PanelEnum::MysteryMallPanel, "ScoreLab", "money MysteryMall"},
     // The one price a conversion asks is taken by a conversion, whose answer draws the window again.
     {PanelEnum::FateConversionPanel, "NeedCapitalLab", "money Diamond"},
-    // The coins held are drawn with the slot chosen; a run takes them and moves the choice on, which draws them again.
-    {PanelEnum::FoundryPanel, "MoneyLabel", "money Money"},
 };
 
 bool IsKept(PanelEnum window, const std::string& path, const std::string& update) {

@@ -156,16 +156,19 @@ void FoundryPanel::ShowMaterial(const DCNumericalEx* next) {
     if (!_material) return;
 
     const bool isMoney = _material->type == CapitalType::Money && _tabs.current() != FoundryTabType::Gem;
-    const u64 held = isMoney ? MainPlayer()->GetMoney(MoneyTypeOf(*_material))
-                             : MainPlayer()->itemContainer().GetItemCount(_material->id);
-    const u32 need = _material->count;
-    const std::string heldText =
-        GameHelper::GetColorText(isMoney ? GameHelper::GetNumberStrFormat(held) : std::to_string(held),
-                                 held < need ? TextColor::kLacking : TextColor::kEnough);
-    panel()["UpgradeGroup"]
-        .Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(*_material, /*isSmall=*/true))
-        .Text("MaterialGroup/MoneyLabel", Format("{0}[{1}]/{2}[-]", heldText, TextColor::kNeutral, need))
+    const ui::View group = panel()["UpgradeGroup"];
+    group.Sprite("MaterialGroup/MaterialIcon", GameHelper::GetItemIcon(*_material, /*isSmall=*/true))
         .Text("LinkLab", TextOf(kObtainMaterial, GameHelper::GetItemName(*_material, /*needColor=*/false)));
+    // What is held changes without a run too (coins of the field's waves, a material bought): the count follows it.
+    FollowHoldings(group["MaterialGroup/MoneyLabel"], [material = *_material, isMoney] {
+        const Ref<PlayerUnit> player = MainPlayer();
+        const u64 held = !isMoney ? HeldCount(material.id) : player ? player->GetMoney(MoneyTypeOf(material)) : 0;
+        const u32 need = material.count;
+        const std::string heldText =
+            GameHelper::GetColorText(isMoney ? GameHelper::GetNumberStrFormat(held) : std::to_string(held),
+                                     held < need ? TextColor::kLacking : TextColor::kEnough);
+        return Format("{0}[{1}]/{2}[-]", heldText, TextColor::kNeutral, need);
+    });
 }
 
 void FoundryPanel::ShowSuit() {

@@ -398,7 +398,7 @@ TEST(TotalsFollowTest, EveryWindowFollowsThePowersAndTheMoneyThatItShows) {
 
 /// The item's count raised by three alone, as the server sends it: the first stack of the bag grows, or a new one
 /// comes.
-void RaiseAlone(QuietGame& game, u32 itemID) {
+std::string RaisedAlone(u32 itemID) {
     const ItemPtr stack = MainPlayer()->itemContainer().GetItemByID(itemID);
     const std::vector<u8> frame =
         stack ? BuildFrame(S2CUpdateItemMsg{.type = ItemContainerType::ItemBag,
@@ -406,7 +406,7 @@ void RaiseAlone(QuietGame& game, u32 itemID) {
                                             .count = static_cast<u16>(stack->count() + 3)})
               : BuildFrame(S2CAddItemMsg{.type = ItemContainerType::ItemBag,
                                          .item = {.sn = 900'000 + itemID, .id = static_cast<u16>(itemID), .count = 3}});
-    game.driver().Execute("push " + Hex(frame));
+    return "push " + Hex(frame);
 }
 
 // The same for the items whose counts a window reads: each is changed alone, as the server changes it, with the
@@ -441,7 +441,7 @@ TEST(ItemUpdatesTest, EachWindowFollowsTheItemCountsThatItReads) {
         int tried = 0;
         for (const u32 item : read) {
             if (++tried > 6) break;
-            RaiseAlone(game, item);
+            play(RaisedAlone(item));
             play("wait 300");
             const Labels shown = LabelsOf(sample.type);
             reopen();
@@ -492,6 +492,11 @@ auto Count(NumericalType type, u32 subtype) {
     return [=](FollowCheck& check) { check.PushNumerical(type, subtype, MainNumerical(type, subtype) + 1u); };
 }
 
+/// Three of an item that come on their own, as a drop or a reward does.
+auto Drop(u32 itemID) {
+    return [=](FollowCheck& check) { check.Play(RaisedAlone(itemID)); };
+}
+
 /// One step of progress on a task, as the server reports it; the task is named as its window names it.
 auto TaskStep(std::string_view name) {
     return [=](FollowCheck& check) {
@@ -522,6 +527,8 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
     using enum PanelEnum;
     constexpr u32 kFirstPersonalBoss = ToNumber(SceneRuleType::PersonalBoss) << 8 | 1;
     constexpr u32 kLentTitle = 1251;  // the veteran's, for three days
+    constexpr u32 kMountPill = 1024;  // the mount's attribute pill
+    constexpr u32 kElixir = 1411;     // the first elixir the veteran holds, so the one shown
     const CountCase cases[] = {
         // The growth windows, each after its own step.
         {"a totem's level", TotemPanel,
@@ -560,6 +567,10 @@ TEST(TotalsFollowTest, EachTotalAndCountFollowsTheUpdateThatChangesIt) {
         {"a god's talent", GodTalentPanel, {"BottomGroup/FightPowerComponent/PowerValue"},
          Ask(N::TianShenTalentLevel, 902)},
         {"pills used", AttrDanPanel, {"ItemCount", "NewItemCount"}, Ask(N::AttributeDan, 21, 1)},
+        // Held counts that stand beside no cost, when the item comes on its own.
+        {"pills that drop", AttrDanPanel, {"NewItemCount"}, Drop(kMountPill)},
+        {"elixirs that drop", DanmedicinePanel,
+         {"DanmedicinePanelGroup/DanmedicinePanelComponent/AttributeList/NotFullLevel/Have/Value"}, Drop(kElixir)},
         // The bag, the shops and the counts of the day.
         {"a row of bag slots bought", BagPanel, {"EquipBagPanelGroup/EquipBagPanelComponent/BagItemNum"},
          Ask(N::PlayerBuyCount, 6, 1)},

@@ -47,9 +47,12 @@ void AttrDanPanel::ShowData(bool init) {
         _materialID = material->id;
         ShowPill();
     }
-    // Id 0 would count the bag's stacks.
-    _bagCount = _materialID != 0 ? MainPlayer()->itemContainer().GetItemCount(_materialID) : 0;
-    panel().Text("NewItemCount", TextOf(kHeld, _bagCount));
+    // The held count follows a pill that comes on its own (a drop, a reward), and the count picker's range with it:
+    // the two are one value.
+    FollowHoldings(panel()["NewItemCount"], [this] {
+        _bagCount = _materialID != 0 ? HeldCount(_materialID) : 0;  // id 0 would count the bag's stacks
+        return TextOf(kHeld, _bagCount);
+    });
     if (init || _useCount > _bagCount) SetCount(_bagCount);
 }
 

@@ -43,8 +43,8 @@ bool ShowStepMaterial(ui::View block, const ConfigCapital& material, u32 count) 
     if (!item) return false;
     const std::string amount = GameHelper::GetColorText(Format("*{0}", count), TextColor::kEnough);
     ShowItemIcon(block["IconItem"], item->id);
-    block.Text("IconName", GameHelper::GetQualityText(item->name, item->quality) + amount)
-        .Text("Have/Value", MainPlayer()->itemContainer().GetItemCount(item->id));
+    block.Text("IconName", GameHelper::GetQualityText(item->name, item->quality) + amount);
+    FollowHoldings(block["Have/Value"], [id = item->id] { return std::to_string(HeldCount(id)); });
     return true;
 }
 

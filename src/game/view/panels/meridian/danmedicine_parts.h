@@ -19,7 +19,7 @@ std::string AttrLines(const OmbrixDataFunc& attributes, u32 times = 1);
 /// The eight main attributes, always in the same order, on the children of `labels`.
 void ShowTotals(ui::View labels, AttrMap sums, std::string_view pattern);
 
-/// The item that a step takes, with `count` behind its name, and how many are held.
+/// The item that a step takes, with `count` behind its name, and how many are held, following each item update.
 /// False, and nothing changes, unless the material is an item of the table.
 bool ShowStepMaterial(ui::View block, const ConfigCapital& material, u32 count);
 

@@ -4,6 +4,7 @@
 #include "support/game/panel_fixture.h"
 #include "support/game/tables.h"
 #include "game/view/ui/text_styles.h"
+#include "host/ui/inspect.h"
 #include "host/ui/label.h"
 
 namespace ombrix {
@@ -49,6 +50,28 @@ TEST_F(MailPanelsTest, TheTakeAllButtonShowsOnlyForAttachmentsLeftToTake) {
 
     link.Push(S2CUpdateMailMsg{2, MailOperateType::DeleteMail, 0});
     EXPECT_THAT(ShownTexts(panel["ShortView/Grid"], "Title"), ElementsAre("Empty gift", "Coins"));
+}
+
+TEST_F(MailPanelsTest, TheLastMailReceivedStandsOnTopAsMailComesAndGoesWithTheBoxOpen) {
+    link.Push(S2CAddMailMsg{{Mail(1, "First"), Mail(2, "Second"), Mail(3, "Third")}});
+    const ui::View grid = Open(PanelEnum::MailPanel)["Panel/TallView/Grid"];
+    // The titles as the player reads them, from the top of the list down.
+    const auto topDown = [&] {
+        std::vector<ui::View> rows;
+        for (const ui::View row : grid->children()) {
+            if (ui::IsShown(*row.node())) rows.push_back(row);
+        }
+        std::ranges::stable_sort(rows, std::greater{}, [](const ui::View& row) { return row->localPosition().y; });
+        std::vector<std::string> titles;
+        for (const ui::View& row : rows) titles.push_back(TextIn(row["Title"]));
+        return titles;
+    };
+    EXPECT_THAT(topDown(), ElementsAre("Third", "Second", "First"));
+
+    link.Push(S2CAddMailMsg{{Mail(4, "Fourth")}});
+    EXPECT_THAT(topDown(), ElementsAre("Fourth", "Third", "Second", "First"));
+    link.Push(S2CUpdateMailMsg{2, MailOperateType::DeleteMail, 0});
+    EXPECT_THAT(topDown(), ElementsAre("Fourth", "Third", "First"));
 }
 
 TEST_F(MailPanelsTest, OpeningALetterMarksItDoneButAMailWithAttachmentsWaitsForTheTake) {

@@ -37,6 +37,8 @@ void TroopsBossComponent::ShowPanel() {
     if (!DataConfigFactory::GetSceneRule(_ruleType, kBossIndex) || !rule) return;
     GameHelper::ShowCapitalData(view("BossRewardGrid"), rule->showDrops, {.isShowCount = true, .isShowTips = true});
     GameHelper::ShowCapitalData(view("OwnerRewardGrid"), std::span<const ConfigCapital>{});
+    // The owner's grid is filled from no list, so it stays empty and keeps no heading over it.
+    view().Show("OwnerRewardTitle", false);
     SceneManager::Inst().RequestAllBossData(_ruleType, kBossIndex);
 }
 

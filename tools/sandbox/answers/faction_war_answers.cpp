@@ -82,14 +82,28 @@ void SendCampScores(Game& game) {
     game.Send(S2CXianMoCampScoreMsg{.xScore = war.immortals, .mScore = war.demons});
 }
 
+S2CSceneRankMsg Ranking(Game& game, u16 index);
+
+/// The evening's first places, as its ranking lists them: the role among them once it has outscored one.
 void SendTopPlayers(Game& game) {
     S2CXianMoTopRankMsg top{.value = static_cast<u16>(std::min<u32>(WarOf(game).score, UINT16_MAX))};
-    for (size_t place = 0; place < kTopPlayers; ++place) {
-        const Person& person = People()[place];
-        top.datas.push_back({.playerID = person.id, .name = person.name, .job = person.job, .sex = person.sex,
-                             .fightPower = person.fightPower, .serverID = Game::kServerID,
-                             .value = PersonScore(place), .xianweiLevel = static_cast<u8>(3 - place),
-                             .addition = static_cast<u32>(place % 2)});
+    const Person self = PersonOf(game.role());
+    const S2CSceneRankMsg ranking = Ranking(game, kSingleRanking);
+    for (const StSceneRankData& entry : ranking.datas) {
+        if (top.datas.size() == kTopPlayers) break;
+        const auto& people = People();
+        const auto person = std::ranges::find(people, entry.rankID, &Person::id);
+        const bool isSelf = entry.rankID == self.id;
+        if (!isSelf && person == people.end()) continue;
+        const auto ladder = static_cast<size_t>(person - people.begin());
+        const Person& who = isSelf ? self : *person;
+        // The role fights for the immortals; the people's ranks and camps go by their place on the ladder.
+        const u64 rank = isSelf ? game.role().GetNumerical(NumericalType::PlayerXianWei) : 3 - std::min<size_t>(ladder, 3);
+        top.datas.push_back({.playerID = who.id, .name = who.name, .job = who.job, .sex = who.sex,
+                             .fightPower = who.fightPower, .serverID = Game::kServerID,
+                             .value = static_cast<u32>(entry.rankValue),
+                             .xianweiLevel = static_cast<u8>(std::min<u64>(rank, UINT8_MAX)),
+                             .addition = isSelf ? 0u : static_cast<u32>(ladder % 2)});
     }
     game.Send(std::move(top));
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/event/event_manager.h"
 #include "game/battle/battle_unit_component.h"
 #include "game/battle/battle_unit_manager.h"
@@ -10,7 +12,10 @@
 #include "game/view/ui/hp_component.h"
 #include "game/view/ui/ui_manager.h"
 #include "host/render/figure.h"
+#include "host/render/frame.h"
 #include "host/ui/inspect.h"
+#include "host/ui/root.h"
+#include "host/ui/ui_system.h"
 #include "host/ui/widgets.h"
 #include "unit_fixture.h"
 
@@ -184,6 +189,47 @@ TEST_F(BattleUnits, ACompanionsTitleStandsOnItsHead) {
         units.RemoveBattleUnit(id);
     }
     EXPECT_GT(id, 60u);
+}
+
+// Bars and titles stand on the battle tracking layer, below the main screen: a title that walks in among the main
+// screen's buttons passes under them, picture and caption alike.
+TEST_F(BattleUnits, BarsAndTitlesPassUnderTheMainScreen) {
+    EnterMap();
+    constexpr u16 kSaintess = 501;
+    constexpr u32 kTitle = 3;
+    const Ref<BattleUnit> saintess = AddMonster(31, kSaintess, Cell(1, 1));
+    saintess->SetTitleID(kTitle);
+    saintess->CreateHPBar();
+    Step();
+    const Ref<Node> hud = UIManager::Inst().GetPanelObject(PanelEnum::MainPanel);
+    const Ref<Node> bars = UIManager::Inst().GetPanelObject(PanelEnum::BattleTrackingPanel)->Find("Panel/HpBarGroup");
+    ASSERT_TRUE(hud && bars);
+    ASSERT_TRUE(saintess->hpComponent()->Find("Data/TopGroup/TitleIcon")->activeInHierarchy());
+
+    // The frame draws by render queue: every queue of the bars' window lies below every one of the main screen's.
+    const auto windowOf = [](const Node& node) -> const Node* {
+        for (const Ref<ui::Root>& window : ui::Root::Windows()) {
+            if (node.IsWithin(window->node())) return &window->node();
+        }
+        return nullptr;
+    };
+    const Node* barsWindow = windowOf(*bars);
+    const Node* hudWindow = windowOf(*hud);
+    ASSERT_TRUE(barsWindow && hudWindow);
+    ASSERT_NE(barsWindow, hudWindow);
+
+    gfx::Frame frame;
+    ui::Submit(frame);
+    int barsTop = std::numeric_limits<int>::min(), hudBottom = std::numeric_limits<int>::max();
+    for (const gfx::Frame::Canvas& canvas : frame.canvases()) {
+        const int top = canvas.state.queue + (canvas.state.singleQueue ? 0 : canvas.list->drawCallCount());
+        if (canvas.node->IsWithin(*barsWindow)) barsTop = std::max(barsTop, top);
+        if (canvas.node->IsWithin(*hudWindow) && canvas.list->drawCallCount() > 0) {
+            hudBottom = std::min(hudBottom, canvas.state.queue);
+        }
+    }
+    ASSERT_NE(barsTop, std::numeric_limits<int>::min());
+    EXPECT_LT(barsTop, hudBottom);
 }
 
 TEST_F(BattleUnits, ADeadMonsterIsAnnouncedAndNoLongerTargeted) {

@@ -115,9 +115,11 @@ void ReportFight(Game& game) {
     const Person& attacker = people[(war.reports * 2 + 3) % people.size()];
     const Person& target = people[(war.reports * 2 + 4) % people.size()];
     const bool demons = war.reports % 2 == 1;
-    const auto winCount = static_cast<u8>(war.reports % 4 + 1);
+    const bool isEnd = war.reports % 5 == 4;
+    // An ended streak is the target's, and a streak is three wins or more; otherwise the attacker's own run.
+    const auto winCount = static_cast<u8>(war.reports % 4 + (isEnd ? 3 : 1));
     game.Send(S2CAddXianMoRecordDataMsg{.attackerName = attacker.name, .camp = demons, .targetName = target.name,
-                                        .isEnd = war.reports % 5 == 4, .winCount = winCount, .score = kWinScore});
+                                        .isEnd = isEnd, .winCount = winCount, .score = kWinScore});
     (demons ? war.demons : war.immortals) += kWinScore;
     ++war.reports;
 }

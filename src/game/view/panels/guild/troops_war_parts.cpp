@@ -14,8 +14,10 @@ std::shared_ptr<TimerGroup> TroopsWarWindow() {
 }
 
 std::string TroopsWarTimeLeft(const TimerGroup& window, DurationStyle style) {
-    return TextPart(kWarTimeTexts, WarTimePart::Left,
-                    GameHelper::GetDateStr(OmbrixTime::timestamp(), window.nearEndTime(), style));
+    // Once the war's hours are over, the window's end is tomorrow's: the war itself has no time left.
+    const u32 now = OmbrixTime::timestamp();
+    const u32 end = window.Contain(now) ? window.nearEndTime() : now;
+    return TextPart(kWarTimeTexts, WarTimePart::Left, GameHelper::GetDateStr(now, end, style));
 }
 
 u32 WarScoreOf(const OmbrixDataFunc& capitals) {

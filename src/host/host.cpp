@@ -111,13 +111,21 @@ void Host::Press(Key key) {
 }
 
 gfx::TexturePtr Host::Screenshot() {
+    return ReadPicture(0);
+}
+
+gfx::TexturePtr Host::SceneScreenshot() {
+    return ReadPicture(MaskOf(kUiLayer));
+}
+
+gfx::TexturePtr Host::ReadPicture(LayerMask without) {
     if (_options.display == DisplayMode::None) return nullptr;
     if (!_device) OpenGraphics();
 
     Scene::Inst().Settle();
     ui::Layout();
     Compose();
-    Paint();
+    Paint(without);
     return _device->ReadScreen();
 }
 
@@ -175,9 +183,9 @@ void Host::Draw() {
     _window->Present();
 }
 
-void Host::Paint() {
+void Host::Paint(LayerMask without) {
     _device->SetScreenArea(_window->screenArea());
-    _compositor.Paint(*_device);
+    _compositor.Paint(*_device, without);
 }
 
 }  // namespace ombrix

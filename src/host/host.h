@@ -59,6 +59,9 @@ public:
 
     /// The screen as it is now; null without graphics. Throws `std::runtime_error` when they cannot be started.
     gfx::TexturePtr Screenshot();
+    /// The screen as the cameras below the windows draw it, the field or the map with no window over it; null without
+    /// graphics.
+    gfx::TexturePtr SceneScreenshot();
     /// Writes a PNG; false when there is no picture or it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
     /// Of the latest frame.
@@ -71,7 +74,8 @@ private:
     void ReadInput();
     void Compose();
     void Draw();
-    void Paint();
+    void Paint(LayerMask without = 0);
+    gfx::TexturePtr ReadPicture(LayerMask without);
 
     HostOptions _options;
     std::unique_ptr<gfx::Window> _window;

@@ -224,10 +224,31 @@ bool PicturesOfBranchAt(const Node& node, const Rect& printed, const auto& take)
     return PicturesOfNodeAt(node, printed, take);
 }
 
-/// The colour that printed text stands on: that of the pictures below it, the label's own, its ancestors', and those
-/// that branches laid before them draw there, blended as they are drawn. None where too little of it is known.
-/// `ground` is set to the picture that shows the most of it.
-std::optional<Color> GroundOf(const Node& label, const Rect& printed, const Node*& ground) {
+/// The colour that a picture of the whole screen shows under printed text, averaged over points spread across it.
+Color SceneColorAt(const gfx::Texture& scene, const Rect& printed) {
+    constexpr int kAcross = 8;
+    constexpr int kUp = 3;
+    const Vec2 scale = scene.size() / Screen::size();
+    Vec3 sum{0};
+    for (int row = 0; row < kUp; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+            const Vec2 point = printed.min() + printed.size() * Vec2((column + 0.5f) / kAcross, (row + 0.5f) / kUp);
+            // Rows are counted from the top, the screen's heights from the bottom.
+            const Color pixel = scene.GetPixel(static_cast<int>(point.x * scale.x),
+                                               static_cast<int>((Screen::kHeight - point.y) * scale.y));
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+        }
+    }
+    sum /= kAcross * kUp;
+    return {sum.r, sum.g, sum.b, 1};
+}
+
+/// The colours that printed text may stand on: that of the pictures below it, the label's own, its ancestors', and
+/// those that branches laid before them draw there, blended as they are drawn. Where they cover it only in part, what
+/// shows through is the scene drawn under the windows, as `scene` pictures it; without that picture, it is taken as
+/// black and as white, the two extremes between which the field or the map lies, and the text is judged on both.
+/// None where too little of it is known. `ground` is set to the picture that shows the most of it.
+std::vector<Color> GroundsOf(const Node& label, const Rect& printed, const gfx::Texture* scene, const Node*& ground) {
     Vec3 sum{0};
     float covered = 0;
     float most = 0;
@@ -251,8 +272,14 @@ std::optional<Color> GroundOf(const Node& label, const Rect& printed, const Node
         if (!going) break;
         node = &*parent;
     }
-    if (covered < kLeastCovered) return std::nullopt;
-    return Color{sum.r / covered, sum.g / covered, sum.b / covered, 1};
+    if (covered < kLeastCovered) return {};
+    if (covered >= 1 - kFaintest) return {Color{sum.r / covered, sum.g / covered, sum.b / covered, 1}};
+    const auto through = [&](Color below) {
+        const Vec3 all = sum + Vec3(below.r, below.g, below.b) * (1 - covered);
+        return Color{all.r, all.g, all.b, 1};
+    };
+    if (scene) return {through(SceneColorAt(*scene, printed))};
+    return {through(kBlack), through(kWhite)};
 }
 
 /// Whether a picture is as large as a sheet laid over a window: a mask round a tip or a question is, one that puts a
@@ -317,13 +344,14 @@ float Contrast(Color one, Color other) {
     return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
-/// The first colour in which the label prints a visible character, of those that cannot be told from the ground, both
-/// seen through the veils laid over them.
-std::optional<Color> FaintInk(const ui::Label& label, Color ground, const std::vector<Color>& veils) {
+/// The first colour in which the label prints a visible character, of those that cannot be told from one of the
+/// grounds, both seen through the veils laid over them.
+std::optional<Color> FaintInk(const ui::Label& label, const std::vector<Color>& grounds,
+                              const std::vector<Color>& veils) {
     const ui::StyledText text = label.markup() ? ui::ParseMarkup(label.text()) : ui::WithoutMarkup(label.text());
     // Faded text shows its ground through it.
     const float opacity = std::clamp(label.color().a * ShownAlpha(label.node()), 0.0f, 1.0f);
-    const auto shown = [&](Color ink) {
+    const auto shown = [&](Color ink, Color ground) {
         const auto blend = [opacity](float under, float over) { return under * (1 - opacity) + over * opacity; };
         return Color{blend(ground.r, ink.r), blend(ground.g, ink.g), blend(ground.b, ink.b), 1};
     };
@@ -331,8 +359,9 @@ std::optional<Color> FaintInk(const ui::Label& label, Color ground, const std::v
         if (text.chars[index] <= U' ' || text.chars[index] == U'\u3000') continue;
         const std::optional<u32> rgba = text.styles[index].rgba;
         const Color ink = (rgba ? Color::FromRgb(*rgba >> 8) : label.color()) * label.shade();
-        const float contrast = Contrast(Veiled(shown(ink), veils), Veiled(ground, veils));
-        if (contrast < kLeastContrast) return ink;
+        for (const Color& ground : grounds) {
+            if (Contrast(Veiled(shown(ink, ground), veils), Veiled(ground, veils)) < kLeastContrast) return ink;
+        }
     }
     return std::nullopt;
 }
@@ -402,7 +431,7 @@ float ShownTextSize(const Node& node, const ui::Label& label) {
 
 class Auditor {
 public:
-    explicit Auditor(const Node& window) {
+    Auditor(const Node& window, const gfx::Texture* scene) : _scene(scene) {
         Visit(window);
         CheckOverlaps();
     }
@@ -515,10 +544,11 @@ private:
         const Rect printed = ui::VisibleTextRect(node);
         if (printed.empty()) return;
         const Node* ground = nullptr;
-        const std::optional<Color> color = GroundOf(node, printed, ground);
+        const std::vector<Color> grounds = GroundsOf(node, printed, _scene, ground);
+        if (grounds.empty()) return;
         const std::optional<std::vector<Color>> veils = VeilsOver(node, printed);
-        if (!color || !veils) return;
-        if (const std::optional<Color> ink = FaintInk(label, *color, *veils)) {
+        if (!veils) return;
+        if (const std::optional<Color> ink = FaintInk(label, grounds, *veils)) {
             const auto byte = [](float channel) { return static_cast<u32>(std::lround(channel * 255)); };
             Report(node, fmt::format("\"{}\" in {:02X}{:02X}{:02X} cannot be read on {}", text, byte(ink->r),
                                      byte(ink->g), byte(ink->b), ground->path()));
@@ -576,6 +606,7 @@ private:
         _findings.push_back(fmt::format("{}: {}", node.path(), finding));
     }
 
+    const gfx::Texture* _scene;
     std::vector<Text> _texts;
     std::vector<std::string> _findings;
     bool _covered = false;  // while the siblings of a backdrop are checked: once one has been laid over it
@@ -593,8 +624,8 @@ Rect FiguresRect(const Node& branch) {
     return all;
 }
 
-std::vector<std::string> Audit(const Node& window) {
-    return Auditor(window).TakeFindings();
+std::vector<std::string> Audit(const Node& window, const gfx::Texture* scene) {
+    return Auditor(window, scene).TakeFindings();
 }
 
 }  // namespace ombrix::drive

@@ -74,7 +74,10 @@ void Driver::AuditPanel(Words words) {
         const std::string file = fmt::format("{}/{}.png", gallery, fmt::join(words, "-"));
         Shot({&file, 1});
     }
-    if (const auto findings = Audit(*window); !findings.empty()) throw Failure("{}", fmt::join(findings, "\n  "));
+    const gfx::TexturePtr scene = host().SceneScreenshot();
+    if (const auto findings = Audit(*window, scene.get()); !findings.empty()) {
+        throw Failure("{}", fmt::join(findings, "\n  "));
+    }
 }
 
 void Driver::Shot(Words words) {

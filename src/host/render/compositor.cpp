@@ -300,17 +300,18 @@ u64 Compositor::Fingerprint() const {
     return hasher.hash();
 }
 
-void Compositor::Paint(Device& device) {
+void Compositor::Paint(Device& device, LayerMask without) {
     device.SetTarget(nullptr);
     device.Clear(kBlack);
 
     size_t firstCall = 0;
     for (const Pass& pass : _passes) {
-        if (pass.camera)
-            PaintPass(device, *pass.camera, std::span(_calls).subspan(firstCall, pass.endCall - firstCall));
+        const bool painted =
+            pass.camera && (without == 0 || (!pass.camera->targetTexture && (pass.camera->cullingMask & without) == 0));
+        if (painted) PaintPass(device, *pass.camera, std::span(_calls).subspan(firstCall, pass.endCall - firstCall));
         firstCall = pass.endCall;
     }
-    Camera::requests().clear();
+    if (without == 0) Camera::requests().clear();
 }
 
 void Compositor::PaintPass(Device& device, const Camera& camera, std::span<const Item> calls) {

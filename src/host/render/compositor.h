@@ -25,8 +25,9 @@ class Compositor {
 public:
     /// Sorts and batches what each camera sees. True when that differs from the last time.
     bool Compose(const Frame& frame);
-    /// Draws what was last composed. The scene must not have changed since.
-    void Paint(Device& device);
+    /// Draws what was last composed. The scene must not have changed since. Leaving layers out draws the screen alone,
+    /// without the cameras that see any of them, and leaves what is drawn into textures as it was.
+    void Paint(Device& device, LayerMask without = 0);
 
     const DrawStats& stats() const { return _stats; }
 

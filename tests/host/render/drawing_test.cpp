@@ -2,6 +2,7 @@
 #include "host/assets/template.h"
 #include "host/render/image_effect.h"
 #include "host/render/mesh_renderer.h"
+#include "host/render/screen.h"
 #include "host/render/stage.h"
 #include "host/ui/root.h"
 
@@ -244,6 +245,18 @@ TEST_F(DrawingTest, RenderersInAPanelAreAboveItClippedByItAndBelowTheNextWindow)
     Put(ui::Root::CreateWindow("Dialog", 1), "Card", {}, "Sprite",
         {{"sprite", "Box"}, {"size", "400 400"}, {"color", "00FF00"}});
     EXPECT_THAT(ColorAt({0.7f, 0}), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, APictureOfTheSceneLeavesTheWindowsOutAndTheNextScreenshotHasThemBack) {
+    ProvideSamplerSprites();
+    Camera::CreateForUi();
+    PutSquare({0, 0, 0}, kRed);
+    Put(ui::Root::CreateWindow("Window"), "Card", {}, "Sprite",
+        {{"sprite", "Box"}, {"size", "400 400"}, {"color", "0000FF"}});
+    const Vec2i middle = Screen::size() / 2.0f;
+
+    EXPECT_THAT(host.SceneScreenshot()->GetPixel(middle.x, middle.y), Looks(kRed));
+    EXPECT_THAT(host.Screenshot()->GetPixel(middle.x, middle.y), Looks(kBlue));
 }
 
 TEST_F(DrawingTest, AProjectorCastsWhatACameraRenderedOnDemand) {

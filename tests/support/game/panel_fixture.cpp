@@ -59,7 +59,8 @@ void PanelTest::Audit(ui::View window, std::string_view view) {
         sys::CreateFolder(gallery);
         EXPECT_TRUE(_host.SaveScreenshot(Format("{0}/{1}.png", gallery, name)));
     }
-    EXPECT_THAT(drive::Audit(*window.node()), testing::IsEmpty()) << view;
+    const gfx::TexturePtr scene = _host.SceneScreenshot();
+    EXPECT_THAT(drive::Audit(*window.node(), scene.get()), testing::IsEmpty()) << view;
 }
 
 std::string PanelTest::TextIn(ui::View widget) {

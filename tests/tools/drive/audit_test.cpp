@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
 #include "host/assets/atlas.h"
 #include "host/render/figure.h"
+#include "host/render/screen.h"
+#include "host/render/texture.h"
 #include "host/ui/hit_area.h"
 #include "host/ui/label.h"
 #include "host/ui/root.h"
@@ -212,6 +215,8 @@ struct InkCase {
     std::string_view what;
     std::function<void(Ref<Node> window)> put;
     std::string finding;
+    /// The colour of the field drawn under the windows, where the audit is shown a picture of it.
+    std::optional<u32> field = {};
 };
 
 Ref<Node> PutText(Ref<Node> parent, std::string_view ink, std::string text = "Arena rank 100") {
@@ -304,13 +309,38 @@ TEST_F(AuditTest, FindsTextThatCannotBeToldFromWhatIsDrawnBehindIt) {
              PutText(card, "006080");
          },
          R"(W/Stage/Card/Text: "Arena rank 100" in 006080 cannot be read on W/Stage)"},
+        // A pill that covers the text's ground in part lets the field under the windows show through: the light field
+        // lifts a dark pill under the lacking red, a dark one does not. Without a picture of it, the field may be
+        // anything from black to white.
+        {"the lacking red on a dark pill over a light field",
+         [](Ref<Node> w) { PutText(PutGround(w, "Pill", "0C2124D9"), "DB0000"); },
+         R"(W/Pill/Text: "Arena rank 100" in DB0000 cannot be read on W/Pill)", 0xA0C4B6},
+        {"the lacking red on a dark pill over a dark field",
+         [](Ref<Node> w) { PutText(PutGround(w, "Pill", "0C2124D9"), "DB0000"); }, "", 0x0E2426},
+        {"the lacking red on a dark pill over a field not pictured",
+         [](Ref<Node> w) { PutText(PutGround(w, "Pill", "0C2124D9"), "DB0000"); },
+         R"(W/Pill/Text: "Arena rank 100" in DB0000 cannot be read on W/Pill)"},
+        {"white on a dark pill over a field not pictured",
+         [](Ref<Node> w) { PutText(PutGround(w, "Pill", "0C2124D9"), "FFFFFF"); }, ""},
     };
     for (const InkCase& ink : cases) {
         SCOPED_TRACE(ink.what);
         window->DestroyNow();
         window = ui::Root::CreateWindow("W");
         ink.put(window);
-        const std::vector<std::string> findings = Findings();
+        host.Step();
+        std::optional<gfx::Texture> field;
+        if (ink.field) {
+            field.emplace(Screen::kWidth, Screen::kHeight);
+            const std::span<u8> pixels = field->EditPixels();
+            for (size_t at = 0; at < pixels.size(); at += 4) {
+                pixels[at] = static_cast<u8>(*ink.field >> 16);
+                pixels[at + 1] = static_cast<u8>(*ink.field >> 8);
+                pixels[at + 2] = static_cast<u8>(*ink.field);
+                pixels[at + 3] = 0xFF;
+            }
+        }
+        const std::vector<std::string> findings = Audit(*window, field ? &*field : nullptr);
         if (ink.finding.empty()) {
             EXPECT_THAT(findings, IsEmpty());
         } else {

@@ -185,6 +185,32 @@ TEST_F(DailyExpPanelTest, DoneTasksGoLastAndTiesByTheirIds) {
     EXPECT_EQ(TextIn(grid.Child(0)["TaskExp"]), "Activity +10");
 }
 
+TEST_F(DailyExpPanelTest, TheTaskRowsFollowTheDaysTasksWithThePageOpen) {
+    GiveMainPlayer({.level = 120});
+    Report(kStrengthen, true, 1, false, TaskTargetType::IntensifyCount);
+    const ui::View grid = PageOf(OpenPanel())["EveryTaskGroup/Grid"];
+    const auto strengthen = [&] {
+        for (int row = 0; row < grid->childCount(); ++row) {
+            if (TextIn(grid.Child(row)["TaskName"]) == "Strengthen your gear") return grid.Child(row);
+        }
+        return grid.Child(0);
+    };
+    EXPECT_TRUE(IsShown(strengthen()["FinishLab"]));
+
+    // A new day: the task starts again, told by an update of the task alone, and the row follows it.
+    Report(kStrengthen, false, 0, false, TaskTargetType::IntensifyCount);
+    Dispatch<EventTypes::UpdateTask>(TaskEventType::Update, TaskType::Activity, TaskSubType::None);
+    host().Step();
+    EXPECT_FALSE(IsShown(strengthen()["FinishLab"]));
+    EXPECT_EQ(TextIn(strengthen()["TaskCount"]), "0/1");
+
+    // Done again, told by the day's whole list.
+    Report(kStrengthen, true, 1, false, TaskTargetType::IntensifyCount);
+    Dispatch<EventTypes::UpdateTaskList>();
+    host().Step();
+    EXPECT_TRUE(IsShown(strengthen()["FinishLab"]));
+}
+
 TEST_F(DailyExpPanelTest, TheOpeningTabChoosesThePageAndTheTitle) {
     GiveMainPlayer({.level = 120});
     struct Case {

@@ -178,7 +178,7 @@ void MailWeekPlace(Game& game) {
     auto reward = BandReward(DynamicDataType::CloudNineWeekRankRewards, place - 1u);
     if (reward.empty()) return;
     DeliverMail(game, 0,
-                {.title = "Cloud Nine: the week's ranking",
+                {.title = "Nine Heavens: the week's ranking",
                  .content = Format("You climbed to place {0} of the week. Here is your reward.", place),
                  .attachList = std::move(reward)});
 }

@@ -176,5 +176,21 @@ TEST_F(BossFieldAnswersTest, TheGuildBossReturnsAfterItsRestAndEachFallPaysWhoSt
     EXPECT_EQ(mails[0].first, TriggerType::TroopsBossDamageRank);
 }
 
+TEST_F(BossFieldAnswersTest, TheGuildBossIsFoughtBesideGuildMatesAndTheTitanBesideStrangers) {
+    StartAt("2019-06-10 20:00");
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::TroopsBoss, 1});
+    const auto mates = Sent<S2CAddPlayerMsg>();
+    ASSERT_FALSE(mates.empty());
+    ASSERT_NE(_game->role().player.troopsID, 0u);
+    for (const S2CAddPlayerMsg& mate : mates)
+        EXPECT_EQ(mate.data.troopsID, _game->role().player.troopsID) << mate.data.name;
+
+    StartAt("2019-06-10 16:00");
+    Ask(C2SSceneRuleEnterMsg{SceneRuleType::CrossBoss, 1});
+    const auto strangers = Sent<S2CAddPlayerMsg>();
+    ASSERT_FALSE(strangers.empty());
+    for (const S2CAddPlayerMsg& stranger : strangers) EXPECT_EQ(stranger.data.troopsID, 0u) << stranger.data.name;
+}
+
 }  // namespace
 }  // namespace ombrix::sandbox

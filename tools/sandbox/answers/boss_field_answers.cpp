@@ -235,6 +235,8 @@ void AddAttackerUnits(Game& game, const Kind& kind, const FieldFight& fight) {
                                    .job = person.job,
                                    .sex = person.sex,
                                    .fightPower = person.fightPower,
+                                   // At the guild boss the others are the role's guild mates.
+                                   .troopsID = kind.type == SceneRuleType::TroopsBoss ? game.role().player.troopsID : 0,
                                    .troopsName = person.troopsName,
                                    .pos = {1010 + slot * 55, 1230 + (unit % 2) * 130},
                                    .dir = DirectionType::RightUp,

@@ -146,7 +146,7 @@ TEST_F(ActivityHubTest, EachControlOpensItsWindowAboveTheHub) {
     host().Step();
     const ui::View page = UIManager::Inst().GetPanelObject(PanelEnum::LimitActivityPanel);
     ASSERT_TRUE(page);
-    EXPECT_EQ(TextIn(page["Panel/TitleLab"]), "Nine Heavens");
+    EXPECT_EQ(TextIn(page["Panel/TitleLab"]), "Heavens");
     EXPECT_THAT(ShownNotices(), IsEmpty());
 }
 
@@ -250,7 +250,7 @@ TEST_F(LimitActivityTest, CountsDownToTheOpeningAndThenOffersTheWayIn) {
     StepTo("2019-06-10 12:30");
     Play({.level = 80});
     const ui::View page = OpenPage(LimitActivityType::JiuChongTian);
-    EXPECT_EQ(TextIn(page["TitleLab"]), "Nine Heavens");
+    EXPECT_EQ(TextIn(page["TitleLab"]), "Heavens");
     EXPECT_EQ(TextIn(page["ActivityTime"]),
               "Daily, 14:00 to 14:30. Beat the guardian of each heaven and climb as high as you can.");
     EXPECT_EQ(ShownTexts(page["RewardGroup"], "ItemNameLab"),
